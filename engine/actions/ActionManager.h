@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+
+namespace engine {
+
+class Action;
+class Node;
+
+// Steps the running actions of every target once per tick. Retains each action while it runs and
+// its target while it has actions; an action added during a tick is first stepped on the next.
+class ActionManager {
+public:
+    ActionManager();
+    ~ActionManager();
+
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsFromTarget(Node* target);
+    void removeAllActions();
+    Action* getActionByTag(int tag, const Node* target) const;
+    unsigned numberOfRunningActionsInTarget(const Node* target) const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+
+    void update(float dt);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Finds resources on the search paths and owns the writable directory (where the save lives).
+class FileUtils {
+public:
+    static FileUtils& shared();
+    static void reset();                                   // tests: no search paths, default writable path
+
+    void addSearchPath(const std::string& directory);      // searched in the order added
+    void setSearchPaths(const std::vector<std::string>& directories);
+    const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+
+    // Absolute or found path of a resource; the name itself when nothing matches.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& filename) const;
+    // The whole file in binary mode; nothing (and one log line with the path) when unreadable.
+    std::optional<std::vector<uint8_t>> getFileData(const std::string& filename) const;
+    std::optional<std::string> getStringFromFile(const std::string& filename) const;
+
+    // Always ends with '/'. Created on first use when missing.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& directory);
+
+private:
+    std::vector<std::string> m_searchPaths;
+    std::string m_writablePath;
+};
+
+} // namespace engine

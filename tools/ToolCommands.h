@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The subcommands of outpost-tool. Each takes the words after its own name and returns the exit
+// code; errors are one line on standard error.
+using ToolArgs = std::vector<std::string>;
+
+int runContentBuild(const ToolArgs& args);   // content build --out DIR
+int runValidate(const ToolArgs& args);       // validate --resources DIR
+int runTablesDump(const ToolArgs& args);     // tables dump TABLE [--resources DIR]
+int runSaveDump(const ToolArgs& args);       // save dump FILE
+int runSaveNew(const ToolArgs& args);        // save new FILE

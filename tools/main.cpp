@@ -1,0 +1,37 @@
+#include <cstdio>
+#include <algorithm>
+#include <string>
+
+#include "ToolCommands.h"
+
+namespace {
+
+const char* kUsage =
+    "usage:\n"
+    "  outpost-tool content build --out DIR\n"
+    "  outpost-tool validate --resources DIR\n"
+    "  outpost-tool tables dump TABLE [--resources DIR]\n"
+    "  outpost-tool save dump FILE\n"
+    "  outpost-tool save new FILE\n";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ToolArgs words(argv + 1, argv + argc);
+    auto is = [&](std::size_t i, const char* word) { return words.size() > i && words[i] == word; };
+    auto rest = [&](std::size_t from) { return ToolArgs(words.begin() + std::min(from, words.size()), words.end()); };
+
+    if (is(0, "content") && is(1, "build")) return runContentBuild(rest(2));
+    if (is(0, "validate")) return runValidate(rest(1));
+    if (is(0, "tables") && is(1, "dump")) return runTablesDump(rest(2));
+    if (is(0, "save") && is(1, "dump")) return runSaveDump(rest(2));
+    if (is(0, "save") && is(1, "new")) return runSaveNew(rest(2));
+    if (is(0, "--help") || is(0, "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    std::fprintf(stderr, "outpost-tool: unknown command%s%s\n%s", words.empty() ? "" : ": ",
+                 words.empty() ? "" : words[0].c_str(), kUsage);
+    return 2;
+}

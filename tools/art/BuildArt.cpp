@@ -1,0 +1,6 @@
+#include "content/ContentSteps.h"
+
+bool buildArt(const ContentPaths&)
+{
+    return true;
+}

@@ -1,0 +1,6 @@
+#include "content/ContentSteps.h"
+
+bool buildFonts(const ContentPaths&)
+{
+    return true;
+}

@@ -1,0 +1,6 @@
+#include "content/ContentSteps.h"
+
+bool buildLayouts(const ContentPaths&)
+{
+    return true;
+}

@@ -1,0 +1,6 @@
+#include "content/ContentSteps.h"
+
+bool buildMaps(const ContentPaths&)
+{
+    return true;
+}

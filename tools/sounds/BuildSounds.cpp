@@ -1,0 +1,6 @@
+#include "content/ContentSteps.h"
+
+bool buildSounds(const ContentPaths&)
+{
+    return true;
+}

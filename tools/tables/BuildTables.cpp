@@ -1,0 +1,6 @@
+#include "content/ContentSteps.h"
+
+bool buildTables(const ContentPaths&)
+{
+    return true;
+}

@@ -9,8 +9,8 @@ namespace engine {
 class Texture2D;
 
 // What a node's draw() sees: its node-to-design-space transform, the opacity and tint it inherits,
-// and drawing calls in its own node space. Batches consecutive draws of one texture into one
-// backend call.
+// and drawing calls in its own node space. Batches consecutive draws of one texture and blend into
+// one backend call. Points at the backend; owns only the pending batch and the clip stack.
 class RenderContext {
 public:
     explicit RenderContext(RenderBackend& backend);
@@ -44,6 +44,9 @@ public:
     void enterNode(const AffineTransform& nodeToParent, unsigned char opacity, Color3B color);
 
 private:
+    void appendTriangles(const BackendTexture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                         int indexCount, BlendMode blend);
+
     RenderBackend& m_backend;
     AffineTransform m_transform;
     unsigned char m_opacity = 255;

@@ -19,7 +19,7 @@ class TouchDispatcher;
 class Director {
 public:
     static Director* shared();
-    static void reset();          // tests: drops every scene, timer, action and handler
+    static void reset();          // tests: drops every scene, timer, action and handler; default sizes and flags
 
     // Scenes
     void runWithScene(Scene* scene);
@@ -66,9 +66,11 @@ private:
     ~Director();
     void applyPendingScene();
 
-    std::vector<Ptr<Scene>> m_scenes;
+    std::vector<Ptr<Scene>> m_scenes;     // the stack; its top is the scene that runs after the next tick starts
+    Ptr<Scene> m_runningScene;
     Ptr<Scene> m_nextScene;
-    bool m_popPending = false;
+    bool m_cleanupRunningScene = false;   // replaced or popped scenes are cleaned up, covered ones are not
+    bool m_popPending = false;            // the last scene was popped: stop it at the next tick
     bool m_paused = false;
     bool m_animating = true;
     bool m_ended = false;

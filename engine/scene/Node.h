@@ -150,6 +150,9 @@ protected:
     void unscheduleTimer(TimerCallback callback);
     bool isTimerScheduled(TimerCallback callback) const;
     void sortChildrenIfNeeded();
+    // What this node multiplies into the drawing context of its own picture and its children.
+    virtual unsigned char opacityForChildren() const { return m_opacity; }
+    virtual Color3B colorForChildren() const { return m_color; }
 
     Vec2 m_position;
     Vec2 m_anchorPoint;

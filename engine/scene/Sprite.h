@@ -27,6 +27,7 @@ public:
     // The part of the texture shown (texture pixels, y down); the content size becomes its size.
     void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return m_textureRect; }
+    bool isTextureRectRotated() const { return m_rectRotated; }
 
     // Mirrors the picture only; children are not flipped.
     void setFlipX(bool flip) { m_flipX = flip; }

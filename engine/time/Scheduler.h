@@ -1,5 +1,6 @@
 #pragma once
 #include <climits>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,10 +32,17 @@ public:
 
     // interval 0 = every tick; repeat = extra firings after the first (kRepeatForever = endless);
     // delay = time before the first firing (interval is used when delay is 0 and repeat is finite).
+    // A timer counts time from the tick after it was scheduled and fires at most once per tick; the
+    // time beyond the interval carries over, so an interval shorter than a tick fires every tick.
+    // Rescheduling a live timer only changes its interval.
     void schedule(Ref* target, TimerCallback callback, float interval, unsigned repeat, float delay, bool paused);
     void unschedule(Ref* target, TimerCallback callback);
     bool isScheduled(Ref* target, TimerCallback callback) const;
     void scheduleUpdate(Node* target, int priority, bool paused);  // target->update(dt), lower priority first
+    // An engine service stepped every tick before every node (the action manager); never paused and
+    // kept by unscheduleEverything. The key identifies it for unscheduleSystemUpdate.
+    void scheduleSystemUpdate(const void* key, std::function<void(float)> step, int priority);
+    void unscheduleSystemUpdate(const void* key);
     void unscheduleUpdate(Node* target);
     void unscheduleAll(Ref* target);          // timers and update of one target
     void unscheduleEverything();

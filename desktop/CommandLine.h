@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// A file to write at the end of one frame (--screenshot FILE@FRAME, --dump-tree FILE@FRAME).
+struct FrameFile {
+    std::string path;
+    unsigned long frame = 0;
+};
+
+// Everything the command line of `outpost` can ask for, validated.
+struct Options {
+    std::string resources;                 // the resource search path
+    std::string saveDir;                   // empty: the user's data directory
+    int windowWidth = 800;
+    int windowHeight = 480;
+    bool fullscreen = false;
+    bool mute = false;                     // the host's answer to "is music on?"
+    std::optional<uint32_t> seed;
+    bool headless = false;
+    std::optional<unsigned long> frames;   // stop after this many frames
+    std::string inputFile;                 // timed input to replay
+    std::string recordFile;                // where to write the live input
+    std::vector<FrameFile> screenshots;
+    std::vector<FrameFile> treeDumps;
+    std::optional<std::tm> date;           // the local date the game believes
+    bool help = false;
+};
+
+struct ParsedCommandLine {
+    std::optional<Options> options;        // set when the command line is valid
+    std::string error;                     // one line, otherwise
+};
+
+// args excludes the program name. defaultResources is used when --resources is not given.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const std::string& defaultResources);
+const char* usageText();
+
+} // namespace desktop

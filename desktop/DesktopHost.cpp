@@ -1,0 +1,351 @@
+#include "DesktopHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "GameApplication.h"
+#include "HostMusic.h"
+#include "Screenshot.h"
+#include "TreeDump.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingBackend.h"
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/LocalClock.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+namespace desktop {
+
+namespace {
+constexpr double kTick = 1.0 / 60;
+// At most this many ticks to catch up after a stall; the rest of the backlog is dropped so that a
+// slow frame never snowballs into a frozen window.
+constexpr int kMaxCatchUpTicks = 5;
+constexpr int kTouchId = 0;
+
+// A sound's id is the name of its file ("sound/80003.wav" -> 80003); other names stay text.
+nlohmann::json soundIds(const std::vector<engine::AudioCall>& plays)
+{
+    nlohmann::json ids = nlohmann::json::array();
+    for (const engine::AudioCall& play : plays) {
+        std::string stem = play.path.substr(play.path.find_last_of('/') + 1);
+        stem = stem.substr(0, stem.find('.'));
+        const bool numeric = !stem.empty() && stem.size() < 10 && std::all_of(stem.begin(), stem.end(), ::isdigit);
+        if (numeric) ids.push_back(std::stoul(stem));
+        else ids.push_back(stem);
+    }
+    return ids;
+}
+
+// The running scene's root layer: its first layer child, else its first child.
+engine::Node* rootLayerOf(engine::Scene* scene)
+{
+    if (!scene) return nullptr;
+    const auto& children = scene->getChildren();
+    for (engine::Node* child : children)
+        if (dynamic_cast<engine::Layer*>(child)) return child;
+    return children.empty() ? nullptr : children.front();
+}
+} // namespace
+
+DesktopHost::DesktopHost(Options options, InputScript input) : m_options(std::move(options)), m_input(std::move(input)) {}
+
+DesktopHost::~DesktopHost()
+{
+    // Scenes go first: their textures and sounds belong to the backends closed after them.
+    engine::Director::reset();
+    m_application.reset();
+    engine::AudioEngine::shared().setBackend(nullptr);
+    closeWindow();
+}
+
+int DesktopHost::run()
+{
+    configureEngine();
+    return m_options.headless ? runHeadless() : runWindow();
+}
+
+void DesktopHost::configureEngine()
+{
+    engine::FileUtils& files = engine::FileUtils::shared();
+    files.setSearchPaths({m_options.resources});
+    if (!m_options.saveDir.empty()) {
+        files.setWritablePath(m_options.saveDir);
+    } else if (char* preferred = SDL_GetPrefPath("Outpost", "outpost")) {
+        files.setWritablePath(preferred);
+        SDL_free(preferred);
+    }
+    if (m_options.seed) engine::Random::shared().setSeed(*m_options.seed);
+    if (m_options.date) engine::LocalClock::shared().setFixed(*m_options.date);
+    setHostMusicOn(!m_options.mute);
+}
+
+bool DesktopHost::launch()
+{
+    m_application = createGameApplication();
+    if (!m_application || !m_application->applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "outpost: the game did not start\n");
+        return false;
+    }
+    return true;
+}
+
+// ---- Headless ----
+
+int DesktopHost::runHeadless()
+{
+    engine::Director& director = *engine::Director::shared();
+    // Pixels are only needed for screenshots; without any, the null renderer keeps ticks cheap.
+    director.setRenderBackend(m_options.screenshots.empty() ? engine::createNullBackend() : engine::createSdlOffscreenBackend());
+    engine::AudioEngine::shared().setBackend(std::make_unique<engine::RecordingBackend>());
+    if (!launch()) return 1;
+
+    while (!isFinished()) runFrame();
+
+    std::printf("%s\n", exitLine().c_str());
+    std::fflush(stdout);
+    return m_fileFailed ? 1 : 0;
+}
+
+std::string DesktopHost::exitLine() const
+{
+    nlohmann::ordered_json line;
+    line["frames"] = m_frame;
+    engine::Node* root = rootLayerOf(engine::Director::shared()->getRunningScene());
+    engine::Node* screen = root ? currentScreenOf(*root) : nullptr;
+    line["scene"] = root ? nlohmann::ordered_json(classNameOf(*root)) : nlohmann::ordered_json();
+    line["screen"] = screen ? nlohmann::ordered_json(classNameOf(*screen)) : nlohmann::ordered_json();
+    auto* recording = dynamic_cast<engine::RecordingBackend*>(&engine::AudioEngine::shared().backend());
+    line["music"] = recording ? soundIds(recording->musicPlays()) : nlohmann::json::array();
+    line["effects"] = recording ? soundIds(recording->effectPlays()) : nlohmann::json::array();
+    return line.dump();
+}
+
+bool DesktopHost::isFinished() const
+{
+    if (m_quit || engine::Director::shared()->hasEnded()) return true;
+    return m_options.frames && m_frame >= *m_options.frames;
+}
+
+// ---- One frame ----
+
+void DesktopHost::runFrame()
+{
+    ++m_frame;
+    for (const InputEvent& event : m_input.takeDue(m_frame)) deliver(event);
+    engine::Director::shared()->tick(static_cast<float>(kTick));
+    writeFrameFiles(false);
+}
+
+void DesktopHost::deliver(const InputEvent& event)
+{
+    engine::Director& director = *engine::Director::shared();
+    const engine::Vec2 location{event.x, event.y};
+    switch (event.type) {
+    case InputEvent::Type::Down: director.getTouchDispatcher().touchBegan(kTouchId, location); break;
+    case InputEvent::Type::Move: director.getTouchDispatcher().touchMoved(kTouchId, location); break;
+    case InputEvent::Type::Up: director.getTouchDispatcher().touchEnded(kTouchId, location); break;
+    case InputEvent::Type::Back: director.getKeypadDispatcher().dispatchBack(); break;
+    }
+}
+
+bool DesktopHost::isScreenshotDue() const
+{
+    return std::any_of(m_options.screenshots.begin(), m_options.screenshots.end(),
+                       [this](const FrameFile& file) { return file.frame == m_frame; });
+}
+
+void DesktopHost::writeFrameFiles(bool alreadyDrawn)
+{
+    engine::Director& director = *engine::Director::shared();
+    if (isScreenshotDue()) {
+        if (!alreadyDrawn) director.drawScene();
+        for (const FrameFile& file : m_options.screenshots)
+            if (file.frame == m_frame && !writeScreenshot(director.getRenderBackend(), file.path)) m_fileFailed = true;
+    }
+    for (const FrameFile& file : m_options.treeDumps) {
+        if (file.frame != m_frame) continue;
+        engine::Scene* scene = director.getRunningScene();
+        if (!scene) {
+            engine::log("no running scene at frame %lu for the tree dump %s", m_frame, file.path.c_str());
+            m_fileFailed = true;
+        } else if (!writeTreeDump(*scene, file.path)) {
+            m_fileFailed = true;
+        }
+    }
+}
+
+// ---- Window ----
+
+bool DesktopHost::openWindow()
+{
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "outpost: cannot start the video system: %s\n", SDL_GetError());
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (m_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window = SDL_CreateWindow("Outpost", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                m_options.windowWidth, m_options.windowHeight, flags);
+    if (!m_window) {
+        std::fprintf(stderr, "outpost: cannot open a window: %s\n", SDL_GetError());
+        return false;
+    }
+    auto backend = engine::createSdlWindowBackend(m_window);
+    if (!backend) {
+        std::fprintf(stderr, "outpost: the window has no usable renderer: %s\n", SDL_GetError());
+        return false;
+    }
+    engine::Director& director = *engine::Director::shared();
+    director.setRenderBackend(std::move(backend));
+    int width = 0, height = 0;
+    SDL_GetWindowSize(m_window, &width, &height);
+    director.setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    return true;
+}
+
+void DesktopHost::closeWindow()
+{
+    if (!m_window) return;
+    engine::Director::shared()->setRenderBackend(engine::createNullBackend());
+    SDL_DestroyWindow(m_window);
+    m_window = nullptr;
+    SDL_Quit();
+}
+
+int DesktopHost::runWindow()
+{
+    if (!openWindow()) return 1;
+    if (auto device = engine::SdlMixerBackend::open()) engine::AudioEngine::shared().setBackend(std::move(device));
+    if (!m_options.recordFile.empty() && !m_recorder.open(m_options.recordFile)) return 1;
+    if (!launch()) return 1;
+
+    engine::Director& director = *engine::Director::shared();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double pending = 0;
+    while (!isFinished()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handleEvent(event);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        pending += static_cast<double>(now - last) / frequency;
+        last = now;
+        if (m_inBackground || !director.isAnimating()) {
+            pending = 0;
+            SDL_Delay(10);
+            continue;
+        }
+        int ticks = 0;
+        while (pending >= kTick && ticks < kMaxCatchUpTicks && !isFinished()) {
+            ++ticks;
+            pending -= kTick;
+            ++m_frame;
+            for (const InputEvent& scripted : m_input.takeDue(m_frame)) deliver(scripted);
+            director.tick(static_cast<float>(kTick));
+            const bool screenshotDue = isScreenshotDue();
+            if (screenshotDue) director.drawScene();
+            writeFrameFiles(screenshotDue);
+        }
+        if (ticks == kMaxCatchUpTicks) pending = std::min(pending, kTick);
+        if (ticks > 0) director.drawScene();
+        else SDL_Delay(1);
+    }
+    return m_fileFailed ? 1 : 0;
+}
+
+void DesktopHost::handleEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        m_quit = true;
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            engine::Director::shared()->setFrameSize(
+                {static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)});
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: enterForeground(); break;
+        case SDL_WINDOWEVENT_CLOSE: m_quit = true; break;
+        default: break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && !m_fingerDown && !m_inBackground)
+            liveEvent(InputEvent::Type::Down, event.button.x, event.button.y);
+        break;
+    case SDL_MOUSEMOTION:
+        if (m_fingerDown) liveEvent(InputEvent::Type::Move, event.motion.x, event.motion.y);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && m_fingerDown) liveEvent(InputEvent::Type::Up, event.button.x, event.button.y);
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.repeat) break;
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+            InputEvent back{m_frame + 1, InputEvent::Type::Back};
+            m_recorder.write(back);
+            deliver(back);
+        } else if (event.key.keysym.sym == SDLK_F11) {
+            toggleFullscreen();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// A live mouse event becomes a touch in design space, recorded for the frame about to run.
+void DesktopHost::liveEvent(InputEvent::Type type, int windowX, int windowY)
+{
+    const engine::Vec2 location =
+        engine::Director::shared()->convertToGL({static_cast<float>(windowX), static_cast<float>(windowY)});
+    InputEvent event{m_frame + 1, type, location.x, location.y};
+    m_fingerDown = type != InputEvent::Type::Up;
+    m_lastFingerX = location.x;
+    m_lastFingerY = location.y;
+    m_recorder.write(event);
+    deliver(event);
+}
+
+void DesktopHost::enterBackground()
+{
+    if (m_inBackground || !m_application) return;
+    // A finger still down when the window loses focus is lifted where it last was.
+    if (m_fingerDown) {
+        InputEvent up{m_frame + 1, InputEvent::Type::Up, m_lastFingerX, m_lastFingerY};
+        m_fingerDown = false;
+        m_recorder.write(up);
+        deliver(up);
+    }
+    m_inBackground = true;
+    m_application->applicationDidEnterBackground();
+}
+
+void DesktopHost::enterForeground()
+{
+    if (!m_inBackground || !m_application) return;
+    m_inBackground = false;
+    m_application->applicationWillEnterForeground();
+}
+
+void DesktopHost::toggleFullscreen()
+{
+    const bool fullscreen = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        engine::log("cannot switch full screen: %s", SDL_GetError());
+}
+
+} // namespace desktop

@@ -1,0 +1,63 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "CommandLine.h"
+#include "InputScript.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace engine {
+class Application;
+}
+
+namespace desktop {
+
+// Runs the game on the desktop: in a resizable window with the real clock (mouse = finger,
+// Escape = back, F11 = full screen), or headless for N fixed ticks. Owns the window, the
+// application it launched, the input script and the input recorder; the engine's singletons
+// (director, audio engine, files) are only configured.
+class DesktopHost {
+public:
+    DesktopHost(Options options, InputScript input);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    int run();   // the process exit code
+
+private:
+    void configureEngine();
+    bool launch();
+    int runHeadless();
+    int runWindow();
+    bool openWindow();
+    void closeWindow();
+
+    void runFrame();                          // due input, one tick, due frame files
+    void deliver(const InputEvent& event);
+    void writeFrameFiles(bool alreadyDrawn);
+    bool isScreenshotDue() const;
+    void handleEvent(const SDL_Event& event);
+    void liveEvent(InputEvent::Type type, int windowX, int windowY);
+    void enterBackground();
+    void enterForeground();
+    void toggleFullscreen();
+    bool isFinished() const;
+    std::string exitLine() const;
+
+    Options m_options;
+    InputScript m_input;
+    InputRecorder m_recorder;
+    std::unique_ptr<engine::Application> m_application;
+    SDL_Window* m_window = nullptr;
+    unsigned long m_frame = 0;           // ticks run so far; frame numbers count from 1
+    bool m_fingerDown = false;
+    float m_lastFingerX = 0, m_lastFingerY = 0;
+    bool m_inBackground = false;
+    bool m_quit = false;
+    bool m_fileFailed = false;
+};
+
+} // namespace desktop

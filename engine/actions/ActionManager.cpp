@@ -1,0 +1,186 @@
+#include "engine/actions/ActionManager.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/actions/Action.h"
+#include "engine/base/Ptr.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+namespace {
+struct Target {
+    Ptr<Node> node;                        // kept alive while it has actions
+    std::vector<Ptr<Action>> actions;      // a stopped action leaves a null slot until compaction
+    bool paused = false;
+    bool removed = false;
+};
+} // namespace
+
+struct ActionManager::State {
+    std::vector<std::unique_ptr<Target>> targets;   // in the order targets got their first action
+    std::unordered_map<const Node*, Target*> byNode;
+    bool updating = false;
+
+    Target* find(const Node* node) const
+    {
+        auto it = byNode.find(node);
+        return it == byNode.end() ? nullptr : it->second;
+    }
+
+    // Removes emptied slots and targets once no update walks them. Releasing a target may
+    // destroy it, so the entries are detached first and released last.
+    void compact()
+    {
+        if (updating) return;
+        std::vector<std::unique_ptr<Target>> dropped;
+        for (auto& target : targets) {
+            auto& actions = target->actions;
+            actions.erase(std::remove_if(actions.begin(), actions.end(), [](const Ptr<Action>& a) { return !a; }),
+                          actions.end());
+            if (actions.empty()) target->removed = true;
+        }
+        for (auto it = targets.begin(); it != targets.end();) {
+            if ((*it)->removed) {
+                auto found = byNode.find((*it)->node.get());
+                if (found != byNode.end() && found->second == it->get()) byNode.erase(found);
+                dropped.push_back(std::move(*it));
+                it = targets.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void clearSlot(Ptr<Action>& slot)
+    {
+        Ptr<Action> action = std::move(slot);
+        slot = nullptr;
+        action->stop();
+    }
+};
+
+ActionManager::ActionManager() : m_state(std::make_unique<State>()) {}
+
+ActionManager::~ActionManager()
+{
+    removeAllActions();
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused)
+{
+    if (!action || !target) return;
+    Target* entry = m_state->find(target);
+    if (!entry || entry->removed) {
+        auto created = std::make_unique<Target>();
+        created->node = target;
+        created->paused = paused;
+        entry = created.get();
+        m_state->targets.push_back(std::move(created));
+        m_state->byNode[target] = entry;
+    }
+    for (const Ptr<Action>& existing : entry->actions)
+        if (existing.get() == action) return;   // already running
+    entry->actions.emplace_back(action);
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAction(Action* action)
+{
+    if (!action) return;
+    for (auto& target : m_state->targets) {
+        for (Ptr<Action>& slot : target->actions) {
+            if (slot.get() == action) {
+                m_state->clearSlot(slot);
+                m_state->compact();
+                return;
+            }
+        }
+    }
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target)
+{
+    Target* entry = m_state->find(target);
+    if (!entry) return;
+    for (Ptr<Action>& slot : entry->actions) {
+        if (slot && slot->getTag() == tag) {
+            m_state->clearSlot(slot);
+            break;
+        }
+    }
+    m_state->compact();
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target)
+{
+    Target* entry = m_state->find(target);
+    if (!entry) return;
+    Ptr<Node> keep(target);   // stopping the last action must not destroy the node under us
+    for (Ptr<Action>& slot : entry->actions)
+        if (slot) m_state->clearSlot(slot);
+    m_state->compact();
+}
+
+void ActionManager::removeAllActions()
+{
+    for (std::size_t t = 0; t < m_state->targets.size(); ++t) {
+        Target* entry = m_state->targets[t].get();
+        for (Ptr<Action>& slot : entry->actions)
+            if (slot) m_state->clearSlot(slot);
+    }
+    m_state->compact();
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const
+{
+    if (Target* entry = m_state->find(target))
+        for (const Ptr<Action>& slot : entry->actions)
+            if (slot && slot->getTag() == tag) return slot.get();
+    return nullptr;
+}
+
+unsigned ActionManager::numberOfRunningActionsInTarget(const Node* target) const
+{
+    Target* entry = m_state->find(target);
+    if (!entry) return 0;
+    return static_cast<unsigned>(std::count_if(entry->actions.begin(), entry->actions.end(),
+                                               [](const Ptr<Action>& a) { return bool(a); }));
+}
+
+void ActionManager::pauseTarget(Node* target)
+{
+    if (Target* entry = m_state->find(target)) entry->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target)
+{
+    if (Target* entry = m_state->find(target)) entry->paused = false;
+}
+
+void ActionManager::update(float dt)
+{
+    State& state = *m_state;
+    const bool nested = state.updating;
+    state.updating = true;
+    // Actions and targets added during this tick are first stepped on the next one.
+    const std::size_t targetCount = state.targets.size();
+    for (std::size_t t = 0; t < targetCount; ++t) {
+        Target* entry = state.targets[t].get();
+        const std::size_t actionCount = entry->actions.size();
+        for (std::size_t i = 0; i < actionCount && !entry->paused; ++i) {
+            Ptr<Action> action = entry->actions[i];
+            if (!action) continue;
+            action->step(dt);
+            // The step may have stopped this action (or all of them) through a callback.
+            if (entry->actions[i].get() != action.get()) continue;
+            if (action->isDone()) state.clearSlot(entry->actions[i]);
+        }
+    }
+    state.updating = nested;
+    state.compact();
+}
+
+} // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/platform/FileUtils.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string withTrailingSlash(std::string directory)
+{
+    if (!directory.empty() && directory.back() != '/') directory += '/';
+    return directory;
+}
+
+bool isReadableFile(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+std::string defaultWritablePath()
+{
+    std::error_code error;
+    const fs::path current = fs::current_path(error);
+    return withTrailingSlash(error ? std::string(".") : current.string());
+}
+} // namespace
+
+FileUtils& FileUtils::shared()
+{
+    static FileUtils files;
+    return files;
+}
+
+void FileUtils::reset()
+{
+    shared().m_searchPaths.clear();
+    shared().m_writablePath.clear();
+}
+
+void FileUtils::addSearchPath(const std::string& directory)
+{
+    if (!directory.empty()) m_searchPaths.push_back(withTrailingSlash(directory));
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& directories)
+{
+    m_searchPaths.clear();
+    for (const std::string& directory : directories) addSearchPath(directory);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const
+{
+    if (filename.empty() || filename.front() == '/') return filename;
+    for (const std::string& directory : m_searchPaths) {
+        const std::string candidate = directory + filename;
+        if (isReadableFile(candidate)) return candidate;
+    }
+    return filename;
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const
+{
+    return !filename.empty() && isReadableFile(fullPathForFilename(filename));
+}
+
+std::optional<std::vector<uint8_t>> FileUtils::getFileData(const std::string& filename) const
+{
+    const std::string path = fullPathForFilename(filename);
+    if (path.empty() || !isReadableFile(path)) {
+        log("file not found: %s", filename.c_str());
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        log("file not readable: %s", path.c_str());
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        log("file not readable: %s", path.c_str());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::string> FileUtils::getStringFromFile(const std::string& filename) const
+{
+    std::optional<std::vector<uint8_t>> bytes = getFileData(filename);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+std::string FileUtils::getWritablePath() const
+{
+    const std::string path = m_writablePath.empty() ? defaultWritablePath() : m_writablePath;
+    std::error_code error;
+    if (!fs::is_directory(path, error)) {
+        fs::create_directories(path, error);
+        if (error) log("cannot create the writable directory %s: %s", path.c_str(), error.message().c_str());
+    }
+    return path;
+}
+
+void FileUtils::setWritablePath(const std::string& directory)
+{
+    m_writablePath = withTrailingSlash(directory);
+}
+
+} // namespace engine

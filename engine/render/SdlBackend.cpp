@@ -1,0 +1,222 @@
+#include "engine/render/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kCanvasWidth = 800;
+constexpr int kCanvasHeight = 480;
+
+// Lives as long as the renderer: textures check it before destroying themselves, because
+// destroying the renderer already frees every texture made with it.
+struct RendererLife {
+    SDL_Renderer* renderer = nullptr;
+};
+
+// Owns one SDL texture; points at the renderer's life token (it does not keep the renderer alive).
+class SdlTexture : public BackendTexture {
+public:
+    SdlTexture(SDL_Texture* texture, const std::shared_ptr<RendererLife>& life)
+        : m_texture(texture), m_owner(life.get()), m_life(life) {}
+    ~SdlTexture() override
+    {
+        if (!m_life.expired()) SDL_DestroyTexture(m_texture);
+    }
+    SDL_Texture* texture() const { return m_texture; }
+    bool belongsTo(const RendererLife* life) const { return m_owner == life && !m_life.expired(); }
+
+private:
+    SDL_Texture* m_texture;
+    const RendererLife* m_owner;
+    std::weak_ptr<RendererLife> m_life;
+};
+
+SDL_BlendMode sdlBlend(BlendMode blend)
+{
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// Owns the renderer and whatever it draws into (the canvas texture or the offscreen surface);
+// points at the window, which belongs to the host.
+class SdlBackend : public RenderBackend {
+public:
+    static std::unique_ptr<SdlBackend> forWindow(SDL_Window* window)
+    {
+        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer) {
+            log("cannot create a renderer for the window: %s", SDL_GetError());
+            return nullptr;
+        }
+        SDL_Texture* canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                                kCanvasWidth, kCanvasHeight);
+        if (!canvas) {
+            log("cannot create the canvas texture: %s", SDL_GetError());
+            SDL_DestroyRenderer(renderer);
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
+        auto backend = std::unique_ptr<SdlBackend>(new SdlBackend(renderer));
+        backend->m_canvasTexture = canvas;
+        return backend;
+    }
+
+    static std::unique_ptr<SdlBackend> offscreen()
+    {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (!renderer) {
+            log("cannot create the offscreen renderer: %s", SDL_GetError());
+            if (surface) SDL_FreeSurface(surface);
+            return nullptr;
+        }
+        auto backend = std::unique_ptr<SdlBackend>(new SdlBackend(renderer));
+        backend->m_surface = surface;
+        return backend;
+    }
+
+    ~SdlBackend() override
+    {
+        m_life.reset();
+        SDL_DestroyRenderer(m_renderer);   // frees every texture made with it, the canvas included
+        if (m_surface) SDL_FreeSurface(m_surface);
+    }
+
+    std::unique_ptr<BackendTexture> createTexture(const Image& image) override
+    {
+        SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 image.width, image.height);
+        if (!texture) {
+            log("cannot create a %dx%d texture: %s", image.width, image.height, SDL_GetError());
+            return nullptr;
+        }
+        SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        return std::make_unique<SdlTexture>(texture, m_life);
+    }
+
+    void beginFrame(Color4B clearColor) override
+    {
+        if (m_canvasTexture) SDL_SetRenderTarget(m_renderer, m_canvasTexture);
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderClear(m_renderer);
+    }
+
+    void drawTriangles(const BackendTexture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount, BlendMode blend) override
+    {
+        if (vertexCount <= 0 || indexCount <= 0) return;
+        m_sdlVertices.resize(std::size_t(vertexCount));
+        for (int i = 0; i < vertexCount; ++i) {
+            const Vertex& v = vertices[i];
+            m_sdlVertices[i] = {{v.position.x, kCanvasHeight - v.position.y},
+                                {v.color.r, v.color.g, v.color.b, v.color.a},
+                                {v.uv.x, v.uv.y}};
+        }
+        SDL_Texture* sdlTexture = nullptr;
+        if (texture) {
+            // A texture made by another backend (kept across a backend switch) cannot be drawn here.
+            const auto* ours = dynamic_cast<const SdlTexture*>(texture);
+            if (!ours || !ours->belongsTo(m_life.get())) return;
+            sdlTexture = ours->texture();
+        }
+        if (sdlTexture)
+            SDL_SetTextureBlendMode(sdlTexture, sdlBlend(blend));
+        else
+            SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(blend));
+        SDL_RenderGeometry(m_renderer, sdlTexture, m_sdlVertices.data(), vertexCount, indices, indexCount);
+    }
+
+    void setClipRect(const Rect* designRect) override
+    {
+        if (!designRect) {
+            SDL_RenderSetClipRect(m_renderer, nullptr);
+            return;
+        }
+        const int left = int(std::floor(designRect->minX()));
+        const int top = int(std::floor(kCanvasHeight - designRect->maxY()));
+        const int right = int(std::ceil(designRect->maxX()));
+        const int bottom = int(std::ceil(kCanvasHeight - designRect->minY()));
+        // SDL treats an empty clip rect as "no clip": an empty clip keeps one pixel off the canvas.
+        const SDL_Rect clip = right > left && bottom > top ? SDL_Rect{left, top, right - left, bottom - top}
+                                                           : SDL_Rect{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(m_renderer, &clip);
+    }
+
+    void endFrame() override
+    {
+        if (!m_canvasTexture) {
+            SDL_RenderPresent(m_renderer);
+            m_hasFrame = true;
+            return;
+        }
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        SDL_RenderCopy(m_renderer, m_canvasTexture, nullptr, nullptr);   // stretched to the whole window
+        SDL_RenderPresent(m_renderer);
+        m_hasFrame = true;
+    }
+
+    bool readCanvas(Image& out) override
+    {
+        if (!m_hasFrame) return false;
+        out.width = kCanvasWidth;
+        out.height = kCanvasHeight;
+        out.rgba.assign(std::size_t(kCanvasWidth) * kCanvasHeight * 4, 0);
+        if (m_surface) {
+            SDL_LockSurface(m_surface);
+            for (int row = 0; row < kCanvasHeight; ++row)
+                std::memcpy(&out.rgba[std::size_t(row) * kCanvasWidth * 4],
+                            static_cast<const uint8_t*>(m_surface->pixels) + std::size_t(row) * m_surface->pitch,
+                            std::size_t(kCanvasWidth) * 4);
+            SDL_UnlockSurface(m_surface);
+            return true;
+        }
+        // The canvas texture keeps the last frame until the next one is drawn into it.
+        SDL_SetRenderTarget(m_renderer, m_canvasTexture);
+        const bool read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
+                                               kCanvasWidth * 4) == 0;
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        if (!read) log("cannot read the canvas: %s", SDL_GetError());
+        return read;
+    }
+
+private:
+    explicit SdlBackend(SDL_Renderer* renderer) : m_renderer(renderer), m_life(std::make_shared<RendererLife>())
+    {
+        m_life->renderer = renderer;
+    }
+
+    SDL_Renderer* m_renderer;
+    SDL_Texture* m_canvasTexture = nullptr;   // window mode
+    SDL_Surface* m_surface = nullptr;         // offscreen mode
+    std::shared_ptr<RendererLife> m_life;
+    std::vector<SDL_Vertex> m_sdlVertices;
+    bool m_hasFrame = false;
+};
+
+} // namespace
+
+std::unique_ptr<RenderBackend> createSdlWindowBackend(SDL_Window* window)
+{
+    return SdlBackend::forWindow(window);
+}
+
+std::unique_ptr<RenderBackend> createSdlOffscreenBackend()
+{
+    return SdlBackend::offscreen();
+}
+
+} // namespace engine

@@ -1,0 +1,216 @@
+#include "engine/scene/Label.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/RenderContext.h"
+#include "engine/scene/NodeDescription.h"
+
+namespace engine {
+
+namespace {
+
+std::string& defaultFontPath()
+{
+    static std::string path = "font/cjk.ttc";
+    return path;
+}
+
+bool hasFontExtension(const std::string& name)
+{
+    if (name.size() < 4) return false;
+    std::string extension = name.substr(name.size() - 4);
+    for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".ttf" || extension == ".ttc";
+}
+
+// Open fonts by (file, pixel size); closed when the program ends. A file that fails is logged once.
+class FontCache {
+public:
+    static FontCache& shared()
+    {
+        static FontCache cache;
+        return cache;
+    }
+
+    TTF_Font* font(const std::string& path, int size)
+    {
+        if (!TTF_WasInit() && TTF_Init() != 0) {
+            logOnce(path, TTF_GetError());
+            return nullptr;
+        }
+        const auto key = std::make_pair(path, size);
+        auto found = m_fonts.find(key);
+        if (found != m_fonts.end()) return found->second;
+        TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+        if (!font) logOnce(path, TTF_GetError());
+        m_fonts[key] = font;
+        return font;
+    }
+
+private:
+    ~FontCache()
+    {
+        for (auto& entry : m_fonts)
+            if (entry.second) TTF_CloseFont(entry.second);
+    }
+    void logOnce(const std::string& path, const char* reason)
+    {
+        if (m_failed.insert(path).second) log("cannot open font: %s (%s)", path.c_str(), reason);
+    }
+
+    std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
+    std::set<std::string> m_failed;
+};
+
+std::string resolveFontFile(const std::string& fontName)
+{
+    FileUtils& files = FileUtils::shared();
+    if (hasFontExtension(fontName) && files.isFileExist(fontName)) return files.fullPathForFilename(fontName);
+    return files.fullPathForFilename(defaultFontPath());
+}
+
+bool surfaceToImage(SDL_Surface* surface, Image& out)
+{
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.rgba.resize(std::size_t(out.width) * out.height * 4);
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < out.height; ++row)
+        std::memcpy(&out.rgba[std::size_t(row) * out.width * 4],
+                    static_cast<const uint8_t*>(rgba->pixels) + std::size_t(row) * rgba->pitch,
+                    std::size_t(out.width) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+int ttfAlignment(TextAlignment alignment)
+{
+    switch (alignment) {
+    case TextAlignment::Left: return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlignment::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlignment::Center: break;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+} // namespace
+
+Label::Label()
+{
+    m_anchorPoint = {0.5f, 0.5f};
+}
+
+Label* Label::create(const std::string& text, const std::string& fontName, float fontSize)
+{
+    return create(text, fontName, fontSize, {}, TextAlignment::Center);
+}
+
+Label* Label::create(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
+                     TextAlignment alignment)
+{
+    auto* label = new Label();
+    label->m_text = text;
+    label->m_fontName = fontName;
+    label->m_fontSize = fontSize;
+    label->m_dimensions = dimensions;
+    label->m_alignment = alignment;
+    label->render();
+    return autoreleased(label);
+}
+
+void Label::setDefaultFontFile(const std::string& path)
+{
+    defaultFontPath() = path;
+}
+
+const std::string& Label::defaultFontFile()
+{
+    return defaultFontPath();
+}
+
+void Label::setString(const std::string& text)
+{
+    if (text == m_text) return;
+    m_text = text;
+    render();
+}
+
+void Label::setFontName(const std::string& fontName)
+{
+    m_fontName = fontName;
+    render();
+}
+
+void Label::setFontSize(float fontSize)
+{
+    m_fontSize = fontSize;
+    render();
+}
+
+void Label::setDimensions(Size dimensions)
+{
+    m_dimensions = dimensions;
+    render();
+}
+
+void Label::setHorizontalAlignment(TextAlignment alignment)
+{
+    m_alignment = alignment;
+    render();
+}
+
+void Label::render()
+{
+    m_texture = nullptr;
+    m_textSize = {};
+    TTF_Font* font = FontCache::shared().font(resolveFontFile(m_fontName), std::max(1, int(std::lround(m_fontSize))));
+    if (font && !m_text.empty()) {
+        TTF_SetFontWrappedAlign(font, ttfAlignment(m_alignment));
+        const Uint32 wrapWidth = m_dimensions.width > 0 ? Uint32(m_dimensions.width) : 0;
+        // Rendered even on the null backend: the picture's size is the label's size.
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, m_text.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth);
+        Image image;
+        if (surface && surfaceToImage(surface, image)) {
+            m_textSize = {float(image.width), float(image.height)};
+            m_texture = Texture2D::createWithImage(image, "text:" + m_text);
+        } else {
+            log("cannot render text \"%s\" with font %s: %s", m_text.c_str(), m_fontName.c_str(), TTF_GetError());
+        }
+        if (surface) SDL_FreeSurface(surface);
+    }
+    Size size = m_textSize;
+    if (m_dimensions.width > 0) size.width = m_dimensions.width;
+    if (m_dimensions.height > 0) size.height = m_dimensions.height;
+    setContentSize(size);
+}
+
+void Label::draw(RenderContext& context)
+{
+    if (!m_texture) return;
+    float x = 0;
+    if (m_alignment == TextAlignment::Center) x = (m_contentSize.width - m_textSize.width) / 2;
+    if (m_alignment == TextAlignment::Right) x = m_contentSize.width - m_textSize.width;
+    // Text starts at the top of its box.
+    const float y = m_contentSize.height - m_textSize.height;
+    context.drawTexture(m_texture.get(), {0, 0, m_textSize.width, m_textSize.height},
+                        {x, y, m_textSize.width, m_textSize.height}, Color4B(255, 255, 255, 255));
+}
+
+void Label::describe(NodeDescription& description) const
+{
+    description.text = m_text;
+}
+
+} // namespace engine

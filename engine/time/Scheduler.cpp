@@ -1,0 +1,287 @@
+#include "engine/time/Scheduler.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+namespace {
+// Fixed ticks of 1/60 s do not add up exactly in floating point; without this slack a 1 s timer
+// would fire one tick late.
+constexpr double kTolerance = 1e-5;
+
+struct Timer {
+    TimerCallback callback;
+    double interval;
+    unsigned repeat;
+    double delay;
+    double elapsed = 0;
+    unsigned fired = 0;
+    bool waitingForDelay;
+    bool removed = false;
+};
+
+struct Target {
+    Ref* target;
+    bool paused;
+    bool removed = false;
+    std::vector<std::unique_ptr<Timer>> timers;
+};
+
+struct Update {
+    const void* key;
+    Node* node;                          // null for system updates
+    std::function<void(float)> step;     // system updates only
+    int priority;
+    unsigned long order;
+    bool removed = false;
+};
+} // namespace
+
+struct Scheduler::State {
+    // Unique pointers keep timers and targets in place while callbacks grow the vectors.
+    std::vector<std::unique_ptr<Target>> targets;
+    std::unordered_map<const Ref*, Target*> byTarget;
+    std::vector<Update> updates;         // sorted by priority, then order of scheduling
+    unsigned long nextOrder = 0;
+    bool updating = false;
+
+    Target* find(const Ref* target) const
+    {
+        auto it = byTarget.find(target);
+        return it == byTarget.end() || it->second->removed ? nullptr : it->second;
+    }
+
+    Target& findOrAdd(Ref* target, bool paused)
+    {
+        if (Target* existing = find(target)) return *existing;
+        if (byTarget.count(target)) compactTarget(target);   // a removed entry still waiting for the end of the tick
+        auto entry = std::make_unique<Target>();
+        entry->target = target;
+        entry->paused = paused;
+        Target& result = *entry;
+        targets.push_back(std::move(entry));
+        byTarget[target] = &result;
+        return result;
+    }
+
+    static Timer* findTimer(Target& target, TimerCallback callback)
+    {
+        for (auto& timer : target.timers)
+            if (!timer->removed && timer->callback == callback) return timer.get();
+        return nullptr;
+    }
+
+    Update* findUpdate(const void* key)
+    {
+        for (Update& update : updates)
+            if (!update.removed && update.key == key) return &update;
+        return nullptr;
+    }
+
+    void addUpdate(Update update)
+    {
+        update.order = nextOrder++;
+        auto at = std::upper_bound(updates.begin(), updates.end(), update.priority,
+                                   [](int priority, const Update& u) { return priority < u.priority; });
+        // Inserting during the update loop would shift the entries being walked; append and sort later.
+        if (updating) updates.push_back(std::move(update));
+        else updates.insert(at, std::move(update));
+    }
+
+    // Drops what callbacks removed, once nothing walks the lists.
+    void compact()
+    {
+        if (updating) return;
+        for (auto& target : targets) {
+            auto& timers = target->timers;
+            timers.erase(std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->removed; }),
+                         timers.end());
+            if (timers.empty() && !target->paused) target->removed = true;
+        }
+        for (auto it = targets.begin(); it != targets.end();) {
+            if ((*it)->removed) {
+                auto found = byTarget.find((*it)->target);
+                if (found != byTarget.end() && found->second == it->get()) byTarget.erase(found);
+                it = targets.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        updates.erase(std::remove_if(updates.begin(), updates.end(), [](const Update& u) { return u.removed; }),
+                      updates.end());
+        std::stable_sort(updates.begin(), updates.end(), [](const Update& a, const Update& b) {
+            if (a.priority != b.priority) return a.priority < b.priority;
+            return a.order < b.order;
+        });
+    }
+
+    void compactTarget(const Ref* target)
+    {
+        auto found = byTarget.find(target);
+        if (found == byTarget.end()) return;
+        Target* entry = found->second;
+        byTarget.erase(found);
+        if (updating) return;   // the entry stays in `targets`, marked removed, until compact()
+        targets.erase(std::remove_if(targets.begin(), targets.end(), [&](const auto& t) { return t.get() == entry; }),
+                      targets.end());
+    }
+};
+
+Scheduler::Scheduler() : m_state(std::make_unique<State>()) {}
+Scheduler::~Scheduler() = default;
+
+void Scheduler::schedule(Ref* target, TimerCallback callback, float interval, unsigned repeat, float delay, bool paused)
+{
+    if (!target || !callback) return;
+    Target& entry = m_state->findOrAdd(target, paused);
+    if (Timer* existing = State::findTimer(entry, callback)) {
+        existing->interval = std::max(0.0f, interval);
+        return;
+    }
+    auto timer = std::make_unique<Timer>();
+    timer->callback = callback;
+    timer->interval = std::max(0.0f, interval);
+    timer->repeat = repeat;
+    timer->delay = std::max(0.0f, delay);
+    timer->waitingForDelay = delay > 0;
+    entry.timers.push_back(std::move(timer));
+}
+
+void Scheduler::unschedule(Ref* target, TimerCallback callback)
+{
+    Target* entry = m_state->find(target);
+    if (!entry) return;
+    if (Timer* timer = State::findTimer(*entry, callback)) timer->removed = true;
+    m_state->compact();
+}
+
+bool Scheduler::isScheduled(Ref* target, TimerCallback callback) const
+{
+    Target* entry = m_state->find(target);
+    return entry && State::findTimer(*entry, callback);
+}
+
+void Scheduler::scheduleUpdate(Node* target, int priority, bool paused)
+{
+    if (!target) return;
+    m_state->findOrAdd(target, paused);
+    if (Update* existing = m_state->findUpdate(target)) {
+        if (existing->priority == priority) return;
+        existing->removed = true;
+    }
+    m_state->addUpdate(Update{target, target, {}, priority, 0});
+    m_state->compact();
+}
+
+void Scheduler::unscheduleUpdate(Node* target)
+{
+    if (Update* update = m_state->findUpdate(target)) update->removed = true;
+    m_state->compact();
+}
+
+void Scheduler::scheduleSystemUpdate(const void* key, std::function<void(float)> step, int priority)
+{
+    if (Update* existing = m_state->findUpdate(key)) existing->removed = true;
+    m_state->addUpdate(Update{key, nullptr, std::move(step), priority, 0});
+    m_state->compact();
+}
+
+void Scheduler::unscheduleSystemUpdate(const void* key)
+{
+    if (Update* update = m_state->findUpdate(key)) update->removed = true;
+    m_state->compact();
+}
+
+void Scheduler::unscheduleAll(Ref* target)
+{
+    if (Target* entry = m_state->find(target)) {
+        for (auto& timer : entry->timers) timer->removed = true;
+        entry->removed = true;
+    }
+    m_state->compactTarget(target);
+    for (Update& update : m_state->updates)
+        if (update.node && update.key == target) update.removed = true;
+    m_state->compact();
+}
+
+void Scheduler::unscheduleEverything()
+{
+    for (auto& entry : m_state->targets) {
+        for (auto& timer : entry->timers) timer->removed = true;
+        entry->removed = true;
+    }
+    m_state->byTarget.clear();
+    for (Update& update : m_state->updates)
+        if (update.node) update.removed = true;
+    m_state->compact();
+}
+
+void Scheduler::pauseTarget(Ref* target)
+{
+    // Remembered even for a target without timers, so that what it schedules later starts paused.
+    if (target) m_state->findOrAdd(target, true).paused = true;
+}
+
+void Scheduler::resumeTarget(Ref* target)
+{
+    if (Target* entry = m_state->find(target)) entry->paused = false;
+    m_state->compact();
+}
+
+bool Scheduler::isTargetPaused(Ref* target) const
+{
+    Target* entry = m_state->find(target);
+    return entry && entry->paused;
+}
+
+void Scheduler::update(float dt)
+{
+    State& state = *m_state;
+    const bool nested = state.updating;
+    state.updating = true;
+
+    // What is scheduled during this tick first runs on the next one.
+    const std::size_t updateCount = state.updates.size();
+    for (std::size_t i = 0; i < updateCount; ++i) {
+        if (state.updates[i].removed) continue;
+        if (state.updates[i].node) {
+            Node* node = state.updates[i].node;
+            Target* entry = state.find(node);
+            if (entry && entry->paused) continue;
+            node->update(dt);
+        } else {
+            // Copied: the step may reschedule and grow the vector.
+            std::function<void(float)> step = state.updates[i].step;
+            step(dt);
+        }
+    }
+
+    const std::size_t targetCount = state.targets.size();
+    for (std::size_t t = 0; t < targetCount; ++t) {
+        Target* entry = state.targets[t].get();
+        const std::size_t timerCount = entry->timers.size();
+        for (std::size_t i = 0; i < timerCount && !entry->removed && !entry->paused; ++i) {
+            Timer* timer = entry->timers[i].get();
+            if (timer->removed) continue;
+            timer->elapsed += dt;
+            const double due = timer->waitingForDelay ? timer->delay : timer->interval;
+            if (timer->elapsed + kTolerance < due) continue;
+            const float elapsed = static_cast<float>(timer->elapsed);
+            timer->elapsed = std::min(timer->elapsed - due, timer->interval);
+            if (timer->elapsed + kTolerance >= timer->interval) timer->elapsed = 0;
+            timer->waitingForDelay = false;
+            ++timer->fired;
+            // Marked before the call, so a callback that schedules its own key again starts a new timer.
+            if (timer->repeat != kRepeatForever && timer->fired > timer->repeat) timer->removed = true;
+            (entry->target->*timer->callback)(elapsed);
+        }
+    }
+
+    state.updating = nested;
+    state.compact();
+}
+
+} // namespace engine

@@ -1,0 +1,194 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/render/RenderContext.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "RenderCanvas.h"
+
+using engine::Color3B;
+using engine::Color4B;
+using engine::Node;
+using engine::Sprite;
+
+namespace {
+
+const Color4B kBlack(0, 0, 0, 255);
+const Color4B kRed(255, 0, 0, 255);
+const Color4B kBlue(0, 0, 255, 255);
+const Color4B kWhite(255, 255, 255, 255);
+
+class RenderCanvas : public RenderCanvasFixture {};
+
+TEST_F(RenderCanvas, ColourLayerFillsTheBottomLeftQuadrant)
+{
+    scene->addChild(engine::LayerColor::create(kRed, 400, 240));
+    capture();
+    EXPECT_TRUE(near(at(100, 100), kRed)) << text(at(100, 100));
+    EXPECT_TRUE(near(at(399, 239), kRed)) << text(at(399, 239));
+    EXPECT_TRUE(near(at(100, 400), kBlack)) << "design y is up: " << text(at(100, 400));
+    EXPECT_TRUE(near(at(600, 100), kBlack)) << text(at(600, 100));
+    EXPECT_TRUE(near(at(401, 241), kBlack)) << text(at(401, 241));
+}
+
+// Each case builds a small tree and names one pixel (design space) with the colour it must have.
+struct PixelCase {
+    const char* name;
+    std::function<void(Node* root)> build;
+    float x, y;
+    Color4B expected;
+};
+
+Sprite* placed(const char* path, float x, float y, float scale)
+{
+    Sprite* sprite = Sprite::create(path);
+    sprite->setPosition(x, y);
+    sprite->setScale(scale);
+    return sprite;
+}
+
+TEST_F(RenderCanvas, SpritesLandWhereTheirTransformsSay)
+{
+    const std::vector<PixelCase> cases = {
+        {"centre of a sprite at its position", [](Node* r) { r->addChild(placed("white.png", 200, 300, 10)); }, 200, 300, kWhite},
+        {"inside its top edge", [](Node* r) { r->addChild(placed("white.png", 200, 300, 10)); }, 200, 318, kWhite},
+        {"just above it", [](Node* r) { r->addChild(placed("white.png", 200, 300, 10)); }, 200, 322, kBlack},
+        {"left half of the picture on the left", [](Node* r) { r->addChild(placed("halves.png", 400, 240, 10)); }, 370, 240, kRed},
+        {"right half on the right", [](Node* r) { r->addChild(placed("halves.png", 400, 240, 10)); }, 430, 240, kBlue},
+        {"picture rows top-down: top half up", [](Node* r) { r->addChild(placed("topred.png", 400, 240, 10)); }, 400, 270, kRed},
+        {"bottom half down", [](Node* r) { r->addChild(placed("topred.png", 400, 240, 10)); }, 400, 210, kBlue},
+        {"rotation is clockwise: top turns right",
+         [](Node* r) {
+             Sprite* s = placed("topred.png", 400, 240, 10);
+             s->setRotation(90);
+             r->addChild(s);
+         },
+         430, 240, kRed},
+        {"mirrored picture", [](Node* r) {
+             Sprite* s = placed("halves.png", 400, 240, 10);
+             s->setFlipX(true);
+             r->addChild(s);
+         }, 370, 240, kBlue},
+        {"a tinted parent tints its child",
+         [](Node* r) {
+             Node* parent = Node::create();
+             parent->setColor(Color3B(255, 0, 0));
+             parent->addChild(placed("white.png", 100, 100, 10));
+             r->addChild(parent);
+         },
+         100, 100, kRed},
+        {"opacity halves over black",
+         [](Node* r) {
+             Node* parent = Node::create();
+             parent->setOpacity(128);
+             parent->addChild(placed("white.png", 100, 100, 10));
+             r->addChild(parent);
+         },
+         100, 100, Color4B(128, 128, 128, 255)},
+        {"children sit in the parent's space (bottom-left of its content)",
+         [](Node* r) {
+             Sprite* parent = placed("halves.png", 400, 240, 10);   // 80 x 40, its corner at (360, 220)
+             Sprite* child = Sprite::create("white.png");
+             child->setPosition(2, 2);                               // scaled: 20 px into the parent
+             parent->addChild(child);
+             r->addChild(parent);
+         },
+         380, 240, kWhite},
+        {"additive sprites add up",
+         [](Node* r) {
+             for (int i = 0; i < 2; ++i) {
+                 Sprite* s = placed("white.png", 600, 100, 10);
+                 s->setColor(Color3B(100, 0, 0));
+                 s->setBlendAdditive(true);
+                 r->addChild(s);
+             }
+         },
+         600, 100, Color4B(200, 0, 0, 255)},
+        {"a drawn point",
+         [](Node* r) {
+             engine::DrawNode* points = engine::DrawNode::create();
+             points->drawPoints({{700, 50}, {720, 50}}, 6, kRed);
+             r->addChild(points);
+         },
+         720, 51, kRed},
+        {"nothing between drawn points",
+         [](Node* r) {
+             engine::DrawNode* points = engine::DrawNode::create();
+             points->drawPoints({{700, 50}, {720, 50}}, 6, kRed);
+             r->addChild(points);
+         },
+         710, 50, kBlack},
+    };
+    for (const PixelCase& c : cases) {
+        scene->removeAllChildren();
+        c.build(scene);
+        capture();
+        EXPECT_TRUE(near(at(c.x, c.y), c.expected))
+            << c.name << ": got " << text(at(c.x, c.y)) << ", want " << text(c.expected);
+    }
+}
+
+TEST_F(RenderCanvas, MirroringFlipsThePictureButNotTheChildren)
+{
+    Sprite* sprite = placed("halves.png", 400, 240, 10);      // red left, blue right, 80 x 40
+    Sprite* child = Sprite::create("white.png");
+    child->setPosition(7, 2);                                // right part of the parent: x 430
+    sprite->addChild(child);
+    scene->addChild(sprite);
+    const engine::Rect childBox = child->worldBoundingBox();
+
+    sprite->setFlipX(true);
+    capture();
+    EXPECT_TRUE(near(at(365, 225), kBlue)) << text(at(365, 225));
+    EXPECT_TRUE(near(at(435, 225), kRed)) << text(at(435, 225));
+    EXPECT_TRUE(near(at(430, 240), kWhite)) << "the child stays on the right: " << text(at(430, 240));
+    EXPECT_EQ(child->worldBoundingBox(), childBox);
+}
+
+TEST_F(RenderCanvas, ClipsIntersectAndRestore)
+{
+    engine::RenderBackend& backend = engine::Director::shared()->getRenderBackend();
+    backend.beginFrame(kBlack);
+    {
+        engine::RenderContext context(backend);
+        context.pushClip({100, 100, 200, 200});
+        context.pushClip({200, 200, 200, 200});       // leaves (200, 200)-(300, 300)
+        context.drawSolidRect({0, 0, 800, 480}, kRed);
+        context.popClip();
+        context.drawSolidRect({0, 0, 150, 150}, kBlue);  // only (100, 100)-(150, 150) shows
+        context.popClip();
+        context.drawSolidRect({700, 400, 50, 50}, kWhite);
+    }
+    backend.endFrame();
+    ASSERT_TRUE(backend.readCanvas(canvas));
+    const std::vector<std::pair<engine::Vec2, Color4B>> probes = {
+        {{250, 250}, kRed}, {{150, 250}, kBlack}, {{350, 350}, kBlack}, {{120, 120}, kBlue},
+        {{50, 50}, kBlack}, {{720, 420}, kWhite},
+    };
+    for (const auto& probe : probes)
+        EXPECT_TRUE(near(at(probe.first.x, probe.first.y), probe.second))
+            << probe.first.x << "," << probe.first.y << ": " << text(at(probe.first.x, probe.first.y));
+}
+
+TEST_F(RenderCanvas, ScreenshotRoundTripsThroughPng)
+{
+    scene->addChild(engine::LayerColor::create(kRed, 400, 240));
+    capture();
+    const std::string path = writableDirectory() + "shot.png";
+    ASSERT_TRUE(canvas.savePng(path));
+
+    const auto bytes = engine::FileUtils::shared().getFileData(path);
+    ASSERT_TRUE(bytes.has_value());
+    engine::Image decoded;
+    ASSERT_TRUE(engine::Image::decode(*bytes, path, decoded));
+    EXPECT_EQ(decoded.width, 800);
+    EXPECT_EQ(decoded.height, 480);
+    EXPECT_EQ(decoded.rgba, canvas.rgba);
+}
+
+} // namespace

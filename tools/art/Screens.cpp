@@ -1,0 +1,10 @@
+#include "art/ArtJob.h"
+
+namespace art {
+
+bool drawScreens(ArtJob&)
+{
+    return true;
+}
+
+} // namespace art

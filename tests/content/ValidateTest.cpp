@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+ToolRun validate(const fs::path& resources)
+{
+    const std::string command = std::string(OUTPOST_BINARY_DIR) + "/tools/outpost-tool validate --resources '" +
+                                resources.string() + "' 2>/dev/null";
+    ToolRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+void replaceInFile(const fs::path& path, const std::string& from, const std::string& to)
+{
+    std::string text;
+    {
+        std::ifstream in(path, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " not in " << path;
+    text.replace(at, from.size(), to);
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(Validate, TheBuiltResourcesAreComplete)
+{
+    const ToolRun run = validate(OUTPOST_RESOURCES);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, "");
+}
+
+TEST(Validate, ABrokenCopyFailsWithOneLinePerFault)
+{
+    const fs::path copy = fs::temp_directory_path() / "outpost-validate-broken";
+    fs::remove_all(copy);
+    fs::copy(OUTPOST_RESOURCES, copy, fs::copy_options::recursive);
+    replaceInFile(copy / "res/monster/12001/12001_walk_0.plist", "<key>12001_walk_0_03.png</key>", "<key>renamed.png</key>");
+    replaceInFile(copy / "res/map/1.tmx", "<property name=\"roadId\" value=\"1\"/>", "<property name=\"roadId\" value=\"5\"/>");
+    std::ofstream(copy / "ccb/broken.ccbi") << "VqHomeUi\n  Gizmo pos=1,2\n";
+
+    const ToolRun run = validate(copy);
+    fs::remove_all(copy);
+    EXPECT_EQ(run.exitCode, 1);
+    for (const char* line : {
+             "res/monster/12001/12001_walk_0.plist: no frame 12001_walk_0_03.png (monster 12001)\n",
+             "res/map/1.tmx: \"road\" ids are not 0 to 2 (missing 1)\n",
+             "layout ccb/broken.ccbi:2: unknown class \"Gizmo\"; its subtree is skipped\n",
+         })
+        EXPECT_NE(run.output.find(line), std::string::npos) << "missing: " << line << "in:\n" << run.output;
+}
+
+TEST(Validate, RefusesAMissingFolder)
+{
+    EXPECT_EQ(validate("/nonexistent/resources").exitCode, 2);
+}
+
+} // namespace

@@ -1,0 +1,10 @@
+#pragma once
+
+// Requests from the game to the application that hosts it. Each host defines them: the Android
+// host calls its Java side, the desktop host answers itself.
+extern "C" {
+void androidExit();        // leave the application
+void androidAbout();       // the host's about page
+void androidMoreGame();    // the host's page of other games
+bool androidMusic();       // whether to start with sound on
+}

@@ -1,0 +1,23 @@
+// The desktop host's answers to the game's host requests.
+#include "VqHostBridge.h"
+
+#include "HostMusic.h"
+#include "engine/scene/Director.h"
+
+extern "C" {
+
+void androidExit()
+{
+    engine::Director::shared()->end();   // the window loop (or the headless run) ends after this tick
+}
+
+void androidAbout() {}
+
+void androidMoreGame() {}
+
+bool androidMusic()
+{
+    return desktop::isHostMusicOn();
+}
+
+}

@@ -6,6 +6,9 @@
 
 #include "engine/base/Ref.h"
 
+// The grade of a won gate; a smaller value is a better grade.
+enum GATE_SCORE : uint32_t { GATE_SCORE_S = 1, GATE_SCORE_A = 2, GATE_SCORE_B = 3, GATE_SCORE_C = 4, GATE_SCORE_F = 5 };
+
 // The player's profile as the game keeps it in memory: plain fields plus the weapon lists and the
 // grades of won gates. Derived values (mUpValue*, rates, mTotalHp) follow the upgrade levels.
 struct PLAYER_LOCAL_INFO {
@@ -43,13 +46,54 @@ struct PLAYER_LOCAL_INFO {
     int32_t mReserved280 = 0;
 };
 
-// The one profile of the game; owns its record.
+// The one profile of the game; owns its record. Reads weapon and map records through the registry.
 class VqPlayerInfo : public engine::Ref {
 public:
     static VqPlayerInfo* create();   // a new player's values
     bool init();
 
     PLAYER_LOCAL_INFO* getLocalInfo() const { return m_localInfo.get(); }
+
+    // Money and bombs (a negative amount spends)
+    int getGoldNum() const { return m_localInfo->mGold; }
+    void addGold(int amount) { m_localInfo->mGold += amount; }
+    int getDiamondNum() const { return m_localInfo->mDiamond; }
+    void addDiamond(int amount) { m_localInfo->mDiamond += amount; }
+    void addNBomb(int amount) { m_localInfo->mNBombNum += amount; }
+
+    void updateInfo();                       // the derived values from the upgrade levels
+
+    // Weapons
+    bool isOpenWeaponById(unsigned weaponId) const;    // its area has been reached
+    bool isUseWeaponById(unsigned weaponId) const;     // owned, or a premium weapon
+    bool isEquipWeaponById(unsigned weaponId) const;
+    void buyWeapon(unsigned weaponId);
+    void equipWeapon(unsigned weaponId);               // five at most: the smallest id above 10002 makes room
+    void unLoadWeapon(unsigned weaponId);
+    void sortEquipWeapon();
+
+    // Progress
+    void updateGateInfo(unsigned gateId, GATE_SCORE score);
+    int getScoreByGateId(unsigned gateId) const;       // -1 when never won
+    static int areaRank(unsigned sceneId);             // 19003, 19002, 19001, 19004 rank 0 to 3; others 4
+
+    // Daily missions, tutorial steps, the day check
+    void addMissionWalker();
+    void addMissionDog();
+    void clearMission();
+    void setStep(int step) { m_localInfo->mStep = step; }
+    int getStep() const { return m_localInfo->mStep; }
+    void setSkillStep(int step) { m_localInfo->mSkillStep = step; }
+    bool getSkillStep() const { return m_localInfo->mSkillStep != 0; }
+    // Compares today (engine::LocalClock) with mLastTime, stores today, clears the missions on a
+    // new day, then saves the profile to "user.sys".
+    void checkNewDay();
+    static bool isSameDay(const int32_t lastTime[11], int dayOfMonth, int month, int yearsSince1900);
+
+    static constexpr unsigned kLegacyWeaponId = 10001;
+    static constexpr unsigned kStartingWeaponId = 10002;
+    static constexpr unsigned kLastGateId = 19272;
+    static constexpr std::size_t kMaxEquipped = 5;
 
 private:
     VqPlayerInfo() = default;

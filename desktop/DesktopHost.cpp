@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "GameApplication.h"
@@ -39,7 +40,7 @@ nlohmann::json soundIds(const std::vector<engine::AudioCall>& plays)
     for (const engine::AudioCall& play : plays) {
         std::string stem = play.path.substr(play.path.find_last_of('/') + 1);
         stem = stem.substr(0, stem.find('.'));
-        const bool numeric = !stem.empty() && stem.size() < 10 && std::all_of(stem.begin(), stem.end(), ::isdigit);
+        const bool numeric = !stem.empty() && stem.size() < 10 && std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
         if (numeric) ids.push_back(std::stoul(stem));
         else ids.push_back(stem);
     }
@@ -143,7 +144,7 @@ void DesktopHost::runFrame()
     ++m_frame;
     for (const InputEvent& event : m_input.takeDue(m_frame)) deliver(event);
     engine::Director::shared()->tick(static_cast<float>(kTick));
-    writeFrameFiles(false);
+    writeFrameFiles();
 }
 
 void DesktopHost::deliver(const InputEvent& event)
@@ -164,11 +165,12 @@ bool DesktopHost::isScreenshotDue() const
                        [this](const FrameFile& file) { return file.frame == m_frame; });
 }
 
-void DesktopHost::writeFrameFiles(bool alreadyDrawn)
+// A screenshot draws the frame it shows, also headless where frames are otherwise not drawn.
+void DesktopHost::writeFrameFiles()
 {
     engine::Director& director = *engine::Director::shared();
     if (isScreenshotDue()) {
-        if (!alreadyDrawn) director.drawScene();
+        director.drawScene();
         for (const FrameFile& file : m_options.screenshots)
             if (file.frame == m_frame && !writeScreenshot(director.getRenderBackend(), file.path)) m_fileFailed = true;
     }
@@ -240,6 +242,9 @@ int DesktopHost::runWindow()
         pending += static_cast<double>(now - last) / frequency;
         last = now;
         if (m_inBackground || !director.isAnimating()) {
+            // Frozen, but a window uncovered or resized still shows the last picture.
+            if (m_needsRedraw) director.drawScene();
+            m_needsRedraw = false;
             pending = 0;
             SDL_Delay(10);
             continue;
@@ -248,12 +253,7 @@ int DesktopHost::runWindow()
         while (pending >= kTick && ticks < kMaxCatchUpTicks && !isFinished()) {
             ++ticks;
             pending -= kTick;
-            ++m_frame;
-            for (const InputEvent& scripted : m_input.takeDue(m_frame)) deliver(scripted);
-            director.tick(static_cast<float>(kTick));
-            const bool screenshotDue = isScreenshotDue();
-            if (screenshotDue) director.drawScene();
-            writeFrameFiles(screenshotDue);
+            runFrame();
         }
         if (ticks == kMaxCatchUpTicks) pending = std::min(pending, kTick);
         if (ticks > 0) director.drawScene();
@@ -273,7 +273,9 @@ void DesktopHost::handleEvent(const SDL_Event& event)
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             engine::Director::shared()->setFrameSize(
                 {static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)});
+            m_needsRedraw = true;
             break;
+        case SDL_WINDOWEVENT_EXPOSED: m_needsRedraw = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:

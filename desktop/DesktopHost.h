@@ -37,7 +37,7 @@ private:
 
     void runFrame();                          // due input, one tick, due frame files
     void deliver(const InputEvent& event);
-    void writeFrameFiles(bool alreadyDrawn);
+    void writeFrameFiles();
     bool isScreenshotDue() const;
     void handleEvent(const SDL_Event& event);
     void liveEvent(InputEvent::Type type, int windowX, int windowY);
@@ -56,6 +56,7 @@ private:
     bool m_fingerDown = false;
     float m_lastFingerX = 0, m_lastFingerY = 0;
     bool m_inBackground = false;
+    bool m_needsRedraw = false;
     bool m_quit = false;
     bool m_fileFailed = false;
 };

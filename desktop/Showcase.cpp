@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "GameApplication.h"
 #include "HostMusic.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -193,7 +192,7 @@ void ShowcaseLayer::addMenu()
 
     m_pressLabel = engine::Label::create("还没有按下按钮", "Arial", 20);
     if (m_pressLabel) {
-        m_pressLabel->setPosition(400, 110);
+        m_pressLabel->setPosition(400, 118);
         addChild(m_pressLabel);
     }
 }
@@ -212,7 +211,7 @@ void ShowcaseLayer::addAnimation()
     for (int i = 0; i < kFrames; ++i)
         frames.push_back(engine::SpriteFrame::create(strip, engine::Rect(float(i * kSide), 0, kSide, kSide)));
     engine::Sprite* spinner = engine::Sprite::createWithSpriteFrame(frames.front());
-    spinner->setPosition(600, 380);
+    spinner->setPosition(520, 330);
     spinner->runAction(engine::Animate::create(engine::Animation::create(frames, 0.15f, engine::Animation::kLoopForever)));
     addChild(spinner);
 }
@@ -227,12 +226,12 @@ void ShowcaseLayer::addEffects()
         return Color4B(static_cast<unsigned char>(200 - x * 0.5f), static_cast<unsigned char>(60 + x * 0.7f), 60, 255);
     }));
     engine::Sprite* barBack = spriteOf(drawnTexture("showcase/bar-back", 248, 28, [](float, float) { return Color4B(15, 20, 25, 255); }));
-    barBack->setPosition(560, 110);
+    barBack->setPosition(630, 60);
     addChild(barBack);
     if (engine::ProgressTimer* bar = engine::ProgressTimer::create(barPicture)) {
         bar->setMidpoint({0, 0});
         bar->setBarChangeRate({1, 0});
-        bar->setPosition(560, 110);
+        bar->setPosition(630, 60);
         bar->runAction(engine::RepeatForever::create(engine::Sequence::create(
             engine::ProgressFromTo::create(3.0f, 0, 100), engine::DelayTime::create(0.5f))));
         addChild(bar);
@@ -253,7 +252,7 @@ void ShowcaseLayer::keyBackClicked() { engine::Director::shared()->end(); }
 void ShowcaseLayer::onPressEvent(engine::Ref*)
 {
     ++m_presses;
-    engine::AudioEngine::shared().playEffect(kPressSound);
+    if (isHostMusicOn()) engine::AudioEngine::shared().playEffect(kPressSound);
     if (m_pressLabel) m_pressLabel->setString("按钮按下了 " + std::to_string(m_presses) + " 次");
 }
 
@@ -287,11 +286,5 @@ void ShowcaseApplication::applicationWillEnterForeground()
     engine::AudioEngine::shared().resumeBackgroundMusic();
     engine::AudioEngine::shared().resumeAllEffects();
 }
-
-// ---- The seam, until the game's own application lands ----
-
-std::unique_ptr<engine::Application> createGameApplication() { return std::make_unique<ShowcaseApplication>(); }
-
-engine::Node* currentScreenOf(engine::Node&) { return nullptr; }
 
 } // namespace desktop

@@ -23,7 +23,7 @@ MAPS = {
         roads=[[(200, 8), (200, 350)], [(400, 8), (400, 330)], [(600, 8), (600, 350)]],
         scales=[(90, 16, 140, 56), (330, 16, 140, 56), (570, 16, 140, 56)],
         obstacles=[([(40, 200), (120, 200), (120, 264), (40, 264)], RUBBLE)],
-        covers=[(201, 0, 0)], props=[(17001, 300, 240)], girl=None,
+        covers=[(201, 0, 0)], props=[(17001, 300, 240)], girl=(0, 110, 410),
         decor=[(WATER, 22, 2), (WATER, 23, 2), (CRATER, 14, 6)]),
     2: dict(  # suburb: side roads bend in towards the middle one
         ground=GRASS,

@@ -142,19 +142,19 @@ MONSTERS = [
     # id, kind, hp, speed, attack, range, skill, gold
     (12001, "walker", 30, 30, 4, 120, -1, 8),
     (12002, "dog", 20, 60, 3, 115, -1, 10),
-    (12003, "brute", 120, 20, 9, 130, -1, 30),
+    (12003, "brute", 90, 20, 9, 130, -1, 30),
     (12004, "thrower", 60, 24, 4, 125, 13010, 20),
     (12005, "walker", 80, 33, 7, 120, -1, 14),
     (12006, "dog", 50, 68, 5, 115, -1, 16),
-    (12007, "brute", 300, 22, 15, 130, -1, 55),
+    (12007, "brute", 220, 22, 15, 130, -1, 55),
     (12008, "thrower", 150, 27, 7, 125, 13011, 36),
     (12009, "walker", 150, 36, 10, 120, -1, 22),
     (12010, "dog", 100, 76, 8, 115, -1, 24),
-    (12011, "brute", 560, 24, 22, 130, -1, 90),
+    (12011, "brute", 420, 24, 22, 130, -1, 90),
     (12012, "thrower", 260, 30, 10, 125, 13012, 58),
     (12013, "walker", 250, 38, 13, 120, -1, 32),
     (12014, "dog", 170, 84, 11, 115, -1, 36),
-    (12015, "brute", 950, 26, 30, 130, 13014, 140),
+    (12015, "brute", 700, 26, 30, 130, 13014, 140),
     (12016, "thrower", 420, 32, 14, 125, 13013, 90),
 ]
 BOSSES = [
@@ -188,8 +188,8 @@ SHOP = [15001, 15002, 15003, 15004, 15005, 15006]
 # The difficulty curve. A gate's monsters add up to a hit-point budget: a share of what the
 # area's expected arsenal could deal in the gate's time if every shot landed.
 
-AREA_DPS = [40, 65, 110, 170]           # 10002 at the start; each area's new weapons after that
-AREA_SHARE = [(0.10, 0.42), (0.22, 0.48), (0.26, 0.52), (0.28, 0.55)]  # first and last gate
+AREA_DPS = [40, 80, 120, 180]           # 10002 at the start; each area's new weapons after that
+AREA_SHARE = [(0.10, 0.42), (0.22, 0.58), (0.26, 0.52), (0.28, 0.55)]  # first and last gate
 KIND_ORDER = ["walker", "dog", "brute", "thrower"]
 
 
@@ -222,13 +222,12 @@ def wave_count(gate_index, area, p):
 
 def build_slots(budget, kinds, monsters, ids, turn):
     """Monster ids for one wave slot list whose three copies (three roads or areas) fit budget."""
-    pattern = []
-    # Walkers carry a wave; the rarer kinds join in turn so neighbouring waves differ.
-    for i in range(10):
-        if i % 2 == 0 or len(kinds) == 1:
-            pattern.append("walker")
-        else:
-            pattern.append(kinds[1 + (turn + i // 2) % (len(kinds) - 1)])
+    # Each wave is led by another kind in turn, then walkers alternate with the rarer kinds.
+    lead = kinds[turn % len(kinds)]
+    others = [k for k in kinds if k != "walker"] or ["walker"]
+    pattern = [lead]
+    for i in range(12):
+        pattern.append("walker" if i % 2 == 0 else others[(turn + i // 2) % len(others)])
     slots, total = [], 0
     for kind in pattern:
         hp = monsters[ids[kind]]["hp"] * 3

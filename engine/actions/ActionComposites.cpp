@@ -237,8 +237,9 @@ void RepeatForever::step(float dt)
     float over = m_inner->getElapsed() - m_inner->getDuration();
     m_inner->stop();
     m_inner->startWithTarget(m_target);
-    // An action with no duration runs once per tick rather than looping within one.
-    if (over > 0 && m_inner->getDuration() > 0) m_inner->step(over);
+    // The next pass begins on this very tick, as a sequence's next part would. An action with no
+    // duration runs once per tick rather than looping within one.
+    if (m_inner->getDuration() > 0) m_inner->step(std::max(0.0f, over));
 }
 
 void RepeatForever::stop()

@@ -9,6 +9,9 @@ namespace engine {
 
 namespace {
 
+// Ticks of 1/60 s add up slightly off the exact times; this is far below one tick.
+constexpr float kTickMargin = 1e-5f;
+
 template <class T>
 T* withDuration(T* action, float duration)
 {
@@ -327,10 +330,14 @@ void Blink::startWithTarget(Node* target)
 void Blink::update(float t)
 {
     if (!m_target) return;
-    // Each blink is a hidden first half and a shown second half.
-    float slice = 1.0f / m_times;
-    float within = std::fmod(t, slice);
-    m_target->setVisible(t >= 1 ? m_originalVisible : within >= slice / 2);
+    if (t >= 1 || m_duration <= 0) {
+        m_target->setVisible(m_originalVisible);
+        return;
+    }
+    // Each blink is a hidden first half and a shown second half; the margin keeps a tick that
+    // lands on a half from falling on either side by rounding.
+    float blinks = (t * m_duration + kTickMargin) * m_times / m_duration;
+    m_target->setVisible(blinks - std::floor(blinks) >= 0.5f);
 }
 
 void Blink::stop()

@@ -23,6 +23,12 @@ struct ActionManager::State {
     std::vector<std::unique_ptr<Target>> targets;   // in the order targets got their first action
     std::unordered_map<const Node*, Target*> byNode;
     bool updating = false;
+    std::vector<const Action*> freshActions;       // added during the tick in progress
+
+    bool isFresh(const Action* action) const
+    {
+        return std::find(freshActions.begin(), freshActions.end(), action) != freshActions.end();
+    }
 
     Target* find(const Node* node) const
     {
@@ -42,16 +48,13 @@ struct ActionManager::State {
                           actions.end());
             if (actions.empty()) target->removed = true;
         }
-        for (auto it = targets.begin(); it != targets.end();) {
-            if ((*it)->removed) {
-                auto found = byNode.find((*it)->node.get());
-                if (found != byNode.end() && found->second == it->get()) byNode.erase(found);
-                dropped.push_back(std::move(*it));
-                it = targets.erase(it);
-            } else {
-                ++it;
-            }
+        for (auto& target : targets) {
+            if (!target->removed) continue;
+            auto found = byNode.find(target->node.get());
+            if (found != byNode.end() && found->second == target.get()) byNode.erase(found);
+            dropped.push_back(std::move(target));
         }
+        targets.erase(std::remove(targets.begin(), targets.end(), nullptr), targets.end());
     }
 
     void clearSlot(Ptr<Action>& slot)
@@ -84,6 +87,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     for (const Ptr<Action>& existing : entry->actions)
         if (existing.get() == action) return;   // already running
     entry->actions.emplace_back(action);
+    if (m_state->updating) m_state->freshActions.push_back(action);
     action->startWithTarget(target);
 }
 
@@ -172,7 +176,7 @@ void ActionManager::update(float dt)
         const std::size_t actionCount = entry->actions.size();
         for (std::size_t i = 0; i < actionCount && !entry->paused; ++i) {
             Ptr<Action> action = entry->actions[i];
-            if (!action) continue;
+            if (!action || (!state.freshActions.empty() && state.isFresh(action))) continue;
             action->step(dt);
             // The step may have stopped this action (or all of them) through a callback.
             if (entry->actions[i].get() != action.get()) continue;
@@ -180,6 +184,7 @@ void ActionManager::update(float dt)
         }
     }
     state.updating = nested;
+    if (!nested) state.freshActions.clear();
     state.compact();
 }
 

@@ -23,7 +23,7 @@ public:
     std::optional<std::vector<uint8_t>> getFileData(const std::string& filename) const;
     std::optional<std::string> getStringFromFile(const std::string& filename) const;
 
-    // Always ends with '/'. Created on first use when missing.
+    // Always ends with '/'. Created on first use when missing; the current directory until the host sets one.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& directory);
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -39,6 +40,46 @@ private:
     std::weak_ptr<RendererLife> m_life;
 };
 
+// SDL's software renderer copies two triangles that form an axis-aligned rectangle, listed from
+// the top-left corner clockwise, as one exact rectangle copy; other triangles go through its
+// rasteriser, which reads one texel short of the right and bottom edges. Unturned axis-aligned
+// quads are therefore re-listed in that order. A quarter-turned mapping (a sprite rotated by 90
+// degrees, a rotated sheet frame) must not become a copy, which would drop the turn: such a quad
+// is moved by a sliver of a pixel so that it stays triangles.
+void prepareSoftwareQuads(std::vector<SDL_Vertex>& vertices, const int* indices, int indexCount, std::vector<int>& out)
+{
+    out.assign(indices, indices + indexCount);
+    for (int i = 0; i + 5 < indexCount; i += 6) {
+        if (out[i + 3] != out[i] || out[i + 4] != out[i + 2]) continue;
+        const int corners[4] = {out[i], out[i + 1], out[i + 2], out[i + 5]};
+        float minX = vertices[corners[0]].position.x, maxX = minX;
+        float minY = vertices[corners[0]].position.y, maxY = minY;
+        for (int corner : corners) {
+            const SDL_FPoint p = vertices[corner].position;
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+        int topLeft = -1, topRight = -1, bottomRight = -1, bottomLeft = -1;
+        for (int corner : corners) {
+            const SDL_FPoint p = vertices[corner].position;
+            if (p.x == minX && p.y == minY) topLeft = corner;
+            else if (p.x == maxX && p.y == minY) topRight = corner;
+            else if (p.x == maxX && p.y == maxY) bottomRight = corner;
+            else if (p.x == minX && p.y == maxY) bottomLeft = corner;
+        }
+        if (topLeft < 0 || topRight < 0 || bottomRight < 0 || bottomLeft < 0) continue;   // not axis-aligned
+        const SDL_FPoint tl = vertices[topLeft].tex_coord, tr = vertices[topRight].tex_coord;
+        const SDL_FPoint br = vertices[bottomRight].tex_coord, bl = vertices[bottomLeft].tex_coord;
+        const bool straight = tl.x == bl.x && tr.x == br.x && tl.y == tr.y && bl.y == br.y;
+        if (!straight) {
+            vertices[corners[3]].position.x += 1.0f / 256;
+            continue;
+        }
+        const int ordered[6] = {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft};
+        std::copy(ordered, ordered + 6, out.begin() + i);
+    }
+}
+
 SDL_BlendMode sdlBlend(BlendMode blend)
 {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -66,6 +107,8 @@ public:
         SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
         auto backend = std::unique_ptr<SdlBackend>(new SdlBackend(renderer));
         backend->m_canvasTexture = canvas;
+        SDL_RendererInfo info;
+        backend->m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
         return backend;
     }
 
@@ -80,6 +123,7 @@ public:
         }
         auto backend = std::unique_ptr<SdlBackend>(new SdlBackend(renderer));
         backend->m_surface = surface;
+        backend->m_software = true;
         return backend;
     }
 
@@ -129,6 +173,10 @@ public:
             const auto* ours = dynamic_cast<const SdlTexture*>(texture);
             if (!ours || !ours->belongsTo(m_life.get())) return;
             sdlTexture = ours->texture();
+        }
+        if (m_software) {
+            prepareSoftwareQuads(m_sdlVertices, indices, indexCount, m_sdlIndices);
+            indices = m_sdlIndices.data();
         }
         if (sdlTexture)
             SDL_SetTextureBlendMode(sdlTexture, sdlBlend(blend));
@@ -204,7 +252,9 @@ private:
     SDL_Surface* m_surface = nullptr;         // offscreen mode
     std::shared_ptr<RendererLife> m_life;
     std::vector<SDL_Vertex> m_sdlVertices;
+    std::vector<int> m_sdlIndices;
     bool m_hasFrame = false;
+    bool m_software = false;
 };
 
 } // namespace

@@ -8,8 +8,10 @@
 
 namespace engine {
 
-// One picture inside a texture: the rectangle it occupies (texture pixels, y down), whether it is
-// stored rotated, the trimmed offset and the untrimmed source size. Retains its texture.
+// One picture inside a texture: the rectangle it occupies (texture pixels, y down, the picture's
+// own width and height), whether it is stored rotated (turned a quarter clockwise, so it covers
+// rect.height x rect.width texels), the trimmed offset (y up) and the untrimmed source size.
+// Retains its texture.
 class SpriteFrame : public Ref {
 public:
     static SpriteFrame* create(Texture2D* texture, const Rect& rect, bool rotated = false,

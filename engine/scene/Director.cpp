@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/actions/ActionManager.h"
@@ -55,7 +56,6 @@ void Director::reset()
     director->m_runningScene = nullptr;
     director->m_nextScene = nullptr;
     director->m_scenes.clear();
-    director->m_cleanupRunningScene = false;
     director->m_popPending = false;
     director->m_scheduler->unscheduleEverything();
     director->m_actionManager->removeAllActions();
@@ -96,7 +96,6 @@ void Director::pushScene(Scene* scene)
     }
     m_scenes.emplace_back(scene);
     m_nextScene = scene;
-    m_cleanupRunningScene = false;
     m_popPending = false;
 }
 
@@ -111,7 +110,6 @@ void Director::popScene()
         return;
     }
     m_nextScene = m_scenes.back();
-    m_cleanupRunningScene = true;
 }
 
 void Director::replaceScene(Scene* scene)
@@ -126,7 +124,6 @@ void Director::replaceScene(Scene* scene)
     }
     m_scenes.back() = scene;
     m_nextScene = scene;
-    m_cleanupRunningScene = true;
     m_popPending = false;
 }
 
@@ -157,9 +154,10 @@ void Director::applyPendingScene()
     Ptr<Scene> previous = m_runningScene;
     if (previous) {
         if (previous->isRunning()) previous->onExit();
-        if (m_cleanupRunningScene) previous->cleanup();
+        // A covered scene keeps its timers for when it is uncovered; a replaced or popped one is done.
+        const bool covered = std::find(m_scenes.begin(), m_scenes.end(), previous) != m_scenes.end();
+        if (!covered) previous->cleanup();
     }
-    m_cleanupRunningScene = false;
     m_runningScene = next;
     next->onEnter();
     next->onEnterTransitionDidFinish();

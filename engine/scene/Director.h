@@ -34,7 +34,7 @@ public:
     void pause();                 // timers and actions freeze; touches still arrive
     void resume();
     bool isPaused() const { return m_paused; }
-    void stopAnimation();         // the host stops calling tick while the frame loop is stopped
+    void stopAnimation();         // the frame loop stops: tick() does nothing until startAnimation()
     void startAnimation();
     bool isAnimating() const { return m_animating; }
     void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
@@ -69,7 +69,6 @@ private:
     std::vector<Ptr<Scene>> m_scenes;     // the stack; its top is the scene that runs after the next tick starts
     Ptr<Scene> m_runningScene;
     Ptr<Scene> m_nextScene;
-    bool m_cleanupRunningScene = false;   // replaced or popped scenes are cleaned up, covered ones are not
     bool m_popPending = false;            // the last scene was popped: stop it at the next tick
     bool m_paused = false;
     bool m_animating = true;

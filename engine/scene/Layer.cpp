@@ -22,6 +22,13 @@ Layer::Layer()
     m_anchorPoint = {0.5f, 0.5f};
 }
 
+Layer::~Layer()
+{
+    // Normally onExit has unregistered; a layer freed while still registered must not leave a dangling handler.
+    if (m_touchRegistered) Director::shared()->getTouchDispatcher().removeDelegate(this);
+    if (m_keypadRegistered) Director::shared()->getKeypadDispatcher().removeDelegate(this);
+}
+
 bool Layer::init()
 {
     setContentSize(Director::shared()->getWinSize());

@@ -10,6 +10,7 @@ namespace engine {
 class Layer : public Node, public TouchDelegate, public KeypadDelegate {
 public:
     static Layer* create();
+    ~Layer() override;
     bool init() override;
 
     // Touch: one targeted handler at the layer's priority, swallowing by default.

@@ -6,6 +6,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
+#include "engine/input/Touch.h"
 #include "engine/render/RenderContext.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NodeDescription.h"
@@ -285,6 +286,10 @@ AffineTransform Node::nodeToWorldTransform() const
 AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
 Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
 Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const
+{
+    return touch ? convertToNodeSpace(touch->getLocation()) : Vec2{};
+}
 
 Rect Node::boundingBox() const
 {

@@ -11,6 +11,7 @@ namespace engine {
 
 class Action;
 class RenderContext;
+class Touch;
 struct NodeDescription;
 
 // A node of the scene graph. Owns one reference to each child; points at (does not own) its parent.
@@ -128,6 +129,7 @@ public:
     AffineTransform worldToNodeTransform() const;
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;
     Vec2 convertToWorldSpace(Vec2 nodePoint) const;
+    Vec2 convertTouchToNodeSpace(const Touch* touch) const;   // the touch's location in this node's space
     Rect boundingBox() const;                   // in the parent's space
     Rect worldBoundingBox() const;              // in design space
 

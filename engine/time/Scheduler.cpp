@@ -21,6 +21,7 @@ struct Timer {
     unsigned fired = 0;
     bool waitingForDelay;
     bool removed = false;
+    bool fresh = false;   // scheduled during the tick in progress: first counts on the next one
 };
 
 struct Target {
@@ -47,6 +48,8 @@ struct Scheduler::State {
     std::vector<Update> updates;         // sorted by priority, then order of scheduling
     unsigned long nextOrder = 0;
     bool updating = false;
+    bool dirty = false;                  // something was removed since the last compaction
+    std::vector<Timer*> freshTimers;
 
     Target* find(const Ref* target) const
     {
@@ -57,7 +60,6 @@ struct Scheduler::State {
     Target& findOrAdd(Ref* target, bool paused)
     {
         if (Target* existing = find(target)) return *existing;
-        if (byTarget.count(target)) compactTarget(target);   // a removed entry still waiting for the end of the tick
         auto entry = std::make_unique<Target>();
         entry->target = target;
         entry->paused = paused;
@@ -94,22 +96,22 @@ struct Scheduler::State {
     // Drops what callbacks removed, once nothing walks the lists.
     void compact()
     {
-        if (updating) return;
+        if (updating || !dirty) return;
+        dirty = false;
         for (auto& target : targets) {
             auto& timers = target->timers;
             timers.erase(std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->removed; }),
                          timers.end());
             if (timers.empty() && !target->paused) target->removed = true;
         }
-        for (auto it = targets.begin(); it != targets.end();) {
-            if ((*it)->removed) {
-                auto found = byTarget.find((*it)->target);
-                if (found != byTarget.end() && found->second == it->get()) byTarget.erase(found);
-                it = targets.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        targets.erase(std::remove_if(targets.begin(), targets.end(),
+                                     [this](const std::unique_ptr<Target>& t) {
+                                         if (!t->removed) return false;
+                                         auto found = byTarget.find(t->target);
+                                         if (found != byTarget.end() && found->second == t.get()) byTarget.erase(found);
+                                         return true;
+                                     }),
+                      targets.end());
         updates.erase(std::remove_if(updates.begin(), updates.end(), [](const Update& u) { return u.removed; }),
                       updates.end());
         std::stable_sort(updates.begin(), updates.end(), [](const Update& a, const Update& b) {
@@ -147,6 +149,10 @@ void Scheduler::schedule(Ref* target, TimerCallback callback, float interval, un
     timer->repeat = repeat;
     timer->delay = std::max(0.0f, delay);
     timer->waitingForDelay = delay > 0;
+    if (m_state->updating) {
+        timer->fresh = true;
+        m_state->freshTimers.push_back(timer.get());
+    }
     entry.timers.push_back(std::move(timer));
 }
 
@@ -154,7 +160,10 @@ void Scheduler::unschedule(Ref* target, TimerCallback callback)
 {
     Target* entry = m_state->find(target);
     if (!entry) return;
-    if (Timer* timer = State::findTimer(*entry, callback)) timer->removed = true;
+    if (Timer* timer = State::findTimer(*entry, callback)) {
+        timer->removed = true;
+        m_state->dirty = true;
+    }
     m_state->compact();
 }
 
@@ -172,13 +181,17 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused)
         if (existing->priority == priority) return;
         existing->removed = true;
     }
+    m_state->dirty = true;   // a new entry is placed by the sort in compact()
     m_state->addUpdate(Update{target, target, {}, priority, 0});
     m_state->compact();
 }
 
 void Scheduler::unscheduleUpdate(Node* target)
 {
-    if (Update* update = m_state->findUpdate(target)) update->removed = true;
+    if (Update* update = m_state->findUpdate(target)) {
+        update->removed = true;
+        m_state->dirty = true;
+    }
     m_state->compact();
 }
 
@@ -186,12 +199,16 @@ void Scheduler::scheduleSystemUpdate(const void* key, std::function<void(float)>
 {
     if (Update* existing = m_state->findUpdate(key)) existing->removed = true;
     m_state->addUpdate(Update{key, nullptr, std::move(step), priority, 0});
+    m_state->dirty = true;
     m_state->compact();
 }
 
 void Scheduler::unscheduleSystemUpdate(const void* key)
 {
-    if (Update* update = m_state->findUpdate(key)) update->removed = true;
+    if (Update* update = m_state->findUpdate(key)) {
+        update->removed = true;
+        m_state->dirty = true;
+    }
     m_state->compact();
 }
 
@@ -200,10 +217,12 @@ void Scheduler::unscheduleAll(Ref* target)
     if (Target* entry = m_state->find(target)) {
         for (auto& timer : entry->timers) timer->removed = true;
         entry->removed = true;
+        m_state->compactTarget(target);
     }
-    m_state->compactTarget(target);
-    for (Update& update : m_state->updates)
-        if (update.node && update.key == target) update.removed = true;
+    if (Update* update = m_state->findUpdate(target)) {
+        if (update->node) update->removed = true;
+        m_state->dirty = true;
+    }
     m_state->compact();
 }
 
@@ -216,6 +235,7 @@ void Scheduler::unscheduleEverything()
     m_state->byTarget.clear();
     for (Update& update : m_state->updates)
         if (update.node) update.removed = true;
+    m_state->dirty = true;
     m_state->compact();
 }
 
@@ -227,7 +247,10 @@ void Scheduler::pauseTarget(Ref* target)
 
 void Scheduler::resumeTarget(Ref* target)
 {
-    if (Target* entry = m_state->find(target)) entry->paused = false;
+    if (Target* entry = m_state->find(target)) {
+        entry->paused = false;
+        if (entry->timers.empty()) m_state->dirty = true;   // nothing left to keep the entry for
+    }
     m_state->compact();
 }
 
@@ -265,7 +288,7 @@ void Scheduler::update(float dt)
         const std::size_t timerCount = entry->timers.size();
         for (std::size_t i = 0; i < timerCount && !entry->removed && !entry->paused; ++i) {
             Timer* timer = entry->timers[i].get();
-            if (timer->removed) continue;
+            if (timer->removed || timer->fresh) continue;
             timer->elapsed += dt;
             const double due = timer->waitingForDelay ? timer->delay : timer->interval;
             if (timer->elapsed + kTolerance < due) continue;
@@ -281,6 +304,11 @@ void Scheduler::update(float dt)
     }
 
     state.updating = nested;
+    if (!nested) {
+        for (Timer* timer : state.freshTimers) timer->fresh = false;
+        state.freshTimers.clear();
+        state.dirty = true;   // finished timers and emptied targets go once per tick
+    }
     state.compact();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 
@@ -82,8 +83,19 @@ bool Menu::isShownOnScreen() const
     return true;
 }
 
+// Buttons inside a list are cut off at the list's edges; outside them they cannot be pressed.
+bool Menu::isInsideClippingAncestors(Touch* touch) const
+{
+    for (const Node* node = getParent(); node; node = node->getParent()) {
+        const auto* view = dynamic_cast<const ScrollView*>(node);
+        if (view && view->isClippingToBounds() && !view->isTouchInside(touch)) return false;
+    }
+    return true;
+}
+
 MenuItem* Menu::itemForTouch(Touch* touch) const
 {
+    if (!isInsideClippingAncestors(touch)) return nullptr;
     const Vec2 location = touch->getLocation();
     std::vector<MenuItem*> items = menuItems(const_cast<Menu&>(*this));
     // Last drawn is on top.

@@ -10,7 +10,7 @@ namespace engine {
 // running tree it is a targeted, swallowing touch handler (priority -128 unless told otherwise): it
 // claims a touch that begins on an enabled, visible item, shows that item pressed while the finger
 // stays on it, and activates it when the finger is lifted over it. Placed by its bottom-left corner
-// at (0, 0). Owns its items as children; points at (retains) the item being pressed.
+// at (0, 0). Owns its items as children, and holds the item being pressed until the touch ends.
 class Menu : public Node, public TouchDelegate {
 public:
     static constexpr int kDefaultTouchPriority = -128;
@@ -20,7 +20,8 @@ public:
 
     // Items: any MenuItem child takes part; other children are only drawn.
     void addItem(MenuItem* item) { addChild(item); }
-    MenuItem* itemForTouch(Touch* touch) const;         // the topmost enabled, visible item under it
+    // The topmost enabled, visible item under the touch; none where an enclosing list clips it away.
+    MenuItem* itemForTouch(Touch* touch) const;
 
     // Switches
     void setEnabled(bool enabled);                       // a disabled menu claims no touch
@@ -49,6 +50,7 @@ protected:
     Menu();
     ~Menu() override;
     bool isShownOnScreen() const;
+    bool isInsideClippingAncestors(Touch* touch) const;
     void clearSelection();
 
     bool m_enabled = true;

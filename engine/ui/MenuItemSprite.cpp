@@ -5,6 +5,11 @@
 
 namespace engine {
 
+MenuItemSprite* MenuItemSprite::create()
+{
+    return autoreleased(new MenuItemSprite());
+}
+
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Ref* target, MenuHandler handler)
 {
     MenuItemSprite* item = autoreleased(new MenuItemSprite());
@@ -88,6 +93,11 @@ void MenuItemSprite::describe(NodeDescription& description) const
         if (picture.texture) description.texture = picture.texture;
         if (picture.frame) description.frame = picture.frame;
     }
+}
+
+MenuItemImage* MenuItemImage::create()
+{
+    return autoreleased(new MenuItemImage());
 }
 
 MenuItemImage* MenuItemImage::create(const std::string& normalPath, const std::string& selectedPath,

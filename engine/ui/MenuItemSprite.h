@@ -9,6 +9,7 @@ namespace engine {
 // shown darker while disabled.
 class MenuItemSprite : public MenuItem {
 public:
+    static MenuItemSprite* create();   // no pictures yet (a layout reader fills them in)
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr,
                                   Ref* target = nullptr, MenuHandler handler = nullptr);
     template <class T>
@@ -47,6 +48,7 @@ protected:
 // out; the item still exists (without a normal picture it has no size and cannot be pressed).
 class MenuItemImage : public MenuItemSprite {
 public:
+    static MenuItemImage* create();
     static MenuItemImage* create(const std::string& normalPath, const std::string& selectedPath,
                                  const std::string& disabledPath = "",
                                  Ref* target = nullptr, MenuHandler handler = nullptr);

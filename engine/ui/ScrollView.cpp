@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/RenderContext.h"
 
@@ -80,8 +81,8 @@ void ScrollView::setContentOffset(Vec2 offset, bool animated)
 void ScrollView::setContentOffsetInDuration(Vec2 offset, float duration)
 {
     if (!m_bounceable) offset = clampedOffset(offset);
+    stopOffsetAnimation();
     if (duration <= 0) {
-        stopOffsetAnimation();
         moveContainerTo(offset);
         return;
     }
@@ -95,9 +96,36 @@ void ScrollView::setContentOffsetInDuration(Vec2 offset, float duration)
 
 void ScrollView::stopOffsetAnimation()
 {
+    if (m_gliding) {
+        m_gliding = false;
+        unschedule(&ScrollView::stepGlide);
+    }
     if (!m_animating) return;
     m_animating = false;
     unschedule(&ScrollView::stepOffsetAnimation);
+}
+
+// While a finger drags, the content's speed is sampled once per tick, smoothed, so that a finger
+// that stops before lifting leaves no speed behind.
+void ScrollView::sampleDragVelocity(float dt)
+{
+    if (dt <= 0) return;
+    const Vec2 offset = getContentOffset();
+    m_velocity = m_velocity * 0.5f + (offset - m_lastSampledOffset) * (0.5f / dt);
+    m_lastSampledOffset = offset;
+}
+
+void ScrollView::stepGlide(float dt)
+{
+    m_velocity = m_velocity * std::pow(kGlideFriction, dt * 60);
+    const Vec2 offset = getContentOffset() + m_velocity * dt;
+    const bool leaving = clampedOffset(offset) != offset;
+    if (leaving || m_velocity.length() < kGlideStopSpeed) {
+        m_gliding = false;
+        unschedule(&ScrollView::stepGlide);
+    }
+    moveContainerTo(m_bounceable ? offset : clampedOffset(offset));
+    if (!m_gliding) relocateContainer();
 }
 
 void ScrollView::stepOffsetAnimation(float dt)
@@ -155,21 +183,29 @@ bool ScrollView::isTouchInside(Touch* touch) const
 bool ScrollView::touchBegan(Touch* touch)
 {
     if (m_touchId != -1 || !isShownOnScreen() || !isTouchInside(touch)) return false;
+    // A finger that catches gliding content holds it; that is a drag, never a tap.
+    const bool caughtGlide = m_gliding;
     stopOffsetAnimation();
     m_touchId = touch->getID();
     m_dragging = true;
-    m_touchMoved = false;
-    m_dragStartLocation = touch->getLocation();
+    m_touchMoved = caughtGlide;
+    m_touchStartOnScreen = touch->getLocation();
+    m_dragStartLocation = convertToNodeSpace(touch->getLocation());
     m_dragStartOffset = getContentOffset();
+    m_velocity = {};
+    m_lastSampledOffset = getContentOffset();
+    schedule(&ScrollView::sampleDragVelocity);
     return true;
 }
 
 void ScrollView::touchMoved(Touch* touch)
 {
     if (touch->getID() != m_touchId || !m_dragging) return;
-    const Vec2 location = touch->getLocation();
+    // The content moves in this view's space, which a scaled parent makes differ from the screen's.
+    const Vec2 location = convertToNodeSpace(touch->getLocation());
     if (!m_touchMoved) {
-        if (maskedByDirection(location - m_dragStartLocation).length() < kDragThreshold) return;
+        // Any direction counts: a sideways swipe over a vertical list is not a tap either.
+        if ((touch->getLocation() - m_touchStartOnScreen).length() < kDragThreshold) return;
         // The content follows from here on, without jumping by the threshold.
         m_touchMoved = true;
         m_dragStartLocation = location;
@@ -183,21 +219,40 @@ void ScrollView::touchMoved(Touch* touch)
 void ScrollView::touchEnded(Touch* touch)
 {
     if (touch->getID() != m_touchId) return;
-    m_touchId = -1;
-    m_dragging = false;
+    endDrag();
+    const Vec2 offset = getContentOffset();
+    if (m_touchMoved && m_velocity.length() >= kGlideStartSpeed && clampedOffset(offset) == offset) {
+        m_gliding = true;
+        schedule(&ScrollView::stepGlide);
+        return;
+    }
     relocateContainer();
 }
 
 void ScrollView::touchCancelled(Touch* touch)
 {
-    touchEnded(touch);
+    if (touch->getID() != m_touchId) return;
+    endDrag();
+    relocateContainer();
+}
+
+void ScrollView::endDrag()
+{
+    m_touchId = -1;
+    m_dragging = false;
+    unschedule(&ScrollView::sampleDragVelocity);
 }
 
 void ScrollView::onExit()
 {
-    m_touchId = -1;
-    m_dragging = false;
+    endDrag();
     Layer::onExit();
+}
+
+void ScrollView::cleanup()
+{
+    stopOffsetAnimation();
+    Layer::cleanup();
 }
 
 void ScrollView::visit(RenderContext& context)

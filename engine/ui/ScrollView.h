@@ -15,14 +15,18 @@ public:
 // A viewport onto a larger content node (the container). The content offset is the container's
 // position inside the viewport: (0, 0) shows the container's bottom-left corner at the viewport's
 // bottom-left corner, negative values move the content left and down. The viewport clips what it
-// draws. With its own touch handling on (the default) a finger drags the content inside the
-// viewport, along the allowed direction, and the content springs back inside its bounds when
-// released. Owns its container as a child; points at its delegate.
+// draws. With its own touch handling on (the default: priority 0, swallowing) a finger that begins
+// in the viewport drags the content along the allowed direction; released while moving, the content
+// glides on and slows down; it springs back inside its bounds when it comes to rest outside them. Owns its container as a child; points at its delegate.
 class ScrollView : public Layer {
 public:
     enum class Direction { Horizontal, Vertical, Both };
-    static constexpr float kDragThreshold = 7;      // a finger moving less than this is still a tap
+    static constexpr float kDragThreshold = 7;      // screen pixels a finger may move and still tap
     static constexpr float kBounceDuration = 0.2f;
+    // A finger lifted while moving lets the content glide on, slowing by the friction every tick.
+    static constexpr float kGlideStartSpeed = 120;  // design pixels per second
+    static constexpr float kGlideStopSpeed = 15;
+    static constexpr float kGlideFriction = 0.92f;
 
     static ScrollView* create(Size viewSize, Node* container = nullptr);   // a plain node when none
     bool initWithViewSize(Size viewSize, Node* container);
@@ -49,7 +53,8 @@ public:
     Vec2 maxContainerOffset() const;
     Vec2 clampedOffset(Vec2 offset) const;
     bool isAnimatingOffset() const { return m_animating; }
-    void stopOffsetAnimation();
+    bool isGliding() const { return m_gliding; }
+    void stopOffsetAnimation();                    // ends an animation or a glide
     bool isDragging() const { return m_dragging; }
     bool isTouchMoved() const { return m_touchMoved; }
 
@@ -64,6 +69,7 @@ public:
     bool isTouchInside(Touch* touch) const;        // the touch lies in the viewport on screen
 
     void onExit() override;
+    void cleanup() override;
     void visit(RenderContext& context) override;
 
 protected:
@@ -73,6 +79,9 @@ protected:
     void moveContainerTo(Vec2 offset);
     void relocateContainer();
     void stepOffsetAnimation(float dt);
+    void sampleDragVelocity(float dt);
+    void stepGlide(float dt);
+    void endDrag();
     bool isShownOnScreen() const;
     Vec2 maskedByDirection(Vec2 delta) const;
 
@@ -87,8 +96,12 @@ protected:
     bool m_dragging = false;
     bool m_touchMoved = false;
     int m_touchId = -1;
-    Vec2 m_dragStartLocation;
+    Vec2 m_touchStartOnScreen;
+    Vec2 m_dragStartLocation;                       // in this view's space
     Vec2 m_dragStartOffset;
+    Vec2 m_velocity;                                // of the content, per second
+    Vec2 m_lastSampledOffset;
+    bool m_gliding = false;
 
     // Animated offset
     bool m_animating = false;

@@ -7,12 +7,15 @@
 
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/NodeDescription.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemLabel.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "engine/ui/ScrollView.h"
 #include "support/HeadlessFixture.h"
 
 using namespace engine;
@@ -343,6 +346,60 @@ TEST_F(MenuTest, DescribesHandlerNameAndEnabledFlag)
     NodeDescription plain;
     Node::create()->describe(plain);
     EXPECT_FALSE(plain.enabled.has_value());
+}
+
+TEST_F(MenuTest, ButtonsInAListAreCutOffAtItsEdges)
+{
+    // A 200 x 100 list at (100, 100); its button spans y 160 to 200 on screen, up to the list's top.
+    ScrollView* list = ScrollView::create({200, 100});
+    list->setPosition(100, 100);
+    list->getContainer()->setContentSize({200, 300});
+    MenuItemSprite* button = addButton(list->getContainer(), {100, 80});
+    scene->addChild(list);
+
+    tap(200, 190);
+    EXPECT_EQ(log.presses, std::vector<Ref*>{button});
+
+    list->setContentOffset({0, 20});   // the button's top now pokes out: y 180 to 220 on screen
+    log.presses.clear();
+    tap(200, 210);
+    EXPECT_TRUE(log.presses.empty()) << "the part outside the list is not drawn and not pressable";
+    tap(200, 190);
+    EXPECT_EQ(log.presses, std::vector<Ref*>{button});
+
+    list->setClippingToBounds(false);
+    tap(200, 210);
+    EXPECT_EQ(log.presses.size(), 2u);
+}
+
+TEST_F(MenuTest, TextButtons)
+{
+    Label::setDefaultFontFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    Label* text = Label::create("开始", "Arial", 24);
+    ASSERT_NE(text, nullptr);
+    const Size textSize = text->getContentSize();
+    ASSERT_GT(textSize.width, 0);
+    auto* item = MenuItemLabel::create(text, &log, &PressLog::onPress);
+    EXPECT_EQ(item->getContentSize(), textSize);
+    item->setPosition(400, 240);
+    scene->addChild(Menu::create({item}));
+
+    touchDown(400, 240);
+    EXPECT_GT(item->getScale(), 1) << "a pressed text grows";
+    touchUp(400, 240);
+    EXPECT_EQ(item->getScale(), 1);
+    EXPECT_EQ(log.presses, std::vector<Ref*>{item});
+
+    item->setEnabled(false);
+    EXPECT_NE(text->getColor(), Color3B::white());
+    tap(400, 240);
+    EXPECT_EQ(log.presses.size(), 1u);
+    item->setEnabled(true);
+    EXPECT_EQ(text->getColor(), Color3B::white());
+
+    NodeDescription description;
+    item->describe(description);
+    EXPECT_EQ(description.text, std::optional<std::string>("开始"));
 }
 
 } // namespace

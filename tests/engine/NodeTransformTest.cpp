@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Ptr.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "support/HeadlessFixture.h"
@@ -95,7 +96,10 @@ TEST_F(NodeTransform, ADialogMenuLandsWhereTheLayoutSays)
 
     expectNear(menu->convertToWorldSpace({0, 0}), {639, 390}, "menu origin");
     expectNear(button->worldBoundingBox(), {619, 380, 40, 20}, "button box");
-    expectNear(menu->convertToNodeSpace({650, 400}), {11, 10}, "touch in the menu's space");
+    expectNear(menu->convertToNodeSpace({650, 400}), {11, 10}, "a point in the menu's space");
+    Ptr<engine::Touch> touch = new engine::Touch(0, {650, 400});
+    touch->release();
+    expectNear(button->convertTouchToNodeSpace(touch), {31, 20}, "a touch in the button's space");
 }
 
 TEST_F(NodeTransform, WorldAndNodeSpaceAreInversesThroughNestedTransforms)

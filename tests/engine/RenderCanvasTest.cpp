@@ -1,8 +1,11 @@
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/RenderContext.h"
@@ -60,12 +63,22 @@ TEST_F(RenderCanvas, SpritesLandWhereTheirTransformsSay)
         {"just above it", [](Node* r) { r->addChild(placed("white.png", 200, 300, 10)); }, 200, 322, kBlack},
         {"left half of the picture on the left", [](Node* r) { r->addChild(placed("halves.png", 400, 240, 10)); }, 370, 240, kRed},
         {"right half on the right", [](Node* r) { r->addChild(placed("halves.png", 400, 240, 10)); }, 430, 240, kBlue},
+        {"texel edges land exactly: last red column", [](Node* r) { r->addChild(placed("halves.png", 400, 240, 10)); }, 398, 240, kRed},
+        {"texel edges land exactly: first blue column", [](Node* r) { r->addChild(placed("halves.png", 400, 240, 10)); }, 402, 240, kBlue},
+        {"the last texel column is drawn", [](Node* r) { r->addChild(placed("halves.png", 400, 240, 10)); }, 438, 240, kBlue},
         {"picture rows top-down: top half up", [](Node* r) { r->addChild(placed("topred.png", 400, 240, 10)); }, 400, 270, kRed},
         {"bottom half down", [](Node* r) { r->addChild(placed("topred.png", 400, 240, 10)); }, 400, 210, kBlue},
         {"rotation is clockwise: top turns right",
          [](Node* r) {
              Sprite* s = placed("topred.png", 400, 240, 10);
              s->setRotation(90);
+             r->addChild(s);
+         },
+         430, 240, kRed},
+        {"rotation is clockwise: top turns right (slanted)",
+         [](Node* r) {
+             Sprite* s = placed("topred.png", 400, 240, 10);
+             s->setRotation(80);
              r->addChild(s);
          },
          430, 240, kRed},
@@ -137,7 +150,7 @@ TEST_F(RenderCanvas, MirroringFlipsThePictureButNotTheChildren)
 {
     Sprite* sprite = placed("halves.png", 400, 240, 10);      // red left, blue right, 80 x 40
     Sprite* child = Sprite::create("white.png");
-    child->setPosition(7, 2);                                // right part of the parent: x 430
+    child->setPosition(7, 3);                                // 40 x 40 around (430, 250)
     sprite->addChild(child);
     scene->addChild(sprite);
     const engine::Rect childBox = child->worldBoundingBox();
@@ -145,8 +158,8 @@ TEST_F(RenderCanvas, MirroringFlipsThePictureButNotTheChildren)
     sprite->setFlipX(true);
     capture();
     EXPECT_TRUE(near(at(365, 225), kBlue)) << text(at(365, 225));
-    EXPECT_TRUE(near(at(435, 225), kRed)) << text(at(435, 225));
-    EXPECT_TRUE(near(at(430, 240), kWhite)) << "the child stays on the right: " << text(at(430, 240));
+    EXPECT_TRUE(near(at(435, 224), kRed)) << text(at(435, 224));
+    EXPECT_TRUE(near(at(430, 250), kWhite)) << "the child stays on the right: " << text(at(430, 250));
     EXPECT_EQ(child->worldBoundingBox(), childBox);
 }
 
@@ -189,6 +202,50 @@ TEST_F(RenderCanvas, ScreenshotRoundTripsThroughPng)
     EXPECT_EQ(decoded.width, 800);
     EXPECT_EQ(decoded.height, 480);
     EXPECT_EQ(decoded.rgba, canvas.rgba);
+}
+
+TEST_F(RenderCanvas, PicturesOfAnEarlierBackendAreSkipped)
+{
+    // Made on the null backend; the switch to pixels purges the cache but this sprite keeps its texture.
+    engine::Director::shared()->setRenderBackend(engine::createNullBackend());
+    Sprite* stale = placed("white.png", 200, 200, 10);
+    engine::Director::shared()->setRenderBackend(engine::createSdlOffscreenBackend());
+    Sprite* fresh = placed("white.png", 600, 200, 10);
+    scene->addChild(stale);
+    scene->addChild(fresh);
+    capture();
+    EXPECT_TRUE(near(at(200, 200), kBlack)) << text(at(200, 200));
+    EXPECT_TRUE(near(at(600, 200), kWhite)) << text(at(600, 200));
+}
+
+TEST(RenderWindow, CanvasIsReadBackWhateverTheWindowSize)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("canvas", 0, 0, 400, 300, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        std::unique_ptr<engine::RenderBackend> backend = engine::createSdlWindowBackend(window);
+        ASSERT_NE(backend, nullptr);
+        engine::Image canvas;
+        EXPECT_FALSE(backend->readCanvas(canvas)) << "no frame drawn yet";
+        backend->beginFrame(kBlack);
+        {
+            engine::RenderContext context(*backend);
+            context.drawSolidRect({0, 0, 400, 240}, kRed);
+        }
+        backend->endFrame();
+        ASSERT_TRUE(backend->readCanvas(canvas));
+        ASSERT_EQ(canvas.width, 800);
+        ASSERT_EQ(canvas.height, 480);
+        auto pixel = [&](int x, int yUp) {
+            const uint8_t* p = &canvas.rgba[(std::size_t(479 - yUp) * 800 + x) * 4];
+            return Color4B(p[0], p[1], p[2], 255);
+        };
+        EXPECT_EQ(pixel(100, 100), kRed);
+        EXPECT_EQ(pixel(600, 400), kBlack);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 } // namespace

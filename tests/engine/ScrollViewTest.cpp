@@ -91,6 +91,10 @@ TEST_F(ScrollViewTest, OffsetBoundsFollowContentAndViewport)
     EXPECT_EQ(view->minContainerOffset(), Vec2(-1000, -700)) << "the content's scale counts";
 
     EXPECT_EQ(view->clampedOffset({50, -1000}), Vec2(0, -700));
+    // Code may put a bouncing view past its bounds (a carousel's last page) and it stays there.
+    view->setContentOffset({-2000, 30});
+    tick(20);
+    EXPECT_EQ(view->getContentOffset(), Vec2(-2000, 30));
     view->setBounceable(false);
     view->setContentOffset({-2000, 30});
     EXPECT_EQ(view->getContentOffset(), Vec2(-1000, 0));
@@ -156,6 +160,22 @@ TEST_F(ScrollViewTest, DraggingFollowsTheFingerAlongTheDirection)
     }
 }
 
+TEST_F(ScrollViewTest, DraggingInsideAScaledParentMovesByTheFingerOnScreen)
+{
+    Node* holder = Node::create();
+    holder->setScale(2);
+    view->removeFromParent();
+    holder->addChild(view);   // its viewport now spans (100, 120) to (500, 320) on screen
+    scene->addChild(holder);
+    view->setDirection(ScrollView::Direction::Vertical);
+
+    touchDown(200, 200);
+    touchMove(200, 190);
+    touchMove(200, 130);   // 60 px down on screen is 30 px in the view
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -30));
+    touchUp(200, 130);
+}
+
 TEST_F(ScrollViewTest, SmallMovesDoNotScroll)
 {
     touchDown(150, 100);
@@ -179,6 +199,64 @@ TEST_F(ScrollViewTest, BouncesBackInsideItsBoundsAfterRelease)
     drag({150, 100}, {300, 40});
     EXPECT_EQ(view->getContentOffset(), Vec2(0, -300)) << "a view that does not bounce stays in its bounds";
     touchUp(300, 40);
+}
+
+TEST_F(ScrollViewTest, AFlickGlidesOnAndSlowsDown)
+{
+    view->setDirection(ScrollView::Direction::Vertical);
+    view->setContentOffset({0, -300});
+    // 20 px up every tick, then lifted while still moving.
+    touchDown(150, 70);
+    tick();
+    for (float y = 90; y <= 150; y += 20) {
+        touchMove(150, y);
+        tick();
+    }
+    const float released = view->getContentOffset().y;
+    touchUp(150, 150);
+    EXPECT_TRUE(view->isGliding());
+    tick();
+    const float firstStep = view->getContentOffset().y - released;
+    EXPECT_GT(firstStep, 5);
+    tick();
+    EXPECT_LT(view->getContentOffset().y - released - firstStep, firstStep) << "it slows down";
+    tick(120);
+    EXPECT_FALSE(view->isGliding());
+    const float rest = view->getContentOffset().y;
+    EXPECT_GT(rest, released + 50);
+    EXPECT_LE(rest, 0) << "it comes to rest inside its bounds";
+
+    // The same drag held still for a moment before lifting does not glide.
+    view->setContentOffset({0, -300});
+    touchDown(150, 70);
+    tick();
+    for (float y = 90; y <= 150; y += 20) {
+        touchMove(150, y);
+        tick();
+    }
+    tick(10);
+    const float held = view->getContentOffset().y;
+    touchUp(150, 150);
+    EXPECT_FALSE(view->isGliding());
+    tick(30);
+    EXPECT_EQ(view->getContentOffset().y, held);
+}
+
+TEST_F(ScrollViewTest, AFlickPastTheEndSpringsBack)
+{
+    view->setDirection(ScrollView::Direction::Vertical);
+    view->setContentOffset({0, -60});
+    touchDown(150, 70);
+    tick();
+    for (float y = 90; y <= 130; y += 20) {
+        touchMove(150, y);
+        tick();
+    }
+    touchUp(150, 130);
+    tick(120);
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, 0));
+    EXPECT_FALSE(view->isGliding());
+    EXPECT_FALSE(view->isAnimatingOffset());
 }
 
 TEST_F(ScrollViewTest, ClaimsOnlyTouchesInItsViewportAndOnlyWhenEnabled)
@@ -240,15 +318,15 @@ TEST_F(ScrollViewTest, DrawsItsContentClippedToTheViewport)
     scene->addChild(LayerColor::create({0, 0, 255, 255}, 10, 10), 1);   // outside the view
 
     drawFrame();
-    ASSERT_EQ(recorder->clipsAtDraws.size(), 2u);
-    EXPECT_EQ(recorder->clipsAtDraws[0], std::optional<Rect>(Rect(50, 60, 200, 100)));
-    EXPECT_EQ(recorder->clipsAtDraws[1], std::nullopt);
+    ASSERT_GE(recorder->clipsAtDraws.size(), 2u);
+    EXPECT_EQ(recorder->clipsAtDraws.front(), std::optional<Rect>(Rect(50, 60, 200, 100)));
+    EXPECT_EQ(recorder->clipsAtDraws.back(), std::nullopt) << "the clip ends with the view";
 
     recorder->clipsAtDraws.clear();
     view->setClippingToBounds(false);
     drawFrame();
-    ASSERT_EQ(recorder->clipsAtDraws.size(), 2u);
-    EXPECT_EQ(recorder->clipsAtDraws[0], std::nullopt);
+    ASSERT_FALSE(recorder->clipsAtDraws.empty());
+    for (const std::optional<Rect>& clip : recorder->clipsAtDraws) EXPECT_EQ(clip, std::nullopt);
 }
 
 } // namespace

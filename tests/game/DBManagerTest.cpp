@@ -219,7 +219,7 @@ TEST_F(DBManagerTest, EveryLookupFindsItsIdsAndNamesTheTableWhenAnIdIsAbsent)
          [](VqDBManager& db, int id) { return recordOf(db.getLocalWaveInfoById(id)); }},
         {"buff", 18102, "ERROR: Buff not found...", "getLocalBuffInfoById",
          [](VqDBManager& db, int id) { return recordOf(db.getLocalBuffInfoById(id)); }},
-        {"scene", 19004, "ERROR: Scene not found...", "getLocalSceneInfoById",
+        {"scene", 19005, "ERROR: Scene not found...", "getLocalSceneInfoById",
          [](VqDBManager& db, int id) { return recordOf(db.getLocalSceneInfoById(id)); }},
         {"eff", 42005, "ERROR: Eff not found...", "getLocalEffInfoById",
          [](VqDBManager& db, int id) { return recordOf(db.getLocalEffInfoById(id)); }},
@@ -264,6 +264,8 @@ TEST_F(DBManagerTest, AnAreaListsItsChaptersFromFirstToLast)
         {19001, {}, {}},   // first chapter after the last: none
         {19004, {19103}, {"ERROR: Copy not found...", "ERROR: Copy not found..."}},
         {12345, {}, {"ERROR: Scene not found..."}},
+        // a span up to the largest id cannot hold more chapters than the table has
+        {19005, {19101, 19102, 19103}, {}},
     };
     VqDBManager* db = VqDBManager::sharedDBManager();
     for (const Case& c : cases) {

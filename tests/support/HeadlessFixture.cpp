@@ -1,5 +1,6 @@
 #include "support/HeadlessFixture.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -29,7 +30,7 @@ HeadlessFixture::HeadlessFixture(std::string resourceDirectory, uint32_t seed)
     : m_resourceDirectory(std::move(resourceDirectory)), m_writableDirectory(makeTemporaryDirectory())
 {
     engine::setLogSink([this](const std::string& line) { m_logLines.push_back(line); });
-    engine::setAssertionHook({});
+    engine::setAssertionHook([this](const engine::AssertionRecord& record) { m_assertions.push_back(record); });
     engine::Director::reset();
     engine::Director::shared()->setRenderBackend(engine::createNullBackend());
     engine::AudioEngine::reset();
@@ -42,11 +43,16 @@ HeadlessFixture::HeadlessFixture(std::string resourceDirectory, uint32_t seed)
 void HeadlessFixture::TearDown()
 {
     engine::Director::reset();
+    // The captured lines are the best clue to a failure; show them only then.
+    if (HasFailure())
+        for (const std::string& line : m_logLines) std::fprintf(stderr, "[log] %s\n", line.c_str());
 }
 
 HeadlessFixture::~HeadlessFixture()
 {
     engine::Director::reset();
+    // A backend a test installed may point into the test's members.
+    engine::Director::shared()->setRenderBackend(engine::createNullBackend());
     engine::AutoreleasePool::shared().drain();
     engine::FileUtils::reset();
     engine::setAssertionHook({});

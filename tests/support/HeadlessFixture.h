@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 class Scene;
@@ -16,7 +17,8 @@ class Scene;
 // directory, a fixed random seed, and every log line captured. Setup happens in the constructor, so
 // fixtures that override SetUp need not call the base. TearDown drops the scenes while the derived
 // fixture's members still exist (their nodes may write to them on exit); the destructor does the
-// rest, and drops the scenes too if a derived TearDown did not call this one.
+// rest, and drops the scenes too if a derived TearDown did not call this one. A failing test prints
+// the log lines it captured.
 class HeadlessFixture : public ::testing::Test {
 public:
     static constexpr float kTick = 1.0f / 60;
@@ -42,7 +44,9 @@ protected:
     // Captured output
     const std::vector<std::string>& logLines() const { return m_logLines; }
     bool logged(const std::string& fragment) const;   // some line contains it
-    void clearLog() { m_logLines.clear(); }
+    void clearLog() { m_logLines.clear(); m_assertions.clear(); }
+    // Assertion messages (also logged as lines), with their operation, source and line.
+    const std::vector<engine::AssertionRecord>& assertions() const { return m_assertions; }
 
     const std::string& writableDirectory() const { return m_writableDirectory; }
     const std::string& resourceDirectory() const { return m_resourceDirectory; }
@@ -51,4 +55,5 @@ private:
     std::string m_resourceDirectory;
     std::string m_writableDirectory;
     std::vector<std::string> m_logLines;
+    std::vector<engine::AssertionRecord> m_assertions;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -288,11 +289,28 @@ bool Canvas::writeJpg(const std::filesystem::path& path, int quality) const
     return ok;
 }
 
-Canvas Canvas::readPng(const std::filesystem::path& path)
+Canvas Canvas::read(const std::filesystem::path& path)
 {
-    cairo_surface_t* loaded = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(loaded);
+    cairo_surface_t* loaded = nullptr;
+    if (path.extension() == ".png") {
+        loaded = cairo_image_surface_create_from_png(path.c_str());
+    } else if (SDL_Surface* decoded = IMG_Load(path.c_str())) {
+        // Through an opaque ARGB copy, which is Cairo's layout too.
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(decoded);
+        if (argb) {
+            loaded = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, argb->w, argb->h);
+            cairo_surface_flush(loaded);
+            for (int y = 0; y < argb->h; ++y)
+                std::memcpy(cairo_image_surface_get_data(loaded) + y * cairo_image_surface_get_stride(loaded),
+                            static_cast<uint8_t*>(argb->pixels) + y * argb->pitch, static_cast<std::size_t>(argb->w) * 4);
+            cairo_surface_mark_dirty(loaded);
+            SDL_FreeSurface(argb);
+        }
+    }
+    if (!loaded || cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
+        if (loaded)
+            cairo_surface_destroy(loaded);
         return Canvas(0, 0);
     }
     Canvas canvas(cairo_image_surface_get_width(loaded), cairo_image_surface_get_height(loaded));

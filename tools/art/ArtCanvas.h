@@ -83,7 +83,7 @@ public:
     // Files
     bool writePng(const std::filesystem::path& path) const;
     bool writeJpg(const std::filesystem::path& path, int quality = 88) const;
-    static Canvas readPng(const std::filesystem::path& path);   // 0x0 when unreadable
+    static Canvas read(const std::filesystem::path& path);   // PNG or JPEG; 0x0 when unreadable
 
     // Share of pixels that are not fully transparent (0..1).
     double opaqueShare() const;

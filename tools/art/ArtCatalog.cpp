@@ -58,7 +58,7 @@ void fillPlannedIds(ArtCatalog& catalog)
     for (int id = 10101; id <= 10120; ++id)
         catalog.bullets.push_back(id);
     for (int id = 18101; id <= 18105; ++id)
-        catalog.buffIcons.push_back(id - 18101 + 20101);
+        catalog.buffIcons.push_back({id - 18101 + 20101, id - 18101});
     for (int id = 17001; id <= 17004; ++id)
         catalog.props.push_back(id);
     for (int i = 0; i < 24; ++i)
@@ -66,7 +66,9 @@ void fillPlannedIds(ArtCatalog& catalog)
     for (int i = 1; i <= 6; ++i)
         catalog.shopPictures.push_back(i);
     for (int id : {20013, 20016, 20041, 20042, 20043, 20046, 20047, 42003, 42004, 42005})
-        catalog.effects.push_back({id, 8});
+        catalog.effects.push_back({id, 8, {}, false});
+    for (int id = 20001; id <= 20004; ++id)
+        catalog.effects.push_back({id, 6, {}, true});
 }
 
 template <class Info, class Visit>
@@ -92,7 +94,9 @@ void readTables(ArtCatalog& catalog, const std::filesystem::path& out)
     engine::FileUtils::shared().setSearchPaths({out.string() + "/"});
     VqDBManager::reset();   // the tables were just compiled: read them afresh
     ArtCatalog read;
+    std::set<int> deathEffects;
     eachRecord<VqLocalMonsterInfo>([&](const MONSTER_LOCAL_INFO& m) {
+        deathEffects.insert(m.mDieEffId);
         if (m.mType == 1) {
             read.bosses.push_back(m.mResId);
             return;
@@ -105,9 +109,9 @@ void readTables(ArtCatalog& catalog, const std::filesystem::path& out)
     eachRecord<VqLocalBulletInfo>([&](const BULLET_LOCAL_INFO& b) { read.bullets.push_back(b.mResId); });
     eachRecord<VqLocalEffInfo>([&](const EFF_LOCAL_INFO& e) {
         if (e.mFrameNum > 0)
-            read.effects.push_back({e.mResId, static_cast<int>(std::min(e.mFrameNum, 24u))});
+            read.effects.push_back({e.mResId, static_cast<int>(std::min(e.mFrameNum, 24u)), {}, deathEffects.count(e.mId) > 0});
     });
-    eachRecord<VqLocalBuffInfo>([&](const BUFF_LOCAL_INFO& b) { read.buffIcons.push_back(b.mResId); });
+    eachRecord<VqLocalBuffInfo>([&](const BUFF_LOCAL_INFO& b) { read.buffIcons.push_back({b.mResId, b.mType}); });
     eachRecord<VqLocalProInfo>([&](const PRO_LOCAL_INFO& p) { read.props.push_back(p.mResId); });
     eachRecord<VqLocalCopyInfo>([&](const COPY_LOCAL_INFO& c) {
         read.chapters.push_back({c.mMapId, c.mNameResId, static_cast<int>(read.chapters.size()), {}});
@@ -119,7 +123,8 @@ void readTables(ArtCatalog& catalog, const std::filesystem::path& out)
     keepFirstOfEach<WeaponModel>(read.weapons, [](const WeaponModel& w) { return w.resId; });
     keepFirstOfEach<EffectSheet>(read.effects, [](const EffectSheet& e) { return e.resId; });
     keepFirstOfEach<ChapterArt>(read.chapters, [](const ChapterArt& c) { return c.mapId; });
-    for (std::vector<int>* ids : {&read.bosses, &read.bullets, &read.buffIcons, &read.props, &read.shopPictures}) {
+    keepFirstOfEach<BuffIcon>(read.buffIcons, [](const BuffIcon& b) { return b.resId; });
+    for (std::vector<int>* ids : {&read.bosses, &read.bullets, &read.props, &read.shopPictures}) {
         std::sort(ids->begin(), ids->end());
         ids->erase(std::unique(ids->begin(), ids->end()), ids->end());
     }
@@ -185,25 +190,38 @@ void applyLooks(ArtCatalog& catalog, const std::filesystem::path& artDir)
         auto look = effectStyles.find(e.resId);
         if (look != effectStyles.end())
             e.style = look->second[1];
+        else if (e.style.empty())
+            e.style = e.deathEffect ? "splat" : "explosion";
     }
     const auto titles = readArtTable(artDir / "chapters.txt");
     for (ChapterArt& c : catalog.chapters)
         c.title = c.index < static_cast<int>(titles.size()) ? titles[c.index][0] : "第" + std::to_string(c.index + 1) + "章";
 
-    for (auto& row : readArtTable(artDir / "buttons.txt")) {
-        if (row.size() < 5)
-            continue;
-        ButtonArt button;
-        auto path = [](const std::string& column) { return column == "-" ? std::string() : column; };
-        button.normal = path(row[0]);
-        button.pressed = path(row[1]);
-        button.disabled = path(row[2]);
-        if (std::sscanf(row[3].c_str(), "%dx%d", &button.width, &button.height) != 2) {
-            std::fprintf(stderr, "outpost-tool: art: %s: bad size %s\n", (artDir / "buttons.txt").c_str(), row[3].c_str());
-            continue;
+    // Buttons: the common list, then the lists each group of screens adds (screens-*.txt).
+    std::vector<std::filesystem::path> buttonLists = {artDir / "buttons.txt"};
+    std::vector<std::filesystem::path> screenLists;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(artDir, error))
+        if (entry.path().filename().string().rfind("screens-", 0) == 0 && entry.path().extension() == ".txt")
+            screenLists.push_back(entry.path());
+    std::sort(screenLists.begin(), screenLists.end());
+    buttonLists.insert(buttonLists.end(), screenLists.begin(), screenLists.end());
+    for (const auto& list : buttonLists) {
+        for (auto& row : readArtTable(list)) {
+            if (row.size() < 5)
+                continue;
+            ButtonArt button;
+            auto path = [](const std::string& column) { return column == "-" ? std::string() : column; };
+            button.normal = path(row[0]);
+            button.pressed = path(row[1]);
+            button.disabled = path(row[2]);
+            if (std::sscanf(row[3].c_str(), "%dx%d", &button.width, &button.height) != 2) {
+                std::fprintf(stderr, "outpost-tool: art: %s: bad size %s\n", list.c_str(), row[3].c_str());
+                continue;
+            }
+            button.caption = row[4];
+            catalog.buttons.push_back(button);
         }
-        button.caption = row[4];
-        catalog.buttons.push_back(button);
     }
 }
 

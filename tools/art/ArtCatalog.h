@@ -27,7 +27,13 @@ struct WeaponModel {
 struct EffectSheet {
     int resId = 0;
     int frames = 8;
-    std::string style = "explosion";
+    std::string style;        // empty: chosen by use (a monster's death splat, else an explosion)
+    bool deathEffect = false; // some monster plays it where it dies (and keeps its last frame)
+};
+
+struct BuffIcon {
+    int resId = 0;
+    int type = 0;             // the record's mType: 0 blast, 1 freeze, 2 rapid fire, 3 shield, 4 slow
 };
 
 struct ChapterArt {
@@ -50,7 +56,7 @@ struct ArtCatalog {
     std::vector<WeaponModel> weapons;
     std::vector<int> bullets;            // bullet mResId
     std::vector<EffectSheet> effects;
-    std::vector<int> buffIcons;          // buff mResId, pictures "res/effect/<n>.png"
+    std::vector<BuffIcon> buffIcons;     // pictures "res/effect/<mResId>.png"
     std::vector<int> props;              // prop mResId, pictures "res/qita/<n>.png"
     std::vector<ChapterArt> chapters;
     std::vector<int> shopPictures;       // shop mResId, pictures "res/ui/ui_3/<n>_1.png"

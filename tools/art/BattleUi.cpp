@@ -1,10 +1,268 @@
+// The battle's own pictures under res/qita/ and the HUD's: props and their parachute, health bars,
+// grade badges, banners, the rage cut-in's stamps, aiming marks, countdown digits, screen stains.
+#include <cmath>
+#include <cstdio>
+
 #include "art/ArtJob.h"
 
 namespace art {
+namespace {
 
-bool drawBattleUi(ArtJob&)
+Canvas prop(int index)
 {
-    return true;
+    Canvas c(48, 48);
+    switch (index % 4) {
+    case 0:   // explosive barrel
+        c.roundedRect(10, 6, 28, 38, 5);
+        c.fillOutlined(palette::fireRed);
+        c.roundedRect(13, 8, 6, 34, 2);
+        c.fill(palette::fireRed.shade(1.3));
+        for (double y : {16.0, 32.0}) {
+            c.roundedRect(9, y, 30, 3, 1.5);
+            c.fill(palette::outline.withAlpha(0.6));
+        }
+        c.polygon({{24, 18}, {30, 29}, {18, 29}});
+        c.fillOutlined(palette::gold, 1.5);
+        break;
+    case 1:   // gas bottle
+        c.roundedRect(14, 10, 20, 34, 9);
+        c.fillOutlined(palette::gold.shade(0.9));
+        c.roundedRect(20, 4, 8, 8, 2);
+        c.fillOutlined(palette::steel);
+        c.roundedRect(17, 14, 5, 26, 2);
+        c.fill(palette::gold.shade(1.2));
+        break;
+    case 2:   // wooden crate of explosives
+        c.roundedRect(6, 10, 36, 32, 3);
+        c.fillOutlined(palette::earth);
+        c.polygon({{8, 12}, {40, 40}, {36, 40}, {8, 16}});
+        c.fill(palette::earth.shade(0.75));
+        c.text("危", 24, 26, 16, palette::fireYellow, 1.5);
+        break;
+    default:   // fuel drum
+        c.ellipse(24, 38, 16, 6);
+        c.fillOutlined(palette::monsterGreen.shade(0.7));
+        c.roundedRect(8, 12, 32, 26, 2);
+        c.fillOutlined(palette::monsterGreen.shade(0.8));
+        c.ellipse(24, 12, 16, 6);
+        c.fillOutlined(palette::monsterGreen);
+        break;
+    }
+    return c;
+}
+
+Canvas parachute(const Canvas& load)
+{
+    Canvas c(96, 48 + load.height() + 30);
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, 6, 40);
+    cairo_curve_to(cr, 10, 0, 86, 0, 90, 40);
+    cairo_close_path(cr);
+    c.fillOutlined(palette::text.shade(0.95));
+    for (double x : {30.0, 66.0}) {
+        cairo_move_to(cr, 48, 6);
+        cairo_line_to(cr, x, 40);
+        c.stroke(palette::fireRed, 4);
+    }
+    const double top = 48 + 20;
+    for (double x : {8.0, 88.0}) {
+        cairo_move_to(cr, x, 40);
+        cairo_line_to(cr, 48 + (x < 48 ? -14 : 14), top);
+        c.stroke(palette::outline, 1.2);
+    }
+    c.blit(load, (96 - load.width()) / 2.0, top - 8);
+    return c;
+}
+
+Canvas bar(int w, int h, const Colour& fill)
+{
+    Canvas c(w, h);
+    c.roundedRect(0.5, 0.5, w - 1, h - 1, h / 2.0);
+    c.fill(palette::outline);
+    c.roundedRect(1.5, 1.5, w - 3, h - 3, (h - 3) / 2.0);
+    c.fill(fill);
+    c.roundedRect(2.5, 1.5, w - 5, std::max(1.0, (h - 3) / 3.0), 1);
+    c.fill(fill.shade(1.35));
+    return c;
+}
+
+Canvas barFrame(int w, int h)
+{
+    Canvas c(w, h);
+    c.roundedRect(1, 1, w - 2, h - 2, h / 2.0);
+    c.fillOutlined(palette::panel);
+    c.roundedRect(1, 1, w - 2, h - 2, h / 2.0);
+    c.stroke(palette::panelRim, 1.5);
+    return c;
+}
+
+Canvas badge(const std::string& letter, const Colour& colour)
+{
+    Canvas c(96, 96);
+    for (int i = 0; i < 12; ++i) {   // ribbon rays
+        const double a = i * M_PI / 6;
+        c.polygon({{48, 48}, {48 + std::cos(a - 0.14) * 46, 48 + std::sin(a - 0.14) * 46},
+                   {48 + std::cos(a + 0.14) * 46, 48 + std::sin(a + 0.14) * 46}});
+        c.fill(colour.withAlpha(0.45));
+    }
+    c.ellipse(48, 48, 34, 34);
+    c.fillOutlined(colour, 3);
+    c.ellipse(48, 48, 27, 27);
+    c.stroke(palette::white.withAlpha(0.6), 2);
+    c.text(letter, 48, 46, 48, palette::white, 3);
+    return c;
+}
+
+Canvas banner(const std::string& words, int w, int h, const Colour& plate)
+{
+    Canvas c(w, h);
+    c.polygon({{h * 0.4, 4}, {w - 4.0, 4}, {w - h * 0.4, h - 4.0}, {4, h - 4.0}});
+    c.fillOutlined(plate.withAlpha(0.92), 3);
+    c.polygon({{h * 0.4 + 6, 10}, {w - 12.0, 10}, {w - 14.0, 16}, {h * 0.4 + 4, 16}});
+    c.fill(palette::white.withAlpha(0.35));
+    c.text(words, w / 2.0, h / 2.0, static_cast<int>(h * 0.5), palette::gold, 3);
+    return c;
+}
+
+Canvas stamp(const std::string& word)
+{
+    Canvas c(120, 120);
+    c.roundedRect(8, 8, 104, 104, 18);
+    c.fillOutlined(palette::fireRed, 4);
+    c.roundedRect(16, 16, 88, 88, 12);
+    c.stroke(palette::gold, 3);
+    c.text(word, 60, 58, 64, palette::text, 3);
+    return c;
+}
+
+Canvas stampFlash()
+{
+    Canvas c(120, 120);
+    for (int r = 58; r > 10; r -= 12) {
+        c.ellipse(60, 60, r, r);
+        c.fill(palette::fireYellow.mix(palette::white, 1.0 - r / 58.0).withAlpha(0.35));
+    }
+    return c;
+}
+
+Canvas aimMark(int size, const Colour& colour)
+{
+    Canvas c(size, size);
+    const double cx = size / 2.0, r = size / 2.0 - 4;
+    c.ellipse(cx, cx, r, r);
+    c.fill(colour.withAlpha(0.18));
+    c.ellipse(cx, cx, r, r);
+    c.stroke(palette::outline, 5, true);
+    c.stroke(colour, 3);
+    c.ellipse(cx, cx, r * 0.45, r * 0.45);
+    c.stroke(colour, 2);
+    for (int i = 0; i < 4; ++i) {
+        const double a = i * M_PI / 2;
+        cairo_move_to(c.cr(), cx + std::cos(a) * r * 0.2, cx + std::sin(a) * r * 0.2);
+        cairo_line_to(c.cr(), cx + std::cos(a) * (r + 2), cx + std::sin(a) * (r + 2));
+        c.stroke(palette::outline, 5, true);
+        c.stroke(colour, 3);
+    }
+    return c;
+}
+
+Canvas halo()
+{
+    Canvas c(110, 110);
+    for (int r = 54; r > 20; r -= 6) {
+        c.ellipse(55, 55, r, r);
+        c.fill(palette::playerLight.withAlpha(0.12));
+    }
+    c.ellipse(55, 55, 50, 50);
+    c.stroke(palette::playerLight.withAlpha(0.8), 3);
+    return c;
+}
+
+Canvas edgeStain(int w, bool left)
+{
+    Canvas c(w, 480);
+    const Colour blood = palette::fireRed.shade(0.65);
+    for (int i = 0; i < 9; ++i) {
+        const double y = 20 + i * 55.0;
+        const double r = 40 + (i * 37 % 50);
+        c.ellipse(left ? 0 : w, y, r * 1.6, r);
+        c.fill(blood.withAlpha(0.55));
+    }
+    for (int i = 0; i < 6; ++i) {
+        const double x = left ? 30 + i * 22.0 : w - 30 - i * 22.0;
+        c.roundedRect(x, 0, 8, 90 + (i * 53 % 160), 4);
+        c.fill(blood.withAlpha(0.7));
+    }
+    return c;
+}
+
+Canvas countdownDigit(int n)
+{
+    Canvas c(160, 180);
+    c.ellipse(80, 90, 74, 74);
+    c.fill(palette::panel.withAlpha(0.6));
+    c.text(std::to_string(n), 80, 86, 150, palette::gold, 5);
+    return c;
+}
+
+Canvas tapHint()
+{
+    Canvas c(120, 72);
+    c.roundedRect(4, 28, 112, 40, 12);
+    c.fillOutlined(palette::panel.withAlpha(0.85));
+    c.text("点击", 60, 48, 24, palette::text, 2);
+    c.polygon({{60, 2}, {72, 22}, {48, 22}});
+    c.fillOutlined(palette::gold);
+    return c;
+}
+
+} // namespace
+
+bool drawBattleUi(ArtJob& job)
+{
+    bool ok = true;
+    const auto& props = job.catalog().props;
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        ok = job.png(prop(static_cast<int>(i)), "res/qita/" + std::to_string(props[i]) + ".png") && ok;
+        job.sample("battle", "res/qita/" + std::to_string(props[i]) + ".png");
+    }
+    ok = job.png(parachute(prop(2)), "res/qita/jls.png") && ok;
+    ok = job.png(halo(), "res/qita/renrenshan.png") && ok;
+    ok = job.png(aimMark(128, palette::fireYellow), "res/qita/scale0.png") && ok;
+    ok = job.png(aimMark(192, palette::fireRed), "res/qita/scale2.png") && ok;
+    ok = job.png(bar(48, 6, palette::fireRed), "res/qita/blood01.png") && ok;
+    ok = job.png(bar(296, 10, palette::fireRed), "res/qita/bossblood01.png") && ok;
+    ok = job.png(barFrame(300, 14), "res/qita/bossblood02.png") && ok;
+    ok = job.png(bar(114, 12, palette::monsterGreen.shade(1.2)), "res/ui/battle/player_blood.png") && ok;
+    ok = job.png(bar(24, 179, palette::fireOrange), "res/ui/battle/rage_bar.png") && ok;
+    ok = job.png(barFrame(28, 183), "res/ui/battle/rage_frame.png") && ok;
+    ok = job.png(barFrame(118, 16), "res/ui/battle/player_blood_frame.png") && ok;
+    ok = job.png(edgeStain(292, true), "res/qita/xuek_01.png") && ok;
+    ok = job.png(edgeStain(222, false), "res/qita/xuek_02.png") && ok;
+    const struct {
+        const char* file;
+        const char* letter;
+        Colour colour;
+    } grades[] = {{"s", "S", palette::gold}, {"a", "A", palette::fireOrange}, {"b", "B", palette::player},
+                  {"c", "C", palette::monsterGreen}, {"f", "F", palette::steel}};
+    for (const auto& g : grades)
+        ok = job.png(badge(g.letter, g.colour), std::string("res/qita/") + g.file + ".png") && ok;
+    ok = job.png(banner("物资空投", 360, 80, palette::player), "res/qita/yzjs.png") && ok;
+    ok = job.png(banner("天降奇兵", 360, 80, palette::monsterPurple), "res/qita/tjmv.png") && ok;
+    ok = job.png(banner("火力全开", 800, 140, palette::fireRed), "res/qita/dazhao.png") && ok;
+    const char* stamps[] = {"火", "力", "全", "开"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i + 1);
+        ok = job.png(stamp(stamps[i]), "res/qita/" + n + ".png") && ok;
+        ok = job.png(stampFlash(), "res/qita/" + n + n + ".png") && ok;
+    }
+    for (int n = 1; n <= 3; ++n)
+        ok = job.png(countdownDigit(n), "res/ui/djs" + std::to_string(n) + ".png") && ok;
+    ok = job.png(tapHint(), "res/ui/dianji.png") && ok;
+    for (const char* path : {"res/qita/jls.png", "res/qita/s.png", "res/qita/f.png", "res/qita/yzjs.png", "res/qita/dazhao.png",
+                             "res/qita/1.png", "res/qita/scale0.png", "res/qita/bossblood02.png", "res/ui/djs3.png"})
+        job.sample("battle", path);
+    return ok;
 }
 
 } // namespace art

@@ -22,7 +22,7 @@ bool drawContactSheet(const ArtJob& job, const std::filesystem::path& file)
         const double y = static_cast<double>(i / columns) * cellH;
         page.roundedRect(x + 3, y + 3, cellW - 6, cellH - 6, 6);
         page.fill(i / columns % 2 ? Colour::hex(0x6a7078) : Colour::hex(0x646a72));
-        const Canvas picture = Canvas::readPng(job.out() / samples[i].path);
+        const Canvas picture = Canvas::read(job.out() / samples[i].path);
         if (picture.width() == 0) {
             page.text("missing", x + cellW / 2.0, y + cellH / 2.0, 16, palette::fireRed);
         } else {

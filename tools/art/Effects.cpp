@@ -1,10 +1,356 @@
+// Effect sheets (explosions that grow then fade, sparks, the spinning coin, smoke, a monster's
+// appearance, death splats ...), buff icons, the battle's feedback pictures and blood stains.
+#include <cmath>
+#include <cstdio>
+#include <set>
+
 #include "art/ArtJob.h"
+#include "engine/base/Random.h"
 
 namespace art {
+namespace {
 
-bool drawEffects(ArtJob&)
+// A star of `points` spikes between radii r0 and r1 around (cx, cy).
+void star(Canvas& c, double cx, double cy, int points, double r0, double r1, double turn)
 {
-    return true;
+    std::vector<std::pair<double, double>> p;
+    for (int i = 0; i < points * 2; ++i) {
+        const double a = turn + M_PI * i / points;
+        const double r = i % 2 ? r0 : r1;
+        p.emplace_back(cx + std::cos(a) * r, cy + std::sin(a) * r);
+    }
+    c.polygon(p);
+}
+
+// Deterministic puffs so that every build draws the same pictures.
+struct Puff {
+    double dx, dy, r;
+};
+std::vector<Puff> puffs(uint32_t seed, int count)
+{
+    engine::Random random(seed);
+    std::vector<Puff> out;
+    for (int i = 0; i < count; ++i) {
+        const double a = 2 * M_PI * i / count + (random.next() % 100) / 200.0;
+        const double d = 0.35 + (random.next() % 100) / 300.0;
+        out.push_back({std::cos(a) * d, std::sin(a) * d, 0.28 + (random.next() % 100) / 600.0});
+    }
+    return out;
+}
+
+Canvas explosion(double t, int size, uint32_t seed)
+{
+    Canvas c(size, size);
+    const double cx = size / 2.0, R = size / 2.0 - 2;
+    const double grow = std::min(1.0, t * 2.2);          // grows over the first half
+    const double fade = t < 0.5 ? 1.0 : 1.0 - (t - 0.5) * 1.8;   // then fades to smoke
+    const double r = R * (0.25 + 0.75 * grow);
+    for (const Puff& p : puffs(seed, 9)) {   // smoke ring outside
+        c.ellipse(cx + p.dx * r, cx + p.dy * r, p.r * r * 1.2, p.r * r * 1.2);
+        c.fill(palette::coolShadow.shade(1.4).withAlpha(0.55 * std::max(0.1, fade) * std::min(1.0, t * 3)));
+    }
+    star(c, cx, cx, 11, r * 0.7, r * 0.98, t * 0.6);
+    c.fillOutlined(palette::fireRed.withAlpha(std::max(0.12, fade)), 2);
+    star(c, cx, cx, 9, r * 0.5, r * 0.78, 0.3 - t * 0.4);
+    c.fill(palette::fireOrange.withAlpha(std::max(0.1, fade)));
+    c.ellipse(cx, cx, r * 0.5, r * 0.48);
+    c.fill(palette::fireYellow.withAlpha(std::max(0.05, fade)));
+    if (t < 0.6) {
+        c.ellipse(cx, cx, r * 0.28 * (1 - t), r * 0.27 * (1 - t));
+        c.fill(palette::white);
+    }
+    return c;
+}
+
+Canvas spark(double t, int size)
+{
+    Canvas c(size, size);
+    const double cx = size / 2.0;
+    const double r = (size / 2.0 - 1) * (0.4 + 0.6 * t);
+    const double alpha = t < 0.6 ? 1.0 : 1.0 - (t - 0.6) * 2.2;
+    star(c, cx, cx, 4, r * 0.18, r, t * 0.8);
+    c.fillOutlined(palette::fireYellow.withAlpha(alpha), 1.5);
+    star(c, cx, cx, 4, r * 0.1, r * 0.55, t * 0.8 + M_PI / 4);
+    c.fill(palette::white.withAlpha(alpha));
+    return c;
+}
+
+Canvas coin(double t, int size)
+{
+    Canvas c(size, size);
+    const double cx = size / 2.0, r = size / 2.0 - 1.5;
+    const double squash = std::max(0.15, std::fabs(std::cos(t * M_PI)));   // spinning
+    c.ellipse(cx, cx, r * squash, r);
+    c.fillOutlined(palette::gold.shade(0.8), 1.5);
+    c.ellipse(cx - r * 0.1 * squash, cx, r * 0.72 * squash, r * 0.72);
+    c.fill(palette::gold);
+    if (squash > 0.5) {
+        c.roundedRect(cx - 1.5 * squash, cx - r * 0.45, 3 * squash, r * 0.9, 1);
+        c.fill(palette::gold.shade(0.7));
+    }
+    c.ellipse(cx - r * 0.35 * squash, cx - r * 0.4, r * 0.18 * squash, r * 0.12);
+    c.fill(palette::white.withAlpha(0.8));
+    return c;
+}
+
+Canvas smoke(double t, int size, uint32_t seed)
+{
+    Canvas c(size, size);
+    const double cx = size / 2.0, r = (size / 2.0 - 2) * (0.35 + 0.65 * t);
+    const double alpha = 1.0 - t * 0.85;
+    for (const Puff& p : puffs(seed, 7)) {
+        c.ellipse(cx + p.dx * r, cx + p.dy * r - t * size * 0.1, p.r * r * 1.5, p.r * r * 1.5);
+        c.fillOutlined(palette::text.shade(0.75).withAlpha(alpha), 1.5);
+    }
+    c.ellipse(cx, cx - t * size * 0.1, r * 0.45, r * 0.45);
+    c.fill(palette::text.shade(0.9).withAlpha(alpha));
+    return c;
+}
+
+Canvas appear(double t, int size)
+{
+    Canvas c(size, size);
+    const double cx = size / 2.0, base = size * 0.75;
+    const double spread = size * (0.18 + 0.3 * t);
+    c.ellipse(cx, base, spread, spread * 0.3);   // the opening in the ground
+    c.fillOutlined(palette::outline.withAlpha(0.85));
+    for (int i = 0; i < 5; ++i) {   // clods and dust thrown up
+        const double a = M_PI * (0.15 + 0.7 * i / 4.0);
+        const double d = size * 0.45 * t;
+        c.ellipse(cx - std::cos(a) * d, base - std::sin(a) * d, 4 + 3 * (i % 2), 3 + 2 * (i % 2));
+        c.fillOutlined(palette::earth.withAlpha(1 - t * 0.6), 1.5);
+    }
+    c.ellipse(cx, base - spread * 0.2, spread * 0.9, spread * 0.5 * (1 - t * 0.5));
+    c.fill(palette::monsterPurple.withAlpha(0.35 * (1 - t)));
+    return c;
+}
+
+Canvas ring(double t, int size)
+{
+    Canvas c(size, size);
+    const double cx = size / 2.0, r = (size / 2.0 - 4) * (0.2 + 0.8 * t);
+    c.ellipse(cx, cx, r, r);
+    c.stroke(palette::outline.withAlpha(1 - t * 0.8), 7);
+    c.ellipse(cx, cx, r, r);
+    c.stroke(palette::playerLight.withAlpha(1 - t * 0.8), 4);
+    star(c, cx, cx, 4, r * 0.15, r * 0.5 * (1 - t), t);
+    c.fill(palette::white.withAlpha(1 - t));
+    return c;
+}
+
+Canvas muzzle(double t, int size, int frame)
+{
+    Canvas c(size, size);
+    const double cx = size / 2.0;
+    const double r = size * (frame % 2 ? 0.45 : 0.3) * (1 - t * 0.4);
+    star(c, cx, cx, 6, r * 0.35, r, frame * 0.5);
+    c.fillOutlined(palette::fireOrange, 1.5);
+    star(c, cx, cx, 6, r * 0.2, r * 0.6, frame * 0.5 + 0.5);
+    c.fill(palette::fireYellow);
+    c.ellipse(cx, cx, r * 0.22, r * 0.22);
+    c.fill(palette::white);
+    return c;
+}
+
+Canvas glow(double t, int size)
+{
+    Canvas c(size, size);
+    const double cx = size / 2.0;
+    const double pulse = 0.5 + 0.5 * std::sin(t * 2 * M_PI);
+    c.ellipse(cx, cx, size * (0.3 + 0.15 * pulse), size * (0.3 + 0.15 * pulse));
+    c.fill(palette::gold.withAlpha(0.25 + 0.3 * pulse));
+    star(c, cx, cx, 5, size * 0.12, size * (0.26 + 0.06 * pulse), -M_PI / 2 + t * 0.6);
+    c.fillOutlined(palette::gold, 2);
+    c.text("!", cx, cx, size / 3, palette::fireRed, 1.5, palette::white);
+    return c;
+}
+
+Canvas splat(double t, int size, uint32_t seed)
+{
+    Canvas c(size, size);
+    const double cx = size / 2.0, r = (size / 2.0 - 3) * (0.3 + 0.7 * std::min(1.0, t * 1.5));
+    const Colour goo = palette::monsterGreen.mix(palette::monsterPurple, 0.35).shade(0.8);
+    for (const Puff& p : puffs(seed, 7)) {
+        c.ellipse(cx + p.dx * r * 1.2, cx + p.dy * r * 0.6, p.r * r, p.r * r * 0.6);
+        c.fillOutlined(goo, 1.5);
+    }
+    c.ellipse(cx, cx, r * 0.6, r * 0.35);
+    c.fillOutlined(goo.shade(0.85), 1.5);
+    c.ellipse(cx - r * 0.2, cx - r * 0.1, r * 0.15, r * 0.07);
+    c.fill(palette::monsterEye.withAlpha(0.7));
+    return c;
+}
+
+Canvas effectFrame(const EffectSheet& sheet, int frame)
+{
+    const double t = sheet.frames > 1 ? frame / static_cast<double>(sheet.frames - 1) : 0.5;
+    const uint32_t seed = static_cast<uint32_t>(sheet.resId);
+    if (sheet.style == "spark")
+        return spark(t, 32);
+    if (sheet.style == "coin")
+        return coin(static_cast<double>(frame) / sheet.frames, 24);
+    if (sheet.style == "smoke")
+        return smoke(t, 96, seed);
+    if (sheet.style == "appear")
+        return appear(t, 96);
+    if (sheet.style == "ring")
+        return ring(t, 96);
+    if (sheet.style == "muzzle")
+        return muzzle(t, 64, frame);
+    if (sheet.style == "glow")
+        return glow(static_cast<double>(frame) / sheet.frames, 64);
+    if (sheet.style == "splat")
+        return splat(t, 72, seed);
+    return explosion(t, sheet.resId == 20016 ? 160 : 128, seed);
+}
+
+// Buff icons by what the buff does: blast, freeze, rapid fire, shield, slow.
+Canvas buffIcon(int type)
+{
+    Canvas c(48, 48);
+    const Colour rims[] = {palette::fireRed, palette::playerLight, palette::gold, palette::player, palette::monsterPurple};
+    const Colour rim = rims[(type % 5 + 5) % 5];
+    c.ellipse(24, 24, 21, 21);
+    c.fillOutlined(palette::panel);
+    c.ellipse(24, 24, 18, 18);
+    c.stroke(rim, 3);
+    switch (type) {
+    case 0:   // a bomb with a lit fuse
+        c.ellipse(22, 27, 10, 10);
+        c.fillOutlined(palette::outline.mix(palette::steel, 0.4));
+        cairo_move_to(c.cr(), 28, 18);
+        cairo_curve_to(c.cr(), 31, 13, 34, 14, 35, 11);
+        c.stroke(palette::earth, 2);
+        star(c, 35, 11, 5, 2, 5, 0);
+        c.fill(palette::fireYellow);
+        break;
+    case 1:   // a snowflake
+        for (int i = 0; i < 3; ++i) {
+            const double a = i * M_PI / 3;
+            cairo_move_to(c.cr(), 24 - std::cos(a) * 13, 24 - std::sin(a) * 13);
+            cairo_line_to(c.cr(), 24 + std::cos(a) * 13, 24 + std::sin(a) * 13);
+            c.stroke(palette::outline, 5, true);
+            c.stroke(palette::white, 3);
+        }
+        break;
+    case 2:   // a lightning bolt
+        c.polygon({{27, 9}, {15, 27}, {23, 27}, {19, 40}, {33, 20}, {25, 20}});
+        c.fillOutlined(palette::gold);
+        break;
+    case 3:   // a shield
+        c.polygon({{24, 10}, {36, 15}, {34, 30}, {24, 38}, {14, 30}, {12, 15}});
+        c.fillOutlined(palette::playerLight);
+        c.polygon({{24, 14}, {32, 17}, {31, 29}, {24, 34}});
+        c.fill(palette::player);
+        break;
+    default:   // a snail shell for slowness
+        c.ellipse(25, 24, 10, 10);
+        c.fillOutlined(palette::monsterPurple);
+        cairo_arc(c.cr(), 25, 24, 5, 0, 1.6 * M_PI);
+        c.stroke(palette::outline, 2);
+        c.roundedRect(10, 31, 28, 6, 3);
+        c.fillOutlined(palette::monsterGreen);
+        break;
+    }
+    return c;
+}
+
+// A short Chinese word on a bright slanted plate: the dodge and anti-injury feedback, the headshot tip.
+Canvas wordPlate(const std::string& word, const Colour& plate, int size)
+{
+    const auto [tw, th] = Canvas::measureText(word, size);
+    Canvas c(tw + 40, th + 16);
+    const double w = c.width(), h = c.height();
+    c.polygon({{10, 2}, {w - 2, 2}, {w - 10, h - 2}, {2, h - 2}});
+    c.fillOutlined(plate.withAlpha(0.9));
+    c.text(word, w / 2, h / 2, size, palette::text, 2);
+    return c;
+}
+
+Canvas muzzleFlashUp()
+{
+    Canvas c(24, 32);
+    c.polygon({{12, 0}, {1, 22}, {6, 20}, {4, 32}, {12, 24}, {20, 32}, {18, 20}, {23, 22}});
+    c.fillOutlined(palette::fireOrange, 1.5);
+    c.polygon({{12, 4}, {5, 20}, {12, 18}, {19, 20}});
+    c.fill(palette::fireYellow);
+    c.ellipse(12, 20, 4, 5);
+    c.fill(palette::white);
+    return c;
+}
+
+Canvas shadow()
+{
+    Canvas c(56, 18);
+    c.ellipse(28, 9, 26, 8);
+    c.fill(palette::outline.withAlpha(0.45));
+    return c;
+}
+
+Canvas bloodStain(int variant)
+{
+    Canvas c(128, 128);
+    const Colour blood = palette::fireRed.shade(0.7).withAlpha(0.85);
+    for (const Puff& p : puffs(77 + variant * 13, 8 + variant)) {
+        c.ellipse(64 + p.dx * 70, 64 + p.dy * 70, p.r * 40, p.r * 40);
+        c.fill(blood);
+    }
+    c.ellipse(64, 64, 30 + variant * 2, 26);
+    c.fill(blood);
+    for (int i = 0; i < 4; ++i) {   // drips
+        const double x = 40 + i * 15 + variant * 3;
+        c.roundedRect(x, 70, 5, 20 + ((i + variant) % 3) * 12, 2.5);
+        c.fill(blood);
+    }
+    return c;
+}
+
+} // namespace
+
+bool drawEffects(ArtJob& job)
+{
+    bool ok = true;
+    for (const EffectSheet& effect : job.catalog().effects) {
+        SpriteSheet sheet;
+        for (int f = 0; f < effect.frames; ++f) {
+            char name[48];
+            std::snprintf(name, sizeof name, "%d_%02d.png", effect.resId, f);
+            sheet.add(name, effectFrame(effect, f));
+        }
+        ok = job.sheet(sheet, "res/effect/" + std::to_string(effect.resId) + ".plist") && ok;
+    }
+    std::set<std::string> sampledStyles;
+    for (const EffectSheet& effect : job.catalog().effects)
+        if (sampledStyles.insert(effect.style).second)
+            job.sample("effects", "res/effect/" + std::to_string(effect.resId) + ".png");
+
+    std::set<int> drawn;
+    for (const BuffIcon& buff : job.catalog().buffIcons) {
+        if (!drawn.insert(buff.resId).second)
+            continue;
+        ok = job.png(buffIcon(buff.type), "res/effect/" + std::to_string(buff.resId) + ".png") && ok;
+        job.sample("effects", "res/effect/" + std::to_string(buff.resId) + ".png");
+    }
+    // The HUD shows these two while the rapid-fire and shield buffs act on the player.
+    if (drawn.insert(20118).second)
+        ok = job.png(buffIcon(2), "res/effect/20118.png") && ok;
+    if (drawn.insert(20119).second)
+        ok = job.png(buffIcon(3), "res/effect/20119.png") && ok;
+    ok = job.png(wordPlate("闪避", palette::player, 28), "res/effect/20120.png") && ok;
+    ok = job.png(wordPlate("免伤", palette::monsterPurple, 28), "res/effect/20121.png") && ok;
+    ok = job.png(wordPlate("爆头", palette::fireRed, 26), "res/effect/baotou.png") && ok;
+    ok = job.png(muzzleFlashUp(), "res/effect/huohua.png") && ok;
+    ok = job.png(shadow(), "res/effect/diying.png") && ok;
+    SpriteSheet blood;
+    for (int i = 0; i < 5; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "xue_%02d.png", i);
+        blood.add(name, bloodStain(i));
+    }
+    ok = job.sheet(blood, "res/effect/xue.plist") && ok;
+    for (const char* path : {"res/effect/20120.png", "res/effect/baotou.png", "res/effect/huohua.png", "res/effect/xue.png"})
+        job.sample("effects", path);
+    return ok;
 }
 
 } // namespace art

@@ -1,0 +1,177 @@
+#include "VqHomeUi.h"
+
+#include "VqHostBridge.h"
+#include "VqMapUi.h"
+#include "VqSoundManager.h"
+#include "engine/actions/ActionComposites.h"
+#include "engine/actions/ActionInstants.h"
+#include "engine/actions/ActionIntervals.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItemSprite.h"
+
+namespace {
+
+const char* const kSource = "Classes/VqHomeUi";
+constexpr unsigned kClickSound = 80003;
+constexpr unsigned kGunSound = 80014;
+constexpr unsigned kSignReminderEffect = 42003;
+constexpr unsigned kGunfireEffect = 20046;
+constexpr int kLastShot = 3;   // four shots: the counter runs 1..4
+
+// Shared by every home screen; there is only ever one at a time.
+int s_shotCount = 0;
+
+} // namespace
+
+VqHomeUi* VqHomeUi::getInstance()
+{
+    return vqReadScreen<VqHomeUi, VqHomeUiLoader>("VqHomeUi", "ccb/vq_home_ui.ccbi");
+}
+
+VqHomeUi* VqHomeUi::create()
+{
+    auto* screen = new VqHomeUi();
+    if (!screen->init()) {
+        delete screen;
+        return nullptr;
+    }
+    return engine::autoreleased(screen);
+}
+
+bool VqHomeUi::init()
+{
+    if (!Layer::init()) return false;
+    m_gunSprite = engine::Sprite::create();
+    addChild(m_gunSprite);
+    m_gunSprite->setPosition(350, 327);
+    return true;
+}
+
+void VqHomeUi::onEnter()
+{
+    Layer::onEnter();
+    if (m_fire) removeChild(m_fire, true);
+    m_fire = engine::ParticleFire::create();
+    m_fire->setPosVar({120, 20});
+    addChild(m_fire);
+    m_fire->setPosition(400, 63);
+    setButtonsEnable(true);
+    resetAnimate();
+}
+
+void VqHomeUi::resetAnimate()
+{
+    if (!m_pSignSprite) return;
+    m_pSignSprite->stopAllActions();
+    engine::ActionInterval* play = vqEffectAnimation(kSignReminderEffect, true);
+    if (!play) return;
+    m_pSignSprite->runAction(engine::RepeatForever::create(engine::Sequence::create(play, engine::DelayTime::create(2.0f))));
+}
+
+void VqHomeUi::setButtonsEnable(bool enabled)
+{
+    for (engine::MenuItemImage* button : {m_pSetButton.get(), m_pHelpButton.get(), m_pExitButton.get(),
+                                          m_pStartButton.get(), m_pSignButton.get()})
+        if (button) button->setEnabled(enabled);
+}
+
+void VqHomeUi::onStartEvent(engine::Ref*)
+{
+    if (m_busy) return;
+    m_busy = true;
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    if (m_fire) m_fire->stopSystem();
+    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create(this, &VqHomeUi::onDelayEvent)));
+    setButtonsEnable(false);
+    if (engine::Action* gunfire = vqEffectAnimation(kGunfireEffect, false)) m_gunSprite->runAction(gunfire);
+    m_gunSprite->setVisible(true);
+    schedule(&VqHomeUi::playGunSoundEff, 0.125f);
+}
+
+void VqHomeUi::playGunSoundEff(float)
+{
+    if (++s_shotCount > kLastShot) {
+        unschedule(&VqHomeUi::playGunSoundEff);
+        s_shotCount = 0;
+    }
+    VqSoundManager::shareSoundManager()->playEffById(kGunSound);
+}
+
+void VqHomeUi::onDelayEvent()
+{
+    m_busy = false;
+    if (VqMapUi* map = VqMapUi::getInstance()) {
+        map->setContainer(m_container);
+        if (m_container) m_container->pushNode(map);
+    }
+    if (m_fire) {
+        removeChild(m_fire, true);
+        m_fire = nullptr;
+    }
+    m_gunSprite->setVisible(false);
+}
+
+void VqHomeUi::onSignEvent(engine::Ref*)
+{
+    if (m_busy) return;
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+}
+
+void VqHomeUi::onSetEvent(engine::Ref*)
+{
+    if (m_busy) return;
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+}
+
+void VqHomeUi::onHelpEvent(engine::Ref*)
+{
+    if (m_busy) return;
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+}
+
+void VqHomeUi::onExitEvent(engine::Ref*)
+{
+    if (m_busy) return;
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    androidExit();
+}
+
+void VqHomeUi::onAboutEvent(engine::Ref*)
+{
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+}
+
+void VqHomeUi::onMoreGameEvent(engine::Ref*)
+{
+    androidMoreGame();
+}
+
+engine::MenuHandler VqHomeUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
+{
+    return vqFindHandler<VqHomeUi>(handlerName, {
+        {"onStartEvent", &VqHomeUi::onStartEvent},
+        {"onExitEvent", &VqHomeUi::onExitEvent},
+        {"onHelpEvent", &VqHomeUi::onHelpEvent},
+        {"onAboutEvent", &VqHomeUi::onAboutEvent},
+        {"onSignEvent", &VqHomeUi::onSignEvent},
+        {"onSetEvent", &VqHomeUi::onSetEvent},
+        {"onMoreGameEvent", &VqHomeUi::onMoreGameEvent},
+    });
+}
+
+bool VqHomeUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
+{
+    return vqBindMember(name, "pStartButton", node, m_pStartButton, kSource, __LINE__)
+        || vqBindMember(name, "pAboutButton", node, m_pAboutButton, kSource, __LINE__)
+        || vqBindMember(name, "pHelpButton", node, m_pHelpButton, kSource, __LINE__)
+        || vqBindMember(name, "pSetButton", node, m_pSetButton, kSource, __LINE__)
+        || vqBindMember(name, "pSignButton", node, m_pSignButton, kSource, __LINE__)
+        || vqBindMember(name, "pExitButton", node, m_pExitButton, kSource, __LINE__)
+        || vqBindMember(name, "pMoreButton", node, m_pMoreButton, kSource, __LINE__)
+        || vqBindMember(name, "pSignSprite", node, m_pSignSprite, kSource, __LINE__);
+}
+
+void VqHomeUi::onLayoutLoaded(engine::Node*)
+{
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/base/Ptr.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Menu;
+}
+
+// The tip that a chapter is still locked: a picture over everything that the next touch anywhere
+// removes. Holds its (empty) menu; its parent owns it.
+class VqTip3Ui : public engine::Layer {
+public:
+    static VqTip3Ui* getInstance();   // a new tip each call
+    static VqTip3Ui* create();
+    bool init() override;
+    void showDialog(engine::Node* parent);
+
+    bool touchBegan(engine::Touch* touch) override;
+    void touchMoved(engine::Touch* touch) override;
+    void touchEnded(engine::Touch* touch) override;
+    void touchCancelled(engine::Touch* touch) override;
+
+protected:
+    VqTip3Ui() = default;
+
+private:
+    engine::Ptr<engine::Menu> m_menu;
+    bool m_menuClaimed = false;   // the menu took the current touch
+};

@@ -1,0 +1,159 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Ptr.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "support/HeadlessFixture.h"
+#include "support/ProbeNode.h"
+
+using engine::Ptr;
+
+namespace {
+
+class SchedulerActions : public HeadlessFixture {
+protected:
+    void SetUp() override
+    {
+        scene = engine::Scene::create();
+        runScene(scene);
+        node = ProbeNode::make("n", &journal);
+        scene->addChild(node);
+    }
+
+    engine::ActionManager& manager() { return engine::Director::shared()->getActionManager(); }
+
+    std::vector<std::string> journal;
+    Ptr<engine::Scene> scene;
+    Ptr<ProbeNode> node;
+};
+
+TEST_F(SchedulerActions, AOneSecondActionTakesSixtyTicksFromTheNextTick)
+{
+    std::vector<float> progress;
+    Ptr<ProbeAction> action = ProbeAction::make(1, &progress);
+    node->runAction(action);
+    EXPECT_TRUE(progress.empty()) << "nothing happens before the next tick";
+    tick(59);
+    EXPECT_EQ(node->numberOfRunningActions(), 1u);
+    ASSERT_EQ(progress.size(), 59u);
+    EXPECT_NEAR(progress.front(), 1.0f / 60, 1e-6);
+    tick();
+    EXPECT_EQ(progress.back(), 1.0f) << "the last step lands exactly on the end";
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    EXPECT_EQ(action->getTarget(), nullptr) << "a finished action forgets its target";
+    EXPECT_EQ(action->referenceCount(), 1u) << "the manager let go of it";
+    tick(5);
+    EXPECT_EQ(progress.size(), 60u);
+}
+
+TEST_F(SchedulerActions, TheManagerKeepsRunningActionsAlive)
+{
+    ProbeAction* action = ProbeAction::make(0.5f);
+    node->runAction(action);
+    tick(10);   // the pool has drained; only the manager holds it
+    ASSERT_EQ(node->numberOfRunningActions(), 1u);
+    EXPECT_EQ(action->steps, 10);
+    EXPECT_EQ(action->getTarget(), node.get());
+}
+
+TEST_F(SchedulerActions, TagsFindAndStopActions)
+{
+    Ptr<ProbeAction> blink = ProbeAction::make(10);
+    Ptr<ProbeAction> walk = ProbeAction::make(10);
+    Ptr<ProbeAction> secondWalk = ProbeAction::make(10);
+    blink->setTag(10);
+    walk->setTag(20);
+    secondWalk->setTag(20);
+    node->runAction(blink);
+    node->runAction(walk);
+    node->runAction(secondWalk);
+    EXPECT_EQ(node->getActionByTag(20), walk.get()) << "the first one with the tag";
+    EXPECT_EQ(node->getActionByTag(99), nullptr);
+
+    node->stopActionByTag(20);
+    tick();
+    EXPECT_EQ(walk->steps, 0);
+    EXPECT_EQ(blink->steps, 1);
+    EXPECT_EQ(secondWalk->steps, 1);
+    EXPECT_EQ(node->getActionByTag(20), secondWalk.get());
+
+    node->stopAction(blink);
+    EXPECT_EQ(node->getActionByTag(10), nullptr);
+    node->stopAllActions();
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
+}
+
+TEST_F(SchedulerActions, ActionsRunInOrderAndMayStopEachOtherMidStep)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ProbeNode&, ProbeAction& self, ProbeAction& later)> fromFirst;
+        int laterSteps;
+        unsigned runningAfter;
+    };
+    const std::vector<Case> cases = {
+        {"stop a later action", [](ProbeNode& n, ProbeAction&, ProbeAction& later) { n.stopAction(&later); }, 0, 1},
+        {"stop itself", [](ProbeNode& n, ProbeAction& self, ProbeAction&) { n.stopAction(&self); }, 1, 1},
+        {"stop everything", [](ProbeNode& n, ProbeAction&, ProbeAction&) { n.stopAllActions(); }, 0, 0},
+        {"run a new one", [](ProbeNode& n, ProbeAction&, ProbeAction&) { n.runAction(ProbeAction::make(5)); }, 1, 3},
+        {"remove the node with clean-up", [](ProbeNode& n, ProbeAction&, ProbeAction&) { n.removeFromParent(); }, 0, 0},
+    };
+    for (const Case& c : cases) {
+        if (!node->getParent()) scene->addChild(node);
+        Ptr<ProbeAction> first = ProbeAction::make(5);
+        Ptr<ProbeAction> later = ProbeAction::make(5);
+        node->runAction(first);
+        node->runAction(later);
+        bool once = false;
+        first->stepHook = [&] {
+            if (!once) c.fromFirst(*node, *first, *later);
+            once = true;
+        };
+        tick();
+        EXPECT_EQ(first->steps, 1) << c.what;
+        EXPECT_EQ(later->steps, c.laterSteps) << c.what;
+        EXPECT_EQ(node->numberOfRunningActions(), c.runningAfter) << c.what;
+        first->stepHook = nullptr;
+        node->stopAllActions();
+    }
+}
+
+TEST_F(SchedulerActions, ActionsStepBeforeEveryUpdateAndTimerOfTheTick)
+{
+    node->scheduleUpdate();
+    engine::Director::shared()->getScheduler().scheduleUpdate(node, -1000, false);   // even an urgent one
+    node->schedule(&ProbeNode::timerB);
+    Ptr<ProbeAction> action = ProbeAction::make(5);
+    action->stepHook = [this] { journal.push_back("action step"); };
+    node->runAction(action);
+    journal.clear();
+    tick();
+    EXPECT_EQ(journal, (std::vector<std::string>{"action step", "n update", "n B"}));
+}
+
+TEST_F(SchedulerActions, PausingATargetFreezesOnlyItsActions)
+{
+    Ptr<ProbeNode> other = ProbeNode::make("o", &journal);
+    scene->addChild(other);
+    Ptr<ProbeAction> frozen = ProbeAction::make(5);
+    Ptr<ProbeAction> moving = ProbeAction::make(5);
+    node->runAction(frozen);
+    other->runAction(moving);
+    manager().pauseTarget(node);
+    tick(3);
+    manager().resumeTarget(node);
+    tick(2);
+    EXPECT_EQ(frozen->steps, 2);
+    EXPECT_EQ(moving->steps, 5);
+
+    engine::Director::shared()->pause();
+    tick(30);
+    engine::Director::shared()->resume();
+    EXPECT_EQ(moving->steps, 5) << "the director pause freezes every action";
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "VqSetUpUi.h"
+#include "VqSoundManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingBackend.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class PressCounter : public engine::Ref {
+public:
+    void onPress(engine::Ref*) { ++presses; }
+    int presses = 0;
+};
+
+class DialogSettingsTest : public GameFixture {
+protected:
+    DialogSettingsTest()
+    {
+        engine::Scene* scene = engine::Scene::create();
+        home = engine::Layer::create();
+        scene->addChild(home);
+        engine::MenuItem* under = engine::MenuItem::create(&counter, engine::menuHandler(&PressCounter::onPress));
+        under->setContentSize({800, 480});
+        under->setPosition(400, 240);
+        home->addChild(engine::Menu::create({under}));
+        runScene(scene);
+        sound.init();
+        sound.playMusicById(80000);
+    }
+
+    void open()
+    {
+        dialog = VqSetUpUi::getInstance();
+        ASSERT_NE(dialog.get(), nullptr);
+        dialog->showDialog(home);
+        tick();
+        recorder().clear();
+    }
+
+    static engine::Node* find(engine::Node* root, const std::string& member)
+    {
+        if (root->getMemberName() == member) return root;
+        for (engine::Node* child : root->getChildren())
+            if (engine::Node* found = find(child, member)) return found;
+        return nullptr;
+    }
+    bool visible(const char* member)
+    {
+        engine::Node* node = find(dialog, member);
+        EXPECT_NE(node, nullptr) << member;
+        return node && node->isVisible();
+    }
+    void press(const char* member)
+    {
+        engine::Node* node = find(dialog, member);
+        ASSERT_NE(node, nullptr) << member;
+        ASSERT_TRUE(node->isVisible()) << member << " cannot be pressed while hidden";
+        const engine::Rect box = node->worldBoundingBox();
+        tap(box.midX(), box.midY());
+        tick();
+    }
+
+    static engine::RecordingBackend& recorder()
+    {
+        return static_cast<engine::RecordingBackend&>(engine::AudioEngine::shared().backend());
+    }
+    static int plays(engine::AudioCall::Kind kind, const std::string& id)
+    {
+        int count = 0;
+        for (const engine::AudioCall& call : recorder().callsOf(kind)) count += call.path.find(id) != std::string::npos;
+        return count;
+    }
+    static int clicks() { return plays(engine::AudioCall::Kind::PlayEffect, "80003"); }
+
+    engine::Layer* home = nullptr;
+    PressCounter counter;
+    VqSoundManager& sound = *VqSoundManager::shareSoundManager();
+    engine::Ptr<VqSetUpUi> dialog;
+};
+
+TEST_F(DialogSettingsTest, EachSwitchShowsTheButtonOfItsState)
+{
+    struct Case {
+        float music, effects;
+    };
+    for (const Case& c : {Case{1, 1}, Case{0, 1}, Case{1, 0}, Case{0, 0}, Case{0.5f, 0.25f}}) {
+        SCOPED_TRACE("music " + std::to_string(c.music) + ", effects " + std::to_string(c.effects));
+        sound.setMusicValue(c.music);
+        sound.setEffValue(c.effects);
+        open();
+        EXPECT_EQ(visible("pMusicCloseButton"), c.music > 0);
+        EXPECT_EQ(visible("pMusicOpenButton"), c.music == 0);
+        EXPECT_EQ(visible("pSoundCloseButton"), c.effects > 0);
+        EXPECT_EQ(visible("pSoundOpenButton"), c.effects == 0);
+        dialog->removeFromParent();
+    }
+}
+
+TEST_F(DialogSettingsTest, MusicStopsAtOnceAndComesBackAsABattleTrack)
+{
+    open();
+    press("pMusicCloseButton");
+    EXPECT_EQ(sound.getMusicValue(), 0.0f);
+    EXPECT_EQ(recorder().currentMusic(), "") << "the menu music stops at once";
+    EXPECT_FALSE(recorder().callsOf(engine::AudioCall::Kind::StopMusic).empty());
+    EXPECT_TRUE(visible("pMusicOpenButton"));
+    EXPECT_FALSE(visible("pMusicCloseButton"));
+    EXPECT_EQ(clicks(), 1);
+
+    press("pMusicOpenButton");
+    EXPECT_EQ(sound.getMusicValue(), 1.0f);
+    EXPECT_EQ(plays(engine::AudioCall::Kind::PlayMusic, "80001") + plays(engine::AudioCall::Kind::PlayMusic, "80002"), 1)
+        << "turning music on starts a battle track, even over the home screen";
+    EXPECT_EQ(plays(engine::AudioCall::Kind::PlayMusic, "80000"), 0);
+    EXPECT_TRUE(visible("pMusicCloseButton"));
+    EXPECT_FALSE(visible("pMusicOpenButton"));
+    EXPECT_EQ(sound.getEffValue(), 1.0f) << "the effects switch is untouched";
+}
+
+TEST_F(DialogSettingsTest, TheEffectsSwitchClicksOffButNotOnAndIsKeptForTheRun)
+{
+    open();
+    press("pSoundCloseButton");
+    EXPECT_EQ(sound.getEffValue(), 0.0f);
+    EXPECT_EQ(clicks(), 1) << "the click plays before effects go off";
+    press("pSoundOpenButton");
+    EXPECT_EQ(sound.getEffValue(), 1.0f);
+    EXPECT_EQ(clicks(), 1) << "turning effects on is silent";
+    press("pSoundCloseButton");
+    EXPECT_EQ(sound.getMusicValue(), 1.0f);
+    dialog->removeFromParent();
+
+    open();
+    EXPECT_TRUE(visible("pSoundOpenButton")) << "a new dialog shows the switch as left";
+    EXPECT_FALSE(visible("pSoundCloseButton"));
+}
+
+TEST_F(DialogSettingsTest, TheDialogIsModalAndClosesItself)
+{
+    open();
+    for (const engine::Vec2 point : {engine::Vec2{220, 350}, engine::Vec2{20, 460}}) {
+        tap(point.x, point.y);
+        tick();
+    }
+    EXPECT_EQ(counter.presses, 0);
+    EXPECT_EQ(sound.getMusicValue(), 1.0f);
+
+    engine::MenuItem* back = nullptr;
+    for (engine::Node* child : find(dialog, "pMenu")->getChildren())
+        if (auto* item = dynamic_cast<engine::MenuItem*>(child); item && item->getSelectorName() == "onReturnEvent") back = item;
+    ASSERT_NE(back, nullptr);
+    const engine::Rect box = back->worldBoundingBox();
+    tap(box.midX(), box.midY());
+    tick();
+    EXPECT_EQ(dialog->getParent(), nullptr);
+    EXPECT_EQ(clicks(), 1);
+    tap(400, 240);
+    EXPECT_EQ(counter.presses, 1);
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "VqGameManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class FightStateTest : public GameFixture {
+protected:
+    FightStateTest() : GameFixture(withTables("fight")) {}
+    VqGameManager& fight = *VqGameManager::sharedGameManager();
+};
+
+TEST_F(FightStateTest, WavesComeFromTheGateRecordAndStopAtItsCount)
+{
+    fight.setGateId(19201);
+    ASSERT_NE(fight.getGateInfo(), nullptr);
+    EXPECT_EQ(fight.getCurGateTotalWaveNum(), 3u);
+    ASSERT_NE(fight.getCurrentWaveInfo(0), nullptr);
+    EXPECT_EQ(fight.getCurrentWaveInfo(1)->getLocalInfo()->mId, 2);
+    EXPECT_EQ(fight.getCurrentWaveInfo(2), nullptr) << "slot 2 names a wave the table lacks";
+    EXPECT_EQ(fight.getCurrentWaveInfo(3), nullptr) << "past the wave count";
+    EXPECT_FLOAT_EQ(fight.getTotalTime(fight.getGateId()), 30.5f);
+    EXPECT_EQ(fight.getMapId(), 101);
+}
+
+TEST_F(FightStateTest, AGateClaimingTwelveWavesHasTenAndEndsAtTwelve)
+{
+    fight.setGateId(19250);
+    EXPECT_NE(fight.getCurrentWaveInfo(9), nullptr);
+    EXPECT_EQ(fight.getCurrentWaveInfo(10), nullptr);
+    EXPECT_EQ(fight.getCurrentWaveInfo(11), nullptr);
+    EXPECT_FLOAT_EQ(fight.getTotalTime(fight.getGateId()), 9 * 10 + 20.5f);
+    for (unsigned wave : {0u, 10u, 11u}) {
+        fight.setCurrentWaveNo(wave);
+        EXPECT_FALSE(fight.getIsEnemyOver()) << wave;
+    }
+    fight.setCurrentWaveNo(12);
+    EXPECT_TRUE(fight.getIsEnemyOver());
+}
+
+TEST_F(FightStateTest, AGateWithoutWavesIsOverAtOnceAndAnUnknownGateHasNoRecord)
+{
+    fight.setGateId(19207);
+    EXPECT_TRUE(fight.getIsEnemyOver());
+    EXPECT_EQ(fight.getTotalTime(fight.getGateId()), 0);
+    fight.setGateId(19999);
+    EXPECT_EQ(fight.getGateInfo(), nullptr);
+    EXPECT_EQ(fight.getGateId(), 19999u);
+    EXPECT_EQ(fight.getCurrentWaveInfo(0), nullptr);
+    EXPECT_TRUE(logged("ERROR: Gate not found..."));
+}
+
+TEST_F(FightStateTest, BossGatesAreExactlyTheFourIds)
+{
+    for (unsigned boss : {19236u, 19272u, 19308u, 19344u}) {
+        for (unsigned id : {boss - 1, boss, boss + 1}) {
+            fight.setGateId(id);
+            EXPECT_EQ(fight.isBossGate(), id == boss) << id;
+        }
+    }
+    fight.setGateId(19201);
+    EXPECT_FALSE(fight.isBossGate());
+}
+
+TEST_F(FightStateTest, RestartClearsTheCountersAndKeepsTheGate)
+{
+    fight.setGateId(19201);
+    fight.m_killNum = 37;
+    fight.m_headshotStreak = 4;
+    fight.setCurrentWaveNo(3);
+    fight.reStartFight();
+    EXPECT_EQ(fight.m_killNum, 0);
+    EXPECT_EQ(fight.m_headshotStreak, 0);
+    EXPECT_EQ(fight.getCurrentWaveNo(), 0u);
+    EXPECT_EQ(fight.getGateId(), 19201u);
+    EXPECT_NE(fight.getGateInfo(), nullptr);
+}
+
+} // namespace

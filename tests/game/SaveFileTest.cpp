@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "VqDBManager.h"
+#include "VqPlayerInfo.h"
+#include "VqSaveFile.h"
+#include "engine/platform/FileUtils.h"
+#include "support/GameFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> words(std::initializer_list<uint32_t> values)
+{
+    std::vector<uint8_t> bytes;
+    for (uint32_t v : values)
+        for (int i = 0; i < 4; ++i) bytes.push_back(uint8_t(v >> (8 * i)));
+    return bytes;
+}
+
+// A file as the game writes it, field by field: `lists` holds the two weapon lists and the scores.
+std::vector<uint8_t> saveFile(std::vector<uint32_t> owned, std::vector<uint32_t> equipped,
+                              std::vector<std::pair<uint32_t, uint32_t>> scores, int32_t ownedCount = -1)
+{
+    std::vector<uint8_t> bytes = words({7, uint32_t(ownedCount < 0 ? int32_t(owned.size()) : ownedCount)});
+    auto append = [&](const std::vector<uint8_t>& more) { bytes.insert(bytes.end(), more.begin(), more.end()); };
+    for (uint32_t id : owned) append(words({id}));
+    append(words({uint32_t(equipped.size())}));
+    for (uint32_t id : equipped) append(words({id}));
+    append(words({1, 2, 3, 4, 5, 6, 7, 8, 9, 19205, 19002, 19105, uint32_t(scores.size())}));
+    for (auto [gate, grade] : scores) append(words({gate, grade}));
+    append(words({55, 6000}));
+    bytes.insert(bytes.end(), 44, 0xab);
+    append(words({1, 2, 3, 31, 11, 126, 4, 364, 0, 3600, 99}));
+    append(words({10, 20, 1, 0, 3, 1, 4, 1, 0xdeadbeef, 2}));
+    return bytes;
+}
+
+class SaveFileTest : public GameFixture {
+protected:
+    VqPlayerInfo& player = *VqDBManager::sharedDBManager()->getPlayerInfo();
+    PLAYER_LOCAL_INFO& info = *player.getLocalInfo();
+    std::string path() const { return writableDirectory() + "user.sys"; }
+    void writeRaw(const std::vector<uint8_t>& bytes) const
+    {
+        std::ofstream(path(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    std::vector<uint8_t> readRaw(const std::string& file) const
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(SaveFileTest, AProfileSurvivesWriteAndRead)
+{
+    player.updateGateInfo(19201, GATE_SCORE_S);
+    info.mGateScores[19210] = 4;
+    info.mGateScores[19205] = 2;
+    info.mGold = 1234;
+    info.mReserved160[3] = 0x5a;
+    info.mLastTime[3] = 31;
+    info.mReserved280 = -5;
+    info.mNBombNum = 3;
+    VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+    const std::vector<uint8_t> written = readRaw(path());
+    EXPECT_EQ(written.size(), 200u + 4 * 2 + 4 * 2 + 8 * 3);
+    EXPECT_FALSE(fs::exists(path() + ".tmp")) << "the temporary file is renamed over the profile";
+    // The pairs follow the equipped list and the levels, in ascending gate id.
+    const std::size_t pairs = 4 + 4 + 8 + 4 + 8 + 36 + 12 + 4;
+    EXPECT_EQ(std::vector<uint8_t>(written.begin() + pairs, written.begin() + pairs + 24),
+              words({19201, 1, 19205, 2, 19210, 4}));
+
+    VqDBManager::reset();
+    PLAYER_LOCAL_INFO& fresh = *VqDBManager::sharedDBManager()->getPlayerInfo()->getLocalInfo();
+    VqSaveFile::shareSaveFile()->readPlayerInfo("user.sys");
+    EXPECT_EQ(fresh.mBuyWeapons, (std::vector<uint32_t>{10002, 10003}));
+    EXPECT_EQ(fresh.mGateScores, info.mGateScores);
+    EXPECT_EQ(fresh.mNextGateId, 19202u);
+    EXPECT_EQ(fresh.mGold, 1234);
+    EXPECT_EQ(fresh.mReserved160[3], 0x5a);
+    EXPECT_EQ(fresh.mReserved280, -5);
+    EXPECT_EQ(fresh.mNBombNum, 3);
+    EXPECT_EQ(VqSaveFile::encode(fresh), written);
+}
+
+TEST_F(SaveFileTest, ReadingFollowsTheFileRules)
+{
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> file;
+        std::vector<uint32_t> owned, equipped;
+        std::map<uint32_t, uint32_t> scores;
+    };
+    const Case cases[] = {
+        {"the legacy weapon reads as 10002, even twice", saveFile({10001, 10002}, {10001}, {}),
+         {10002, 10002}, {10002}, {}},
+        {"empty counts keep the lists", saveFile({}, {}, {}), {10002, 10003}, {10002, 10003}, {}},
+        {"a negative count keeps the list", saveFile({}, {10004}, {}, -3), {10002, 10003}, {10004}, {}},
+        {"a repeated gate keeps its last grade", saveFile({10004}, {10004}, {{19201, 3}, {19202, 1}, {19201, 2}}),
+         {10004}, {10004}, {{19201, 2}, {19202, 1}}},
+    };
+    for (const Case& c : cases) {
+        VqDBManager::reset();
+        PLAYER_LOCAL_INFO& fresh = *VqDBManager::sharedDBManager()->getPlayerInfo()->getLocalInfo();
+        writeRaw(c.file);
+        VqSaveFile::shareSaveFile()->readPlayerInfo("user.sys");
+        EXPECT_EQ(fresh.mBuyWeapons, c.owned) << c.what;
+        EXPECT_EQ(fresh.mEquipWeapons, c.equipped) << c.what;
+        EXPECT_EQ(fresh.mGateScores, c.scores) << c.what;
+        EXPECT_EQ(fresh.mGold, 6000) << c.what;
+        EXPECT_EQ(fresh.mLastTime[5], 126) << c.what;
+        EXPECT_EQ(fresh.mNBombNum, 2) << c.what;
+    }
+}
+
+TEST_F(SaveFileTest, AMissingFileLeavesTheNewPlayerAndAnUnwritableFolderLosesNothing)
+{
+    VqSaveFile::shareSaveFile()->readPlayerInfo("user.sys");
+    EXPECT_EQ(info.mGold, 2000);
+    EXPECT_TRUE(logLines().empty()) << "a first start is not a fault";
+
+    std::ofstream(writableDirectory() + "blocker") << "a file where a folder should be";
+    engine::FileUtils::shared().setWritablePath(writableDirectory() + "blocker/profiles");
+    VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+    EXPECT_TRUE(logged("cannot save"));
+    EXPECT_EQ(info.mGold, 2000);
+}
+
+TEST_F(SaveFileTest, ADamagedFileKeepsWhatItHeldAndIsSetAsideBeforeTheNextSave)
+{
+    std::vector<uint8_t> file = saveFile({10004, 10005}, {10004}, {{19201, 1}});
+    file.resize(4 + 4 + 8 + 4 + 4 + 36 + 6);   // ends inside mNextGateId
+    writeRaw(file);
+    VqSaveFile::shareSaveFile()->readPlayerInfo("user.sys");
+    EXPECT_EQ(info.mBuyWeapons, (std::vector<uint32_t>{10004, 10005}));
+    EXPECT_EQ(info.mUpLevels[8], 9);
+    EXPECT_EQ(info.mNextGateId, 19205u);
+    EXPECT_EQ(info.mMaxSceneId, 19003u) << "the field the data ended in keeps its value";
+    EXPECT_TRUE(logged("is damaged"));
+
+    VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+    EXPECT_EQ(readRaw(path() + ".damaged"), file);
+    EXPECT_EQ(readRaw(path()).size(), 200u + 8 + 4);
+    VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+    EXPECT_EQ(readRaw(path() + ".damaged"), file) << "a healthy profile never replaces the damaged copy";
+}
+
+TEST_F(SaveFileTest, HugeCountsInADamagedFileStopAtTheEndOfTheData)
+{
+    struct Case { const char* what; std::vector<uint8_t> file; };
+    const Case cases[] = {
+        {"huge owned count", words({0, 0x7fffffff, 10004, 10005})},
+        {"huge equipped count", words({0, 1, 10004, 0x7ffffff0, 10006})},
+        {"huge score count", [] {
+             std::vector<uint8_t> f = saveFile({10004}, {10004}, {});
+             f.resize(4 * 4 + 36 + 12);
+             auto more = words({0x7fffffff, 19201, 1});
+             f.insert(f.end(), more.begin(), more.end());
+             return f;
+         }()},
+        {"empty file", {}},
+        {"three bytes", {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        VqDBManager::reset();
+        PLAYER_LOCAL_INFO& fresh = *VqDBManager::sharedDBManager()->getPlayerInfo()->getLocalInfo();
+        writeRaw(c.file);
+        VqSaveFile::shareSaveFile()->readPlayerInfo("user.sys");
+        EXPECT_LE(fresh.mBuyWeapons.size() + fresh.mEquipWeapons.size() + fresh.mGateScores.size(), 8u) << c.what;
+        EXPECT_EQ(fresh.mGold, 2000) << c.what;
+    }
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#pragma once
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+// Runs the built `outpost` as a player or a bot would, without a display or an audio device.
+namespace host_process {
+
+struct Result {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline std::string shellQuoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+inline std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const auto end = text.find('\n', start);
+        result.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return result;
+}
+
+// A fresh directory per test for the files a run writes (and its save directory).
+inline std::filesystem::path scratchDirectory()
+{
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const auto dir = std::filesystem::path(::testing::TempDir()) / (std::string("outpost-") + test->test_suite_name() + "-" + test->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "save");
+    return dir;
+}
+
+inline Result run(const std::vector<std::string>& args, const std::filesystem::path& scratch)
+{
+    std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + shellQuoted(OUTPOST_BINARY_DIR "/desktop/outpost");
+    for (const std::string& arg : args) command += " " + shellQuoted(arg);
+    const auto out = scratch / "stdout.txt", err = scratch / "stderr.txt";
+    command += " >" + shellQuoted(out.string()) + " 2>" + shellQuoted(err.string());
+    const int status = std::system(command.c_str());
+    Result result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = readFile(out);
+    result.err = readFile(err);
+    return result;
+}
+
+} // namespace host_process

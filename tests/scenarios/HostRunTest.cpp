@@ -1,0 +1,271 @@
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Image.h"
+#include "scenarios/HostProcess.h"
+
+using host_process::readFile;
+using host_process::run;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kInputs = OUTPOST_FIXTURES "/host/";
+
+class HostRun : public ::testing::Test {
+protected:
+    void SetUp() override { scratch = host_process::scratchDirectory(); }
+
+    // A headless run with the common flags, and the JSON line it ends with.
+    host_process::Result headless(unsigned frames, std::vector<std::string> more = {})
+    {
+        std::vector<std::string> args = {"--headless", "--frames", std::to_string(frames), "--save-dir", (scratch / "save").string()};
+        args.insert(args.end(), more.begin(), more.end());
+        return run(args, scratch);
+    }
+
+    static json exitLine(const host_process::Result& result)
+    {
+        const auto lines = host_process::lines(result.out);
+        EXPECT_EQ(lines.size(), 1u) << result.out;
+        return lines.empty() ? json() : json::parse(lines.back(), nullptr, false);
+    }
+
+    std::string file(const std::string& name) const { return (scratch / name).string(); }
+
+    engine::Image screenshot(const std::string& name) const
+    {
+        const std::string bytes = readFile(scratch / name);
+        engine::Image image;
+        EXPECT_TRUE(engine::Image::decode({bytes.begin(), bytes.end()}, name, image)) << name;
+        return image;
+    }
+
+    fs::path scratch;
+};
+
+// Every node of a dump, depth first, in drawing order.
+void forEachNode(const json& node, const std::function<void(const json&)>& visit)
+{
+    visit(node);
+    for (const json& child : node["children"]) forEachNode(child, visit);
+}
+
+std::vector<json> nodesOfClass(const json& tree, const std::string& className)
+{
+    std::vector<json> found;
+    forEachNode(tree, [&](const json& node) {
+        if (node["class"] == className) found.push_back(node);
+    });
+    return found;
+}
+
+TEST_F(HostRun, AHeadlessRunEndsWithOneJsonLineAboutTheGame)
+{
+    const auto result = headless(30);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const json line = exitLine(result);
+    ASSERT_TRUE(line.is_object()) << result.out;
+    EXPECT_EQ(line["frames"], 30);
+    EXPECT_EQ(line["scene"], "ShowcaseLayer");
+    EXPECT_TRUE(line["screen"].is_null());
+    EXPECT_EQ(line["music"], json::array({80000}));
+    EXPECT_EQ(line["effects"], json::array());
+    // The keys come in the documented order, so lines of two runs can be compared as text.
+    std::vector<std::string> keys;
+    const auto ordered = nlohmann::ordered_json::parse(host_process::lines(result.out).at(0));
+    for (auto it = ordered.begin(); it != ordered.end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"frames", "scene", "screen", "music", "effects"}));
+}
+
+TEST_F(HostRun, ScriptedInputReachesTheSceneAtItsFrame)
+{
+    struct Case {
+        std::string script;
+        bool mute;
+        json effects;
+        std::string pressText;   // what the label under the button says afterwards
+    };
+    const std::vector<Case> cases = {
+        {"press_button.txt", false, json::array({80003}), "按钮按下了 1 次"},
+        {"press_button.txt", true, json::array(), "按钮按下了 1 次"},   // muted: pressed, but nothing reaches the audio engine
+        {"drag_off_button.txt", false, json::array(), "还没有按下按钮"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--input", kInputs + c.script, "--dump-tree", file("tree.json") + "@20"};
+        if (c.mute) args.push_back("--mute");
+        const auto result = headless(20, args);
+        ASSERT_EQ(result.exitCode, 0) << c.script << ": " << result.err;
+        const json line = exitLine(result);
+        EXPECT_EQ(line["effects"], c.effects) << c.script << (c.mute ? " muted" : "");
+        EXPECT_EQ(line["music"], c.mute ? json::array() : json::array({80000})) << c.script;
+
+        const json tree = json::parse(readFile(scratch / "tree.json"));
+        std::set<std::string> texts;
+        forEachNode(tree, [&](const json& node) {
+            if (node.contains("text")) texts.insert(node["text"].get<std::string>());
+        });
+        EXPECT_TRUE(texts.count(c.pressText)) << c.script << ": " << tree.dump();
+    }
+}
+
+TEST_F(HostRun, AnEventIsDeliveredJustBeforeTheTickOfItsFrame)
+{
+    // press_button.txt lifts the finger at frame 12: the dump after frame 11 has not seen it yet.
+    const auto result = headless(12, {"--input", kInputs + "press_button.txt", "--dump-tree", file("before.json") + "@11",
+                                      "--dump-tree", file("after.json") + "@12"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    auto pressLabel = [&](const std::string& name) {
+        std::string text;
+        forEachNode(json::parse(readFile(scratch / name)), [&](const json& node) {
+            if (node.contains("text") && node["pos"] == json::array({400.0, 118.0})) text = node["text"];
+        });
+        return text;
+    };
+    EXPECT_EQ(pressLabel("before.json"), "还没有按下按钮");
+    EXPECT_EQ(pressLabel("after.json"), "按钮按下了 1 次");
+}
+
+TEST_F(HostRun, TouchesArriveInDesignSpace)
+{
+    const auto result = headless(10, {"--input", kInputs + "aim.txt", "--dump-tree", file("tree.json") + "@10"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const json tree = json::parse(readFile(scratch / "tree.json"));
+    // The crosshair follows the finger: down at (100, 300), then moved to (150, 320).
+    bool found = false;
+    forEachNode(tree, [&](const json& node) {
+        if (node["z"] == 10 && node["class"] == "Sprite") {
+            found = true;
+            EXPECT_EQ(node["pos"], json::array({150.0, 320.0}));
+            EXPECT_EQ(node["opacity"], 255);
+        }
+    });
+    EXPECT_TRUE(found) << tree.dump();
+}
+
+TEST_F(HostRun, TheBackKeyEndsTheRunEarly)
+{
+    const auto result = headless(600, {"--input", kInputs + "back.txt"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(exitLine(result)["frames"], 20);
+}
+
+TEST_F(HostRun, AScreenshotIsTheWholeCanvasWhateverTheWindowSize)
+{
+    const auto result = headless(60, {"--window", "1600x960", "--screenshot", file("early.png") + "@1", "--screenshot",
+                                      file("late.png") + "@60"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    for (const std::string name : {"early.png", "late.png"}) {
+        const engine::Image image = screenshot(name);
+        EXPECT_EQ(image.width, 800) << name;
+        EXPECT_EQ(image.height, 480) << name;
+        std::set<uint32_t> colours;
+        for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4 * 97)
+            colours.insert(image.rgba[i] << 16 | image.rgba[i + 1] << 8 | image.rgba[i + 2]);
+        EXPECT_GT(colours.size(), 10u) << name << " looks blank";
+    }
+    // Each screenshot shows its own frame: the scene moves between frame 1 and frame 60.
+    EXPECT_NE(screenshot("early.png").rgba, screenshot("late.png").rgba);
+}
+
+TEST_F(HostRun, TheSeedMakesARunReproducible)
+{
+    auto pixelsWithSeed = [&](const std::string& seed, const std::string& name) {
+        const auto result = headless(45, {"--seed", seed, "--screenshot", file(name) + "@45"});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return screenshot(name).rgba;
+    };
+    const auto first = pixelsWithSeed("7", "a.png");
+    EXPECT_EQ(first, pixelsWithSeed("7", "b.png"));
+    EXPECT_NE(first, pixelsWithSeed("8", "c.png"));   // the fire draws its particles from the seed
+}
+
+TEST_F(HostRun, TheTreeDumpShowsTheSceneInDrawingOrder)
+{
+    const auto result = headless(5, {"--dump-tree", file("tree.json") + "@5"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const json tree = json::parse(readFile(scratch / "tree.json"));
+    EXPECT_EQ(tree["class"], "Scene");
+    EXPECT_EQ(tree["box"], json::array({0.0, 0.0, 800.0, 480.0}));
+    const json& layer = tree["children"].at(0);
+    EXPECT_EQ(layer["class"], "ShowcaseLayer");
+    EXPECT_EQ(layer["children"].at(0)["class"], "LayerColor");   // z -10: drawn first
+
+    const auto buttons = nodesOfClass(tree, "MenuItemSprite");
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]["selector"], "onPressEvent");
+    EXPECT_EQ(buttons[0]["enabled"], true);
+    EXPECT_EQ(buttons[0]["box"], json::array({320.0, 36.0, 160.0, 48.0}));
+    for (const std::string name : {"Label", "Menu", "ParticleFire", "ProgressTimer", "Sprite"})
+        EXPECT_FALSE(nodesOfClass(tree, name).empty()) << name;
+    std::set<std::string> texts;
+    for (const json& label : nodesOfClass(tree, "Label")) texts.insert(label["text"].get<std::string>());
+    EXPECT_TRUE(texts.count("前哨 · 引擎展示"));
+
+    // Every node lists its keys in one order; the optional ones are left out, never reordered.
+    const std::vector<std::string> keyOrder = {"class", "member", "selector", "tag", "z", "pos", "box", "visible",
+                                               "opacity", "enabled", "texture", "frame", "text", "children"};
+    std::function<void(const nlohmann::ordered_json&)> checkKeys = [&](const nlohmann::ordered_json& node) {
+        std::size_t next = 0;
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            const auto at = std::find(keyOrder.begin() + next, keyOrder.end(), it.key());
+            ASSERT_NE(at, keyOrder.end()) << it.key() << " out of order in " << node["class"];
+            next = at - keyOrder.begin() + 1;
+        }
+        for (const auto& child : node["children"]) checkKeys(child);
+    };
+    checkKeys(nlohmann::ordered_json::parse(readFile(scratch / "tree.json")));
+}
+
+TEST_F(HostRun, BadInputExitsWithCodeTwoAndOneLineSaysWhy)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+        bool usage;   // flag mistakes are followed by the usage
+    };
+    const std::vector<Case> cases = {
+        {{"--headless"}, "--headless needs --frames N", true},
+        {{"--headless", "--frames", "ten"}, "--frames expects a positive number", true},
+        {{"--window", "800"}, "--window expects WIDTHxHEIGHT", true},
+        {{"--colour", "red"}, "unknown option --colour", true},
+        {{"--headless", "--frames", "5", "--screenshot", "shot.png"}, "--screenshot expects FILE@FRAME", true},
+        {{"--date", "2025-02-29"}, "--date expects a calendar date", true},
+        {{"--headless", "--frames", "5", "--input", kInputs + "malformed.txt"}, "malformed.txt:2: unknown event 'wiggle'", false},
+    };
+    for (const Case& c : cases) {
+        const auto result = run(c.args, scratch);
+        std::string shown;
+        for (const auto& a : c.args) shown += a + " ";
+        EXPECT_EQ(result.exitCode, 2) << shown;
+        EXPECT_TRUE(result.out.empty()) << shown << result.out;
+        const auto lines = host_process::lines(result.err);
+        ASSERT_FALSE(lines.empty()) << shown;
+        EXPECT_EQ(lines[0].rfind("outpost: ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+        if (c.usage) {
+            ASSERT_GT(lines.size(), 1u) << shown;
+            EXPECT_EQ(lines[1].rfind("usage: outpost", 0), 0u) << lines[1];
+        } else {
+            EXPECT_EQ(lines.size(), 1u) << result.err;
+        }
+    }
+}
+
+TEST_F(HostRun, HelpGoesToStandardOutput)
+{
+    const auto result = run({"--help"}, scratch);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out.rfind("usage: outpost", 0), 0u) << result.out;
+    EXPECT_TRUE(result.err.empty()) << result.err;
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "support/GameFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "VqDBManager.h"
+#include "VqGameManager.h"
+#include "VqSaveFile.h"
+#include "VqSoundManager.h"
+#include "content/ContentSteps.h"
+
+namespace {
+
+void resetGame()
+{
+    VqSoundManager::reset();
+    VqGameManager::reset();
+    VqSaveFile::reset();
+    VqDBManager::reset();
+}
+
+} // namespace
+
+GameFixture::GameFixture(std::string resourceDirectory) : HeadlessFixture(std::move(resourceDirectory))
+{
+    resetGame();
+}
+
+GameFixture::~GameFixture()
+{
+    resetGame();
+    // Roots made by withTables live in the temporary folder; the built campaign is never removed.
+    const std::filesystem::path root = resourceDirectory();
+    if (root.parent_path() == std::filesystem::temp_directory_path() && root.filename().string().rfind("outpost-", 0) == 0) {
+        std::error_code error;
+        std::filesystem::remove_all(root, error);
+    }
+}
+
+std::string GameFixture::withTables(const std::string& name)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / ("outpost-" + name + "-XXXXXX")).string();
+    const std::string root = mkdtemp(pattern.data()) ? pattern : std::string();
+    EXPECT_FALSE(root.empty());
+    EXPECT_TRUE(buildTables(ContentPaths{std::string(OUTPOST_FIXTURES) + "/" + name, root}));
+    return root;
+}

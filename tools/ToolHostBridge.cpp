@@ -1,0 +1,12 @@
+// outpost-tool reads the game's content through the game's own classes but never runs the game,
+// so its answers to the game's host requests are the quiet ones.
+#include "VqHostBridge.h"
+
+extern "C" {
+
+void androidExit() {}
+void androidAbout() {}
+void androidMoreGame() {}
+bool androidMusic() { return false; }
+
+}

@@ -4,6 +4,7 @@
 
 #include "VqDBManager.h"
 #include "VqGateUi.h"
+#include "VqMissionUi.h"
 #include "VqResourcePaths.h"
 #include "VqSoundManager.h"
 #include "VqTip3Ui.h"
@@ -60,6 +61,7 @@ bool VqCopyUi::init()
 void VqCopyUi::setMapId(unsigned mapId)
 {
     m_mapId = mapId;
+    if (m_scrollView) m_scrollView->removeFromParent();   // a second call starts over
     const engine::Size visible = engine::Director::shared()->getVisibleSize();
     m_scrollView = engine::ScrollView::create(visible);
     m_page = 0;
@@ -262,6 +264,7 @@ void VqCopyUi::onSureEvent(engine::Ref*)
 void VqCopyUi::onMissionEvent(engine::Ref*)
 {
     VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    if (VqMissionUi* missions = VqMissionUi::getInstance()) missions->showDialog(this);
 }
 
 engine::MenuHandler VqCopyUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)

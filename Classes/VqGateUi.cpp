@@ -1,11 +1,15 @@
 #include "VqGateUi.h"
 
 #include "VqDBManager.h"
-#include "VqGameManager.h"
+#include "VqMissionUi.h"
+#include "VqPreGameUI.h"
+#include "VqResourcePaths.h"
 #include "VqSoundManager.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
 
@@ -16,6 +20,7 @@ constexpr unsigned kClickSound = 80003;
 constexpr unsigned kEnterSound = 80006;
 constexpr unsigned kMissionReminderEffect = 42004;
 constexpr unsigned kButtonCount = 3;
+constexpr int kTitleTag = 10;   // badges use the tags of their button positions
 
 } // namespace
 
@@ -74,6 +79,7 @@ void VqGateUi::refreshGates()
     VqLocalCopyInfo* copy = db->getLocalCopyInfoById(static_cast<int>(m_copyId));
     VqPlayerInfo* profile = db->getPlayerInfo();
     if (!copy || !profile) return;
+    showChapterTitle(copy->getLocalInfo()->mNameResId);
     const unsigned next = profile->getLocalInfo()->mNextGateId;
     const unsigned first = static_cast<unsigned>(copy->getLocalInfo()->mFirstGateId);
     const unsigned last = static_cast<unsigned>(copy->getLocalInfo()->mLastGateId);
@@ -103,6 +109,16 @@ void VqGateUi::refreshGates()
         engine::Sequence::create(engine::MoveBy::create(2.0f, {0, -80}), engine::Place::create(top))));
 }
 
+void VqGateUi::showChapterTitle(int nameResId)
+{
+    // Which chapter these gates belong to, above the buttons.
+    removeChildByTag(kTitleTag, true);
+    if (engine::Sprite* title = engine::Sprite::create(VqResourcePaths::chapterTitle(nameResId))) {
+        addChild(title, 0, kTitleTag);
+        title->setPosition(400, 360);
+    }
+}
+
 void VqGateUi::resetAnimate()
 {
     if (!m_pMissionSprite) return;
@@ -117,8 +133,13 @@ void VqGateUi::startGate(unsigned offset)
     VqLocalCopyInfo* copy = VqDBManager::sharedDBManager()->getLocalCopyInfoById(static_cast<int>(m_copyId));
     if (!copy) return;
     const unsigned gateId = static_cast<unsigned>(copy->getLocalInfo()->mFirstGateId) + offset;
-    // The pre-game screen takes over from here once it exists; the fight state already knows the gate.
-    VqGameManager::sharedGameManager()->setGateId(gateId);
+    // The menu scene stays beneath, still showing this screen for the way back.
+    engine::Scene* scene = engine::Scene::create();
+    VqPreGameUI* preGame = VqPreGameUI::getInstance();
+    if (!preGame) return;
+    scene->addChild(preGame);
+    preGame->setGateId(gateId);
+    engine::Director::shared()->pushScene(scene);
 }
 
 void VqGateUi::onOpenGateOne(engine::Ref*) { startGate(0); }
@@ -133,6 +154,7 @@ void VqGateUi::onSureEvent(engine::Ref*)
 void VqGateUi::onMissionEvent(engine::Ref*)
 {
     VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    if (VqMissionUi* missions = VqMissionUi::getInstance()) missions->showDialog(this);
 }
 
 void VqGateUi::onReturnEvent(engine::Ref*)

@@ -52,6 +52,7 @@ protected:
 private:
     void startGate(unsigned offset);
     void refreshGates();
+    void showChapterTitle(int nameResId);
 
     engine::Ptr<engine::MenuItemImage> m_pGateOneButton;
     engine::Ptr<engine::MenuItemImage> m_pGateTwoButton;

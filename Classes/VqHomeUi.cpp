@@ -1,7 +1,11 @@
 #include "VqHomeUi.h"
 
+#include "VqAboutUi.h"
+#include "VqHelpUi.h"
 #include "VqHostBridge.h"
 #include "VqMapUi.h"
+#include "VqSetUpUi.h"
+#include "VqSignUi.h"
 #include "VqSoundManager.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
@@ -116,18 +120,21 @@ void VqHomeUi::onSignEvent(engine::Ref*)
 {
     if (m_busy) return;
     VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    if (VqSignUi* sign = VqSignUi::getInstance()) sign->showDialog(this);
 }
 
 void VqHomeUi::onSetEvent(engine::Ref*)
 {
     if (m_busy) return;
     VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    if (VqSetUpUi* settings = VqSetUpUi::getInstance()) addChild(settings);
 }
 
 void VqHomeUi::onHelpEvent(engine::Ref*)
 {
     if (m_busy) return;
     VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    if (VqHelpUi* help = VqHelpUi::getInstance()) help->showDialog(this);
 }
 
 void VqHomeUi::onExitEvent(engine::Ref*)
@@ -140,6 +147,11 @@ void VqHomeUi::onExitEvent(engine::Ref*)
 void VqHomeUi::onAboutEvent(engine::Ref*)
 {
     VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqAbout* about = VqAbout::getInstance();
+    if (!about) return;
+    about->setShow(engine::Sprite::create("res/ui/about.png"));
+    about->setPosition(400, 240);
+    about->showDialog(this);
 }
 
 void VqHomeUi::onMoreGameEvent(engine::Ref*)

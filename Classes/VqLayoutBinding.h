@@ -74,7 +74,7 @@ public:
 
 // Every game screen class a layout may name, each with its loader, added to a library (the content
 // validator reads every layout through it).
-void vqRegisterGameLoaders(engine::NodeLoaderLibrary* library);
+void vqRegisterGameLoaders(engine::NodeLoaderLibrary* library);   // in VqMainUi.cpp
 
 // Reads a screen's layout with the engine's default loaders plus the screen's own, and returns the
 // new, autoreleased screen. When the file cannot be read, the screen is built without its layout
@@ -96,7 +96,7 @@ Screen* vqReadScreen(const char* className, const std::string& path)
 // The one-shot frame animation of an effect record ("res/effect/<resId>.plist", frames
 // "<resId>_NN.png", mTime spread over mFrameNum frames); restoreFrame puts back the sprite's earlier
 // frame at the end. Null when the effect has no record or no frames.
-engine::ActionInterval* vqEffectAnimation(unsigned effectId, bool restoreFrame);
+engine::ActionInterval* vqEffectAnimation(unsigned effectId, bool restoreFrame);   // in VqMainUi.cpp
 
 // For a handler that pops or removes its own screen: keeps the object alive until the end of the
 // tick, so that the menu and the touch that called the handler finish on a living node.

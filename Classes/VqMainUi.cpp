@@ -2,6 +2,9 @@
 
 #include "VqCopyUi.h"
 #include "VqDBManager.h"
+#include "VqDialogLoaders.h"
+#include "VqPreGameLoaders.h"
+#include "VqUpgradeShopLoaders.h"
 #include "VqGateUi.h"
 #include "VqGuideUi.h"
 #include "VqHomeUi.h"
@@ -122,6 +125,9 @@ void vqRegisterGameLoaders(engine::NodeLoaderLibrary* library)
     library->registerLoader("VqCopyUi", VqCopyUiLoader::loader());
     library->registerLoader("VqGateUi", VqGateUiLoader::loader());
     library->registerLoader("VqGuideUi", VqGuideUiLoader::loader());
+    vqRegisterDialogLoaders(library);
+    vqRegisterPreGameLoaders(library);
+    vqRegisterUpgradeShopLoaders(library);
 }
 
 engine::ActionInterval* vqEffectAnimation(unsigned effectId, bool restoreFrame)

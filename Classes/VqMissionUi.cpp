@@ -14,6 +14,7 @@ constexpr unsigned kClickSound = 80003;
 constexpr const char* kSource = "Classes/VqMissionUi";
 constexpr const char* kDoneMark = "res/ui/ui_5/g.png";
 constexpr float kProgressFontSize = 20;
+constexpr engine::Color3B kReachedColour{255, 211, 77};
 
 VqPlayerInfo* player()
 {
@@ -77,7 +78,11 @@ void VqMissionUi::showProgress(engine::Node* holder, int count, int target)
 {
     if (!holder) return;
     const std::string text = std::to_string(count) + "/" + std::to_string(target);
-    if (engine::Label* label = engine::Label::create(text, "arial", kProgressFontSize)) holder->addChild(label);
+    engine::Label* label = engine::Label::create(text, "arial", kProgressFontSize);
+    if (!label) return;
+    // A count that has reached its target reads in gold: the prize is waiting.
+    if (count >= target) label->setColor(kReachedColour);
+    holder->addChild(label);
 }
 
 void VqMissionUi::showDoneMark(engine::Node* holder)

@@ -17,6 +17,7 @@ const char* const kSource = "Classes/VqUplevelUi";
 const char* const kGuideLayout = "ccb/vq_guide7_ui.ccbi";
 const char* const kSaveName = "user.sys";
 constexpr unsigned kClickSound = 80003;
+constexpr int kGuideZ = 100;   // above the focus frame and everything else of the panel
 
 // The layout names the nine level labels with one odd spelling ("pthree..."); kept as written.
 const char* const kLevelLabelNames[VqUplevelUi::kItems] = {
@@ -37,6 +38,13 @@ std::string printed(const char* pattern, int a, int b = 0, int c = 0, int d = 0)
     char buffer[160];
     std::snprintf(buffer, sizeof buffer, pattern, a, b, c, d);
     return buffer;
+}
+
+// Cuts a shown number to a whole one. The rates are floats, so 0.05 x 100 lands a hair below 5;
+// the small allowance keeps such a value whole instead of showing one point less.
+int cutToWhole(double value)
+{
+    return static_cast<int>(value + 1e-4);
 }
 
 bool isItem(unsigned item)
@@ -106,16 +114,15 @@ std::optional<std::string> VqUplevelUi::valueLine(int showType, unsigned item, i
     const float next = getValueByTypeAndLevel(item, level + 1);
     switch (showType) {
     case kShowPercent: {
-        // Multiplied in float, so that 0.03 shows as 3 % and not as 2 %.
-        const int nowPercent = static_cast<int>(now * 100.0f), nextPercent = static_cast<int>(next * 100.0f);
+        const int nowPercent = cutToWhole(now * 100.0), nextPercent = cutToWhole(next * 100.0);
         return last ? printed("当前 ： %d%%", nowPercent)
                     : printed("当前 ： %d%%   下一等级 ： %d%%", nowPercent, nextPercent);
     }
     case kShowWhole:
-        return last ? printed("当前 ： %d ", static_cast<int>(now))
-                    : printed("当前 ： %d   下一等级 ： %d ", static_cast<int>(now), static_cast<int>(next));
+        return last ? printed("当前 ： %d ", cutToWhole(now))
+                    : printed("当前 ： %d   下一等级 ： %d ", cutToWhole(now), cutToWhole(next));
     case kShowSeconds: {
-        const int nowTenths = static_cast<int>(now * 10.0f), nextTenths = static_cast<int>(next * 10.0f);
+        const int nowTenths = cutToWhole(now * 10.0), nextTenths = cutToWhole(next * 10.0);
         return last ? printed("当前 ： %d.%d 秒", nowTenths / 10, nowTenths % 10)
                     : printed("当前 ： %d.%d 秒   下一等级 ： %d.%d 秒", nowTenths / 10, nowTenths % 10, nextTenths / 10,
                               nextTenths % 10);
@@ -238,7 +245,7 @@ void VqUplevelUi::onLayoutLoaded(engine::Node*)
     if (!player || player->getSkillStep()) return;
     // Shown once per profile. The touch that closes a guide advances the tutorial step; this guide
     // stands outside that chain, so the step is lowered first and comes back to where it was.
-    if (VqGuideUi* guide = VqGuideUi::getInstance(kGuideLayout)) addChild(guide);
+    if (VqGuideUi* guide = VqGuideUi::getInstance(kGuideLayout)) addChild(guide, kGuideZ);
     player->setSkillStep(1);
     player->setStep(player->getStep() - 1);
 }

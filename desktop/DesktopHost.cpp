@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "FrameClock.h"
 #include "GameApplication.h"
 #include "HostMusic.h"
 #include "Screenshot.h"
@@ -28,8 +29,6 @@ namespace desktop {
 
 namespace {
 constexpr double kTick = 1.0 / 60;
-// At most this many ticks to catch up after a stall; the rest of the backlog is dropped so that a
-// slow frame never snowballs into a frozen window.
 constexpr int kMaxCatchUpTicks = 5;
 constexpr int kTouchId = 0;
 
@@ -111,6 +110,10 @@ int DesktopHost::runHeadless()
     if (!launch()) return 1;
 
     while (!isFinished()) runFrame();
+    for (const auto* files : {&m_options.screenshots, &m_options.treeDumps})
+        for (const FrameFile& file : *files)
+            if (file.frame > m_frame)
+                engine::log("the run ended at frame %lu, before %s@%lu", m_frame, file.path.c_str(), file.frame);
 
     std::printf("%s\n", exitLine().c_str());
     std::fflush(stdout);
@@ -233,31 +236,27 @@ int DesktopHost::runWindow()
 
     engine::Director& director = *engine::Director::shared();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    FrameClock clock(kTick, kMaxCatchUpTicks);
     Uint64 last = SDL_GetPerformanceCounter();
-    double pending = 0;
     while (!isFinished()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handleEvent(event);
         const Uint64 now = SDL_GetPerformanceCounter();
-        pending += static_cast<double>(now - last) / frequency;
+        const double elapsed = static_cast<double>(now - last) / frequency;
         last = now;
         if (m_inBackground || !director.isAnimating()) {
             // Frozen, but a window uncovered or resized still shows the last picture.
             if (m_needsRedraw) director.drawScene();
             m_needsRedraw = false;
-            pending = 0;
+            clock.discardBacklog();
             SDL_Delay(10);
             continue;
         }
-        int ticks = 0;
-        while (pending >= kTick && ticks < kMaxCatchUpTicks && !isFinished()) {
-            ++ticks;
-            pending -= kTick;
-            runFrame();
-        }
-        if (ticks == kMaxCatchUpTicks) pending = std::min(pending, kTick);
-        if (ticks > 0) director.drawScene();
+        const int ticks = clock.advance(elapsed);
+        for (int i = 0; i < ticks && !isFinished(); ++i) runFrame();
+        if (ticks > 0 || m_needsRedraw) director.drawScene();
         else SDL_Delay(1);
+        m_needsRedraw = false;
     }
     return m_fileFailed ? 1 : 0;
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ToolCommands.h"
+#include "VqDBManager.h"
+#include "engine/base/Ref.h"
 
 namespace {
 
@@ -14,11 +16,8 @@ const char* kUsage =
     "  outpost-tool save dump FILE\n"
     "  outpost-tool save new FILE\n";
 
-} // namespace
-
-int main(int argc, char** argv)
+int runCommand(const ToolArgs& words)
 {
-    ToolArgs words(argv + 1, argv + argc);
     auto is = [&](std::size_t i, const char* word) { return words.size() > i && words[i] == word; };
     auto rest = [&](std::size_t from) { return ToolArgs(words.begin() + std::min(from, words.size()), words.end()); };
 
@@ -34,4 +33,15 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "outpost-tool: unknown command%s%s\n%s", words.empty() ? "" : ": ",
                  words.empty() ? "" : words[0].c_str(), kUsage);
     return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int code = runCommand(ToolArgs(argv + 1, argv + argc));
+    // The commands read through the game's registry: let go of it so that nothing outlives main.
+    VqDBManager::reset();
+    engine::AutoreleasePool::shared().drain();
+    return code;
 }

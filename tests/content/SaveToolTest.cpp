@@ -7,25 +7,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/ToolRunner.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ToolResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-ToolResult tool(const std::string& arguments)
+ProgramRun tool(const std::string& arguments)
 {
-    const std::string command = std::string(OUTPOST_BINARY_DIR) + "/tools/outpost-tool " + arguments + " 2>/dev/null";
-    ToolResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-    const int status = pipe ? pclose(pipe) : -1;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return runProgram("tools/outpost-tool", arguments);
 }
 
 class SaveToolTest : public ::testing::Test {
@@ -40,7 +30,7 @@ TEST_F(SaveToolTest, ANewProfileDumpsAsANewPlayer)
 {
     ASSERT_EQ(tool("save new '" + file.string() + "'").exitCode, 0);
     EXPECT_EQ(fs::file_size(file), 200u + 8 + 8);
-    const ToolResult dump = tool("save dump '" + file.string() + "'");
+    const ProgramRun dump = tool("save dump '" + file.string() + "'");
     ASSERT_EQ(dump.exitCode, 0);
     const auto json = nlohmann::json::parse(dump.output);
     EXPECT_EQ(json["mBuyWeapons"], nlohmann::json({10002, 10003}));
@@ -56,7 +46,7 @@ TEST_F(SaveToolTest, ADamagedFileDumpsWhatItHoldsAndFails)
 {
     ASSERT_EQ(tool("save new '" + file.string() + "'").exitCode, 0);
     fs::resize_file(file, 30);
-    const ToolResult dump = tool("save dump '" + file.string() + "'");
+    const ProgramRun dump = tool("save dump '" + file.string() + "'");
     EXPECT_EQ(dump.exitCode, 1);
     EXPECT_EQ(nlohmann::json::parse(dump.output)["mEquipWeapons"], nlohmann::json({10002, 10003}));
 }

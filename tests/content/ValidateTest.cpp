@@ -6,27 +6,15 @@
 #include <iterator>
 #include <string>
 
+#include "support/ToolRunner.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-ToolRun validate(const fs::path& resources)
+ProgramRun validate(const fs::path& resources)
 {
-    const std::string command = std::string(OUTPOST_BINARY_DIR) + "/tools/outpost-tool validate --resources '" +
-                                resources.string() + "' 2>/dev/null";
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return runProgram("tools/outpost-tool", "validate --resources '" + resources.string() + "'");
 }
 
 void replaceInFile(const fs::path& path, const std::string& from, const std::string& to)
@@ -44,7 +32,7 @@ void replaceInFile(const fs::path& path, const std::string& from, const std::str
 
 TEST(Validate, TheBuiltResourcesAreComplete)
 {
-    const ToolRun run = validate(OUTPOST_RESOURCES);
+    const ProgramRun run = validate(OUTPOST_RESOURCES);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output, "");
 }
@@ -58,7 +46,7 @@ TEST(Validate, ABrokenCopyFailsWithOneLinePerFault)
     replaceInFile(copy / "res/map/1.tmx", "<property name=\"roadId\" value=\"1\"/>", "<property name=\"roadId\" value=\"5\"/>");
     std::ofstream(copy / "ccb/broken.ccbi") << "VqHomeUi\n  Gizmo pos=1,2\n";
 
-    const ToolRun run = validate(copy);
+    const ProgramRun run = validate(copy);
     fs::remove_all(copy);
     EXPECT_EQ(run.exitCode, 1);
     for (const char* line : {

@@ -110,6 +110,14 @@ TEST_F(DialogHelpAboutTest, ScrollingTheHelpListShowsThePagesInOrderEachBuiltOnc
     EXPECT_EQ(sweep(top.y, bottom.y), (std::vector<unsigned>{0, 1, 2})) << "down to the end of the list";
     EXPECT_EQ(sweep(bottom.y, top.y), (std::vector<unsigned>{2, 1, 0})) << "and back";
     EXPECT_EQ(pagesInView(help), std::vector<unsigned>{0}) << "back at the top";
+
+    // Reloading hands the recycled cells out again: each row still shows its own, same picture.
+    table->setContentOffset({0, top.y + 150});
+    table->setContentOffset({0, bottom.y});
+    table->setContentOffset({0, top.y + 150});
+    table->reloadData();
+    table->setContentOffset({0, top.y + 150});
+    EXPECT_EQ(pagesInView(help), (std::vector<unsigned>{0, 1}));
     for (unsigned page = 0; page < VqHelpUi::kPages; ++page)
         EXPECT_EQ(help->getItem(page)->getSprite(), pictures[page]) << "page " << page << " is never built again";
 }

@@ -11,6 +11,7 @@
 #include "VqMissionUi.h"
 #include "VqSetUpUi.h"
 #include "VqSignUi.h"
+#include "VqSoundManager.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/render/Image.h"
 #include "engine/render/SdlBackend.h"
@@ -71,6 +72,13 @@ TEST_F(DialogScreenshotTest, EveryDialogDimsTheScreenAndDrawsItsPanelAboveIt)
     };
     const Case cases[] = {
         {"settings", [](engine::Node* parent) { VqSetUpUi* d = VqSetUpUi::getInstance(); d->showDialog(parent); return (engine::Node*)d; }, {200, 110}},
+        {"settings-off", [](engine::Node* parent) {
+             VqSoundManager::shareSoundManager()->setMusicValue(0);
+             VqSoundManager::shareSoundManager()->setEffValue(0);
+             VqSetUpUi* d = VqSetUpUi::getInstance();
+             d->showDialog(parent);
+             return (engine::Node*)d;
+         }, {200, 110}},
         {"sign", [](engine::Node* parent) { VqSignUi* d = VqSignUi::getInstance(); d->showDialog(parent); return (engine::Node*)d; }, {70, 80}},
         {"missions", [](engine::Node* parent) { VqMissionUi* d = VqMissionUi::getInstance(); d->showDialog(parent); return (engine::Node*)d; }, {115, 85}},
         {"help", [](engine::Node* parent) { VqHelpUi* d = VqHelpUi::getInstance(); d->showDialog(parent); return (engine::Node*)d; }, {110, 60}},
@@ -134,8 +142,18 @@ TEST_F(DialogScreenshotTest, TakenDaysAndTakenPrizesShowTheirMarksOnTop)
             }
         return best;
     };
-    EXPECT_GT(greenest({590, 295}), 60) << "mission one's done mark";
-    EXPECT_GT(greenest({590, 210}), 60) << "mission two's done mark after the prize";
+    auto holder = [&](const char* member) {
+        std::function<engine::Node*(engine::Node*)> find = [&](engine::Node* node) -> engine::Node* {
+            if (node->getMemberName() == member) return node;
+            for (engine::Node* child : node->getChildren())
+                if (engine::Node* found = find(child)) return found;
+            return nullptr;
+        };
+        engine::Node* node = find(missions);
+        return node ? node->convertToWorldSpace({0, 0}) : engine::Vec2{-100, -100};
+    };
+    EXPECT_GT(greenest(holder("pMissionOneNode")), 60) << "mission one's done mark";
+    EXPECT_GT(greenest(holder("pMissionTwoNode")), 60) << "mission two's done mark after the prize";
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 
 #include "Screenshot.h"
 #include "VqCopyUi.h"
+#include "VqDBManager.h"
 #include "VqGateUi.h"
+#include "VqGuideUi.h"
 #include "VqHomeUi.h"
 #include "VqMainUi.h"
 #include "VqMapUi.h"
@@ -107,6 +109,36 @@ TEST_F(ScreenLookTest, EveryScreenOnTheWayToAFightShowsItsButtonsApart)
     ASSERT_NE(dynamic_cast<VqGateUi*>(current()), nullptr);
     keepPicture("gates");
     expectButtonsReadable("gates");
+}
+
+TEST_F(ScreenLookTest, WonGatesShowTheirBadgesAndTheButtonsStayReadable)
+{
+    PLAYER_LOCAL_INFO& profile = *VqDBManager::sharedDBManager()->getPlayerInfo()->getLocalInfo();
+    profile.mNextGateId = 19203;
+    profile.mGateScores = {{19201, GATE_SCORE_S}, {19202, GATE_SCORE_B}};
+    VqGateUi* gates = VqGateUi::getInstance();
+    gates->setCopyId(19101);
+    gates->setContainer(root);
+    root->pushNode(gates);
+    tick(30);
+    keepPicture("gates-won");
+    expectButtonsReadable("gates");
+}
+
+TEST_F(ScreenLookTest, EveryTutorialPictureReadsWithoutAFault)
+{
+    for (int number : {1, 2, 3, 4, 5, 6, 7, 9}) {
+        const std::string path = "ccb/vq_guide" + std::to_string(number) + "_ui.ccbi";
+        clearLog();
+        VqGuideUi* guide = VqGuideUi::getInstance(path);
+        ASSERT_NE(guide, nullptr) << path;
+        EXPECT_GT(guide->getChildrenCount(), 0u) << path << " was not read";
+        EXPECT_FALSE(logged("layout")) << path;
+        current()->addChild(guide);
+        keepPicture("guide" + std::to_string(number));
+        tap(400, 240);   // closes it
+        EXPECT_EQ(guide->getParent(), nullptr) << path;
+    }
 }
 
 } // namespace

@@ -56,9 +56,11 @@ inline std::filesystem::path scratchDirectory()
     return dir;
 }
 
-inline Result run(const std::vector<std::string>& args, const std::filesystem::path& scratch)
+// Headless by default; `launcher` goes before the binary on the shell command line.
+inline Result run(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                  const std::string& launcher = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy")
 {
-    std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + shellQuoted(OUTPOST_BINARY_DIR "/desktop/outpost");
+    std::string command = launcher + " " + shellQuoted(OUTPOST_BINARY_DIR "/desktop/outpost");
     for (const std::string& arg : args) command += " " + shellQuoted(arg);
     const auto out = scratch / "stdout.txt", err = scratch / "stderr.txt";
     command += " >" + shellQuoted(out.string()) + " 2>" + shellQuoted(err.string());

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -223,6 +224,33 @@ TEST_F(HostRun, TheTreeDumpShowsTheSceneInDrawingOrder)
         for (const auto& child : node["children"]) checkKeys(child);
     };
     checkKeys(nlohmann::ordered_json::parse(readFile(scratch / "tree.json")));
+}
+
+TEST_F(HostRun, AWindowRunsOnTheRealClockAndReplaysInputToo)
+{
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const auto result = run({"--save-dir", (scratch / "save").string(), "--window", "1000x600", "--frames", "30",
+                             "--input", kInputs + "press_button.txt", "--record", file("live.txt"), "--screenshot",
+                             file("window.png") + "@30", "--dump-tree", file("tree.json") + "@30"},
+                            scratch,
+                            // The display's own libraries (D-Bus, GL drivers) keep memory past exit; leaks of
+                            // the host itself are checked by the headless runs, which share its code.
+                            "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0 "
+                            "xvfb-run -a -s '-screen 0 1280x800x24'");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(result.out.empty()) << "only a headless run prints the exit line: " << result.out;
+    // The canvas stays 800 x 480 however large the window is.
+    const engine::Image image = screenshot("window.png");
+    EXPECT_EQ(image.width, 800);
+    EXPECT_EQ(image.height, 480);
+    std::set<std::string> texts;
+    forEachNode(json::parse(readFile(scratch / "tree.json")), [&](const json& node) {
+        if (node.contains("text")) texts.insert(node["text"].get<std::string>());
+    });
+    EXPECT_TRUE(texts.count("按钮按下了 1 次"));
+    // Scripted input is not live input: nothing was recorded, but the file was made.
+    ASSERT_TRUE(fs::exists(scratch / "live.txt"));
+    EXPECT_TRUE(readFile(scratch / "live.txt").empty());
 }
 
 TEST_F(HostRun, BadInputExitsWithCodeTwoAndOneLineSaysWhy)

@@ -7,6 +7,9 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/content/AnimationCache.h"
+#include "engine/content/SpriteFrameCache.h"
 #include "engine/base/Random.h"
 #include "engine/base/Ref.h"
 #include "engine/input/TouchDispatcher.h"
@@ -24,6 +27,14 @@ std::string makeTemporaryDirectory()
     if (!mkdtemp(pattern.data())) return (fs::temp_directory_path() / "outpost-test").string() + "/";
     return pattern + "/";
 }
+// Caches and observers outlive scenes; a test must not see what an earlier one left there (frames
+// holding textures of an old backend, observers of destroyed screens).
+void forgetSharedState()
+{
+    engine::NotificationCenter::shared().reset();
+    engine::AnimationCache::reset();
+    engine::SpriteFrameCache::reset();
+}
 } // namespace
 
 HeadlessFixture::HeadlessFixture(std::string resourceDirectory, uint32_t seed)
@@ -32,6 +43,7 @@ HeadlessFixture::HeadlessFixture(std::string resourceDirectory, uint32_t seed)
     engine::setLogSink([this](const std::string& line) { m_logLines.push_back(line); });
     engine::setAssertionHook([this](const engine::AssertionRecord& record) { m_assertions.push_back(record); });
     engine::Director::reset();
+    forgetSharedState();
     engine::Director::shared()->setRenderBackend(engine::createNullBackend());
     engine::AudioEngine::reset();
     engine::FileUtils::reset();
@@ -53,6 +65,7 @@ HeadlessFixture::~HeadlessFixture()
     engine::Director::reset();
     // A backend a test installed may point into the test's members.
     engine::Director::shared()->setRenderBackend(engine::createNullBackend());
+    forgetSharedState();
     engine::AutoreleasePool::shared().drain();
     engine::FileUtils::reset();
     engine::setAssertionHook({});

@@ -154,24 +154,37 @@ std::mutex& textLock()
     return lock;
 }
 
+// One open font per pixel size, closed when the tool exits.
+struct FontCache {
+    std::map<int, TTF_Font*> fonts;
+    bool initialised = false;
+    ~FontCache()
+    {
+        for (auto& entry : fonts)
+            if (entry.second)
+                TTF_CloseFont(entry.second);
+        if (initialised)
+            TTF_Quit();
+    }
+};
+
 TTF_Font* fontOfSize(int pixelSize)
 {
-    static std::map<int, TTF_Font*> fonts;
-    static bool initialised = false;
-    if (!initialised) {
+    static FontCache cache;
+    if (!cache.initialised) {
         if (TTF_Init() != 0) {
             std::fprintf(stderr, "outpost-tool: art: cannot start the text renderer: %s\n", TTF_GetError());
             return nullptr;
         }
-        initialised = true;
+        cache.initialised = true;
     }
-    auto found = fonts.find(pixelSize);
-    if (found != fonts.end())
+    auto found = cache.fonts.find(pixelSize);
+    if (found != cache.fonts.end())
         return found->second;
     TTF_Font* font = TTF_OpenFont(cjkFontPath(), pixelSize);
     if (!font)
         std::fprintf(stderr, "outpost-tool: art: cannot open font %s: %s\n", cjkFontPath(), TTF_GetError());
-    fonts[pixelSize] = font;
+    cache.fonts[pixelSize] = font;
     return font;
 }
 

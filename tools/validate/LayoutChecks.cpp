@@ -1,28 +1,13 @@
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/base/Log.h"
 #include "engine/content/LayoutReader.h"
-#include "engine/scene/Layer.h"
+#include "engine/platform/FileUtils.h"
+#include "VqLayoutBinding.h"
 #include "validate/ContentChecks.h"
-
-namespace {
-
-// The game's screen classes, read from layouts as layers. A layout naming any other class that the
-// engine does not know is a fault.
-const char* const kGameClasses[] = {
-    "VqMainUi", "VqGameScene", "VqHomeUi", "VqMapUi", "VqCopyUi", "VqGateUi", "VqPreGameUI", "VqWeaponUi",
-    "VqUplevelUi", "VqShopUi", "VqSignUi", "VqMissionUi", "VqWinUi", "VqLoseUi", "VqPauseUi", "VqSetUpUi",
-    "VqGuideUi", "VqHuoXingFx",
-};
-
-class StandInLoader : public engine::LayerLoader {
-public:
-    engine::Node* createNode(const engine::LayoutEntry&, engine::LayoutReader&) override { return engine::Layer::create(); }
-};
-
-} // namespace
 
 void checkLayouts(const std::string& resourceRoot, ValidationReport& report)
 {
@@ -33,15 +18,28 @@ void checkLayouts(const std::string& resourceRoot, ValidationReport& report)
         if (entry.path().extension() == ".ccbi") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
 
+    // The game's own screens read their layouts, so their members and handlers are checked too.
+    // They may save the profile while they set up: they do it in a folder of their own.
+    std::string scratch = (fs::temp_directory_path() / "outpost-validate-XXXXXX").string();
+    if (!mkdtemp(scratch.data())) {
+        report.fault("validate: cannot make a scratch folder in " + fs::temp_directory_path().string());
+        return;
+    }
+    engine::FileUtils::shared().setWritablePath(scratch);
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createWithDefaults();
-    for (const char* name : kGameClasses) library->registerLoader(name, engine::autoreleased(new StandInLoader()));
+    vqRegisterGameLoaders(library);
     engine::Ptr<engine::LayoutReader> reader = engine::LayoutReader::create(library);
 
-    // Every line the reader logs is a fault of that layout (unknown class, missing picture...).
-    engine::setLogSink([&](const std::string& line) { report.fault(line); });
+    // The reader's own lines, pictures that do not load and members of the wrong kind are faults;
+    // the screens' other chatter while they set up is not.
+    engine::setLogSink([&](const std::string& line) {
+        if (line.rfind("layout ", 0) == 0 || line.rfind("Assert failed", 0) == 0 || line.find("cannot load picture") != std::string::npos)
+            report.fault(line);
+    });
     for (const fs::path& file : files) {
         const std::string path = "ccb/" + file.filename().string();
         if (!reader->read(path)) report.fault(path + ": cannot be read");
     }
     engine::setLogSink([](const std::string&) {});
+    fs::remove_all(scratch, error);
 }

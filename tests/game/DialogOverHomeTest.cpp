@@ -1,0 +1,104 @@
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "VqAboutUi.h"
+#include "VqHelpUi.h"
+#include "VqHomeUi.h"
+#include "VqMainUi.h"
+#include "VqSetUpUi.h"
+#include "VqSignUi.h"
+#include "engine/platform/LocalClock.h"
+#include "engine/render/Image.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/MenuItem.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+// The dialogs as a player meets them: the real menu scene, its home screen's buttons pressed.
+class DialogOverHomeTest : public GameFixture {
+protected:
+    DialogOverHomeTest()
+    {
+        std::tm today{};
+        today.tm_year = 126, today.tm_mon = 2, today.tm_mday = 10, today.tm_hour = 12;
+        engine::LocalClock::shared().setFixed(today);
+        engine::Scene* scene = VqMainUi::scene();
+        EXPECT_NE(scene, nullptr);
+        if (scene) runScene(scene);
+        for (engine::Node* child : scene ? scene->getChildren() : std::vector<engine::Node*>{})
+            if ((root = dynamic_cast<VqMainUi*>(child))) home = dynamic_cast<VqHomeUi*>(root->getCurrentNode());
+    }
+    ~DialogOverHomeTest() override { engine::LocalClock::reset(); }
+
+    static engine::Node* find(engine::Node* root, const std::function<bool(engine::Node*)>& match)
+    {
+        if (match(root)) return root;
+        for (engine::Node* child : root->getChildren())
+            if (engine::Node* found = find(child, match)) return found;
+        return nullptr;
+    }
+    engine::Node* homeButton(const std::string& member)
+    {
+        return find(home, [&](engine::Node* n) { return n->getMemberName() == member; });
+    }
+    template <class Dialog>
+    Dialog* openDialog()
+    {
+        engine::Node* found = find(home, [](engine::Node* n) { return dynamic_cast<Dialog*>(n) != nullptr; });
+        return static_cast<Dialog*>(found);
+    }
+    void press(engine::Node* node)
+    {
+        ASSERT_NE(node, nullptr);
+        const engine::Rect box = node->worldBoundingBox();
+        tap(box.midX(), box.midY());
+        tick();
+    }
+    void pressHandler(engine::Node* root, const std::string& handler)
+    {
+        press(find(root, [&](engine::Node* n) {
+            auto* item = dynamic_cast<engine::MenuItem*>(n);
+            return item && item->getSelectorName() == handler;
+        }));
+    }
+
+    VqMainUi* root = nullptr;
+    VqHomeUi* home = nullptr;
+};
+
+TEST_F(DialogOverHomeTest, EachHomeButtonOpensItsDialogWhichBlocksTheHomeUntilClosed)
+{
+    ASSERT_NE(home, nullptr);
+    struct Case {
+        const char* button;
+        std::function<engine::Node*()> dialog;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"pSignButton", [&] { return openDialog<VqSignUi>(); }, "onReturnEvent"},
+        {"pSetButton", [&] { return openDialog<VqSetUpUi>(); }, "onReturnEvent"},
+        {"pHelpButton", [&] { return openDialog<VqHelpUi>(); }, "onReturnEvent"},
+        {"pAboutButton", [&] { return openDialog<VqAbout>(); }, "onCloseEvent"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        press(homeButton(c.button));
+        engine::Ptr<engine::Node> dialog = c.dialog();
+        ASSERT_NE(dialog.get(), nullptr) << "the button opens its dialog";
+        for (const char* other : {"pStartButton", "pSignButton", "pSetButton", "pHelpButton", "pAboutButton"})
+            press(homeButton(other));
+        EXPECT_EQ(c.dialog(), dialog.get()) << "the home's buttons sleep under the dialog";
+        EXPECT_EQ(root->getCurrentNode(), home) << "start did not leave the home screen";
+        EXPECT_FALSE(home->isBusy());
+        pressHandler(dialog, c.close);
+        EXPECT_EQ(dialog->getParent(), nullptr);
+        EXPECT_EQ(c.dialog(), nullptr);
+    }
+}
+
+} // namespace

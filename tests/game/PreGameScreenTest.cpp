@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "VqDBManager.h"
+#include "VqGameManager.h"
+#include "VqPreGameUI.h"
+#include "VqUplevelUi.h"
+#include "VqWeaponUi.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingBackend.h"
+#include "engine/render/Image.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "engine/ui/TableView.h"
+#include "AllEquipItem.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+engine::Vec2 centreOf(engine::Node* node)
+{
+    return node->convertToWorldSpace(node->getAnchorPointInPoints());
+}
+
+// The first button in the tree that calls the handler.
+engine::MenuItem* buttonWithHandler(engine::Node* node, engine::MenuHandler handler)
+{
+    if (auto* item = dynamic_cast<engine::MenuItem*>(node))
+        if (item->getHandler() == handler) return item;
+    for (engine::Node* child : node->getChildren())
+        if (engine::MenuItem* found = buttonWithHandler(child, handler)) return found;
+    return nullptr;
+}
+
+// A layer that counts the touches it is offered.
+class TouchCounter : public engine::Layer {
+public:
+    static TouchCounter* make()
+    {
+        auto* layer = new TouchCounter();
+        layer->init();
+        layer->setTouchEnabled(true);
+        return engine::autoreleased(layer);
+    }
+    bool touchBegan(engine::Touch*) override
+    {
+        ++touches;
+        return true;
+    }
+    int touches = 0;
+};
+
+class PreGameScreenTest : public GameFixture {
+protected:
+    PreGameScreenTest()
+    {
+        profile = VqDBManager::sharedDBManager()->getPlayerInfo();
+        profile->setStep(0);        // past the weapon guide unless a test wants it
+        profile->setSkillStep(1);   // and past the upgrade guide
+    }
+
+    // Shows a new pre-game screen in a scene of its own, as the gate screen does.
+    VqPreGameUI* open(unsigned gateId = 0, engine::Node* beneath = nullptr)
+    {
+        screen = VqPreGameUI::getInstance();
+        if (gateId) screen->setGateId(gateId);
+        engine::Scene* scene = engine::Scene::create();
+        if (beneath) scene->addChild(beneath);
+        scene->addChild(screen);
+        runScene(scene);
+        return screen;
+    }
+
+    VqWeaponUi* weaponScreen() { return dynamic_cast<VqWeaponUi*>(screen->getChildUi()); }
+
+    void press(engine::Node* button)
+    {
+        ASSERT_NE(button, nullptr);
+        const engine::Vec2 at = centreOf(button);
+        tap(at.x, at.y);
+    }
+
+    std::vector<std::string> effects()
+    {
+        std::vector<std::string> names;
+        auto& recorder = dynamic_cast<engine::RecordingBackend&>(engine::AudioEngine::shared().backend());
+        for (const auto& call : recorder.callsOf(engine::AudioCall::Kind::PlayEffect))
+            names.push_back(std::filesystem::path(call.path).stem().string());
+        return names;
+    }
+
+    // Draws the screen on the offscreen canvas; kept as a PNG when OUTPOST_SCREENSHOTS names a folder.
+    void picture(const std::string& name)
+    {
+        drawFrame();
+        engine::Image canvas;
+        ASSERT_TRUE(engine::Director::shared()->getRenderBackend().readCanvas(canvas));
+        if (const char* folder = std::getenv("OUTPOST_SCREENSHOTS")) canvas.savePng(std::string(folder) + "/" + name + ".png");
+    }
+
+    VqPlayerInfo* profile = nullptr;
+    VqPreGameUI* screen = nullptr;
+};
+
+TEST_F(PreGameScreenTest, PicturesOfBothTabsDrawWithoutMissingPictures)
+{
+    engine::Director::shared()->setRenderBackend(engine::createSdlOffscreenBackend());
+    profile->setStep(-1);
+    open(19201);
+    tick();
+    picture("pregame-weapon-guide");
+    tap(400, 240);
+    tick();
+    picture("pregame-weapons");
+    auto* weapons = dynamic_cast<VqWeaponUi*>(screen->getChildUi());
+    ASSERT_NE(weapons, nullptr);
+    weapons->getList()->setContentOffset(weapons->getList()->maxContainerOffset());
+    tick();
+    picture("pregame-weapons-locked");
+    press(screen->getUpdateButton());
+    tick(2);
+    picture("pregame-upgrade");
+    for (const char* fault : {"cannot load picture", "file not found", "layout "})
+        EXPECT_FALSE(logged(fault)) << fault;
+}
+
+TEST_F(PreGameScreenTest, OpensOnTheWeaponTabWithThePlayersGold)
+{
+    open(19201);
+    ASSERT_NE(weaponScreen(), nullptr);
+    EXPECT_EQ(screen->getChildUiNode()->getChildrenCount(), 1u);
+    EXPECT_FALSE(screen->getWeaponButton()->isEnabled());
+    EXPECT_TRUE(screen->getUpdateButton()->isEnabled());
+    EXPECT_TRUE(screen->getStartButton()->isVisible());
+    EXPECT_EQ(screen->getGoldNumLabel()->getString(), "2000");
+}
+
+TEST_F(PreGameScreenTest, TabsBuildAFreshScreenFromTheProfile)
+{
+    open(19201);
+    engine::Ptr<VqWeaponUi> first(weaponScreen());
+    ASSERT_TRUE(first);
+    // Select the third row and equip the first weapon, then leave the tab.
+    first->setWeaponTag(2);
+    profile->equipWeapon(10001);
+
+    press(screen->getUpdateButton());
+    tick();
+    EXPECT_NE(dynamic_cast<VqUplevelUi*>(screen->getChildUi()), nullptr);
+    EXPECT_EQ(screen->getChildUiNode()->getChildrenCount(), 1u);
+    EXPECT_TRUE(screen->getWeaponButton()->isEnabled());
+    EXPECT_FALSE(screen->getUpdateButton()->isEnabled());
+    EXPECT_EQ(effects().back(), "80006");
+
+    press(screen->getWeaponButton());
+    tick();
+    VqWeaponUi* second = weaponScreen();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first.get());
+    EXPECT_EQ(screen->getChildUiNode()->getChildrenCount(), 1u);
+    EXPECT_FALSE(screen->getWeaponButton()->isEnabled());
+    EXPECT_TRUE(screen->getUpdateButton()->isEnabled());
+    EXPECT_EQ(second->getWeaponTag(), 0u) << "the selection starts again on the first row";
+    EXPECT_TRUE(second->getItems()[0]->getCanEquip()) << "what the profile stores persists";
+    EXPECT_EQ(effects().back(), "80006");
+}
+
+TEST_F(PreGameScreenTest, GoldLabelFollowsTheProfileWithinAFrame)
+{
+    open(19201);
+    const int changes[] = {-500, 12345, -13845};
+    for (int change : changes) {
+        profile->addGold(change);
+        tick();
+        EXPECT_EQ(screen->getGoldNumLabel()->getString(), std::to_string(profile->getGoldNum())) << change;
+    }
+    // Spending on the upgrade tab shows on the next frame.
+    profile->addGold(2000 - profile->getGoldNum());
+    press(screen->getUpdateButton());
+    tick();
+    auto* upgrades = dynamic_cast<VqUplevelUi*>(screen->getChildUi());
+    ASSERT_NE(upgrades, nullptr);
+    press(upgrades->getBuyButton());
+    ASSERT_LT(profile->getGoldNum(), 2000);
+    tick();
+    EXPECT_EQ(screen->getGoldNumLabel()->getString(), std::to_string(profile->getGoldNum()));
+}
+
+TEST_F(PreGameScreenTest, StartFightsTheChosenGateOrTheFightStatesGate)
+{
+    const struct {
+        unsigned chosen;      // from the gate screen; 0 when a result screen opened the screen
+        unsigned fightState;  // the gate the fight state held before
+        unsigned fought;
+    } cases[] = {
+        {19236, 19201, 19236},
+        {0, 19201, 19201},    // retry
+        {0, 19202, 19202},    // go on to the next gate
+        {19204, 0, 19204},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fought);
+        VqGameManager* fight = VqGameManager::sharedGameManager();
+        fight->setGateId(c.fightState);
+        open(c.chosen);
+        press(screen->getStartButton());
+        tick();
+        EXPECT_EQ(fight->getGateId(), c.fought);
+        ASSERT_NE(fight->getGateInfo(), nullptr);
+        EXPECT_EQ(static_cast<unsigned>(fight->getGateInfo()->getLocalInfo()->mId), c.fought);
+        EXPECT_EQ(effects().back(), "80003");
+    }
+}
+
+TEST_F(PreGameScreenTest, BackReturnsToTheSceneBeneath)
+{
+    engine::Scene* menu = engine::Scene::create();
+    runScene(menu);
+    screen = VqPreGameUI::getInstance();
+    engine::Scene* pregame = engine::Scene::create();
+    pregame->addChild(screen);
+    engine::Director::shared()->pushScene(pregame);
+    tick();
+    ASSERT_EQ(engine::Director::shared()->getRunningScene(), pregame);
+
+    press(buttonWithHandler(screen, engine::menuHandler<VqPreGameUI>(&VqPreGameUI::onExit)));
+    tick();
+    EXPECT_EQ(engine::Director::shared()->getRunningScene(), menu);
+    EXPECT_EQ(engine::Director::shared()->sceneCount(), 1u);
+    EXPECT_EQ(effects().back(), "80003");
+}
+
+TEST_F(PreGameScreenTest, ClaimsTouchesWhileItsListAndButtonsAnswerFirst)
+{
+    TouchCounter* beneath = TouchCounter::make();
+    open(19201, beneath);
+    tap(110, 230);   // the left column between the tabs and the start button
+    EXPECT_EQ(beneath->touches, 0);
+
+    // A finger dragged on the weapon list scrolls it.
+    engine::TableView* list = weaponScreen()->getList();
+    const engine::Vec2 before = list->getContentOffset();
+    const engine::Vec2 start = list->convertToWorldSpace({110, 100});
+    touchDown(start.x, start.y);
+    for (int step = 1; step <= 10; ++step) {
+        touchMove(start.x, start.y + step * 10);
+        tick();
+    }
+    touchUp(start.x, start.y + 100);
+    EXPECT_GT(list->getContentOffset().y, before.y + 50);
+    EXPECT_EQ(beneath->touches, 0);
+}
+
+} // namespace

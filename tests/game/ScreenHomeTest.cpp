@@ -1,0 +1,224 @@
+// The home screen's start show and buttons, and the world map's areas.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "VqAboutUi.h"
+#include "VqCopyUi.h"
+#include "VqDBManager.h"
+#include "VqHelpUi.h"
+#include "VqHomeUi.h"
+#include "VqMainUi.h"
+#include "VqMapUi.h"
+#include "VqSetUpUi.h"
+#include "VqSignUi.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingBackend.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class ScreenHomeTest : public GameFixture {
+protected:
+    ScreenHomeTest()
+    {
+        runScene(VqMainUi::scene());
+        tick();
+        root = dynamic_cast<VqMainUi*>(engine::Director::shared()->getRunningScene()->getChildren().at(0));
+        home = root ? dynamic_cast<VqHomeUi*>(root->getCurrentNode()) : nullptr;
+    }
+
+    // The sound ids played so far, in order ("80003", "80014" ...).
+    std::vector<std::string> sounds() const
+    {
+        auto& recorder = static_cast<engine::RecordingBackend&>(engine::AudioEngine::shared().backend());
+        std::vector<std::string> ids;
+        for (const engine::AudioCall& call : recorder.effectPlays()) {
+            const std::size_t slash = call.path.rfind('/');
+            ids.push_back(call.path.substr(slash + 1, call.path.rfind('.') - slash - 1));
+        }
+        return ids;
+    }
+
+    engine::MenuItemImage* button(const std::string& member) const
+    {
+        std::vector<engine::Node*> open{home};
+        while (!open.empty()) {
+            engine::Node* node = open.back();
+            open.pop_back();
+            if (node->getMemberName() == member) return dynamic_cast<engine::MenuItemImage*>(node);
+            for (engine::Node* child : node->getChildren()) open.push_back(child);
+        }
+        return nullptr;
+    }
+
+    VqMainUi* root = nullptr;
+    VqHomeUi* home = nullptr;
+};
+
+using Sounds = std::vector<std::string>;
+
+TEST_F(ScreenHomeTest, StartFiresFourShotsAndOpensTheWorldMapOneSecondLater)
+{
+    ASSERT_NE(home, nullptr);
+    home->onStartEvent(nullptr);
+    tick(40);
+    EXPECT_EQ(sounds(), (Sounds{"80003", "80014", "80014", "80014", "80014"}));
+    home->onStartEvent(nullptr);   // a second press during the show
+    tick(15);
+    EXPECT_EQ(root->getCurrentNode(), home) << "the map waits for the full second";
+    tick(10);
+    EXPECT_EQ(sounds().size(), 5u) << "nothing more: no click for the second press, no fifth shot";
+    auto* map = dynamic_cast<VqMapUi*>(root->getCurrentNode());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getContainer(), root);
+    EXPECT_FALSE(home->isBusy());
+    EXPECT_EQ(home->getFire(), nullptr);
+    EXPECT_FALSE(home->getGunSprite()->isVisible());
+}
+
+TEST_F(ScreenHomeTest, DuringTheShowOnlyAboutAndMoreGamesStillAnswer)
+{
+    ASSERT_NE(home, nullptr);
+    home->onStartEvent(nullptr);
+    struct Case { const char* member; bool enabled; };
+    const std::vector<Case> cases = {
+        {"pStartButton", false}, {"pSignButton", false}, {"pSetButton", false}, {"pHelpButton", false},
+        {"pExitButton", false}, {"pAboutButton", true}, {"pMoreButton", true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(button(c.member), nullptr) << c.member;
+        EXPECT_EQ(button(c.member)->isEnabled(), c.enabled) << c.member;
+    }
+    const std::size_t before = home->getChildrenCount();
+    home->onHelpEvent(nullptr);
+    home->onSignEvent(nullptr);
+    home->onSetEvent(nullptr);
+    EXPECT_EQ(home->getChildrenCount(), before) << "no dialog opens while busy";
+    EXPECT_EQ(sounds(), Sounds{"80003"});
+}
+
+TEST_F(ScreenHomeTest, BackFromTheWorldMapTheHomeScreenIsReadyForAnotherFullShow)
+{
+    ASSERT_NE(home, nullptr);
+    engine::ParticleSystem* firstFire = home->getFire();
+    ASSERT_NE(firstFire, nullptr);
+    home->onStartEvent(nullptr);
+    tick(70);
+    auto* map = dynamic_cast<VqMapUi*>(root->getCurrentNode());
+    ASSERT_NE(map, nullptr);
+    map->onReturnEvent(nullptr);
+    tick();
+    ASSERT_EQ(root->getCurrentNode(), home);
+    ASSERT_NE(home->getFire(), nullptr);
+    EXPECT_EQ(home->getFire()->getParent(), home);
+    for (const char* member : {"pStartButton", "pSignButton", "pSetButton", "pHelpButton", "pExitButton"})
+        EXPECT_TRUE(button(member)->isEnabled()) << member;
+    tick(20);
+    EXPECT_GT(home->getFire()->getParticleCount(), 0) << "the new fire burns";
+
+    const std::size_t before = sounds().size();
+    home->onStartEvent(nullptr);
+    tick(70);
+    const Sounds all = sounds();
+    EXPECT_EQ(Sounds(all.begin() + before, all.end()), (Sounds{"80003", "80014", "80014", "80014", "80014"}));
+    EXPECT_NE(dynamic_cast<VqMapUi*>(root->getCurrentNode()), nullptr);
+}
+
+TEST_F(ScreenHomeTest, TheSignInReminderPlaysThenRestsTwoSecondsForAsLongAsTheScreenIsShown)
+{
+    ASSERT_NE(home, nullptr);
+    engine::Sprite* reminder = nullptr;
+    for (engine::Node* child : home->getChildren())
+        if (child->getMemberName() == "pSignSprite") reminder = dynamic_cast<engine::Sprite*>(child);
+    ASSERT_NE(reminder, nullptr);
+    // The reminder started on the first tick; its effect lasts 1.0 s, then it rests 2.0 s.
+    const auto frame = [&] { return reminder->getTextureRect(); };
+    const auto same = [](const engine::Rect& a, const engine::Rect& b) { return a.origin.x == b.origin.x && a.origin.y == b.origin.y; };
+    const engine::Rect resting = frame();
+    struct Step { int ticks; bool playing; };
+    const std::vector<Step> steps = {{30, true}, {60, false}, {60, false}, {60, true}, {60, false}, {120, true}};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        tick(steps[i].ticks);
+        EXPECT_EQ(!same(frame(), resting), steps[i].playing) << "step " << i;
+    }
+}
+
+TEST_F(ScreenHomeTest, EachDialogButtonOpensItsDialogOverTheHomeScreen)
+{
+    ASSERT_NE(home, nullptr);
+    struct Case { const char* what; void (VqHomeUi::*handler)(engine::Ref*); std::function<bool(engine::Node*)> isDialog; };
+    const std::vector<Case> cases = {
+        {"sign-in", &VqHomeUi::onSignEvent, [](engine::Node* n) { return dynamic_cast<VqSignUi*>(n) != nullptr; }},
+        {"settings", &VqHomeUi::onSetEvent, [](engine::Node* n) { return dynamic_cast<VqSetUpUi*>(n) != nullptr; }},
+        {"help", &VqHomeUi::onHelpEvent, [](engine::Node* n) { return dynamic_cast<VqHelpUi*>(n) != nullptr; }},
+        {"about", &VqHomeUi::onAboutEvent, [](engine::Node* n) { return dynamic_cast<VqAbout*>(n) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        const std::size_t clicks = sounds().size();
+        (home->*c.handler)(nullptr);
+        engine::Node* dialog = nullptr;
+        for (engine::Node* child : home->getChildren())
+            if (c.isDialog(child)) dialog = child;
+        ASSERT_NE(dialog, nullptr) << c.what;
+        EXPECT_EQ(sounds().size(), clicks + 1) << c.what;
+        EXPECT_EQ(sounds().back(), "80003") << c.what;
+        dialog->removeFromParent();
+    }
+}
+
+TEST_F(ScreenHomeTest, TheWorldMapOpensTheAreasTheProfileHasReached)
+{
+    struct Case { unsigned reached; bool la, ee, ea, ai; };
+    const std::vector<Case> cases = {
+        {19003, false, false, true, false},
+        {19002, true, false, true, false},
+        {19001, true, true, true, false},
+        {19004, true, true, true, true},
+    };
+    PLAYER_LOCAL_INFO& profile = *VqDBManager::sharedDBManager()->getPlayerInfo()->getLocalInfo();
+    for (const Case& c : cases) {
+        profile.mMaxSceneId = c.reached;
+        VqMapUi* map = VqMapUi::getInstance();
+        map->setContainer(root);
+        root->pushNode(map);
+        EXPECT_EQ(map->getAreaButton(19002)->isEnabled(), c.la) << "LA with " << c.reached;
+        EXPECT_EQ(map->getAreaButton(19001)->isEnabled(), c.ee) << "EE with " << c.reached;
+        EXPECT_EQ(map->getAreaButton(19003)->isEnabled(), c.ea) << "EA with " << c.reached;
+        EXPECT_EQ(map->getAreaButton(19004)->isEnabled(), c.ai) << "AI with " << c.reached;
+        root->popNode();
+    }
+}
+
+TEST_F(ScreenHomeTest, AnAreaButtonOpensThatAreasCarouselWithItsOwnSound)
+{
+    struct Case { void (VqMapUi::*handler)(engine::Ref*); unsigned area; const char* sound; };
+    const std::vector<Case> cases = {
+        {&VqMapUi::onEnterLAEvent, 19002, "80003"},
+        {&VqMapUi::onEnterEEEvent, 19001, "80006"},
+        {&VqMapUi::onEnterEAEvent, 19003, "80003"},
+        {&VqMapUi::onEnterAIEvent, 19004, "80003"},
+    };
+    VqMapUi* map = VqMapUi::getInstance();
+    map->setContainer(root);
+    root->pushNode(map);
+    for (const Case& c : cases) {
+        (map->*c.handler)(nullptr);
+        auto* carousel = dynamic_cast<VqCopyUi*>(root->getCurrentNode());
+        ASSERT_NE(carousel, nullptr) << c.area;
+        EXPECT_EQ(carousel->getMapId(), c.area);
+        EXPECT_EQ(carousel->getContainer(), root);
+        EXPECT_EQ(sounds().back(), c.sound) << c.area;
+        carousel->onReturnEvent(nullptr);
+        ASSERT_EQ(root->getCurrentNode(), map);
+    }
+}
+
+} // namespace

@@ -1,12 +1,11 @@
 #include "GameApplication.h"
 
-#include "Showcase.h"
+#include "VqAppDelegate.h"
 #include "VqMainUi.h"
 
 namespace desktop {
 
-// The engine showcase runs until the game's own launch (VqAppDelegate) is switched in here.
-std::unique_ptr<engine::Application> createGameApplication() { return std::make_unique<ShowcaseApplication>(); }
+std::unique_ptr<engine::Application> createGameApplication() { return std::make_unique<VqAppDelegate>(); }
 
 engine::Node* currentScreenOf(engine::Node& rootLayer)
 {

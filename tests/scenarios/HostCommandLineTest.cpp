@@ -39,7 +39,7 @@ TEST(HostCommandLine, EveryFlagIsTakenWithItsValue)
 {
     const Options options = accepted({"--resources", kResources, "--save-dir", "/tmp/outpost-save", "--window", "1600x960",
                                       "--fullscreen", "--mute", "--seed", "4294967295", "--headless", "--frames", "600",
-                                      "--input", OUTPOST_FIXTURES "/host/aim.txt", "--screenshot", "a@b.png@600",
+                                      "--input", OUTPOST_FIXTURES "/host/press_start.txt", "--screenshot", "a@b.png@600",
                                       "--screenshot", "first.png@1", "--dump-tree", "tree.json@30", "--date",
                                       "2024-02-29T23:59:58"});
     EXPECT_EQ(options.resources, kResources);
@@ -51,7 +51,7 @@ TEST(HostCommandLine, EveryFlagIsTakenWithItsValue)
     EXPECT_EQ(options.seed, 4294967295u);
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.frames, 600ul);
-    EXPECT_EQ(options.inputFile, OUTPOST_FIXTURES "/host/aim.txt");
+    EXPECT_EQ(options.inputFile, OUTPOST_FIXTURES "/host/press_start.txt");
     ASSERT_EQ(options.screenshots.size(), 2u);
     EXPECT_EQ(options.screenshots[0].path, "a@b.png");   // the frame follows the last '@'
     EXPECT_EQ(options.screenshots[0].frame, 600ul);
@@ -91,7 +91,7 @@ TEST(HostCommandLine, AMistakeIsOneLineNamingTheFlag)
         {{"--dump-tree", "tree.json@later"}, "--dump-tree expects FILE@FRAME"},
         {{"--headless", "--frames", "10", "--screenshot", "a.png@11"}, "a.png@11 is after the last frame 10"},
         {{"--resources", "/no/such/dir"}, "--resources: no such directory"},
-        {{"--save-dir", OUTPOST_FIXTURES "/host/aim.txt"}, "--save-dir: not a directory"},
+        {{"--save-dir", OUTPOST_FIXTURES "/host/press_start.txt"}, "--save-dir: not a directory"},
         {{"--input", "/no/such/input.txt"}, "--input: cannot read /no/such/input.txt"},
         {{"--date", "2025-02-29"}, "--date expects a calendar date"},
         {{"--date", "2024-13-01"}, "--date expects a calendar date"},

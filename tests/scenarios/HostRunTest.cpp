@@ -76,8 +76,8 @@ TEST_F(HostRun, AHeadlessRunEndsWithOneJsonLineAboutTheGame)
     const json line = exitLine(result);
     ASSERT_TRUE(line.is_object()) << result.out;
     EXPECT_EQ(line["frames"], 30);
-    EXPECT_EQ(line["scene"], "ShowcaseLayer");
-    EXPECT_TRUE(line["screen"].is_null());
+    EXPECT_EQ(line["scene"], "VqMainUi");
+    EXPECT_EQ(line["screen"], "VqHomeUi");
     EXPECT_EQ(line["music"], json::array({80000}));
     EXPECT_EQ(line["effects"], json::array());
     // The keys come in the documented order, so lines of two runs can be compared as text.
@@ -89,67 +89,56 @@ TEST_F(HostRun, AHeadlessRunEndsWithOneJsonLineAboutTheGame)
 
 TEST_F(HostRun, ScriptedInputReachesTheSceneAtItsFrame)
 {
+    // Start plays the click and four shots, then opens the world map a second later.
+    const json startShow = json::array({80003, 80014, 80014, 80014, 80014});
     struct Case {
         std::string script;
         bool mute;
         json effects;
-        std::string pressText;   // what the label under the button says afterwards
+        std::string screen;   // shown at the end of the run
     };
     const std::vector<Case> cases = {
-        {"press_button.txt", false, json::array({80003}), "按钮按下了 1 次"},
-        {"press_button.txt", true, json::array(), "按钮按下了 1 次"},   // muted: pressed, but nothing reaches the audio engine
-        {"drag_off_button.txt", false, json::array(), "还没有按下按钮"},
+        {"press_start.txt", false, startShow, "VqMapUi"},
+        {"press_start.txt", true, json::array(), "VqMapUi"},   // muted: pressed, but nothing reaches the audio engine
+        {"drag_off_button.txt", false, json::array(), "VqHomeUi"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> args = {"--input", kInputs + c.script, "--dump-tree", file("tree.json") + "@20"};
+        std::vector<std::string> args = {"--input", kInputs + c.script};
         if (c.mute) args.push_back("--mute");
-        const auto result = headless(20, args);
+        const auto result = headless(100, args);
         ASSERT_EQ(result.exitCode, 0) << c.script << ": " << result.err;
         const json line = exitLine(result);
         EXPECT_EQ(line["effects"], c.effects) << c.script << (c.mute ? " muted" : "");
         EXPECT_EQ(line["music"], c.mute ? json::array() : json::array({80000})) << c.script;
-
-        const json tree = json::parse(readFile(scratch / "tree.json"));
-        std::set<std::string> texts;
-        forEachNode(tree, [&](const json& node) {
-            if (node.contains("text")) texts.insert(node["text"].get<std::string>());
-        });
-        EXPECT_TRUE(texts.count(c.pressText)) << c.script << ": " << tree.dump();
+        EXPECT_EQ(line["screen"], c.screen) << c.script;
     }
 }
 
 TEST_F(HostRun, AnEventIsDeliveredJustBeforeTheTickOfItsFrame)
 {
-    // press_button.txt lifts the finger at frame 12: the dump after frame 11 has not seen it yet.
-    const auto result = headless(12, {"--input", kInputs + "press_button.txt", "--dump-tree", file("before.json") + "@11",
-                                      "--dump-tree", file("after.json") + "@12"});
-    ASSERT_EQ(result.exitCode, 0) << result.err;
-    auto pressLabel = [&](const std::string& name) {
-        std::string text;
-        forEachNode(json::parse(readFile(scratch / name)), [&](const json& node) {
-            if (node.contains("text") && node["pos"] == json::array({400.0, 118.0})) text = node["text"];
-        });
-        return text;
-    };
-    EXPECT_EQ(pressLabel("before.json"), "还没有按下按钮");
-    EXPECT_EQ(pressLabel("after.json"), "按钮按下了 1 次");
+    // press_start.txt lifts the finger at frame 12: a run of 11 frames has not seen it yet.
+    struct Case { unsigned frames; json effects; };
+    for (const Case& c : {Case{11, json::array()}, Case{12, json::array({80003})}}) {
+        const auto result = headless(c.frames, {"--input", kInputs + "press_start.txt"});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(exitLine(result)["effects"], c.effects) << c.frames << " frames";
+    }
 }
 
-TEST_F(HostRun, TouchesArriveInDesignSpace)
+TEST_F(HostRun, ScriptedTouchesAreInDesignSpaceWhateverTheWindow)
 {
-    const auto result = headless(10, {"--input", kInputs + "aim.txt", "--dump-tree", file("tree.json") + "@10"});
-    ASSERT_EQ(result.exitCode, 0) << result.err;
-    const json tree = json::parse(readFile(scratch / "tree.json"));
-    // The crosshair follows the finger: down at (100, 300), then moved to (150, 320).
-    bool found = false;
-    forEachNode(tree, [&](const json& node) {
-        if (node["z"] == 10 && node["class"] == "Sprite") {
-            found = true;
-            EXPECT_EQ(node["pos"], json::array({150.0, 320.0}));
-            EXPECT_EQ(node["opacity"], 255);
-        }
-    });
-    EXPECT_TRUE(found) << tree.dump();
+    // The start button covers x 290..510: a pixel inside it presses it, a pixel outside does not,
+    // however large the (headless) window is.
+    struct Case { std::string script; std::string window; bool pressed; };
+    const std::vector<Case> cases = {
+        {"tap_inside.txt", "800x480", true}, {"tap_outside.txt", "800x480", false},
+        {"tap_inside.txt", "1600x960", true}, {"tap_outside.txt", "1600x960", false},
+    };
+    for (const Case& c : cases) {
+        const auto result = headless(10, {"--window", c.window, "--input", kInputs + c.script});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(exitLine(result)["effects"], c.pressed ? json::array({80003}) : json::array()) << c.script << " " << c.window;
+    }
 }
 
 TEST_F(HostRun, TheBackKeyEndsTheRunEarly)
@@ -196,20 +185,28 @@ TEST_F(HostRun, TheTreeDumpShowsTheSceneInDrawingOrder)
     const json tree = json::parse(readFile(scratch / "tree.json"));
     EXPECT_EQ(tree["class"], "Scene");
     EXPECT_EQ(tree["box"], json::array({0.0, 0.0, 800.0, 480.0}));
-    const json& layer = tree["children"].at(0);
-    EXPECT_EQ(layer["class"], "ShowcaseLayer");
-    EXPECT_EQ(layer["children"].at(0)["class"], "LayerColor");   // z -10: drawn first
+    const json& root = tree["children"].at(0);
+    EXPECT_EQ(root["class"], "VqMainUi");
+    const json& home = root["children"].at(0);
+    EXPECT_EQ(home["class"], "VqHomeUi");
+    EXPECT_EQ(home["children"].at(0)["class"], "Sprite");   // the backdrop at z -2 is drawn first
+    EXPECT_EQ(home["children"].at(0)["z"], -2);
 
-    const auto buttons = nodesOfClass(tree, "MenuItemSprite");
-    ASSERT_EQ(buttons.size(), 1u);
-    EXPECT_EQ(buttons[0]["selector"], "onPressEvent");
-    EXPECT_EQ(buttons[0]["enabled"], true);
-    EXPECT_EQ(buttons[0]["box"], json::array({320.0, 36.0, 160.0, 48.0}));
-    for (const std::string name : {"Label", "Menu", "ParticleFire", "ProgressTimer", "Sprite"})
+    // Layout members and handlers carry the names the layout bound them as.
+    std::vector<json> start;
+    forEachNode(tree, [&](const json& node) {
+        if (node.value("member", "") == "pStartButton") start.push_back(node);
+    });
+    ASSERT_EQ(start.size(), 1u) << tree.dump();
+    EXPECT_EQ(start[0]["class"], "MenuItemImage");
+    EXPECT_EQ(start[0]["selector"], "onStartEvent");
+    EXPECT_EQ(start[0]["enabled"], true);
+    EXPECT_EQ(start[0]["box"], json::array({290.0, 196.0, 220.0, 68.0}));
+    for (const std::string name : {"Label", "Menu", "ParticleFire", "Sprite"})
         EXPECT_FALSE(nodesOfClass(tree, name).empty()) << name;
     std::set<std::string> texts;
     for (const json& label : nodesOfClass(tree, "Label")) texts.insert(label["text"].get<std::string>());
-    EXPECT_TRUE(texts.count("前哨 · 引擎展示"));
+    EXPECT_TRUE(texts.count("前哨防线"));
 
     // Every node lists its keys in one order; the optional ones are left out, never reordered.
     const std::vector<std::string> keyOrder = {"class", "member", "selector", "tag", "z", "pos", "box", "visible",
@@ -229,9 +226,9 @@ TEST_F(HostRun, TheTreeDumpShowsTheSceneInDrawingOrder)
 TEST_F(HostRun, AWindowRunsOnTheRealClockAndReplaysInputToo)
 {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    const auto result = run({"--save-dir", (scratch / "save").string(), "--window", "1000x600", "--frames", "30",
-                             "--input", kInputs + "press_button.txt", "--record", file("live.txt"), "--screenshot",
-                             file("window.png") + "@30", "--dump-tree", file("tree.json") + "@30"},
+    const auto result = run({"--save-dir", (scratch / "save").string(), "--window", "1000x600", "--frames", "90",
+                             "--input", kInputs + "press_start.txt", "--record", file("live.txt"), "--screenshot",
+                             file("window.png") + "@90", "--dump-tree", file("tree.json") + "@90"},
                             scratch,
                             // The display's own libraries (D-Bus, GL drivers) keep memory past exit; leaks of
                             // the host itself are checked by the headless runs, which share its code.
@@ -243,11 +240,8 @@ TEST_F(HostRun, AWindowRunsOnTheRealClockAndReplaysInputToo)
     const engine::Image image = screenshot("window.png");
     EXPECT_EQ(image.width, 800);
     EXPECT_EQ(image.height, 480);
-    std::set<std::string> texts;
-    forEachNode(json::parse(readFile(scratch / "tree.json")), [&](const json& node) {
-        if (node.contains("text")) texts.insert(node["text"].get<std::string>());
-    });
-    EXPECT_TRUE(texts.count("按钮按下了 1 次"));
+    // The start button was pressed on the real clock: the world map is showing.
+    EXPECT_FALSE(nodesOfClass(json::parse(readFile(scratch / "tree.json")), "VqMapUi").empty());
     // Scripted input is not live input: nothing was recorded, but the file was made.
     ASSERT_TRUE(fs::exists(scratch / "live.txt"));
     EXPECT_TRUE(readFile(scratch / "live.txt").empty());

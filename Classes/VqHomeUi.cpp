@@ -5,6 +5,7 @@
 #include "VqHostBridge.h"
 #include "VqMapUi.h"
 #include "VqSetUpUi.h"
+#include "VqShopUi.h"
 #include "VqSignUi.h"
 #include "VqSoundManager.h"
 #include "engine/actions/ActionComposites.h"
@@ -76,7 +77,7 @@ void VqHomeUi::resetAnimate()
 void VqHomeUi::setButtonsEnable(bool enabled)
 {
     for (engine::MenuItemImage* button : {m_pSetButton.get(), m_pHelpButton.get(), m_pExitButton.get(),
-                                          m_pStartButton.get(), m_pSignButton.get()})
+                                          m_pStartButton.get(), m_pSignButton.get(), m_pShopButton.get()})
         if (button) button->setEnabled(enabled);
 }
 
@@ -159,6 +160,14 @@ void VqHomeUi::onMoreGameEvent(engine::Ref*)
     androidMoreGame();
 }
 
+// The shop opens over the home screen and closes with its own button.
+void VqHomeUi::onShopEvent(engine::Ref*)
+{
+    if (m_busy) return;
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    if (VqShopUi* shop = VqShopUi::getInstance()) shop->showDialog(this);
+}
+
 engine::MenuHandler VqHomeUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
 {
     return vqFindHandler<VqHomeUi>(handlerName, {
@@ -169,6 +178,7 @@ engine::MenuHandler VqHomeUi::resolveMenuHandler(engine::Ref*, const std::string
         {"onSignEvent", &VqHomeUi::onSignEvent},
         {"onSetEvent", &VqHomeUi::onSetEvent},
         {"onMoreGameEvent", &VqHomeUi::onMoreGameEvent},
+        {"onShopEvent", &VqHomeUi::onShopEvent},
     });
 }
 
@@ -181,6 +191,7 @@ bool VqHomeUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::N
         || vqBindMember(name, "pSignButton", node, m_pSignButton, kSource, __LINE__)
         || vqBindMember(name, "pExitButton", node, m_pExitButton, kSource, __LINE__)
         || vqBindMember(name, "pMoreButton", node, m_pMoreButton, kSource, __LINE__)
+        || vqBindMember(name, "pShopButton", node, m_pShopButton, kSource, __LINE__)
         || vqBindMember(name, "pSignSprite", node, m_pSignSprite, kSource, __LINE__);
 }
 

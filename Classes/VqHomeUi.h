@@ -12,7 +12,7 @@ class ParticleSystem;
 class Sprite;
 }
 
-// The first screen: start, sign-in, settings, help, about, more games and exit, a fire along the
+// The first screen: start, sign-in, settings, help, shop, about, more games and exit, a fire along the
 // bottom and the sign-in reminder. Start plays a short gunfire show, then opens the world map.
 // Holds its layout members, the fire and the gunfire sprite (one reference each); its container
 // is only pointed at.
@@ -41,6 +41,7 @@ public:
     void onSignEvent(engine::Ref* sender);
     void onSetEvent(engine::Ref* sender);
     void onMoreGameEvent(engine::Ref* sender);
+    void onShopEvent(engine::Ref* sender);
 
     // Layout
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;
@@ -61,6 +62,7 @@ private:
     engine::Ptr<engine::MenuItemImage> m_pSignButton;
     engine::Ptr<engine::MenuItemImage> m_pExitButton;
     engine::Ptr<engine::MenuItemImage> m_pMoreButton;
+    engine::Ptr<engine::MenuItemImage> m_pShopButton;
     engine::Ptr<engine::Sprite> m_pSignSprite;
 
     engine::Ptr<engine::ParticleSystem> m_fire;

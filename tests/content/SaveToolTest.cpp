@@ -1,38 +1,32 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "support/ToolRunner.h"
+#include "support/HostProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-ProgramRun tool(const std::string& arguments)
-{
-    return runProgram("tools/outpost-tool", arguments);
-}
-
 class SaveToolTest : public ::testing::Test {
 protected:
-    // ctest runs the tests of this file side by side: each gets its own file.
-    const fs::path file = fs::temp_directory_path() /
-                          (std::string("outpost-save-tool-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sys");
-    void TearDown() override { fs::remove(file); }
+    void SetUp() override { scratch = host_process::scratchDirectory(); }
+    host_process::Result tool(const std::vector<std::string>& args) { return host_process::runTool(args, scratch); }
+
+    fs::path scratch;
+    std::string file() const { return (scratch / "user.sys").string(); }
 };
 
 TEST_F(SaveToolTest, ANewProfileDumpsAsANewPlayer)
 {
-    ASSERT_EQ(tool("save new '" + file.string() + "'").exitCode, 0);
-    EXPECT_EQ(fs::file_size(file), 200u + 8 + 8);
-    const ProgramRun dump = tool("save dump '" + file.string() + "'");
-    ASSERT_EQ(dump.exitCode, 0);
-    const auto json = nlohmann::json::parse(dump.output);
+    ASSERT_EQ(tool({"save", "new", file()}).exitCode, 0);
+    EXPECT_EQ(fs::file_size(file()), 200u + 8 + 8);
+    const auto dump = tool({"save", "dump", file()});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    const auto json = nlohmann::json::parse(dump.out);
     EXPECT_EQ(json["mBuyWeapons"], nlohmann::json({10002, 10003}));
     EXPECT_EQ(json["mGold"], 2000);
     EXPECT_EQ(json["mNextGateId"], 19201);
@@ -44,19 +38,28 @@ TEST_F(SaveToolTest, ANewProfileDumpsAsANewPlayer)
 
 TEST_F(SaveToolTest, ADamagedFileDumpsWhatItHoldsAndFails)
 {
-    ASSERT_EQ(tool("save new '" + file.string() + "'").exitCode, 0);
-    fs::resize_file(file, 30);
-    const ProgramRun dump = tool("save dump '" + file.string() + "'");
+    ASSERT_EQ(tool({"save", "new", file()}).exitCode, 0);
+    fs::resize_file(file(), 30);
+    const auto dump = tool({"save", "dump", file()});
     EXPECT_EQ(dump.exitCode, 1);
-    EXPECT_EQ(nlohmann::json::parse(dump.output)["mEquipWeapons"], nlohmann::json({10002, 10003}));
+    EXPECT_EQ(nlohmann::json::parse(dump.out)["mEquipWeapons"], nlohmann::json({10002, 10003}));
+    EXPECT_NE(dump.err.find("ends early (30 bytes)"), std::string::npos) << dump.err;
 }
 
 TEST_F(SaveToolTest, BadInvocationsAreRefused)
 {
-    EXPECT_EQ(tool("save dump /nonexistent/user.sys").exitCode, 1);
-    EXPECT_EQ(tool("save new /nonexistent/folder/user.sys").exitCode, 1);
-    EXPECT_EQ(tool("save dump").exitCode, 2);
-    EXPECT_EQ(tool("save new a b").exitCode, 2);
+    struct Case { std::vector<std::string> args; int exitCode; };
+    const std::vector<Case> cases = {
+        {{"save", "dump", "/nonexistent/user.sys"}, 1},
+        {{"save", "new", "/nonexistent/folder/user.sys"}, 1},
+        {{"save", "dump"}, 2},
+        {{"save", "new", "a", "b"}, 2},
+    };
+    for (const Case& c : cases) {
+        const auto run = tool(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.back();
+        EXPECT_FALSE(host_process::lines(run.err).empty()) << "a line says why";
+    }
 }
 
 } // namespace

@@ -6,15 +6,15 @@
 #include <iterator>
 #include <string>
 
-#include "support/ToolRunner.h"
+#include "support/HostProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-ProgramRun validate(const fs::path& resources)
+host_process::Result validate(const fs::path& resources)
 {
-    return runProgram("tools/outpost-tool", "validate --resources '" + resources.string() + "'");
+    return host_process::runTool({"validate", "--resources", resources.string()}, host_process::scratchDirectory());
 }
 
 void replaceInFile(const fs::path& path, const std::string& from, const std::string& to)
@@ -32,9 +32,9 @@ void replaceInFile(const fs::path& path, const std::string& from, const std::str
 
 TEST(Validate, TheBuiltResourcesAreComplete)
 {
-    const ProgramRun run = validate(OUTPOST_RESOURCES);
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output, "");
+    const host_process::Result run = validate(OUTPOST_RESOURCES);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out, "");
 }
 
 TEST(Validate, ABrokenCopyFailsWithOneLinePerFault)
@@ -46,7 +46,7 @@ TEST(Validate, ABrokenCopyFailsWithOneLinePerFault)
     replaceInFile(copy / "res/map/1.tmx", "<property name=\"roadId\" value=\"1\"/>", "<property name=\"roadId\" value=\"5\"/>");
     std::ofstream(copy / "ccb/broken.ccbi") << "VqHomeUi\n  Gizmo pos=1,2\n";
 
-    const ProgramRun run = validate(copy);
+    const host_process::Result run = validate(copy);
     fs::remove_all(copy);
     EXPECT_EQ(run.exitCode, 1);
     for (const char* line : {
@@ -54,7 +54,7 @@ TEST(Validate, ABrokenCopyFailsWithOneLinePerFault)
              "res/map/1.tmx: \"road\" ids are not 0 to 2 (missing 1)\n",
              "layout ccb/broken.ccbi:2: unknown class \"Gizmo\"; its subtree is skipped\n",
          })
-        EXPECT_NE(run.output.find(line), std::string::npos) << "missing: " << line << "in:\n" << run.output;
+        EXPECT_NE(run.out.find(line), std::string::npos) << "missing: " << line << "in:\n" << run.out;
 }
 
 TEST(Validate, RefusesAMissingFolder)

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Image.h"
-#include "scenarios/HostProcess.h"
+#include "support/HostProcess.h"
 
 using host_process::readFile;
 using host_process::run;

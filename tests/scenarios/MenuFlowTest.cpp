@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "HostProcess.h"
+#include "support/HostProcess.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 
 #include <gtest/gtest.h>
 
-// Runs the built `outpost` as a player or a bot would, without a display or an audio device.
+// Runs the built programs as a player, a bot or a script would: `outpost` without a display or an
+// audio device, and `outpost-tool`.
 namespace host_process {
 
 struct Result {
@@ -56,11 +57,11 @@ inline std::filesystem::path scratchDirectory()
     return dir;
 }
 
-// Headless by default; `launcher` goes before the binary on the shell command line.
-inline Result run(const std::vector<std::string>& args, const std::filesystem::path& scratch,
-                  const std::string& launcher = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy")
+// One built program with its arguments; `launcher` goes before it on the shell command line.
+inline Result runProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::filesystem::path& scratch, const std::string& launcher)
 {
-    std::string command = launcher + " " + shellQuoted(OUTPOST_BINARY_DIR "/desktop/outpost");
+    std::string command = launcher + " " + shellQuoted(std::string(OUTPOST_BINARY_DIR "/") + program);
     for (const std::string& arg : args) command += " " + shellQuoted(arg);
     const auto out = scratch / "stdout.txt", err = scratch / "stderr.txt";
     command += " >" + shellQuoted(out.string()) + " 2>" + shellQuoted(err.string());
@@ -70,6 +71,18 @@ inline Result run(const std::vector<std::string>& args, const std::filesystem::p
     result.out = readFile(out);
     result.err = readFile(err);
     return result;
+}
+
+// The game, headless by default.
+inline Result run(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                  const std::string& launcher = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy")
+{
+    return runProgram("desktop/outpost", args, scratch, launcher);
+}
+
+inline Result runTool(const std::vector<std::string>& args, const std::filesystem::path& scratch)
+{
+    return runProgram("tools/outpost-tool", args, scratch, "SDL_VIDEODRIVER=dummy");
 }
 
 } // namespace host_process

@@ -147,34 +147,3 @@ void VqMissionUi::onReturnEvent(engine::Ref*)
     VqSoundManager::shareSoundManager()->playEffById(kClickSound);
     removeFromParentAndCleanup(true);
 }
-
-bool VqMissionUi::touchBegan(engine::Touch* touch)
-{
-    if (!pMenu) {
-        // Built without its layout there is no button to close it: any tap does.
-        onReturnEvent(this);
-        return true;
-    }
-    m_menuTouched = pMenu->touchBegan(touch);
-    return true;
-}
-
-void VqMissionUi::touchMoved(engine::Touch* touch)
-{
-    if (m_menuTouched && pMenu) pMenu->touchMoved(touch);
-}
-
-void VqMissionUi::touchEnded(engine::Touch* touch)
-{
-    engine::Ptr<VqMissionUi> keepAlive(this);
-    if (!m_menuTouched) return;
-    m_menuTouched = false;
-    if (pMenu) pMenu->touchEnded(touch);
-}
-
-void VqMissionUi::touchCancelled(engine::Touch* touch)
-{
-    if (!m_menuTouched) return;
-    m_menuTouched = false;
-    if (pMenu) pMenu->touchCancelled(touch);
-}

@@ -1,4 +1,5 @@
 #pragma once
+#include "VqMenuDialog.h"
 #include <string>
 
 #include "VqLayoutBinding.h"
@@ -10,7 +11,7 @@
 // The daily missions dialog: kill 1000 walkers (mission one) and 100 dogs (mission two), each
 // paying 2 diamonds once a day. The counters and prize flags live in the profile. Holds its layout
 // members (also children of its tree); points at nothing else.
-class VqMissionUi : public engine::Layer,
+class VqMissionUi : public VqMenuDialog,
                     public engine::LayoutHandlerResolver,
                     public engine::LayoutMemberBinder,
                     public engine::LayoutLoadedListener {
@@ -39,14 +40,11 @@ public:
     bool bindLayoutMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     void onLayoutLoaded(engine::Node* node) override;
 
-    // Touch: every touch is claimed; one that starts on a button goes on to the menu.
-    bool touchBegan(engine::Touch* touch) override;
-    void touchMoved(engine::Touch* touch) override;
-    void touchEnded(engine::Touch* touch) override;
-    void touchCancelled(engine::Touch* touch) override;
 
 protected:
     VqMissionUi() = default;
+    engine::Menu* dialogMenu() const override { return pMenu.get(); }
+    void closeWithoutMenu() override { onReturnEvent(this); }
 
 private:
     static void showProgress(engine::Node* holder, int count, int target);
@@ -58,7 +56,6 @@ private:
     engine::Ptr<engine::Node> pMissionTwoNode;
     State m_missionOneState = kCounting;
     State m_missionTwoState = kCounting;
-    bool m_menuTouched = false;
 };
 
 VQ_SCREEN_LOADER(VqMissionUi);

@@ -124,34 +124,3 @@ void VqSetUpUi::onReturnEvent(engine::Ref*)
     removeFromParentAndCleanup(true);
     VqSoundManager::shareSoundManager()->playEffById(kClickSound);
 }
-
-bool VqSetUpUi::touchBegan(engine::Touch* touch)
-{
-    if (!pMenu) {
-        // Built without its layout there is no button to close it: any tap does.
-        onReturnEvent(this);
-        return true;
-    }
-    m_menuTouched = pMenu->touchBegan(touch);
-    return true;
-}
-
-void VqSetUpUi::touchMoved(engine::Touch* touch)
-{
-    if (m_menuTouched && pMenu) pMenu->touchMoved(touch);
-}
-
-void VqSetUpUi::touchEnded(engine::Touch* touch)
-{
-    engine::Ptr<VqSetUpUi> keepAlive(this);
-    if (!m_menuTouched) return;
-    m_menuTouched = false;
-    if (pMenu) pMenu->touchEnded(touch);
-}
-
-void VqSetUpUi::touchCancelled(engine::Touch* touch)
-{
-    if (!m_menuTouched) return;
-    m_menuTouched = false;
-    if (pMenu) pMenu->touchCancelled(touch);
-}

@@ -1,4 +1,5 @@
 #pragma once
+#include "VqMenuDialog.h"
 #include <string>
 
 #include "VqDialogNode.h"
@@ -11,7 +12,7 @@
 // The settings dialog: music and sound-effect switches, each a pair of buttons of which one shows.
 // It changes the sound manager's switches for the rest of the run; nothing is saved. Holds its
 // layout members (also children of its tree); points at nothing else.
-class VqSetUpUi : public engine::Layer,
+class VqSetUpUi : public VqMenuDialog,
                   public VqDialogNode,
                   public engine::LayoutHandlerResolver,
                   public engine::LayoutMemberBinder,
@@ -36,14 +37,11 @@ public:
     bool bindLayoutMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     void onLayoutLoaded(engine::Node* node) override;
 
-    // Touch: every touch is claimed; one that starts on a button goes on to the menu.
-    bool touchBegan(engine::Touch* touch) override;
-    void touchMoved(engine::Touch* touch) override;
-    void touchEnded(engine::Touch* touch) override;
-    void touchCancelled(engine::Touch* touch) override;
 
 protected:
     VqSetUpUi() = default;
+    engine::Menu* dialogMenu() const override { return pMenu.get(); }
+    void closeWithoutMenu() override { onReturnEvent(this); }
 
 private:
     void showSwitches();
@@ -53,7 +51,6 @@ private:
     engine::Ptr<engine::MenuItemSprite> pMusicOpenButton;
     engine::Ptr<engine::MenuItemSprite> pSoundCloseButton;
     engine::Ptr<engine::MenuItemSprite> pSoundOpenButton;
-    bool m_menuTouched = false;
 };
 
 VQ_SCREEN_LOADER(VqSetUpUi);

@@ -217,34 +217,3 @@ void VqSignUi::onReturnEvent(engine::Ref*)
     VqSoundManager::shareSoundManager()->playEffById(kClickSound);
     removeFromParentAndCleanup(true);
 }
-
-bool VqSignUi::touchBegan(engine::Touch* touch)
-{
-    if (!pMenu) {
-        // Built without its layout there is no button to close it: any tap does.
-        onReturnEvent(this);
-        return true;
-    }
-    m_menuTouched = pMenu->touchBegan(touch);
-    return true;
-}
-
-void VqSignUi::touchMoved(engine::Touch* touch)
-{
-    if (m_menuTouched && pMenu) pMenu->touchMoved(touch);
-}
-
-void VqSignUi::touchEnded(engine::Touch* touch)
-{
-    engine::Ptr<VqSignUi> keepAlive(this);
-    if (!m_menuTouched) return;
-    m_menuTouched = false;
-    if (pMenu) pMenu->touchEnded(touch);
-}
-
-void VqSignUi::touchCancelled(engine::Touch* touch)
-{
-    if (!m_menuTouched) return;
-    m_menuTouched = false;
-    if (pMenu) pMenu->touchCancelled(touch);
-}

@@ -1,4 +1,5 @@
 #pragma once
+#include "VqMenuDialog.h"
 #include <string>
 
 #include "VqLayoutBinding.h"
@@ -18,7 +19,7 @@ struct VqSignReward {
 // The seven-day sign-in dialog: one button per day of the cycle and a prize button. The cycle
 // position and the taken flag are the profile's mSignDayIdx and mIsSigned, judged against the date
 // in mLastTime. Holds its layout members (also children of its tree); points at nothing else.
-class VqSignUi : public engine::Layer,
+class VqSignUi : public VqMenuDialog,
                  public engine::LayoutHandlerResolver,
                  public engine::LayoutMemberBinder,
                  public engine::LayoutLoadedListener {
@@ -58,14 +59,11 @@ public:
     bool bindLayoutMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     void onLayoutLoaded(engine::Node* node) override;
 
-    // Touch: every touch is claimed; one that starts on a button goes on to the menu.
-    bool touchBegan(engine::Touch* touch) override;
-    void touchMoved(engine::Touch* touch) override;
-    void touchEnded(engine::Touch* touch) override;
-    void touchCancelled(engine::Touch* touch) override;
 
 protected:
     VqSignUi() = default;
+    engine::Menu* dialogMenu() const override { return pMenu.get(); }
+    void closeWithoutMenu() override { onReturnEvent(this); }
 
 private:
     void takeDay(int day);       // day 1..7
@@ -80,7 +78,6 @@ private:
     engine::Ptr<engine::MenuItemSprite> pSixthButton;
     engine::Ptr<engine::MenuItemSprite> pSeventhButton;
     engine::Ptr<engine::MenuItemSprite> pPrizeButton;
-    bool m_menuTouched = false;
 };
 
 VQ_SCREEN_LOADER(VqSignUi);

@@ -16,24 +16,11 @@
 
 namespace {
 
-class PressCounter : public engine::Ref {
-public:
-    void onPress(engine::Ref*) { ++presses; }
-    int presses = 0;
-};
-
 class DialogHelpAboutTest : public GameFixture {
 protected:
     DialogHelpAboutTest()
     {
-        engine::Scene* scene = engine::Scene::create();
-        home = engine::Layer::create();
-        scene->addChild(home);
-        engine::MenuItem* under = engine::MenuItem::create(&counter, engine::menuHandler(&PressCounter::onPress));
-        under->setContentSize({800, 480});
-        under->setPosition(400, 240);
-        home->addChild(engine::Menu::create({under}));
-        runScene(scene);
+        home = runScreenUnderDialogs();
     }
 
     static engine::MenuItem* buttonFor(engine::Node* root, const std::string& handler)
@@ -80,7 +67,6 @@ protected:
     }
 
     engine::Layer* home = nullptr;
-    PressCounter counter;
 };
 
 TEST_F(DialogHelpAboutTest, ScrollingTheHelpListShowsThePagesInOrderEachBuiltOnce)
@@ -132,7 +118,7 @@ TEST_F(DialogHelpAboutTest, AFingerScrollsTheHelpListThroughTheDialog)
     for (int i = 0; i < 30; ++i) tick();
     EXPECT_GT(help->getTableView()->getContentOffset().y, start + 100) << "the list followed the finger up";
     EXPECT_EQ(help->getParent(), home);
-    EXPECT_EQ(counter.presses, 0);
+    EXPECT_EQ(underneath.presses, 0);
 }
 
 TEST_F(DialogHelpAboutTest, TheHelpDialogClosesOnlyOnARelease)
@@ -153,14 +139,14 @@ TEST_F(DialogHelpAboutTest, TheHelpDialogClosesOnlyOnARelease)
         tap(point.x, point.y);
         tick();
     }
-    EXPECT_EQ(counter.presses, 0);
+    EXPECT_EQ(underneath.presses, 0);
 
     tap(at.x, at.y);
     tick();
     EXPECT_EQ(help->getParent(), nullptr);
     EXPECT_EQ(clicks(), 1);
     tap(400, 240);
-    EXPECT_EQ(counter.presses, 1);
+    EXPECT_EQ(underneath.presses, 1);
 }
 
 TEST_F(DialogHelpAboutTest, TheAboutPictureIsCentredWithItsCloseButtonAtTheCorner)
@@ -189,7 +175,7 @@ TEST_F(DialogHelpAboutTest, TheAboutPictureIsCentredWithItsCloseButtonAtTheCorne
         touchUp(point.x + 30, point.y);
         tick();
     }
-    EXPECT_EQ(counter.presses, 0) << "nothing under the about dialog reacts";
+    EXPECT_EQ(underneath.presses, 0) << "nothing under the about dialog reacts";
     tap(at.x, at.y);
     tick();
     EXPECT_EQ(about->getParent(), nullptr);

@@ -13,24 +13,11 @@
 
 namespace {
 
-class PressCounter : public engine::Ref {
-public:
-    void onPress(engine::Ref*) { ++presses; }
-    int presses = 0;
-};
-
 class DialogSettingsTest : public GameFixture {
 protected:
     DialogSettingsTest()
     {
-        engine::Scene* scene = engine::Scene::create();
-        home = engine::Layer::create();
-        scene->addChild(home);
-        engine::MenuItem* under = engine::MenuItem::create(&counter, engine::menuHandler(&PressCounter::onPress));
-        under->setContentSize({800, 480});
-        under->setPosition(400, 240);
-        home->addChild(engine::Menu::create({under}));
-        runScene(scene);
+        home = runScreenUnderDialogs();
         sound.init();
         sound.playMusicById(80000);
     }
@@ -80,7 +67,6 @@ protected:
     static int clicks() { return plays(engine::AudioCall::Kind::PlayEffect, "80003"); }
 
     engine::Layer* home = nullptr;
-    PressCounter counter;
     VqSoundManager& sound = *VqSoundManager::shareSoundManager();
     engine::Ptr<VqSetUpUi> dialog;
 };
@@ -149,7 +135,7 @@ TEST_F(DialogSettingsTest, TheDialogIsModalAndClosesItself)
         tap(point.x, point.y);
         tick();
     }
-    EXPECT_EQ(counter.presses, 0);
+    EXPECT_EQ(underneath.presses, 0);
     EXPECT_EQ(sound.getMusicValue(), 1.0f);
 
     engine::MenuItem* back = nullptr;
@@ -162,7 +148,7 @@ TEST_F(DialogSettingsTest, TheDialogIsModalAndClosesItself)
     EXPECT_EQ(dialog->getParent(), nullptr);
     EXPECT_EQ(clicks(), 1);
     tap(400, 240);
-    EXPECT_EQ(counter.presses, 1);
+    EXPECT_EQ(underneath.presses, 1);
 }
 
 } // namespace

@@ -26,25 +26,11 @@ std::tm date(int year, int month, int day)
     return t;
 }
 
-class PressCounter : public engine::Ref {
-public:
-    void onPress(engine::Ref*) { ++presses; }
-    int presses = 0;
-};
-
 class MissionDialogTest : public GameFixture {
 protected:
     MissionDialogTest()
     {
-        engine::Scene* scene = engine::Scene::create();
-        screen = engine::Layer::create();
-        scene->addChild(screen);
-        // The chapter screen's buttons lie under the dialog at the same priority, registered first.
-        engine::MenuItem* under = engine::MenuItem::create(&counter, engine::menuHandler(&PressCounter::onPress));
-        under->setContentSize({800, 480});
-        under->setPosition(400, 240);
-        screen->addChild(engine::Menu::create({under}));
-        runScene(scene);
+        screen = runScreenUnderDialogs();
     }
     ~MissionDialogTest() override { engine::LocalClock::reset(); }
 
@@ -119,7 +105,6 @@ protected:
     }
 
     engine::Layer* screen = nullptr;
-    PressCounter counter;
     engine::Ptr<VqMissionUi> dialog;
 };
 
@@ -210,11 +195,11 @@ TEST_F(MissionDialogTest, TheDialogIsModalAndClosesItself)
         tap(point.x, point.y);
         tick();
     }
-    EXPECT_EQ(counter.presses, 0) << "the hidden prize button and the panel both keep the touch";
+    EXPECT_EQ(underneath.presses, 0) << "the hidden prize button and the panel both keep the touch";
     tapNode(buttonFor(dialog, "onReturnEvent"));
     EXPECT_EQ(dialog->getParent(), nullptr);
     tap(400, 240);
-    EXPECT_EQ(counter.presses, 1);
+    EXPECT_EQ(underneath.presses, 1);
 }
 
 } // namespace

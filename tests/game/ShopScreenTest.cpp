@@ -22,12 +22,6 @@
 
 namespace {
 
-class PressCounter : public engine::Ref {
-public:
-    void onPress(engine::Ref*) { ++presses; }
-    int presses = 0;
-};
-
 // The shop opened over a screen whose whole surface is one button, as the home screen would open
 // it. By default the shop table is the fixture's five records (tables from tests/fixtures/shop,
 // layouts and pictures from the built campaign).
@@ -36,14 +30,7 @@ protected:
     explicit ShopScreenTest(std::string resources = withTables("shop")) : GameFixture(std::move(resources))
     {
         engine::FileUtils::shared().setSearchPaths({resourceDirectory(), OUTPOST_RESOURCES});
-        engine::Scene* scene = engine::Scene::create();
-        home = engine::Layer::create();
-        scene->addChild(home);
-        engine::MenuItem* under = engine::MenuItem::create(&counter, engine::menuHandler(&PressCounter::onPress));
-        under->setContentSize({800, 480});
-        under->setPosition(400, 240);
-        home->addChild(engine::Menu::create({under}));
-        runScene(scene);
+        home = runScreenUnderDialogs();
     }
 
     void open()
@@ -77,7 +64,6 @@ protected:
     }
 
     engine::Layer* home = nullptr;
-    PressCounter counter;
     engine::Ptr<VqShopUi> shop;
 };
 
@@ -135,7 +121,7 @@ TEST_F(ShopScreenTest, BuyButtonsOnlyWriteTheLog)
     EXPECT_EQ(player->getDiamondNum(), diamonds);
     EXPECT_FALSE(std::filesystem::exists(writableDirectory() + "user.sys")) << "nothing to save";
     EXPECT_EQ(shop->getParent(), home) << "the shop stays open";
-    EXPECT_EQ(counter.presses, 0);
+    EXPECT_EQ(underneath.presses, 0);
 }
 
 TEST_F(ShopScreenTest, ShopIsModalUntilItsCloseButtonIsPressed)
@@ -143,7 +129,7 @@ TEST_F(ShopScreenTest, ShopIsModalUntilItsCloseButtonIsPressed)
     open();
     tap(120, 200);
     tick();
-    EXPECT_EQ(counter.presses, 0) << "the screen beneath gets no touch while the shop is open";
+    EXPECT_EQ(underneath.presses, 0) << "the screen beneath gets no touch while the shop is open";
 
     ASSERT_NE(shop->getCloseMenu(), nullptr);
     ASSERT_FALSE(shop->getCloseMenu()->getChildren().empty());
@@ -155,7 +141,7 @@ TEST_F(ShopScreenTest, ShopIsModalUntilItsCloseButtonIsPressed)
 
     tap(120, 200);
     tick();
-    EXPECT_EQ(counter.presses, 1) << "closed, the screen beneath answers again";
+    EXPECT_EQ(underneath.presses, 1) << "closed, the screen beneath answers again";
 }
 
 TEST_F(ShopScreenTest, ScrollHintsStepAwayFromTheirPlaceAndBack)

@@ -26,25 +26,11 @@ std::tm date(int year, int month, int day, int hour = 12)
     return t;
 }
 
-// A full-screen button under the dialog, registered first as the home screen's buttons are.
-class PressCounter : public engine::Ref {
-public:
-    void onPress(engine::Ref*) { ++presses; }
-    int presses = 0;
-};
-
 class SignDialogTest : public GameFixture {
 protected:
     SignDialogTest()
     {
-        engine::Scene* scene = engine::Scene::create();
-        home = engine::Layer::create();
-        scene->addChild(home);
-        engine::MenuItem* under = engine::MenuItem::create(&counter, engine::menuHandler(&PressCounter::onPress));
-        under->setContentSize({800, 480});
-        under->setPosition(400, 240);
-        home->addChild(engine::Menu::create({under}));
-        runScene(scene);
+        home = runScreenUnderDialogs();
     }
     ~SignDialogTest() override { engine::LocalClock::reset(); }
 
@@ -109,7 +95,6 @@ protected:
     }
 
     engine::Layer* home = nullptr;
-    PressCounter counter;
     engine::Ptr<VqSignUi> dialog;
 };
 
@@ -254,7 +239,7 @@ TEST_F(SignDialogTest, TheDialogIsModalAndClosesItself)
         tap(point.x, point.y);
         tick();
     }
-    EXPECT_EQ(counter.presses, 0) << "nothing under the dialog is touched";
+    EXPECT_EQ(underneath.presses, 0) << "nothing under the dialog is touched";
 
     // A press that slides off the close button before release keeps the dialog.
     engine::MenuItem* close = buttonFor(dialog, "onReturnEvent");
@@ -271,7 +256,7 @@ TEST_F(SignDialogTest, TheDialogIsModalAndClosesItself)
     EXPECT_EQ(dialog->getParent(), nullptr);
     EXPECT_EQ(clicks() - before, 1);
     tap(400, 240);
-    EXPECT_EQ(counter.presses, 1) << "the screen beneath answers again";
+    EXPECT_EQ(underneath.presses, 1) << "the screen beneath answers again";
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "VqSaveFile.h"
 #include "VqSoundManager.h"
 #include "content/ContentSteps.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
 
 namespace {
 
@@ -44,4 +47,17 @@ std::string GameFixture::withTables(const std::string& name)
     EXPECT_FALSE(root.empty());
     EXPECT_TRUE(buildTables(ContentPaths{std::string(OUTPOST_FIXTURES) + "/" + name, root}));
     return root;
+}
+
+engine::Layer* GameFixture::runScreenUnderDialogs()
+{
+    engine::Scene* scene = engine::Scene::create();
+    engine::Layer* screen = engine::Layer::create();
+    scene->addChild(screen);
+    engine::MenuItem* button = engine::MenuItem::create(&underneath, engine::menuHandler(&PressCounter::onPress));
+    button->setContentSize({800, 480});
+    button->setPosition(400, 240);
+    screen->addChild(engine::Menu::create({button}));
+    runScene(scene);
+    return screen;
 }

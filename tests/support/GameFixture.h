@@ -1,7 +1,19 @@
 #pragma once
 #include <string>
 
+#include "engine/base/Ref.h"
 #include "support/HeadlessFixture.h"
+
+namespace engine {
+class Layer;
+}
+
+// Counts the presses of the button it handles.
+class PressCounter : public engine::Ref {
+public:
+    void onPress(engine::Ref*) { ++presses; }
+    int presses = 0;
+};
 
 // A headless fixture for the game's own classes: every game singleton (registry, profile, save
 // file, fight state, sound manager) starts fresh and is dropped afterwards. By default the game
@@ -13,4 +25,9 @@ protected:
 
     // Compiles the tables of tests/fixtures/<name>/tables into a new temporary resource root.
     static std::string withTables(const std::string& name);
+
+    // Runs a scene whose screen has one full-screen button, registered before any dialog opened
+    // over it, as a real screen's buttons are: a modal dialog must keep `underneath` at zero.
+    engine::Layer* runScreenUnderDialogs();
+    PressCounter underneath;
 };

@@ -237,7 +237,7 @@ TEST_F(TableViewTest, DraggingScrollsRowsIntoViewAndStopsAtTheEnds)
 }
 
 // Cells with one button each, like the weapon list's equip buttons; pressing one reloads the list.
-class ButtonRows : public Rows, public Ref {
+class ButtonRows : public Ref, public Rows {
 public:
     TableViewCell* tableCellAtIndex(TableView* table, unsigned idx) override
     {

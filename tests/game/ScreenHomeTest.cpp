@@ -154,16 +154,16 @@ TEST_F(ScreenHomeTest, TheSignInReminderPlaysThenRestsTwoSecondsForAsLongAsTheSc
 TEST_F(ScreenHomeTest, EachDialogButtonOpensItsDialogOverTheHomeScreen)
 {
     ASSERT_NE(home, nullptr);
-    struct Case { const char* what; void (VqHomeUi::*handler)(engine::Ref*); std::function<bool(engine::Node*)> isDialog; };
+    struct Case { const char* what; std::function<void()> press; std::function<bool(engine::Node*)> isDialog; };
     const std::vector<Case> cases = {
-        {"sign-in", &VqHomeUi::onSignEvent, [](engine::Node* n) { return dynamic_cast<VqSignUi*>(n) != nullptr; }},
-        {"settings", &VqHomeUi::onSetEvent, [](engine::Node* n) { return dynamic_cast<VqSetUpUi*>(n) != nullptr; }},
-        {"help", &VqHomeUi::onHelpEvent, [](engine::Node* n) { return dynamic_cast<VqHelpUi*>(n) != nullptr; }},
-        {"about", &VqHomeUi::onAboutEvent, [](engine::Node* n) { return dynamic_cast<VqAbout*>(n) != nullptr; }},
+        {"sign-in", [&] { home->onSignEvent(nullptr); }, [](engine::Node* n) { return dynamic_cast<VqSignUi*>(n) != nullptr; }},
+        {"settings", [&] { home->onSetEvent(nullptr); }, [](engine::Node* n) { return dynamic_cast<VqSetUpUi*>(n) != nullptr; }},
+        {"help", [&] { home->onHelpEvent(nullptr); }, [](engine::Node* n) { return dynamic_cast<VqHelpUi*>(n) != nullptr; }},
+        {"about", [&] { home->onAboutEvent(nullptr); }, [](engine::Node* n) { return dynamic_cast<VqAbout*>(n) != nullptr; }},
     };
     for (const Case& c : cases) {
         const std::size_t clicks = sounds().size();
-        (home->*c.handler)(nullptr);
+        c.press();
         engine::Node* dialog = nullptr;
         for (engine::Node* child : home->getChildren())
             if (c.isDialog(child)) dialog = child;

@@ -30,7 +30,7 @@ public:
     void pushNode(engine::Node* node) override;
     void popNode() override;
     void clearNode() override;
-    engine::Node* getCurrentNode() const { return m_currentNode; }
+    engine::Node* getCurrentNode() const override { return m_currentNode; }
     std::size_t getStackSize() const { return m_nodeStack.size(); }
 
     // Layout

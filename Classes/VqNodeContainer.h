@@ -12,4 +12,5 @@ public:
     virtual void pushNode(engine::Node* node) = 0;      // current screen onto the stack, node shown
     virtual void popNode() = 0;                         // drop the current screen, show the stack's top
     virtual void clearNode() = 0;                       // empty the stack; the current screen stays
+    virtual engine::Node* getCurrentNode() const = 0;   // null when nothing is shown
 };

@@ -178,14 +178,19 @@ bool VqPlayerInfo::isSameDay(const int32_t lastTime[11], int dayOfMonth, int mon
     return lastTime[3] == dayOfMonth && lastTime[4] == month && lastTime[5] == yearsSince1900;
 }
 
+void VqPlayerInfo::storeLastTime(const std::tm& time)
+{
+    const int32_t words[11] = {time.tm_sec, time.tm_min, time.tm_hour, time.tm_mday, time.tm_mon, time.tm_year,
+                               time.tm_wday, time.tm_yday, time.tm_isdst, int32_t(time.tm_gmtoff), 0};
+    std::copy(std::begin(words), std::end(words), m_localInfo->mLastTime);
+}
+
 void VqPlayerInfo::checkNewDay()
 {
     const std::tm now = engine::LocalClock::shared().now();
     PLAYER_LOCAL_INFO& info = *m_localInfo;
     const bool sameDay = isSameDay(info.mLastTime, now.tm_mday, now.tm_mon, now.tm_year);
-    const int32_t stamp[11] = {now.tm_sec, now.tm_min, now.tm_hour, now.tm_mday, now.tm_mon, now.tm_year,
-                               now.tm_wday, now.tm_yday, now.tm_isdst, int32_t(now.tm_gmtoff), 0};
-    std::copy(std::begin(stamp), std::end(stamp), info.mLastTime);
+    storeLastTime(now);
     if (!sameDay) clearMission();
     VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
 }

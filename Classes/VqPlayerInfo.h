@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <vector>
@@ -89,6 +90,8 @@ public:
     // new day, then saves the profile to "user.sys".
     void checkNewDay();
     static bool isSameDay(const int32_t lastTime[11], int dayOfMonth, int month, int yearsSince1900);
+    // Stores a broken-down local time into mLastTime (the eleventh word carries no meaning).
+    void storeLastTime(const std::tm& time);
 
     static constexpr unsigned kLegacyWeaponId = 10001;
     static constexpr unsigned kStartingWeaponId = 10002;

@@ -20,13 +20,6 @@ PLAYER_LOCAL_INFO& profile()
 {
     return *VqDBManager::sharedDBManager()->getPlayerInfo()->getLocalInfo();
 }
-
-void storeTime(const std::tm& now, int32_t lastTime[11])
-{
-    const int32_t fields[11] = {now.tm_sec, now.tm_min, now.tm_hour, now.tm_mday, now.tm_mon, now.tm_year,
-                                now.tm_wday, now.tm_yday, now.tm_isdst, int32_t(now.tm_gmtoff), 0};
-    std::copy(std::begin(fields), std::end(fields), lastTime);
-}
 } // namespace
 
 VqSignUi* VqSignUi::create()
@@ -173,7 +166,7 @@ void VqSignUi::takeDay(int day)
 
 void VqSignUi::saveWithToday()
 {
-    storeTime(engine::LocalClock::shared().now(), profile().mLastTime);
+    VqDBManager::sharedDBManager()->getPlayerInfo()->storeLastTime(engine::LocalClock::shared().now());
     VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
 }
 

@@ -1,7 +1,7 @@
 #include "GameApplication.h"
 
 #include "VqAppDelegate.h"
-#include "VqMainUi.h"
+#include "VqNodeContainer.h"
 
 namespace desktop {
 
@@ -9,7 +9,7 @@ std::unique_ptr<engine::Application> createGameApplication() { return std::make_
 
 engine::Node* currentScreenOf(engine::Node& rootLayer)
 {
-    if (auto* menu = dynamic_cast<VqMainUi*>(&rootLayer)) return menu->getCurrentNode();
+    if (auto* container = dynamic_cast<VqNodeContainer*>(&rootLayer)) return container->getCurrentNode();
     return nullptr;
 }
 

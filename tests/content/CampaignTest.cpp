@@ -262,8 +262,9 @@ TEST_F(CampaignTest, EveryIdARecordNamesExists)
     for (const Named& table : named)
         for (int id : table.ids) EXPECT_TRUE(table.exists(id)) << table.table << " " << id;
     for (int id : {10117, 10118, 10119, 10120, 10106})
-        if (const VqLocalBulletInfo* b = db->getLocalBulletInfoById(id))
+        if (const VqLocalBulletInfo* b = db->getLocalBulletInfoById(id)) {
             EXPECT_EQ(b->getLocalInfo()->mWeaponId, 0) << "a monster's bullet " << id << " must not explode as a player's";
+        }
 }
 
 TEST_F(CampaignTest, EverySoundRecordNamesAFileTheBuildWrote)
@@ -304,7 +305,9 @@ TEST_F(CampaignTest, EveryGateMapCarriesTheObjectsItsWavesUse)
             if (name == "obstacle") obstacles.push_back(obstacleCorners(object));
             for (const char* key : {"roadId", "scaleId", "obstacleId", "coverId", "propId", "girlId"})
                 if (object.has(key)) ids[name].insert(std::atoi(object.get(key).c_str()));
-            if (name == "scale") EXPECT_GE(std::atoi(object.get("y").c_str()), 240) << "spawn areas lie at the top";
+            if (name == "scale") {
+                EXPECT_GE(std::atoi(object.get("y").c_str()), 240) << "spawn areas lie at the top";
+            }
         }
         EXPECT_EQ(players, 1);
         EXPECT_EQ(ids["road"], (std::set<int>{0, 1, 2}));
@@ -328,10 +331,11 @@ TEST_F(CampaignTest, EveryGateMapCarriesTheObjectsItsWavesUse)
                         EXPECT_FALSE(insidePolygon(p, obstacle)) << "road point " << p.x << "," << p.y;
                 }
         }
-        if (kBossGates.count(id))
+        if (kBossGates.count(id)) {
             for (int y = 60; y <= 300; y += 4)
                 for (const auto& obstacle : obstacles)
                     EXPECT_FALSE(insidePolygon({400, double(y)}, obstacle)) << "the shot at the hovering boss, y " << y;
+        }
     }
 }
 

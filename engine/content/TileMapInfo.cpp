@@ -203,7 +203,6 @@ TileMapObject readObject(const XMLElement* element, int mapPixelHeight)
     for (const char* key : {"name", "type", "class", "id", "gid", "rotation"})
         if (const char* value = element->Attribute(key)) values[key] = value;
     if (values.count("class") && !values.count("type")) values["type"] = values["class"];
-    const double x = element->DoubleAttribute("x", 0);
     const double y = element->DoubleAttribute("y", 0);
     const double width = element->DoubleAttribute("width", 0);
     const double height = element->DoubleAttribute("height", 0);

@@ -95,10 +95,15 @@ void AXAllEquipCell::showPiece(engine::Ptr<engine::Node>& slot, engine::Node* pi
     piece->setPosition(position);
 }
 
+const WEAPON_LOCAL_INFO* AXAllEquipCell::shownWeapon() const
+{
+    return m_item && m_item->getLocalEquipInfo() ? m_item->getLocalEquipInfo()->getLocalInfo() : nullptr;
+}
+
 void AXAllEquipCell::setItem(AllEquipItem* item)
 {
     m_item = item;
-    const WEAPON_LOCAL_INFO* weapon = item && item->getLocalEquipInfo() ? item->getLocalEquipInfo()->getLocalInfo() : nullptr;
+    const WEAPON_LOCAL_INFO* weapon = shownWeapon();
     if (!weapon) return;
 
     if (const char* frame = framePicture(weapon->mQuality)) {
@@ -158,8 +163,7 @@ void AXAllEquipCell::onLoadEquipEvent(engine::Ref*)
 {
     VqSoundManager::shareSoundManager()->playEffById(kEquipSound);
     VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
-    if (profile && m_item && m_item->getLocalEquipInfo())
-        profile->equipWeapon(static_cast<unsigned>(m_item->getLocalEquipInfo()->getLocalInfo()->mId));
+    if (const WEAPON_LOCAL_INFO* weapon = shownWeapon(); profile && weapon) profile->equipWeapon(static_cast<unsigned>(weapon->mId));
     selectThisRow();
 }
 
@@ -167,8 +171,7 @@ void AXAllEquipCell::onUnloadEquipEvent(engine::Ref*)
 {
     VqSoundManager::shareSoundManager()->playEffById(kUnloadSound);
     VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
-    if (profile && m_item && m_item->getLocalEquipInfo())
-        profile->unLoadWeapon(static_cast<unsigned>(m_item->getLocalEquipInfo()->getLocalInfo()->mId));
+    if (const WEAPON_LOCAL_INFO* weapon = shownWeapon(); profile && weapon) profile->unLoadWeapon(static_cast<unsigned>(weapon->mId));
     selectThisRow();
 }
 

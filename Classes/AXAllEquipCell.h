@@ -9,6 +9,7 @@ class Sprite;
 }
 class AllEquipItem;
 class VqWeaponUi;
+struct WEAPON_LOCAL_INFO;
 
 // One row of the weapon list (220 x 110): the quality frame, the weapon's name picture and small
 // icon, the lock text of a weapon still closed, and one of the equip, unequip or equipped buttons.
@@ -49,6 +50,7 @@ protected:
 private:
     void showPiece(engine::Ptr<engine::Node>& slot, engine::Node* piece, engine::Vec2 position);
     void selectThisRow();
+    const WEAPON_LOCAL_INFO* shownWeapon() const;   // the record of the item shown; null without one
 
     engine::Ptr<AllEquipItem> m_item;
     VqWeaponUi* m_parentNode = nullptr;

@@ -54,8 +54,8 @@ engine::Label* AllEquipItem::getOpenLabel()
 {
     if (m_openLabel || m_isOpen || !m_localEquipInfo || !m_localEquipInfo->getLocalInfo()) return m_openLabel;
     std::string area;
-    if (VqLocalSceneInfo* scene = VqDBManager::sharedDBManager()->getLocalSceneInfoById(m_localEquipInfo->getLocalInfo()->mOpenSceneId))
-        area = VqTextHelper::gb2312ToUtf8(scene->getLocalInfo()->mName);
+    VqLocalSceneInfo* scene = VqDBManager::sharedDBManager()->getLocalSceneInfoById(m_localEquipInfo->getLocalInfo()->mOpenSceneId);
+    if (scene && scene->getLocalInfo()) area = VqTextHelper::gb2312ToUtf8(scene->getLocalInfo()->mName);
     m_openLabel = engine::Label::create(area + kUnlockSuffix, "Arial", kOpenLabelFontSize);
     if (m_openLabel) {
         m_openLabel->setAnchorPoint({0, 0});

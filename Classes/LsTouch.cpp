@@ -17,7 +17,7 @@ LsTouch::LsTouch()
 
 void LsTouch::setDisplay(engine::Sprite* display)
 {
-    removeChildByTag(kDisplayTag, true);
+    if (engine::Node* old = getChildByTag(kDisplayTag)) removeChild(old, true);
     if (display) addChild(display, 0, kDisplayTag);
 }
 

@@ -1,5 +1,6 @@
 #include "VqCopyUi.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "VqDBManager.h"
@@ -8,7 +9,6 @@
 #include "VqResourcePaths.h"
 #include "VqSoundManager.h"
 #include "VqTip3Ui.h"
-#include "engine/actions/ActionComposites.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -99,7 +99,7 @@ void VqCopyUi::onEnter()
         m_strip->addChild(icon, 0, static_cast<int>(i));
     }
     // An area the player has finished opens on its last chapter.
-    if (current == -1) current = kPageCount - 1;
+    if (current == -1) current = lastPage();
     m_page = current;
     m_scrollView->setContentOffsetInDuration({-(visible.width * 0.5f * m_page), 0}, 0);
     resetAnimate();
@@ -109,6 +109,13 @@ void VqCopyUi::onExit()
 {
     unschedule(&VqCopyUi::updateCopyIconSize);
     Layer::onExit();
+}
+
+int VqCopyUi::lastPage() const
+{
+    // An area listing fewer chapters than pages (bad data) must not let the page run past its list.
+    const int chapters = static_cast<int>(VqDBManager::sharedDBManager()->getCopysByMapId(static_cast<int>(m_mapId)).size());
+    return std::max(0, std::min(m_pageCount, chapters) - 1);
 }
 
 int VqCopyUi::getCopyIdByCurPage(int page) const
@@ -189,7 +196,7 @@ void VqCopyUi::adjustScrollView(float dx)
     if (dx < 0) ++m_page;
     if (dx > 0) --m_page;
     if (m_page < 0) m_page = 0;
-    if (m_page > m_pageCount - 1) m_page = m_pageCount - 1;
+    if (m_page > lastPage()) m_page = lastPage();
     if (m_scrollView) m_scrollView->setContentOffsetInDuration({-pageWidth() * m_page, 0}, kSnapDuration);
 }
 
@@ -212,10 +219,7 @@ void VqCopyUi::updateCopyIconSize(float)
 
 void VqCopyUi::resetAnimate()
 {
-    if (!m_pMissionSprite) return;
-    m_pMissionSprite->stopAllActions();
-    if (engine::ActionInterval* play = vqEffectAnimation(kMissionReminderEffect, true))
-        m_pMissionSprite->runAction(engine::RepeatForever::create(play));
+    vqLoopEffect(m_pMissionSprite, kMissionReminderEffect, 0);
 }
 
 void VqCopyUi::touchEventAction(LsTouch* touch, int type)
@@ -255,6 +259,7 @@ void VqCopyUi::onSureEvent(engine::Ref*)
 {
     VqSoundManager::shareSoundManager()->playEffById(kEnterSound);
     const int copyId = getCopyIdByCurPage(m_page);
+    if (copyId == 0) return;   // the area has no chapter here
     if (isLocked(copyId))
         showLockedTip();
     else

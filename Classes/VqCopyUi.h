@@ -34,7 +34,7 @@ public:
 
     void setMapId(unsigned mapId);   // once, before the carousel is shown
     unsigned getMapId() const { return m_mapId; }
-    int getCopyIdByCurPage(int page) const;
+    int getCopyIdByCurPage(int page) const;   // 0 when the area has no chapter at that page
     LsTouch* getSpriteByCopy(int copyId, int mapId, int nameResId);
     void adjustScrollView(float dx);
     void updateCopyIconSize(float dt);
@@ -68,6 +68,7 @@ private:
     void openCopy(int copyId);
     void showLockedTip();
     bool isLocked(int copyId) const;
+    int lastPage() const;   // the last page that shows one of the area's chapters
 
     engine::Ptr<engine::Node> m_pTableViewNode;
     engine::Ptr<engine::MenuItemImage> m_pMissionButton;

@@ -1,5 +1,7 @@
 #include "VqGameManager.h"
 
+#include <algorithm>
+
 #include "VqDBManager.h"
 
 namespace {
@@ -60,8 +62,10 @@ VqLocalWaveInfo* VqGameManager::getCurrentWaveInfo(unsigned index) const
 
 float VqGameManager::getTotalTime(unsigned gateId) const
 {
+    // No more than ten waves are ever asked for, whatever count the record claims.
+    const unsigned waves = std::min(getCurGateTotalWaveNum(), kWaveSlots);
     float total = 0;
-    for (unsigned i = 0; i < getCurGateTotalWaveNum(); ++i)
+    for (unsigned i = 0; i < waves; ++i)
         if (VqLocalWaveInfo* wave = getCurrentWaveInfo(i)) total += wave->getLocalInfo()->mTime;
     return total;
 }

@@ -88,7 +88,7 @@ void VqGateUi::refreshGates()
         if (button) button->setEnabled(gate <= next);
         if (gate < next) {
             // Replaces the badge of an earlier entry.
-            removeChildByTag(static_cast<int>(position), true);
+            if (engine::Node* old = getChildByTag(static_cast<int>(position))) removeChild(old, true);
             if (engine::Sprite* badge = engine::Sprite::create(badgePicture(profile->getScoreByGateId(gate)))) {
                 addChild(badge, 0, static_cast<int>(position));
                 badge->setScale(0.5f);
@@ -112,7 +112,7 @@ void VqGateUi::refreshGates()
 void VqGateUi::showChapterTitle(int nameResId)
 {
     // Which chapter these gates belong to, above the buttons.
-    removeChildByTag(kTitleTag, true);
+    if (engine::Node* old = getChildByTag(kTitleTag)) removeChild(old, true);
     if (engine::Sprite* title = engine::Sprite::create(VqResourcePaths::chapterTitle(nameResId))) {
         addChild(title, 0, kTitleTag);
         title->setPosition(400, 360);
@@ -121,10 +121,7 @@ void VqGateUi::showChapterTitle(int nameResId)
 
 void VqGateUi::resetAnimate()
 {
-    if (!m_pMissionSprite) return;
-    m_pMissionSprite->stopAllActions();
-    if (engine::ActionInterval* play = vqEffectAnimation(kMissionReminderEffect, true))
-        m_pMissionSprite->runAction(engine::RepeatForever::create(play));
+    vqLoopEffect(m_pMissionSprite, kMissionReminderEffect, 0);
 }
 
 void VqGateUi::startGate(unsigned offset)

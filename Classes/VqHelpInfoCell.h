@@ -12,6 +12,7 @@ public:
     void setItem(VqHelpItem* item);   // replaces the page shown
     VqHelpItem* getItem() const { return m_helpItem; }
 
+    // The page pictures are drawn at the cell's own size, so each sits centred and fills its row.
     static constexpr float kPageX = 270;
     static constexpr float kPageY = 150;
 

@@ -21,6 +21,7 @@ const char* const kSource = "Classes/VqHomeUi";
 constexpr unsigned kClickSound = 80003;
 constexpr unsigned kGunSound = 80014;
 constexpr unsigned kSignReminderEffect = 42003;
+constexpr float kSignReminderRest = 2.0f;
 constexpr unsigned kGunfireEffect = 20046;
 constexpr int kLastShot = 3;   // four shots: the counter runs 1..4
 
@@ -67,11 +68,7 @@ void VqHomeUi::onEnter()
 
 void VqHomeUi::resetAnimate()
 {
-    if (!m_pSignSprite) return;
-    m_pSignSprite->stopAllActions();
-    engine::ActionInterval* play = vqEffectAnimation(kSignReminderEffect, true);
-    if (!play) return;
-    m_pSignSprite->runAction(engine::RepeatForever::create(engine::Sequence::create(play, engine::DelayTime::create(2.0f))));
+    vqLoopEffect(m_pSignSprite, kSignReminderEffect, kSignReminderRest);
 }
 
 void VqHomeUi::setButtonsEnable(bool enabled)

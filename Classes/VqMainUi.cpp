@@ -13,10 +13,13 @@
 #include "VqHostBridge.h"
 #include "VqResourcePaths.h"
 #include "VqSaveFile.h"
+#include "engine/actions/ActionComposites.h"
+#include "engine/actions/ActionIntervals.h"
 #include "engine/actions/Animate.h"
 #include "engine/content/Animation.h"
 #include "engine/content/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 const char* const kSaveName = "user.sys";
@@ -144,4 +147,14 @@ engine::ActionInterval* vqEffectAnimation(unsigned effectId, bool restoreFrame)
     engine::Animation* animation = engine::Animation::create(frames, record.mTime / static_cast<float>(record.mFrameNum));
     animation->setRestoreOriginalFrame(restoreFrame);
     return engine::Animate::create(animation);
+}
+
+void vqLoopEffect(engine::Sprite* sprite, unsigned effectId, float pause)
+{
+    if (!sprite) return;
+    sprite->stopAllActions();
+    engine::ActionInterval* play = vqEffectAnimation(effectId, true);
+    if (!play) return;
+    engine::ActionInterval* pass = pause > 0 ? engine::Sequence::create(play, engine::DelayTime::create(pause)) : play;
+    sprite->runAction(engine::RepeatForever::create(pass));
 }

@@ -70,8 +70,8 @@ bool VqMissionUi::bindLayoutMember(engine::Ref*, const std::string& name, engine
 VqMissionUi::State VqMissionUi::stateOf(int count, int target, int prizeTaken)
 {
     if (prizeTaken == 1) return kPrizeTaken;
-    // The profile caps each counter at its target, so reaching it is completing it.
-    return count == target ? kDone : kCounting;
+    // The profile caps each counter at its target; a save edited past it still counts as complete.
+    return count >= target ? kDone : kCounting;
 }
 
 void VqMissionUi::showProgress(engine::Node* holder, int count, int target)

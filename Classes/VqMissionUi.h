@@ -40,7 +40,6 @@ public:
     bool bindLayoutMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     void onLayoutLoaded(engine::Node* node) override;
 
-
 protected:
     VqMissionUi() = default;
     engine::Menu* dialogMenu() const override { return pMenu.get(); }

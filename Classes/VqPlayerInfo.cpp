@@ -49,7 +49,8 @@ bool VqPlayerInfo::init()
 void VqPlayerInfo::updateInfo()
 {
     PLAYER_LOCAL_INFO& info = *m_localInfo;
-    auto level = [&](int item) { return double(info.mUpLevels[item - 1]); };
+    // Levels run 1 to 10; a damaged save may hold anything, which must not overflow the values.
+    auto level = [&](int item) { return double(std::clamp(info.mUpLevels[item - 1], 1, 10)); };
     info.mUpValue0 = float(level(1) * 1.5 + 2);
     info.mUpValue1 = float(level(2) * 1.5 + 2);
     info.mUpValue2 = int32_t((level(3) + 1) * (level(3) + 1) + 1);

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <unistd.h>
 
 #include "VqDBManager.h"
@@ -67,18 +69,23 @@ private:
 };
 
 // A weapon list: a count, then that many ids. A count of zero or less keeps the list as it is.
-// The legacy weapon 10001 reads as its successor 10002.
+// The legacy weapon 10001 reads as its successor 10002. A list cut short keeps the ids it holds,
+// and one cut before its first id keeps the weapons the player had, never leaving none.
 bool readWeaponList(Reader& in, std::vector<uint32_t>& list)
 {
     int32_t count = 0;
     if (!in.i32(count)) return false;
     if (count <= 0) return true;
-    list.clear();
+    std::vector<uint32_t> ids;
     for (int32_t i = 0; i < count; ++i) {
         uint32_t id = 0;
-        if (!in.u32(id)) return false;
-        list.push_back(id == 10001 ? 10002 : id);
+        if (!in.u32(id)) {
+            if (!ids.empty()) list = std::move(ids);
+            return false;
+        }
+        ids.push_back(id == 10001 ? 10002 : id);
     }
+    list = std::move(ids);
     return true;
 }
 
@@ -181,9 +188,13 @@ void VqSaveFile::writePlayerInfo(const char* name)
     if (!player) return;
     const std::string path = writablePath(name);
     if (m_damagedPaths.count(path)) {
-        // Set the damaged file aside once, before it is replaced, so its bytes are never lost.
-        if (std::rename(path.c_str(), (path + ".damaged").c_str()) == 0)
+        // Copy the damaged file aside once, before it is replaced, so its bytes are never lost. It is
+        // copied rather than moved: should this save fail, the profile stays where the next start reads it.
+        std::error_code error;
+        if (std::filesystem::copy_file(path, path + ".damaged", std::filesystem::copy_options::overwrite_existing, error))
             engine::log("kept the damaged profile as %s.damaged", path.c_str());
+        else
+            engine::log("cannot keep the damaged profile %s: %s", path.c_str(), error.message().c_str());
         m_damagedPaths.erase(path);
     }
     writeFileAtomically(path, encode(*player->getLocalInfo()));

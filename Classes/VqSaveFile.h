@@ -13,7 +13,7 @@
 //
 // A save never leaves a half-written profile: it writes "<name>.tmp" beside the file and renames
 // it over the old one. A file that ends early loads the fields it holds; the first save after that
-// keeps the damaged file as "<name>.damaged" before replacing it, so nothing the player had is lost.
+// keeps a copy of the damaged file as "<name>.damaged" before replacing it, so nothing the player had is lost.
 class VqSaveFile : public engine::Ref {
 public:
     static VqSaveFile* shareSaveFile();

@@ -3,9 +3,7 @@
 #include "VqDBManager.h"
 #include "VqShopInfoCell.h"
 #include "VqSoundManager.h"
-#include "engine/actions/ActionComposites.h"
-#include "engine/actions/ActionInstants.h"
-#include "engine/actions/ActionIntervals.h"
+#include "VqWeaponUi.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
 
@@ -16,16 +14,6 @@ const char* const kCloseNormal = "res/ui/ui_4/x.png";
 const char* const kClosePressed = "res/ui/ui_4/x1.png";
 const engine::Vec2 kClosePosition{744, 434};
 constexpr unsigned kClickSound = 80003;
-
-// start, start + step, start + 2 steps, each held for the delay, forever.
-engine::Action* steppingHint(engine::Vec2 start, float step)
-{
-    const float delay = VqShopUi::kHintDelay;
-    return engine::RepeatForever::create(engine::Sequence::create(
-        engine::Place::create(start), engine::DelayTime::create(delay),
-        engine::Place::create({start.x, start.y + step}), engine::DelayTime::create(delay),
-        engine::Place::create({start.x, start.y + 2 * step}), engine::DelayTime::create(delay)));
-}
 
 } // namespace
 
@@ -101,11 +89,11 @@ void VqShopUi::resetAnimate()
 {
     if (pSprite1) {
         pSprite1->stopAllActions();
-        pSprite1->runAction(steppingHint(m_upHintStart, kHintStep));
+        pSprite1->runAction(VqWeaponUi::scrollHintSteps(m_upHintStart, VqWeaponUi::kHintStep));
     }
     if (pSprite2) {
         pSprite2->stopAllActions();
-        pSprite2->runAction(steppingHint(m_downHintStart, -kHintStep));
+        pSprite2->runAction(VqWeaponUi::scrollHintSteps(m_downHintStart, -VqWeaponUi::kHintStep));
     }
 }
 

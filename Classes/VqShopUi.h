@@ -27,8 +27,6 @@ class VqShopUi : public engine::Layer,
 public:
     static constexpr float kViewWidth = 800;
     static constexpr float kViewHeight = 360;
-    static constexpr float kHintStep = 30;
-    static constexpr float kHintDelay = 0.5f;
 
     static VqShopUi* getInstance();   // a new shop read from "ccb/vq_shop_ui.ccbi"
     static VqShopUi* create();

@@ -59,7 +59,6 @@ public:
     bool bindLayoutMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     void onLayoutLoaded(engine::Node* node) override;
 
-
 protected:
     VqSignUi() = default;
     engine::Menu* dialogMenu() const override { return pMenu.get(); }

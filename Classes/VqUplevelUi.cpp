@@ -1,5 +1,6 @@
 #include "VqUplevelUi.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "VqDBManager.h"
@@ -57,10 +58,13 @@ VqPlayerInfo* profile()
     return VqDBManager::sharedDBManager()->getPlayerInfo();
 }
 
+// The level of an item as the panel shows and raises it. A damaged save may hold any number; the
+// panel reads it as the nearest real level, so the price and the values stay within their range.
 int levelOf(unsigned item)
 {
     VqPlayerInfo* player = profile();
-    return player && isItem(item) ? player->getLocalInfo()->mUpLevels[item - 1] : 1;
+    if (!player || !isItem(item)) return 1;
+    return std::clamp(player->getLocalInfo()->mUpLevels[item - 1], 1, int(VqUplevelUi::kMaxLevel));
 }
 
 } // namespace
@@ -195,7 +199,7 @@ void VqUplevelUi::onGoldUpLevel(engine::Ref*)
 {
     VqPlayerInfo* player = profile();
     if (!player) return;
-    int& level = player->getLocalInfo()->mUpLevels[m_selectedItem - 1];
+    const int level = levelOf(m_selectedItem);
     if (level >= kMaxLevel) return;   // the button is disabled there; a stray call changes nothing
     const int price = getUpLevelPrice(level);
     if (player->getGoldNum() < price) {
@@ -203,8 +207,8 @@ void VqUplevelUi::onGoldUpLevel(engine::Ref*)
         return;
     }
     player->addGold(-price);
-    ++level;
-    if (level == kMaxLevel && onGoldUpLevelButton) onGoldUpLevelButton->setEnabled(false);
+    player->getLocalInfo()->mUpLevels[m_selectedItem - 1] = level + 1;
+    if (level + 1 == kMaxLevel && onGoldUpLevelButton) onGoldUpLevelButton->setEnabled(false);
     calcUpLevel(static_cast<int>(m_selectedItem));
     updateUpLevel();
     VqSoundManager::shareSoundManager()->playEffById(kClickSound);

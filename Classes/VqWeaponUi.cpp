@@ -18,21 +18,19 @@ const char* const kSource = "Classes/VqWeaponUi";
 const char* const kWeaponGuide = "ccb/vq_guide6_ui.ccbi";
 constexpr int kNewProfileStep = -1;
 constexpr int kGuideZ = 100;
-constexpr float kHintStep = 30;
 constexpr float kHintHold = 0.5f;
 
-// Three positions, each held for a moment, over and over: start, start + step, start + 2 steps.
-engine::Action* hintSteps(engine::Vec2 start, float step)
+} // namespace
+
+const char* const VqWeaponUi::kUpdateNotification = "update_weapon_info";
+
+engine::Action* VqWeaponUi::scrollHintSteps(engine::Vec2 start, float step)
 {
     return engine::RepeatForever::create(engine::Sequence::create(
         engine::Place::create(start), engine::DelayTime::create(kHintHold),
         engine::Place::create(start + engine::Vec2{0, step}), engine::DelayTime::create(kHintHold),
         engine::Place::create(start + engine::Vec2{0, 2 * step}), engine::DelayTime::create(kHintHold)));
 }
-
-} // namespace
-
-const char* const VqWeaponUi::kUpdateNotification = "update_weapon_info";
 
 VqWeaponUi* VqWeaponUi::getInstance()
 {
@@ -233,11 +231,11 @@ void VqWeaponUi::resetAnimate()
 {
     if (pSprite1) {
         pSprite1->stopAllActions();
-        pSprite1->runAction(hintSteps(m_sprite1Start, kHintStep));
+        pSprite1->runAction(scrollHintSteps(m_sprite1Start, kHintStep));
     }
     if (pSprite2) {
         pSprite2->stopAllActions();
-        pSprite2->runAction(hintSteps(m_sprite2Start, -kHintStep));
+        pSprite2->runAction(scrollHintSteps(m_sprite2Start, -kHintStep));
     }
 }
 

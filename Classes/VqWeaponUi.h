@@ -10,6 +10,7 @@
 #include "engine/ui/TableView.h"
 
 namespace engine {
+class Action;
 class Sprite;
 }
 class AllEquipItem;
@@ -45,6 +46,10 @@ public:
     void updateCurWeaponInfo(int row);   // the large picture and the bars of a row
     void updateEquipedIcons();           // the five holders, in ascending id order
     void resetAnimate();                 // the scroll hints
+    // A scroll hint's steps, forever: start, start + step, start + 2 steps (upwards for a positive
+    // step), each held 0.5 s. The shop's hints move the same way.
+    static engine::Action* scrollHintSteps(engine::Vec2 start, float step);
+    static constexpr float kHintStep = 30;
 
     // The bars' horizontal scales for a weapon (not clamped)
     static float powerScale(int attack);

@@ -1,6 +1,7 @@
 // The chapter carousel: where it opens, how a drag snaps, how the icons scale, what a tap opens.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ constexpr unsigned kSecondArea = 19002;   // chapters 19107..19112
 
 class CarouselPagesTest : public GameFixture {
 protected:
-    CarouselPagesTest()
+    explicit CarouselPagesTest(std::string resources = OUTPOST_RESOURCES) : GameFixture(std::move(resources))
     {
         root = VqMainUi::create();
         engine::Scene* scene = engine::Scene::create();
@@ -207,6 +208,40 @@ TEST_F(CarouselPagesTest, ComingBackFromTheGatesRebuildsTheIconsForTheNewProgres
     auto* gates = dynamic_cast<VqGateUi*>(root->getCurrentNode());
     ASSERT_NE(gates, nullptr);
     EXPECT_EQ(gates->getCopyId(), 19102u);
+}
+
+// Areas of tests/fixtures/data: 19003 lists two chapters, 19001 none at all.
+class CarouselShortAreaTest : public CarouselPagesTest {
+protected:
+    CarouselShortAreaTest() : CarouselPagesTest(withTables("data")) {}
+};
+
+TEST_F(CarouselShortAreaTest, ThePageNeverRunsPastTheChaptersTheAreaLists)
+{
+    struct Case { const char* what; unsigned area; unsigned reachedCopy; int dragsLeft; int page; unsigned opens; };
+    const std::vector<Case> cases = {
+        {"a finished short area opens on its last chapter", 19003, 19110, 0, 1, 19102},
+        {"dragging on cannot pass that chapter", 19003, 19110, 3, 1, 19102},
+        {"from the first chapter one drag reaches the last", 19003, 19102, 1, 1, 19102},
+        {"an area without chapters opens nothing", 19001, 19110, 2, 0, 0},
+    };
+    for (const Case& c : cases) {
+        profile().mMaxCopyId = c.reachedCopy;
+        VqCopyUi* carousel = open(c.area);
+        for (int i = 0; i < c.dragsLeft; ++i) drag(600, -100);
+        EXPECT_EQ(carousel->getPage(), c.page) << c.what;
+        carousel->onSureEvent(nullptr);
+        tick();
+        auto* gates = dynamic_cast<VqGateUi*>(root->getCurrentNode());
+        if (c.opens == 0) {
+            EXPECT_EQ(root->getCurrentNode(), carousel) << c.what;
+        } else {
+            ASSERT_NE(gates, nullptr) << c.what;
+            EXPECT_EQ(gates->getCopyId(), c.opens) << c.what;
+            root->popNode();
+        }
+        root->popNode();
+    }
 }
 
 } // namespace

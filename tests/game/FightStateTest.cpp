@@ -37,6 +37,10 @@ TEST_F(FightStateTest, AGateClaimingTwelveWavesHasTenAndEndsAtTwelve)
     }
     fight.setCurrentWaveNo(12);
     EXPECT_TRUE(fight.getIsEnemyOver());
+
+    // A damaged record claiming billions of waves still has the ten slots, and adds up at once.
+    fight.setGateId(19251);
+    EXPECT_FLOAT_EQ(fight.getTotalTime(fight.getGateId()), 9 * 10 + 20.5f);
 }
 
 TEST_F(FightStateTest, AGateWithoutWavesIsOverAtOnceAndAnUnknownGateHasNoRecord)

@@ -133,6 +133,8 @@ TEST_F(MissionDialogTest, OpeningShowsEachMissionsStateAndThePrizeTakesTheComple
          "done", "100/100", Shown, 2, "done", "done"},
         {"walkers taken, dogs still counting", today, 1000, 40, 1, 0, VqMissionUi::kPrizeTaken, VqMissionUi::kCounting,
          "done", "40/100", Hidden, 0, "done", "40/100"},
+        {"a save counting past the target", today, 1500, 100, 0, 1, VqMissionUi::kDone, VqMissionUi::kPrizeTaken,
+         "1500/1000", "done", Shown, 2, "done", "done"},
         {"both taken", today, 1000, 100, 1, 1, VqMissionUi::kPrizeTaken, VqMissionUi::kPrizeTaken,
          "done", "done", Disabled, 0, "done", "done"},
     };

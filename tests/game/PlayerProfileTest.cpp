@@ -113,6 +113,12 @@ TEST_F(PlayerProfileTest, DerivedValuesFollowTheLevels)
     info.mUpLevels[3] = 1;
     player.updateInfo();
     EXPECT_EQ(info.mTotalHp, 112);
+    // A damaged save's levels count as the nearest real level.
+    info.mUpLevels[3] = 2000000000;
+    info.mUpLevels[7] = -5;
+    player.updateInfo();
+    EXPECT_EQ(info.mTotalHp, 400);
+    EXPECT_FLOAT_EQ(info.mFireRate, 0);
 }
 
 TEST_F(PlayerProfileTest, MissionCountersStopAtTheirCaps)

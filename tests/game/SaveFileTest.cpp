@@ -135,7 +135,7 @@ TEST_F(SaveFileTest, AMissingFileLeavesTheNewPlayerAndAnUnwritableFolderLosesNot
 TEST_F(SaveFileTest, ADamagedFileKeepsWhatItHeldAndIsSetAsideBeforeTheNextSave)
 {
     std::vector<uint8_t> file = saveFile({10004, 10005}, {10004}, {{19201, 1}});
-    file.resize(4 + 4 + 8 + 4 + 4 + 36 + 6);   // ends inside mNextGateId
+    file.resize(4 + 4 + 8 + 4 + 4 + 36 + 6);   // ends inside mMaxSceneId
     writeRaw(file);
     VqSaveFile::shareSaveFile()->readPlayerInfo("user.sys");
     EXPECT_EQ(info.mBuyWeapons, (std::vector<uint32_t>{10004, 10005}));
@@ -149,6 +149,43 @@ TEST_F(SaveFileTest, ADamagedFileKeepsWhatItHeldAndIsSetAsideBeforeTheNextSave)
     EXPECT_EQ(readRaw(path()).size(), 200u + 8 + 4);
     VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
     EXPECT_EQ(readRaw(path() + ".damaged"), file) << "a healthy profile never replaces the damaged copy";
+}
+
+TEST_F(SaveFileTest, ADamagedFileStaysWhereTheNextStartReadsItWhenTheSaveFails)
+{
+    std::vector<uint8_t> file = saveFile({10004}, {10004}, {});
+    file.resize(30);
+    writeRaw(file);
+    VqSaveFile::shareSaveFile()->readPlayerInfo("user.sys");
+    fs::create_directory(path() + ".tmp");   // the temporary file cannot be written
+    VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+    EXPECT_TRUE(logged("cannot save"));
+    EXPECT_EQ(readRaw(path()), file) << "the profile is still there for the next start";
+    EXPECT_EQ(readRaw(path() + ".damaged"), file);
+}
+
+TEST_F(SaveFileTest, AWeaponListCutShortNeverLeavesThePlayerWithoutWeapons)
+{
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> file;
+        std::vector<uint32_t> owned, equipped;
+    };
+    const Case cases[] = {
+        {"owned list cut before its first id", words({0, 2}), {10002, 10003}, {10002, 10003}},
+        {"equipped list cut before its first id", words({0, 1, 10004, 3}), {10004}, {10002, 10003}},
+        {"owned list cut after one id", words({0, 3, 10001}), {10002}, {10002, 10003}},
+        {"equipped list cut after two ids", words({0, 1, 10004, 4, 10004, 10006}), {10004}, {10004, 10006}},
+    };
+    for (const Case& c : cases) {
+        VqDBManager::reset();
+        PLAYER_LOCAL_INFO& fresh = *VqDBManager::sharedDBManager()->getPlayerInfo()->getLocalInfo();
+        writeRaw(c.file);
+        VqSaveFile::shareSaveFile()->readPlayerInfo("user.sys");
+        EXPECT_EQ(fresh.mBuyWeapons, c.owned) << c.what;
+        EXPECT_EQ(fresh.mEquipWeapons, c.equipped) << c.what;
+        EXPECT_TRUE(logged("is damaged")) << c.what;
+    }
 }
 
 TEST_F(SaveFileTest, HugeCountsInADamagedFileStopAtTheEndOfTheData)

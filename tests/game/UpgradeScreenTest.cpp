@@ -259,6 +259,39 @@ TEST_F(UpgradeScreenTest, BuyingTakesThePriceOnlyWhenTheGoldIsThere)
     }
 }
 
+TEST_F(UpgradeScreenTest, ADamagedSavesLevelReadsAsTheNearestRealLevel)
+{
+    struct Case {
+        int stored;
+        const char* label;
+        const char* valueLine;
+        bool buyable;
+        int levelAfterBuying;
+    };
+    // Item 4 (hit points, whole numbers): level 1 shows 112 -> 128, level 10 shows 400.
+    const std::vector<Case> cases = {
+        {0, "1", "当前 ： 112   下一等级 ： 128 ", true, 2},
+        {-7, "1", "当前 ： 112   下一等级 ： 128 ", true, 2},
+        {-2147483647 - 1, "1", "当前 ： 112   下一等级 ： 128 ", true, 2},
+        {11, "MAX", "当前 ： 400 ", false, 11},
+        {2000000000, "MAX", "当前 ： 400 ", false, 2000000000},
+    };
+    for (const Case& c : cases) {
+        info().mGold = 100000;
+        info().mUpLevels[3] = c.stored;
+        open();
+        select(4);
+        const std::string label = "stored level " + std::to_string(c.stored);
+        EXPECT_EQ(panel->getLevelLabel(4)->getString(), c.label) << label;
+        EXPECT_EQ(valueLine(), c.valueLine) << label;
+        EXPECT_EQ(buyEnabled(), c.buyable) << label;
+        panel->onGoldUpLevel(nullptr);
+        EXPECT_EQ(info().mUpLevels[3], c.levelAfterBuying) << label;
+        EXPECT_EQ(info().mGold, c.buyable ? 100000 - 1100 : 100000) << label;
+        panel->removeFromParent();
+    }
+}
+
 TEST_F(UpgradeScreenTest, NextValueAndPriceMoveOnAfterAPurchase)
 {
     info().mGold = 100000;

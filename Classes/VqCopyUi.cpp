@@ -81,8 +81,14 @@ void VqCopyUi::onEnter()
 {
     Layer::onEnter();
     schedule(&VqCopyUi::updateCopyIconSize);
-    if (!m_strip) return;
+    rebuildIcons();
+    resetAnimate();
+}
 
+// The icons are made afresh at every entry: the progress may have opened a chapter meanwhile.
+void VqCopyUi::rebuildIcons()
+{
+    if (!m_strip) return;
     m_strip->removeAllChildren(true);
     removeAllLsTouch();
     const engine::Size visible = engine::Director::shared()->getVisibleSize();
@@ -100,9 +106,8 @@ void VqCopyUi::onEnter()
     }
     // An area the player has finished opens on its last chapter.
     if (current == -1) current = lastPage();
-    m_page = current;
+    m_page = std::min(current, lastPage());
     m_scrollView->setContentOffsetInDuration({-(visible.width * 0.5f * m_page), 0}, 0);
-    resetAnimate();
 }
 
 void VqCopyUi::onExit()
@@ -204,17 +209,14 @@ void VqCopyUi::updateCopyIconSize(float)
 {
     if (!m_strip || !m_scrollView) return;
     const float w = pageWidth();
-    const float c = -m_scrollView->getContentOffset().x - m_page * w;
-    engine::Node* middle = m_strip->getChildByTag(m_page);
-    if (c > -0.000000001f) {
-        if (middle) middle->setScale((w - c) / w + 1);
-        if (m_page <= 4)
-            if (engine::Node* right = m_strip->getChildByTag(m_page + 1)) right->setScale(c / w + 1);
-    } else {
-        if (middle) middle->setScale((w + c) / w + 1);
-        if (m_page >= 1)
-            if (engine::Node* left = m_strip->getChildByTag(m_page - 1)) left->setScale(1 - c / w);
-    }
+    const float scrolled = -m_scrollView->getContentOffset().x;
+    // Each icon grows as it nears the middle: twice its size there, its plain size a page away or
+    // more. Within a page of the selected chapter that is the middle icon and the one coming in;
+    // judged by place rather than by page, it stays right when a finger drags past a whole page or
+    // lets go (changing the page) before the next frame.
+    for (int i = 0; i < m_pageCount; ++i)
+        if (engine::Node* icon = m_strip->getChildByTag(i))
+            icon->setScale(1 + std::max(0.0f, 1 - std::fabs(i * w - scrolled) / w));
 }
 
 void VqCopyUi::resetAnimate()

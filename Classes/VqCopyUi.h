@@ -65,6 +65,7 @@ protected:
     VqCopyUi() = default;
 
 private:
+    void rebuildIcons();
     void openCopy(int copyId);
     void showLockedTip();
     bool isLocked(int copyId) const;

@@ -138,6 +138,9 @@ TEST_F(CarouselPagesTest, TheMiddleIconIsTwiceAsLargeAndItsNeighbourGrowsAsItCom
         {100, 1.75f, 3, 1.25f},
         {-200, 1.5f, 1, 1.5f},     // halfway to the previous chapter
         {-300, 1.25f, 1, 1.75f},
+        {400, 1.0f, 3, 2.0f},      // a whole page on
+        {650, 1.0f, 3, 1.375f},    // the finger dragged past the next chapter: it shrinks again
+        {-650, 1.0f, 1, 1.375f},
     };
     for (const Case& c : cases) {
         carousel->getScrollView()->setContentOffset({-(800.0f + c.pastPage), 0});
@@ -146,6 +149,27 @@ TEST_F(CarouselPagesTest, TheMiddleIconIsTwiceAsLargeAndItsNeighbourGrowsAsItCom
         EXPECT_FLOAT_EQ(iconScale(carousel, c.neighbour), c.neighbourScale) << "moved " << c.pastPage << " past the page";
     }
     EXPECT_FLOAT_EQ(iconScale(carousel, 5), 1.0f) << "icons that never come next to the middle keep their size";
+}
+
+TEST_F(CarouselPagesTest, AtRestAfterAnyDragOnlyTheMiddleIconIsEnlarged)
+{
+    struct Case { unsigned reachedCopy; float fromX; float dx; };
+    const std::vector<Case> cases = {
+        {19103, 600, -30},    // springs back
+        {19103, 600, -300},   // one page on
+        {19103, 700, -600},   // past the next chapter
+        {19101, 790, -780},   // nearly the whole screen
+        {19104, 10, 780},
+    };
+    for (const Case& c : cases) {
+        profile().mMaxCopyId = c.reachedCopy;
+        VqCopyUi* carousel = open(kFirstArea);
+        drag(c.fromX, c.dx);
+        for (int i = 0; i < VqCopyUi::kPageCount; ++i)
+            EXPECT_NEAR(iconScale(carousel, i), i == carousel->getPage() ? 2.0f : 1.0f, 0.001f)
+                << "chapter " << i << " after a drag of " << c.dx << " from chapter " << c.reachedCopy;
+        root->popNode();
+    }
 }
 
 TEST_F(CarouselPagesTest, TappingTheMiddleChapterOpensItsGatesAndASideChapterDoesNothing)

@@ -12,7 +12,6 @@ public:
 
     int advance(double elapsedSeconds);   // how many ticks to run now
     void discardBacklog() { m_pending = 0; }   // after a pause: no burst of ticks on return
-    double tickSeconds() const { return m_tick; }
 
 private:
     double m_tick;

@@ -14,7 +14,6 @@ public:
     virtual void stopMusic(bool releaseData) = 0;
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;
-    virtual void rewindMusic() = 0;
     virtual bool isMusicPlaying() const = 0;
     virtual void setMusicVolume(float volume) = 0;
 

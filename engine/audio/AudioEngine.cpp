@@ -52,7 +52,6 @@ void AudioEngine::playBackgroundMusic(const std::string& path, bool loop)
 void AudioEngine::stopBackgroundMusic(bool releaseData) { m_backend->stopMusic(releaseData); }
 void AudioEngine::pauseBackgroundMusic() { m_backend->pauseMusic(); }
 void AudioEngine::resumeBackgroundMusic() { m_backend->resumeMusic(); }
-void AudioEngine::rewindBackgroundMusic() { m_backend->rewindMusic(); }
 bool AudioEngine::isBackgroundMusicPlaying() const { return m_backend->isMusicPlaying(); }
 
 void AudioEngine::setBackgroundMusicVolume(float volume)

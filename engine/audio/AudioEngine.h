@@ -21,7 +21,6 @@ public:
     void stopBackgroundMusic(bool releaseData = false);
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
-    void rewindBackgroundMusic();
     bool isBackgroundMusicPlaying() const;
     void setBackgroundMusicVolume(float volume);   // clamped to [0, 1]
     float getBackgroundMusicVolume() const { return m_musicVolume; }

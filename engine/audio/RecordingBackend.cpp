@@ -43,7 +43,6 @@ void RecordingBackend::resumeMusic()
     m_musicPaused = false;
 }
 
-void RecordingBackend::rewindMusic() { m_calls.push_back(call(AudioCall::Kind::RewindMusic)); }
 
 void RecordingBackend::setMusicVolume(float volume)
 {

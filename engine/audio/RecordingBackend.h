@@ -10,7 +10,7 @@ namespace engine {
 // One call that reached the audio backend, as the recorder saw it.
 struct AudioCall {
     enum class Kind {
-        PlayMusic, StopMusic, PauseMusic, ResumeMusic, RewindMusic, MusicVolume,
+        PlayMusic, StopMusic, PauseMusic, ResumeMusic, MusicVolume,
         PlayEffect, StopEffect, StopAllEffects, PauseAllEffects, ResumeAllEffects,
         PreloadEffect, UnloadEffect, EffectsVolume,
     };
@@ -31,7 +31,6 @@ public:
     void stopMusic(bool releaseData) override;
     void pauseMusic() override;
     void resumeMusic() override;
-    void rewindMusic() override;
     bool isMusicPlaying() const override { return !m_music.empty() && !m_musicPaused; }
     void setMusicVolume(float volume) override;
 

@@ -79,7 +79,6 @@ void SdlMixerBackend::stopMusic(bool releaseData)
 
 void SdlMixerBackend::pauseMusic() { Mix_PauseMusic(); }
 void SdlMixerBackend::resumeMusic() { Mix_ResumeMusic(); }
-void SdlMixerBackend::rewindMusic() { Mix_RewindMusic(); }
 bool SdlMixerBackend::isMusicPlaying() const { return Mix_PlayingMusic() && !Mix_PausedMusic(); }
 void SdlMixerBackend::setMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
 

@@ -24,7 +24,6 @@ public:
     void stopMusic(bool releaseData) override;
     void pauseMusic() override;
     void resumeMusic() override;
-    void rewindMusic() override;
     bool isMusicPlaying() const override;
     void setMusicVolume(float volume) override;
 

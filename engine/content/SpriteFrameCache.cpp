@@ -353,13 +353,4 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath)
     for (const std::string& name : names) m_state->forgetFrame(name);
 }
 
-void SpriteFrameCache::removeSpriteFramesFromTexture(Texture2D* texture)
-{
-    std::vector<std::string> names;
-    for (const auto& [name, frame] : m_state->frames) {
-        if (frame->getTexture() == texture) names.push_back(name);
-    }
-    for (const std::string& name : names) m_state->forgetFrame(name);
-}
-
 } // namespace engine

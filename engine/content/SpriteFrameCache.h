@@ -34,7 +34,6 @@ public:
     void removeUnusedSpriteFrames();                       // frames nobody else holds
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFramesFromFile(const std::string& plistPath);
-    void removeSpriteFramesFromTexture(Texture2D* texture);
 
 private:
     struct State;

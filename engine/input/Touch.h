@@ -7,16 +7,15 @@ namespace engine {
 // One finger (the mouse on the desktop). Locations are in design space.
 class Touch : public Ref {
 public:
-    Touch(int id, Vec2 location) : m_id(id), m_location(location), m_previous(location), m_start(location) {}
+    Touch(int id, Vec2 location) : m_id(id), m_location(location), m_previous(location) {}
     int getID() const { return m_id; }
     Vec2 getLocation() const { return m_location; }
     Vec2 getPreviousLocation() const { return m_previous; }
-    Vec2 getStartLocation() const { return m_start; }
     void moveTo(Vec2 location) { m_previous = m_location; m_location = location; }
 
 private:
     int m_id;
-    Vec2 m_location, m_previous, m_start;
+    Vec2 m_location, m_previous;
 };
 
 // A handler of single touches. Began answers whether it claims the touch; only a claimed touch's

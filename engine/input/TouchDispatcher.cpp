@@ -151,6 +151,9 @@ bool TouchDispatcher::hasDelegate(TouchDelegate* handler) const
 void TouchDispatcher::touchBegan(int id, Vec2 location)
 {
     if (!m_dispatchEvents) return;
+    // A finger that goes down again without having been lifted ends its old touch first, so the
+    // handlers that claimed the old one never see the new one's moves.
+    if (m_state->touches.count(id)) touchCancelled(id, m_state->touches[id]->getLocation());
     Ptr<Touch> touch = new Touch(id, location);
     touch->release();   // the Ptr holds the only reference
     m_state->touches[id] = touch;
@@ -187,12 +190,14 @@ void TouchDispatcher::touchMoved(int id, Vec2 location)
     for (Handler* handler : m_state->snapshot()) {
         if (handler->removed || !handler->claimed.count(id)) continue;
         deliver(handler->delegate, touch, Phase::Moved);
-        if (handler->swallows) break;
     }
     m_state->finishDispatch();
 }
 
-void TouchDispatcher::touchEnded(int id, Vec2 location)
+void TouchDispatcher::touchEnded(int id, Vec2 location) { finishTouch(id, location, false); }
+void TouchDispatcher::touchCancelled(int id, Vec2 location) { finishTouch(id, location, true); }
+
+void TouchDispatcher::finishTouch(int id, Vec2 location, bool cancelled)
 {
     if (!m_dispatchEvents) return;
     auto it = m_state->touches.find(id);
@@ -203,25 +208,7 @@ void TouchDispatcher::touchEnded(int id, Vec2 location)
     ++m_state->dispatchDepth;
     for (Handler* handler : m_state->snapshot()) {
         if (handler->removed || !handler->claimed.erase(id)) continue;
-        deliver(handler->delegate, touch, Phase::Ended);
-        if (handler->swallows) break;
-    }
-    m_state->finishDispatch();
-}
-
-void TouchDispatcher::touchCancelled(int id, Vec2 location)
-{
-    if (!m_dispatchEvents) return;
-    auto it = m_state->touches.find(id);
-    if (it == m_state->touches.end()) return;
-    Ptr<Touch> touch = it->second;
-    m_state->touches.erase(it);
-    if (touch->getLocation() != location) touch->moveTo(location);
-    ++m_state->dispatchDepth;
-    for (Handler* handler : m_state->snapshot()) {
-        if (handler->removed || !handler->claimed.erase(id)) continue;
-        deliver(handler->delegate, touch, Phase::Cancelled);
-        if (handler->swallows) break;
+        deliver(handler->delegate, touch, cancelled ? Phase::Cancelled : Phase::Ended);
     }
     m_state->finishDispatch();
 }

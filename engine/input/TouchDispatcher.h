@@ -8,7 +8,7 @@ namespace engine {
 
 // Targeted touch dispatch. Handlers are asked by priority, lower number first; among equal
 // priorities the most recently registered first. A handler that claims a touch and swallows stops it
-// there. Adding or removing handlers while a touch is being dispatched is safe: the change takes
+// there; every handler that claimed a touch hears its moves and its end. Adding or removing handlers while a touch is being dispatched is safe: the change takes
 // effect after the dispatch (a removed handler is not called again). Points at its handlers.
 class TouchDispatcher {
 public:
@@ -31,6 +31,8 @@ public:
     void touchCancelled(int id, Vec2 location);
 
 private:
+    void finishTouch(int id, Vec2 location, bool cancelled);
+
     struct State;
     std::unique_ptr<State> m_state;
     bool m_dispatchEvents = true;

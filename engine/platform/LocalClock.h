@@ -14,7 +14,6 @@ public:
 
     std::tm now() const;                          // broken-down local time, as std::localtime gives
     void setFixed(const std::tm& dateTime);       // normalised (weekday and day of year filled in)
-    void useRealTime() { m_fixed.reset(); }
     bool isFixed() const { return m_fixed.has_value(); }
 
     // "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM:SS"; nothing for text that is not a real calendar date.

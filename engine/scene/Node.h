@@ -137,10 +137,6 @@ public:
     virtual void visit(RenderContext& context);
     virtual void draw(RenderContext& context) {}
 
-    // User data the game attaches to a node (retained).
-    void setUserObject(Ref* object) { m_userObject = object; }
-    Ref* getUserObject() const { return m_userObject; }
-
     // Names a node was bound as in a layout file; kept for tree dumps.
     void setMemberName(const std::string& name) { m_memberName = name; }
     const std::string& getMemberName() const { return m_memberName; }
@@ -174,7 +170,6 @@ private:
     std::vector<Node*> m_children;   // one reference each
     bool m_childrenSorted = true;
     bool m_running = false;
-    Ptr<Ref> m_userObject;
     std::string m_memberName;
 };
 

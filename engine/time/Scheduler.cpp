@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/base/Ptr.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -203,15 +204,6 @@ void Scheduler::scheduleSystemUpdate(const void* key, std::function<void(float)>
     m_state->compact();
 }
 
-void Scheduler::unscheduleSystemUpdate(const void* key)
-{
-    if (Update* update = m_state->findUpdate(key)) {
-        update->removed = true;
-        m_state->dirty = true;
-    }
-    m_state->compact();
-}
-
 void Scheduler::unscheduleAll(Ref* target)
 {
     if (Target* entry = m_state->find(target)) {
@@ -274,6 +266,7 @@ void Scheduler::update(float dt)
             Node* node = state.updates[i].node;
             Target* entry = state.find(node);
             if (entry && entry->paused) continue;
+            Ptr<Node> keep(node);   // an update that removes its own node finishes on a live object
             node->update(dt);
         } else {
             // Copied: the step may reschedule and grow the vector.
@@ -299,6 +292,7 @@ void Scheduler::update(float dt)
             ++timer->fired;
             // Marked before the call, so a callback that schedules its own key again starts a new timer.
             if (timer->repeat != kRepeatForever && timer->fired > timer->repeat) timer->removed = true;
+            Ptr<Ref> keep(entry->target);   // likewise for a timer that removes its own target
             (entry->target->*timer->callback)(elapsed);
         }
     }

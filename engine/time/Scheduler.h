@@ -40,9 +40,8 @@ public:
     bool isScheduled(Ref* target, TimerCallback callback) const;
     void scheduleUpdate(Node* target, int priority, bool paused);  // target->update(dt), lower priority first
     // An engine service stepped every tick before every node (the action manager); never paused and
-    // kept by unscheduleEverything. The key identifies it for unscheduleSystemUpdate.
+    // kept by unscheduleEverything. Scheduling the same key again replaces its step.
     void scheduleSystemUpdate(const void* key, std::function<void(float)> step, int priority);
-    void unscheduleSystemUpdate(const void* key);
     void unscheduleUpdate(Node* target);
     void unscheduleAll(Ref* target);          // timers and update of one target
     void unscheduleEverything();

@@ -5,11 +5,6 @@
 
 namespace engine {
 
-MenuItemSprite* MenuItemSprite::create()
-{
-    return autoreleased(new MenuItemSprite());
-}
-
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Ref* target, MenuHandler handler)
 {
     MenuItemSprite* item = autoreleased(new MenuItemSprite());
@@ -93,11 +88,6 @@ void MenuItemSprite::describe(NodeDescription& description) const
         if (picture.texture) description.texture = picture.texture;
         if (picture.frame) description.frame = picture.frame;
     }
-}
-
-MenuItemImage* MenuItemImage::create()
-{
-    return autoreleased(new MenuItemImage());
 }
 
 MenuItemImage* MenuItemImage::create(const std::string& normalPath, const std::string& selectedPath,

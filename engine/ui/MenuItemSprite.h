@@ -9,7 +9,6 @@ namespace engine {
 // shown darker while disabled.
 class MenuItemSprite : public MenuItem {
 public:
-    static MenuItemSprite* create();   // no pictures yet (a layout reader fills them in)
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr,
                                   Ref* target = nullptr, MenuHandler handler = nullptr);
     template <class T>
@@ -18,10 +17,7 @@ public:
         return create(normal, selected, disabled, static_cast<Ref*>(target), menuHandler(handler));
     }
 
-    // Pictures (each replaces the previous one; null removes it)
-    void setNormalImage(Node* image);
-    void setSelectedImage(Node* image);
-    void setDisabledImage(Node* image);
+    // Pictures
     Node* getNormalImage() const { return m_normal; }
     Node* getSelectedImage() const { return m_selectedImage; }
     Node* getDisabledImage() const { return m_disabled; }
@@ -35,6 +31,10 @@ public:
 
 protected:
     MenuItemSprite() = default;
+    // Each replaces the previous picture; null removes it.
+    void setNormalImage(Node* image);
+    void setSelectedImage(Node* image);
+    void setDisabledImage(Node* image);
     void replaceImage(Ptr<Node>& slot, Node* image);
     void updateImagesVisibility();
 
@@ -48,7 +48,6 @@ protected:
 // out; the item still exists (without a normal picture it has no size and cannot be pressed).
 class MenuItemImage : public MenuItemSprite {
 public:
-    static MenuItemImage* create();
     static MenuItemImage* create(const std::string& normalPath, const std::string& selectedPath,
                                  const std::string& disabledPath = "",
                                  Ref* target = nullptr, MenuHandler handler = nullptr);
@@ -59,12 +58,11 @@ public:
         return create(normalPath, selectedPath, disabledPath, static_cast<Ref*>(target), menuHandler(handler));
     }
 
+protected:
+    MenuItemImage() = default;
     void setNormalImageFile(const std::string& path);
     void setSelectedImageFile(const std::string& path);
     void setDisabledImageFile(const std::string& path);
-
-protected:
-    MenuItemImage() = default;
 };
 
 } // namespace engine

@@ -216,4 +216,37 @@ TEST_F(SchedulerTimers, NodeTimersFollowTheNodeAndTheDirectorPause)
     EXPECT_EQ(journal.size(), 2u);
 }
 
+// A monster that dies in its own timer removes itself from the battlefield and goes on (drops its
+// shadow, posts its score): it must still be alive until its callback returns, then be freed.
+TEST_F(SchedulerTimers, ANodeThatRemovesItselfInItsCallbackLivesUntilTheCallbackReturns)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ProbeNode&)> start;
+    };
+    const std::vector<Case> cases = {
+        {"a timer", [](ProbeNode& n) { n.schedule(&ProbeNode::timerA, 0.1f); }},
+        {"the per-frame update", [](ProbeNode& n) { n.scheduleUpdate(); }},
+    };
+    for (const Case& c : cases) {
+        Ptr<engine::Scene> scene = engine::Scene::create();
+        runScene(scene);
+        bool destroyed = false;
+        bool aliveAfterRemoval = false;
+        ProbeNode* node = ProbeNode::make("n", &journal);
+        node->destroyed = &destroyed;
+        scene->addChild(node);
+        tick();   // the pool lets go: the scene holds the only reference
+        node->timerHook = [&] {
+            node->removeFromParent();
+            aliveAfterRemoval = !destroyed && node->getParent() == nullptr;
+        };
+        c.start(*node);
+        tick(10);
+        EXPECT_TRUE(aliveAfterRemoval) << c.what;
+        EXPECT_TRUE(destroyed) << c.what << ": freed once the callback is over";
+        EXPECT_EQ(scene->getChildrenCount(), 0u) << c.what;
+    }
+}
+
 } // namespace

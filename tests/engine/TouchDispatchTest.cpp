@@ -165,6 +165,22 @@ TEST_F(TouchDispatch, AHandlerRemovedWhileHoldingATouchGetsNoEnd)
     EXPECT_EQ(journal, (std::vector<std::string>{"holder began"}));
 }
 
+// A press whose release was lost (a window that lost the mouse) must not leak into the next press.
+TEST_F(TouchDispatch, AFingerDownAgainWithoutALiftEndsItsOldTouchFirst)
+{
+    Recorder button("button", &journal, true);
+    Recorder field("field", &journal, true);
+    dispatcher().addTargetedDelegate(&field, 0, false);
+    dispatcher().addTargetedDelegate(&button, -128, false);
+    touchDown(5, 5);
+    button.claims = false;
+    touchDown(50, 50);
+    touchMove(60, 60);
+    touchUp(60, 60);
+    EXPECT_EQ(journal, (std::vector<std::string>{"button began", "field began", "button cancelled", "field cancelled",
+                                                 "button began", "field began", "field moved", "field ended"}));
+}
+
 TEST_F(TouchDispatch, AHandlerIsKnownByItsPointer)
 {
     Recorder handler("h", &journal, true);

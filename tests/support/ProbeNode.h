@@ -36,6 +36,12 @@ public:
 
     std::function<void()> enterHook, exitHook, timerHook;
     const std::string name;
+    bool* destroyed = nullptr;   // set when the node is freed
+
+    ~ProbeNode() override
+    {
+        if (destroyed) *destroyed = true;
+    }
 
 private:
     ProbeNode(std::string n, std::vector<std::string>* journal) : name(std::move(n)), m_journal(journal) {}

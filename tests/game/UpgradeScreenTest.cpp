@@ -192,7 +192,7 @@ TEST_F(UpgradeScreenTest, NewProfileShowsLevelOneEverywhereAndTheFirstItem)
         ASSERT_NE(panel->getLevelLabel(item), nullptr) << "level label " << item << " is not bound";
         EXPECT_EQ(panel->getLevelLabel(item)->getString(), "1") << "item " << item;
     }
-    EXPECT_EQ(panel->getInfoLabel()->getString(), "空袭支援 : 呼叫炮火轰炸指定地点，升级延长火力持续");
+    EXPECT_EQ(panel->getInfoLabel()->getString(), "空袭支援 : 呼叫炮火轰炸指定地点，升级延长轰炸时间");
     EXPECT_EQ(panel->getFocusSprite()->getPosition(), VqUplevelUi::focusPosition(1));
     EXPECT_TRUE(buyEnabled());
     EXPECT_TRUE(panel->getPriceLabel()->isVisible());

@@ -133,30 +133,72 @@ Canvas chapterScene(int index)
     cairo_pattern_destroy(sky);
     c.ellipse(160 + index * 21 % 480, 120 + index * 7 % 90, 44, 44);   // the low sun
     c.fill(palette::gold.withAlpha(0.85));
-    // far skyline, then nearer buildings, some broken
+    // The horizon tells the area apart: farmhouses and silos on the outskirts, the broken skyline
+    // of the city, factory halls and smoking chimneys at the steelworks, walls and towers at the
+    // fortress. Far layer first, then the nearer one.
+    const int area = index / 6;
     for (int layer = 0; layer < 2; ++layer) {
         const Colour colour = palette::coolShadow.shade(layer == 0 ? 1.25 : 0.85);
+        const double base = layer == 0 ? 300 : 330;
         double x = -20;
         while (x < 820) {
-            const double w = 40 + random.below(70), h = (layer == 0 ? 80 : 50) + random.below(layer == 0 ? 120 : 90);
-            const double base = layer == 0 ? 300 : 330;
-            if (random.below(4) == 0)
+            double w = 40 + random.below(70), h = (layer == 0 ? 80 : 50) + random.below(layer == 0 ? 120 : 90);
+            if (area == 0) {   // a farmhouse with a pitched roof, now and then a silo
+                h = 30 + random.below(30);
+                if (random.below(3) == 0) {
+                    w = 26;
+                    h += 40;
+                    c.polygon({{x, base}, {x, base - h}, {x + w / 2, base - h - 12}, {x + w, base - h}, {x + w, base}});
+                } else {
+                    c.polygon({{x, base}, {x, base - h}, {x + w / 2, base - h - 24}, {x + w, base - h}, {x + w, base}});
+                }
+            } else if (area == 2) {   // a factory hall with a saw-tooth roof, now and then a chimney
+                h = 40 + random.below(50);
+                w = 70 + random.below(60);
+                if (layer == 0 || random.below(2) == 0) {   // smoke first, so that the chimney stands in front
+                    const double cx = x + w * 0.85, top = base - h - 60 - random.below(60);
+                    for (int puff = 0; puff < 3; ++puff) {
+                        c.ellipse(cx + 4 + puff * 14, top - 10 - puff * 16, 10 + puff * 4, 8 + puff * 3);
+                        c.fill(palette::steel.shade(1.3).withAlpha(0.45));
+                    }
+                    cairo_rectangle(c.cr(), cx - 6, top, 14, base - h - top + 1);
+                    c.fillOutlined(colour);
+                }
+                c.polygon({{x, base}, {x, base - h}, {x + w * 0.25, base - h - 16}, {x + w * 0.25, base - h},
+                           {x + w * 0.5, base - h - 16}, {x + w * 0.5, base - h}, {x + w * 0.75, base - h - 16},
+                           {x + w * 0.75, base - h}, {x + w, base - h}, {x + w, base}});
+            } else if (area == 3) {   // a stretch of wall with crenels, every few a watch tower
+                const bool tower = random.below(3) == 0;
+                w = tower ? 40 : 90;
+                h = tower ? 90 + random.below(40) : 50;
+                std::vector<std::pair<double, double>> wall = {{x, base}, {x, base - h}};
+                for (double cx = x; cx + 16 <= x + w; cx += 16) {
+                    wall.push_back({cx + 8, base - h});
+                    wall.push_back({cx + 8, base - h - 8});
+                    wall.push_back({cx + 16, base - h - 8});
+                    wall.push_back({cx + 16, base - h});
+                }
+                wall.push_back({x + w, base - h});
+                wall.push_back({x + w, base});
+                c.polygon(wall);
+            } else if (random.below(4) == 0) {   // the city: tower blocks, some broken
                 c.polygon({{x, base}, {x, base - h}, {x + w * 0.4, base - h + 20}, {x + w * 0.7, base - h - 10}, {x + w, base - h + 30}, {x + w, base}});
-            else
+            } else {
                 c.polygon({{x, base}, {x, base - h}, {x + w, base - h}, {x + w, base}});
+            }
             c.fillOutlined(colour);
-            if (layer == 1)
-                for (int wy = 0; wy < 3; ++wy)
+            if (layer == 1 && area != 3)
+                for (int wy = 0; wy < (area == 1 ? 3 : 1); ++wy)
                     for (int wx = 0; wx < 2; ++wx)
-                        if (random.below(3) == 0) {
+                        if (random.below(3) == 0 && base - h + 14 + wy * 22 + 10 < base) {
                             cairo_rectangle(c.cr(), x + 8 + wx * (w / 2), base - h + 14 + wy * 22, 8, 10);
                             c.fill(palette::fireYellow.withAlpha(0.8));
                         }
-            x += w + random.below(12);
+            x += w + random.below(area == 0 ? 60 : 12);
         }
     }
     // ground and the road towards the viewer
-    const Colour ground = index % 6 < 3 ? palette::grass.shade(0.75) : palette::earth.shade(0.8);
+    const Colour ground = area == 0 ? palette::grass.shade(0.75) : area == 3 ? palette::earth.shade(0.7) : palette::earth.shade(0.8);
     cairo_rectangle(c.cr(), 0, 320, 800, 160);
     c.fill(ground);
     c.polygon({{360, 320}, {440, 320}, {640, 480}, {160, 480}});

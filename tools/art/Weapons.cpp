@@ -164,13 +164,31 @@ Canvas drawBullet(int resId)
         c.fill(palette::white);
         return c;
     }
-    if (resId == 10103 || resId == 10111) {   // scatter pellets
+    if (resId == 10103 || resId == 10104 || resId == 10111) {   // scatter pellets
         Canvas c(6, 8);
         c.ellipse(3, 4, 2.4, 3.2);
         c.fillOutlined(palette::fireYellow, 1);
         return c;
     }
-    if (resId == 10106 || resId == 10109 || resId == 10115) {   // rockets and missiles
+    if (resId == 10110) {   // the grenade: a round shell with a fuse band
+        Canvas c(12, 16);
+        c.ellipse(6, 8, 5, 7);
+        c.fillOutlined(palette::monsterGreen.mix(palette::steel, 0.5), 1.5);
+        cairo_rectangle(c.cr(), 1.5, 6, 9, 2.5);
+        c.fill(palette::gold);
+        return c;
+    }
+    if (resId == 10115) {   // the plasma bolt: a glowing ball with a short tail
+        Canvas c(14, 24);
+        c.polygon({{4, 10}, {7, 24}, {10, 10}});
+        c.fill(palette::playerLight.withAlpha(0.6));
+        c.ellipse(7, 7, 6, 6);
+        c.fillOutlined(palette::player, 1.5);
+        c.ellipse(7, 7, 3, 3);
+        c.fill(palette::white);
+        return c;
+    }
+    if (resId == 10106 || resId == 10108) {   // rockets and missiles
         Canvas c(10, 28);
         c.polygon({{5, 0}, {9, 8}, {9, 20}, {5, 18}, {1, 20}, {1, 8}});
         c.fillOutlined(palette::steel.shade(1.3), 1.5);

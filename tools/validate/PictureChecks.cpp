@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 
 #include "VqDBManager.h"
@@ -31,6 +32,32 @@ struct PictureChecker {
     }
 };
 
+// Pictures the game names outright rather than from a record: battle banners, marks and bars, the
+// grade badges, the rage strike's pictures, the feedback tips, and the screens' frames and buttons.
+const char* const kFixedPictures[] = {
+    "res/qita/1.png", "res/qita/11.png", "res/qita/2.png", "res/qita/22.png",
+    "res/qita/3.png", "res/qita/33.png", "res/qita/4.png", "res/qita/44.png",
+    "res/qita/s.png", "res/qita/a.png", "res/qita/b.png", "res/qita/c.png", "res/qita/f.png",
+    "res/qita/blood01.png", "res/qita/bossblood01.png", "res/qita/bossblood02.png",
+    "res/qita/xuek_01.png", "res/qita/xuek_02.png", "res/qita/scale0.png", "res/qita/scale2.png",
+    "res/qita/dazhao.png", "res/qita/tjmv.png", "res/qita/yzjs.png",
+    "res/qita/jls.png", "res/qita/jls_girl.png", "res/qita/renrenshan.png",
+    "res/effect/huohua.png", "res/effect/baotou.png", "res/effect/diying.png",
+    "res/effect/20120.png", "res/effect/20121.png", "res/bullet/bullet.png",
+    "res/ui/22.png", "res/ui/about.png", "res/ui/dianji.png",
+    "res/ui/ui_1/xzkuang.png", "res/ui/ui_1/weijiesuo.png",
+    "res/ui/ui_3/baikuang.png", "res/ui/ui_3/lvkuang.png", "res/ui/ui_3/lankuang.png",
+    "res/ui/ui_3/zikuang.png", "res/ui/ui_3/huangkuang.png", "res/ui/ui_3/maiqiang.png",
+    "res/ui/ui_3/goumai.png", "res/ui/ui_3/goumai2.png", "res/ui/ui_3/yizhuangbei.png",
+    "res/ui/ui_3/zhuangb.png", "res/ui/ui_3/zhuangb2.png", "res/ui/ui_3/zhuangb3.png",
+    "res/ui/ui_3/xiexia.png", "res/ui/ui_3/xiexia2.png",
+    "res/ui/ui_4/x.png", "res/ui/ui_4/x1.png", "res/ui/ui_5/g.png", "res/ui/ui_5/ylq.png",
+};
+// The bosses that shoot show a muzzle flash at their guns (the tank 12019 has none).
+const std::set<int> kGunBosses = {12017, 12018, 12020};
+constexpr int kHelpPages = 3;      // help_0 is the dialog's background, help_1 .. help_3 its pages
+constexpr int kBloodStains = 5;    // "xue_00.png" .. "xue_04.png"
+
 } // namespace
 
 void checkPictures(ValidationReport& report)
@@ -59,6 +86,7 @@ void checkPictures(ValidationReport& report)
             if (check.sheet(sheet, who))
                 for (int f = 0; f < paths::kBossFrames; ++f) check.frame(sheet, paths::bossFrame(model, f), who);
             check.picture(paths::bossDeadPicture(model), who);
+            if (kGunBosses.count(monster->mId)) check.picture(paths::bossMuzzleFlash(model), who);
             continue;
         }
         for (int state = 0; state < 2; ++state)
@@ -95,6 +123,13 @@ void checkPictures(ValidationReport& report)
         check.picture(paths::chapterPicture(copy->mMapId), who);
         check.picture(paths::chapterTitle(copy->mNameResId), who);
     }
+    for (const char* path : kFixedPictures) check.picture(path, "named by the game");
+    for (int number = 1; number <= 3; ++number) check.picture(paths::countdownPicture(number), "the count-down");
+    for (int page = 0; page <= kHelpPages; ++page) check.picture(paths::helpPage(page), "the help dialog");
+    if (check.sheet("res/effect/xue.plist", "blood on the screen"))
+        for (int stain = 0; stain < kBloodStains; ++stain)
+            check.frame("res/effect/xue.plist", paths::format("xue_%02d.png", stain), "blood on the screen");
+
     for (const auto& s : db.getLocalShopArray())
         check.picture(paths::shopPicture(s->getLocalInfo()->mResId), "shop entry " + std::to_string(s->getLocalInfo()->mId));
 }

@@ -84,6 +84,14 @@ void checkTables(ValidationReport& report)
         for (int copy = scene->mFirstCopyId; copy <= scene->mLastCopyId && copy - scene->mFirstCopyId < 100; ++copy)
             r.need(copies, copy, "copy", who, "chapter");
     }
+    // Effects the game plays by number rather than through a record's field: the weapon change, the
+    // monsters' appearance, hit spark, blast and coin, the released buff, the home screen's gun and
+    // reminders, the chapter screens' mission reminder, the ally girl's departure.
+    for (int id : {20013, 20016, 20041, 20042, 20043, 20046, 20047, 42003, 42004, 42005}) {
+        const VqLocalEffInfo* effect = db.getLocalEffInfoById(id);
+        if (!effect) report.fault("data/eff_binary: no record for effect " + std::to_string(id) + " (played by number)");
+        else if (effect->getLocalInfo()->mFrameNum == 0) report.fault("data/eff_binary: effect " + std::to_string(id) + " has no frames (played by number)");
+    }
     for (const auto& p : db.getLocalArray<VqLocalProInfo>()) {
         const auto* prop = p->getLocalInfo();
         if (prop->mBoomEffId != 0) r.need(effects, prop->mBoomEffId, "eff", "prop " + std::to_string(prop->mId), "mBoomEffId");

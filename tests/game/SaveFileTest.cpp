@@ -214,4 +214,35 @@ TEST_F(SaveFileTest, HugeCountsInADamagedFileStopAtTheEndOfTheData)
     }
 }
 
+// Every field of a file laid out by hand, word by word, lands in its own profile field.
+TEST_F(SaveFileTest, AFileWrittenByHandReadsFieldForField)
+{
+    writeRaw(saveFile({10004, 10009}, {10009}, {{19203, 4}, {19201, 1}}));
+    VqSaveFile::shareSaveFile()->readPlayerInfo("user.sys");
+    EXPECT_EQ(info.mCurWeaponIdx, 7);
+    EXPECT_EQ(info.mBuyWeapons, (std::vector<uint32_t>{10004, 10009}));
+    EXPECT_EQ(info.mEquipWeapons, (std::vector<uint32_t>{10009}));
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(info.mUpLevels[i], i + 1) << "item " << i + 1;
+    EXPECT_EQ(info.mNextGateId, 19205u);
+    EXPECT_EQ(info.mMaxSceneId, 19002u);
+    EXPECT_EQ(info.mMaxCopyId, 19105u);
+    EXPECT_EQ(info.mGateScores, (std::map<uint32_t, uint32_t>{{19201, 1}, {19203, 4}}));
+    EXPECT_EQ(info.mDiamond, 55);
+    EXPECT_EQ(info.mGold, 6000);
+    for (uint8_t byte : info.mReserved160) EXPECT_EQ(byte, 0xab);
+    const int32_t lastTime[10] = {1, 2, 3, 31, 11, 126, 4, 364, 0, 3600};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(info.mLastTime[i], lastTime[i]) << "date word " << i;
+    EXPECT_EQ(info.mKillOneNum, 10);
+    EXPECT_EQ(info.mKillTwoNum, 20);
+    EXPECT_EQ(info.mMissionOnePrize, 1);
+    EXPECT_EQ(info.mMissionTwoPrize, 0);
+    EXPECT_EQ(info.mSignDayIdx, 3);
+    EXPECT_EQ(info.mIsSigned, 1);
+    EXPECT_EQ(info.mStep, 4);
+    EXPECT_EQ(info.mSkillStep, 1);
+    EXPECT_EQ(uint32_t(info.mReserved280), 0xdeadbeefu);
+    EXPECT_EQ(info.mNBombNum, 2);
+    EXPECT_TRUE(logLines().empty()) << "a whole file is not damaged";
+}
+
 } // namespace

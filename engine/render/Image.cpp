@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/render/SdlSurfaceImage.h"
 
 namespace engine {
 
@@ -22,12 +23,19 @@ bool Image::decode(const std::vector<uint8_t>& bytes, const std::string& path, I
         log("cannot load picture: %s (%s)", path.c_str(), IMG_GetError());
         return false;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    const bool converted = imageFromSdlSurface(loaded, out);
     SDL_FreeSurface(loaded);
-    if (!rgba) {
+    if (!converted) {
         log("cannot load picture: %s (%s)", path.c_str(), SDL_GetError());
         return false;
     }
+    return true;
+}
+
+bool imageFromSdlSurface(SDL_Surface* surface, Image& out)
+{
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
     out.width = rgba->w;
     out.height = rgba->h;
     out.rgba.resize(std::size_t(out.width) * out.height * 4);

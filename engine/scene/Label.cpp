@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/SdlSurfaceImage.h"
 #include "engine/scene/NodeDescription.h"
 
 namespace engine {
@@ -77,23 +78,6 @@ std::string resolveFontFile(const std::string& fontName)
     FileUtils& files = FileUtils::shared();
     if (hasFontExtension(fontName) && files.isFileExist(fontName)) return files.fullPathForFilename(fontName);
     return files.fullPathForFilename(defaultFontPath());
-}
-
-bool surfaceToImage(SDL_Surface* surface, Image& out)
-{
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return false;
-    out.width = rgba->w;
-    out.height = rgba->h;
-    out.rgba.resize(std::size_t(out.width) * out.height * 4);
-    SDL_LockSurface(rgba);
-    for (int row = 0; row < out.height; ++row)
-        std::memcpy(&out.rgba[std::size_t(row) * out.width * 4],
-                    static_cast<const uint8_t*>(rgba->pixels) + std::size_t(row) * rgba->pitch,
-                    std::size_t(out.width) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return true;
 }
 
 int ttfAlignment(TextAlignment alignment)
@@ -183,7 +167,7 @@ void Label::render()
         // Rendered even on the null backend: the picture's size is the label's size.
         SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, m_text.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth);
         Image image;
-        if (surface && surfaceToImage(surface, image)) {
+        if (surface && imageFromSdlSurface(surface, image)) {
             m_textSize = {float(image.width), float(image.height)};
             m_texture = Texture2D::createWithImage(image, "text:" + m_text);
         } else {

@@ -1,6 +1,7 @@
 #include "AXAllEquipCell.h"
 
 #include "AllEquipItem.h"
+#include "VqCreate.h"
 #include "VqDBManager.h"
 #include "VqLayoutBinding.h"
 #include "VqSoundManager.h"
@@ -34,12 +35,7 @@ enum { kFrameZ = 0, kPieceZ = 1, kMenuZ = 2, kMarkerZ = 3 };
 
 AXAllEquipCell* AXAllEquipCell::create()
 {
-    auto* cell = new AXAllEquipCell();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    return engine::autoreleased(cell);
+    return vqCreate(new AXAllEquipCell());
 }
 
 bool AXAllEquipCell::init()

@@ -1,5 +1,6 @@
 #include "VqAboutUi.h"
 
+#include "VqCreate.h"
 #include "VqSoundManager.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -15,12 +16,7 @@ const engine::Color4B kBackdrop{0, 0, 0, 150};
 
 VqAbout* VqAbout::create()
 {
-    auto* dialog = new VqAbout();
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    return engine::autoreleased(dialog);
+    return vqCreate(new VqAbout());
 }
 
 VqAbout* VqAbout::getInstance()

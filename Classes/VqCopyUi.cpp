@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VqCreate.h"
 #include "VqDBManager.h"
 #include "VqGateUi.h"
 #include "VqMissionUi.h"
@@ -40,12 +41,7 @@ VqCopyUi* VqCopyUi::getInstance()
 
 VqCopyUi* VqCopyUi::create()
 {
-    auto* screen = new VqCopyUi();
-    if (!screen->init()) {
-        delete screen;
-        return nullptr;
-    }
-    return engine::autoreleased(screen);
+    return vqCreate(new VqCopyUi());
 }
 
 bool VqCopyUi::init()

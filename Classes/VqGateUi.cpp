@@ -1,5 +1,6 @@
 #include "VqGateUi.h"
 
+#include "VqCreate.h"
 #include "VqDBManager.h"
 #include "VqMissionUi.h"
 #include "VqPreGameUI.h"
@@ -31,12 +32,7 @@ VqGateUi* VqGateUi::getInstance()
 
 VqGateUi* VqGateUi::create()
 {
-    auto* screen = new VqGateUi();
-    if (!screen->init()) {
-        delete screen;
-        return nullptr;
-    }
-    return engine::autoreleased(screen);
+    return vqCreate(new VqGateUi());
 }
 
 bool VqGateUi::init()

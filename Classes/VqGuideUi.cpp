@@ -1,5 +1,6 @@
 #include "VqGuideUi.h"
 
+#include "VqCreate.h"
 #include "VqDBManager.h"
 #include "engine/scene/Director.h"
 
@@ -10,12 +11,7 @@ VqGuideUi* VqGuideUi::getInstance(const std::string& path)
 
 VqGuideUi* VqGuideUi::create()
 {
-    auto* guide = new VqGuideUi();
-    if (!guide->init()) {
-        delete guide;
-        return nullptr;
-    }
-    return engine::autoreleased(guide);
+    return vqCreate(new VqGuideUi());
 }
 
 bool VqGuideUi::init()

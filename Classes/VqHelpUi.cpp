@@ -1,5 +1,6 @@
 #include "VqHelpUi.h"
 
+#include "VqCreate.h"
 #include "VqHelpInfoCell.h"
 #include "VqResourcePaths.h"
 #include "VqSoundManager.h"
@@ -19,12 +20,7 @@ const engine::Color4B kBackdrop{0, 0, 0, 150};
 
 VqHelpUi* VqHelpUi::create()
 {
-    auto* dialog = new VqHelpUi();
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    return engine::autoreleased(dialog);
+    return vqCreate(new VqHelpUi());
 }
 
 VqHelpUi* VqHelpUi::getInstance()

@@ -1,6 +1,7 @@
 #include "VqHomeUi.h"
 
 #include "VqAboutUi.h"
+#include "VqCreate.h"
 #include "VqHelpUi.h"
 #include "VqHostBridge.h"
 #include "VqMapUi.h"
@@ -37,12 +38,7 @@ VqHomeUi* VqHomeUi::getInstance()
 
 VqHomeUi* VqHomeUi::create()
 {
-    auto* screen = new VqHomeUi();
-    if (!screen->init()) {
-        delete screen;
-        return nullptr;
-    }
-    return engine::autoreleased(screen);
+    return vqCreate(new VqHomeUi());
 }
 
 bool VqHomeUi::init()

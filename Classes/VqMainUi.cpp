@@ -1,6 +1,7 @@
 #include "VqMainUi.h"
 
 #include "VqCopyUi.h"
+#include "VqCreate.h"
 #include "VqDBManager.h"
 #include "VqDialogLoaders.h"
 #include "VqPreGameLoaders.h"
@@ -34,12 +35,7 @@ engine::Scene* VqMainUi::scene()
 
 VqMainUi* VqMainUi::create()
 {
-    auto* layer = new VqMainUi();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    return engine::autoreleased(layer);
+    return vqCreate(new VqMainUi());
 }
 
 bool VqMainUi::init()

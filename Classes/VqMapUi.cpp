@@ -1,6 +1,7 @@
 #include "VqMapUi.h"
 
 #include "VqCopyUi.h"
+#include "VqCreate.h"
 #include "VqDBManager.h"
 #include "VqSoundManager.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -26,12 +27,7 @@ VqMapUi* VqMapUi::getInstance()
 
 VqMapUi* VqMapUi::create()
 {
-    auto* screen = new VqMapUi();
-    if (!screen->init()) {
-        delete screen;
-        return nullptr;
-    }
-    return engine::autoreleased(screen);
+    return vqCreate(new VqMapUi());
 }
 
 bool VqMapUi::init()

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "VqCreate.h"
 #include "VqDBManager.h"
 #include "VqSaveFile.h"
 #include "VqSoundManager.h"
@@ -24,12 +25,7 @@ VqPlayerInfo* player()
 
 VqMissionUi* VqMissionUi::create()
 {
-    auto* dialog = new VqMissionUi();
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    return engine::autoreleased(dialog);
+    return vqCreate(new VqMissionUi());
 }
 
 VqMissionUi* VqMissionUi::getInstance()

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "VqCreate.h"
 #include "VqDBManager.h"
 #include "VqGameManager.h"
 #include "VqSoundManager.h"
@@ -24,12 +25,7 @@ VqPreGameUI* VqPreGameUI::getInstance()
 
 VqPreGameUI* VqPreGameUI::create()
 {
-    auto* screen = new VqPreGameUI();
-    if (!screen->init()) {
-        delete screen;
-        return nullptr;
-    }
-    return engine::autoreleased(screen);
+    return vqCreate(new VqPreGameUI());
 }
 
 bool VqPreGameUI::init()

@@ -1,5 +1,6 @@
 #include "VqSetUpUi.h"
 
+#include "VqCreate.h"
 #include "VqSoundManager.h"
 
 namespace {
@@ -14,12 +15,7 @@ void setShown(engine::Node* node, bool shown)
 
 VqSetUpUi* VqSetUpUi::create()
 {
-    auto* dialog = new VqSetUpUi();
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    return engine::autoreleased(dialog);
+    return vqCreate(new VqSetUpUi());
 }
 
 VqSetUpUi* VqSetUpUi::getInstance()

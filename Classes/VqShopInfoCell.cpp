@@ -1,5 +1,6 @@
 #include "VqShopInfoCell.h"
 
+#include "VqCreate.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -19,12 +20,7 @@ constexpr float kPictureScale = 0.8f;
 
 VqShopInfoCell* VqShopInfoCell::create()
 {
-    auto* cell = new VqShopInfoCell();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    return engine::autoreleased(cell);
+    return vqCreate(new VqShopInfoCell());
 }
 
 bool VqShopInfoCell::init()

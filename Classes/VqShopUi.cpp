@@ -1,5 +1,6 @@
 #include "VqShopUi.h"
 
+#include "VqCreate.h"
 #include "VqDBManager.h"
 #include "VqShopInfoCell.h"
 #include "VqSoundManager.h"
@@ -24,12 +25,7 @@ VqShopUi* VqShopUi::getInstance()
 
 VqShopUi* VqShopUi::create()
 {
-    auto* shop = new VqShopUi();
-    if (!shop->init()) {
-        delete shop;
-        return nullptr;
-    }
-    return engine::autoreleased(shop);
+    return vqCreate(new VqShopUi());
 }
 
 bool VqShopUi::init()

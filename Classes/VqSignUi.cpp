@@ -4,6 +4,7 @@
 #include <ctime>
 #include <iterator>
 
+#include "VqCreate.h"
 #include "VqDBManager.h"
 #include "VqSaveFile.h"
 #include "VqSoundManager.h"
@@ -24,12 +25,7 @@ PLAYER_LOCAL_INFO& profile()
 
 VqSignUi* VqSignUi::create()
 {
-    auto* dialog = new VqSignUi();
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    return engine::autoreleased(dialog);
+    return vqCreate(new VqSignUi());
 }
 
 VqSignUi* VqSignUi::getInstance()

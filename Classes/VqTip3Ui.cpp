@@ -1,5 +1,6 @@
 #include "VqTip3Ui.h"
 
+#include "VqCreate.h"
 #include "VqLayoutBinding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -11,12 +12,7 @@ VqTip3Ui* VqTip3Ui::getInstance()
 
 VqTip3Ui* VqTip3Ui::create()
 {
-    auto* tip = new VqTip3Ui();
-    if (!tip->init()) {
-        delete tip;
-        return nullptr;
-    }
-    return engine::autoreleased(tip);
+    return vqCreate(new VqTip3Ui());
 }
 
 bool VqTip3Ui::init()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "VqCreate.h"
 #include "VqDBManager.h"
 #include "VqGuideUi.h"
 #include "VqSaveFile.h"
@@ -76,12 +77,7 @@ VqUplevelUi* VqUplevelUi::getInstance()
 
 VqUplevelUi* VqUplevelUi::create()
 {
-    auto* panel = new VqUplevelUi();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    return engine::autoreleased(panel);
+    return vqCreate(new VqUplevelUi());
 }
 
 bool VqUplevelUi::init()

@@ -4,6 +4,7 @@
 
 #include "AXAllEquipCell.h"
 #include "AllEquipItem.h"
+#include "VqCreate.h"
 #include "VqDBManager.h"
 #include "VqGuideUi.h"
 #include "engine/actions/ActionComposites.h"
@@ -39,12 +40,7 @@ VqWeaponUi* VqWeaponUi::getInstance()
 
 VqWeaponUi* VqWeaponUi::create()
 {
-    auto* screen = new VqWeaponUi();
-    if (!screen->init()) {
-        delete screen;
-        return nullptr;
-    }
-    return engine::autoreleased(screen);
+    return vqCreate(new VqWeaponUi());
 }
 
 bool VqWeaponUi::init()

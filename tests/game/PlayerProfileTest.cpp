@@ -136,11 +136,7 @@ TEST_F(PlayerProfileTest, MissionCountersStopAtTheirCaps)
 
 TEST_F(PlayerProfileTest, TheDayCheckClearsMissionsOnAnyOtherDayAndSaves)
 {
-    auto day = [](int year, int month, int mday) {
-        std::tm t{};
-        t.tm_year = year - 1900, t.tm_mon = month - 1, t.tm_mday = mday, t.tm_hour = 12;
-        return t;
-    };
+    auto day = [](int year, int month, int mday) { return localDate(year, month, mday); };
     engine::LocalClock::shared().setFixed(day(2026, 12, 31));
     player.checkNewDay();
     struct Case { std::tm today; bool cleared; };

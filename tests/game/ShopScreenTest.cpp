@@ -39,11 +39,8 @@ protected:
         ASSERT_NE(shop.get(), nullptr);
         shop->showDialog(home);
         tick();
-        EXPECT_FALSE(logged("layout ")) << "the layout reads without a fault";
-        for (const engine::AssertionRecord& record : assertions())
-            EXPECT_NE(record.operation, "bindLayoutMember") << record.message;
+        expectCleanLayoutRead();
         recorder().clear();
-        clearLog();
     }
 
     VqShopInfoCell* cell(unsigned row) const

@@ -19,12 +19,7 @@
 
 namespace {
 
-std::tm date(int year, int month, int day, int hour = 12)
-{
-    std::tm t{};
-    t.tm_year = year - 1900, t.tm_mon = month - 1, t.tm_mday = day, t.tm_hour = hour;
-    return t;
-}
+std::tm date(int year, int month, int day, int hour = 12) { return localDate(year, month, day, hour); }
 
 class SignDialogTest : public GameFixture {
 protected:

@@ -48,11 +48,8 @@ protected:
         ASSERT_NE(panel.get(), nullptr);
         host->addChild(panel);
         tick();
-        EXPECT_FALSE(logged("layout ")) << "the layout reads without a fault";
-        for (const engine::AssertionRecord& record : assertions())
-            EXPECT_NE(record.operation, "bindLayoutMember") << record.message;
+        expectCleanLayoutRead();
         recorder().clear();
-        clearLog();
     }
 
     static engine::MenuItem* findButton(engine::Node* root, const std::string& handler)

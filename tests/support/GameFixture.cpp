@@ -61,3 +61,11 @@ engine::Layer* GameFixture::runScreenUnderDialogs()
     runScene(scene);
     return screen;
 }
+
+void GameFixture::expectCleanLayoutRead()
+{
+    EXPECT_FALSE(logged("layout ")) << "the layout reads without a fault";
+    for (const engine::AssertionRecord& record : assertions())
+        EXPECT_NE(record.operation, "bindLayoutMember") << record.message;
+    clearLog();
+}

@@ -1,7 +1,7 @@
 #include "GameApplication.h"
 
-#include "VqAppDelegate.h"
-#include "VqNodeContainer.h"
+#include "app/VqAppDelegate.h"
+#include "app/VqNodeContainer.h"
 
 namespace desktop {
 

@@ -1,5 +1,5 @@
 // The desktop host's answers to the game's host requests.
-#include "VqHostBridge.h"
+#include "app/VqHostBridge.h"
 
 #include "HostMusic.h"
 #include "engine/scene/Director.h"

@@ -1,6 +1,6 @@
 // outpost-tool reads the game's content through the game's own classes but never runs the game,
 // so its answers to the game's host requests are the quiet ones.
-#include "VqHostBridge.h"
+#include "app/VqHostBridge.h"
 
 extern "C" {
 

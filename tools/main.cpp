@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ToolCommands.h"
-#include "VqDBManager.h"
+#include "data/VqDBManager.h"
 #include "engine/base/Ref.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "DesktopHost.h"
 #include "HostMusic.h"
-#include "VqHostBridge.h"
+#include "app/VqHostBridge.h"
 
 extern "C" int SDL_main(int, char**)
 {

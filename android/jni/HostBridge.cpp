@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "VqHostBridge.h"
+#include "app/VqHostBridge.h"
 
 namespace {
 

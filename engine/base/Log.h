@@ -14,7 +14,7 @@ void setLogSink(LogSink sink);   // an empty sink restores the default (standard
 struct AssertionRecord {
     std::string message;
     std::string operation;
-    std::string source;   // source path without extension, e.g. "Classes/VqDBManager"
+    std::string source;   // source path without extension, e.g. "src/Loader"
     int line = 0;
 };
 using AssertionHook = std::function<void(const AssertionRecord&)>;

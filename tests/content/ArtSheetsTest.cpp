@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "VqDBManager.h"
+#include "data/VqDBManager.h"
 #include "art/ArtCatalog.h"
 #include "art/SpriteSheet.h"
 #include "engine/content/SpriteFrameCache.h"

@@ -16,8 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include "VqDBManager.h"
-#include "VqTextHelper.h"
+#include "data/VqDBManager.h"
+#include "data/VqTextHelper.h"
 #include "engine/content/TileMapInfo.h"
 #include "support/HeadlessFixture.h"
 

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "VqRecords.h"
+#include "data/VqRecords.h"
 #include "content/ContentSteps.h"
 #include "tables/TableCompiler.h"
 

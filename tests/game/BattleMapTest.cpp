@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "VqMap.h"
+#include "battle/VqMap.h"
 #include "support/HeadlessFixture.h"
 
 namespace {

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "VqCopyUi.h"
-#include "VqDBManager.h"
-#include "VqGateUi.h"
-#include "VqMainUi.h"
-#include "VqTip3Ui.h"
+#include "menu/VqCopyUi.h"
+#include "data/VqDBManager.h"
+#include "menu/VqGateUi.h"
+#include "app/VqMainUi.h"
+#include "menu/VqTip3Ui.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/scene/Director.h"

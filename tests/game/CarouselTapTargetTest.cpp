@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LsTouch.h"
+#include "ui/LsTouch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "support/HeadlessFixture.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "VqHomeUi.h"
-#include "VqMainUi.h"
+#include "menu/VqHomeUi.h"
+#include "app/VqMainUi.h"
 #include "engine/actions/ActionIntervals.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

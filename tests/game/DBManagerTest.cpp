@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "VqDBManager.h"
+#include "data/VqDBManager.h"
 #include "content/ContentSteps.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -143,7 +143,7 @@ TEST_F(DBManagerTest, MissingFileLeavesItsTableEmptyAndLoadingGoesOn)
     ASSERT_EQ(assertions.size(), 1u);
     EXPECT_EQ(assertions[0].message, "ERROR: Loading initLocalBuffInfo info....");
     EXPECT_EQ(assertions[0].operation, "initLocalBuffInfo");
-    EXPECT_EQ(assertions[0].source, "Classes/VqDBManager");
+    EXPECT_EQ(assertions[0].source, "Classes/data/VqDBManager");
 
     EXPECT_TRUE(db->getLocalBuffArray().empty());
     assertions.clear();
@@ -246,7 +246,7 @@ TEST_F(DBManagerTest, EveryLookupFindsItsIdsAndNamesTheTableWhenAnIdIsAbsent)
             ASSERT_EQ(assertions.size(), 1u) << absent;
             EXPECT_EQ(assertions[0].message, c.notFoundMessage);
             EXPECT_EQ(assertions[0].operation, c.operation);
-            EXPECT_EQ(assertions[0].source, "Classes/VqDBManager");
+            EXPECT_EQ(assertions[0].source, "Classes/data/VqDBManager");
         }
     }
 }

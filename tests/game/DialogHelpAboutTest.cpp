@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "VqAboutUi.h"
-#include "VqHelpInfoCell.h"
-#include "VqHelpUi.h"
+#include "menu/VqAboutUi.h"
+#include "menu/VqHelpInfoCell.h"
+#include "menu/VqHelpUi.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/scene/Layer.h"

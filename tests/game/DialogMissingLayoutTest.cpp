@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "VqMissionUi.h"
-#include "VqSetUpUi.h"
-#include "VqSignUi.h"
+#include "menu/VqMissionUi.h"
+#include "menu/VqSetUpUi.h"
+#include "menu/VqSignUi.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "support/GameFixture.h"

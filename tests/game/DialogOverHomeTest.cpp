@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "VqAboutUi.h"
-#include "VqHelpUi.h"
-#include "VqHomeUi.h"
-#include "VqMainUi.h"
-#include "VqSetUpUi.h"
-#include "VqSignUi.h"
+#include "menu/VqAboutUi.h"
+#include "menu/VqHelpUi.h"
+#include "menu/VqHomeUi.h"
+#include "app/VqMainUi.h"
+#include "menu/VqSetUpUi.h"
+#include "menu/VqSignUi.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/render/Image.h"
 #include "engine/render/SdlBackend.h"

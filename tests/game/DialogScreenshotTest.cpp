@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "VqAboutUi.h"
-#include "VqDBManager.h"
-#include "VqHelpUi.h"
-#include "VqMissionUi.h"
-#include "VqSetUpUi.h"
-#include "VqSignUi.h"
-#include "VqSoundManager.h"
+#include "menu/VqAboutUi.h"
+#include "data/VqDBManager.h"
+#include "menu/VqHelpUi.h"
+#include "menu/VqMissionUi.h"
+#include "menu/VqSetUpUi.h"
+#include "menu/VqSignUi.h"
+#include "app/VqSoundManager.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/render/Image.h"
 #include "engine/render/SdlBackend.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "VqSetUpUi.h"
-#include "VqSoundManager.h"
+#include "menu/VqSetUpUi.h"
+#include "app/VqSoundManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/scene/Layer.h"

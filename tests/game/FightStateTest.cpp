@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "VqGameManager.h"
+#include "app/VqGameManager.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "VqDBManager.h"
-#include "VqMissionUi.h"
-#include "VqSaveFile.h"
+#include "data/VqDBManager.h"
+#include "menu/VqMissionUi.h"
+#include "profile/VqSaveFile.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"

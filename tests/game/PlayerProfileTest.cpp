@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "VqDBManager.h"
-#include "VqPlayerInfo.h"
+#include "data/VqDBManager.h"
+#include "profile/VqPlayerInfo.h"
 #include "engine/platform/LocalClock.h"
 #include "support/GameFixture.h"
 

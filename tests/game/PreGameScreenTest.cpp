@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "VqDBManager.h"
-#include "VqGameManager.h"
-#include "VqPreGameUI.h"
-#include "VqUplevelUi.h"
-#include "VqWeaponUi.h"
+#include "data/VqDBManager.h"
+#include "app/VqGameManager.h"
+#include "pregame/VqPreGameUI.h"
+#include "pregame/VqUplevelUi.h"
+#include "pregame/VqWeaponUi.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/render/Image.h"
@@ -19,7 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/TableView.h"
-#include "AllEquipItem.h"
+#include "pregame/AllEquipItem.h"
 #include "support/GameFixture.h"
 
 namespace {

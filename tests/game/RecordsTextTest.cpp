@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "VqRecords.h"
-#include "VqTextHelper.h"
+#include "data/VqRecords.h"
+#include "data/VqTextHelper.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "VqLocalWeaponInfo.h"
+#include "data/VqLocalWeaponInfo.h"
 #include "engine/scene/Sprite.h"
 #include "support/HeadlessFixture.h"
 

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "VqDBManager.h"
-#include "VqPlayerInfo.h"
-#include "VqSaveFile.h"
+#include "data/VqDBManager.h"
+#include "profile/VqPlayerInfo.h"
+#include "profile/VqSaveFile.h"
 #include "engine/platform/FileUtils.h"
 #include "support/GameFixture.h"
 

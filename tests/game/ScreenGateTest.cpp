@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "VqDBManager.h"
-#include "VqGateUi.h"
-#include "VqMainUi.h"
-#include "VqPreGameUI.h"
+#include "data/VqDBManager.h"
+#include "menu/VqGateUi.h"
+#include "app/VqMainUi.h"
+#include "pregame/VqPreGameUI.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

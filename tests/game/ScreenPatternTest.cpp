@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include "VqCopyUi.h"
-#include "VqDBManager.h"
-#include "VqGateUi.h"
-#include "VqGuideUi.h"
-#include "VqHomeUi.h"
-#include "VqMainUi.h"
-#include "VqMapUi.h"
+#include "menu/VqCopyUi.h"
+#include "data/VqDBManager.h"
+#include "menu/VqGateUi.h"
+#include "menu/VqGuideUi.h"
+#include "menu/VqHomeUi.h"
+#include "app/VqMainUi.h"
+#include "menu/VqMapUi.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -89,7 +89,7 @@ TEST_F(ScreenPatternTest, AMemberOfTheWrongKindStaysEmptyAndTheScreenGoesOn)
 
     std::vector<std::string> refused;
     for (const engine::AssertionRecord& record : assertions()) {
-        EXPECT_EQ(record.source, "Classes/VqHomeUi");
+        EXPECT_EQ(record.source, "Classes/menu/VqHomeUi");
         EXPECT_EQ(record.operation, "bindLayoutMember");
         EXPECT_GT(record.line, 0);
         refused.push_back(record.message);

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "VqCopyUi.h"
-#include "VqDBManager.h"
-#include "VqGuideUi.h"
-#include "VqHomeUi.h"
-#include "VqMainUi.h"
-#include "VqMapUi.h"
-#include "VqTip3Ui.h"
+#include "menu/VqCopyUi.h"
+#include "data/VqDBManager.h"
+#include "menu/VqGuideUi.h"
+#include "menu/VqHomeUi.h"
+#include "app/VqMainUi.h"
+#include "menu/VqMapUi.h"
+#include "menu/VqTip3Ui.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "support/GameFixture.h"

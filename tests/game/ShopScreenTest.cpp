@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "VqDBManager.h"
-#include "VqShopInfoCell.h"
-#include "VqShopUi.h"
+#include "data/VqDBManager.h"
+#include "pregame/VqShopInfoCell.h"
+#include "pregame/VqShopUi.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/platform/FileUtils.h"

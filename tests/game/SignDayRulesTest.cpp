@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "VqDBManager.h"
-#include "VqSaveFile.h"
-#include "VqSignUi.h"
+#include "data/VqDBManager.h"
+#include "profile/VqSaveFile.h"
+#include "menu/VqSignUi.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/platform/LocalClock.h"

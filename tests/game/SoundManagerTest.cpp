@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <set>
 
-#include "VqSoundManager.h"
+#include "app/VqSoundManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 #include "support/GameFixture.h"

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "VqDBManager.h"
-#include "VqGuideUi.h"
-#include "VqSaveFile.h"
-#include "VqUplevelUi.h"
+#include "data/VqDBManager.h"
+#include "menu/VqGuideUi.h"
+#include "profile/VqSaveFile.h"
+#include "pregame/VqUplevelUi.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/platform/FileUtils.h"

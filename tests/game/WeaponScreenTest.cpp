@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "AXAllEquipCell.h"
-#include "AllEquipItem.h"
-#include "VqDBManager.h"
-#include "VqGuideUi.h"
-#include "VqWeaponUi.h"
+#include "pregame/AXAllEquipCell.h"
+#include "pregame/AllEquipItem.h"
+#include "data/VqDBManager.h"
+#include "menu/VqGuideUi.h"
+#include "pregame/VqWeaponUi.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/base/NotificationCenter.h"

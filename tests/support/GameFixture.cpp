@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "VqDBManager.h"
-#include "VqGameManager.h"
-#include "VqSaveFile.h"
-#include "VqSoundManager.h"
+#include "data/VqDBManager.h"
+#include "app/VqGameManager.h"
+#include "profile/VqSaveFile.h"
+#include "app/VqSoundManager.h"
 #include "content/ContentSteps.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "VqDBManager.h"
+#include "data/VqDBManager.h"
 #include "engine/platform/FileUtils.h"
 
 namespace art {

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ToolCommands.h"
-#include "VqPlayerInfo.h"
-#include "VqSaveFile.h"
+#include "profile/VqPlayerInfo.h"
+#include "profile/VqSaveFile.h"
 #include "engine/base/Ptr.h"
 #include "engine/base/Ref.h"
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <set>
 
-#include "VqTextHelper.h"
+#include "data/VqTextHelper.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "VqRecords.h"
+#include "data/VqRecords.h"
 
 // The two directions between a table's editable source and its records, both driven by the record's
 // field table: a JSON array of objects keyed by field name compiles into the records' bytes, and

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "ToolCommands.h"
-#include "VqDBManager.h"
+#include "data/VqDBManager.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "tables/TableCompiler.h"

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/content/LayoutReader.h"
 #include "engine/platform/FileUtils.h"
-#include "VqLayoutBinding.h"
+#include "ui/VqLayoutBinding.h"
 #include "validate/ContentChecks.h"
 
 void checkLayouts(const std::string& resourceRoot, ValidationReport& report)

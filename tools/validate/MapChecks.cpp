@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "VqDBManager.h"
-#include "VqResourcePaths.h"
+#include "data/VqDBManager.h"
+#include "data/VqResourcePaths.h"
 #include "engine/content/TileMapInfo.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"

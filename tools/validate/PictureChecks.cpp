@@ -1,8 +1,8 @@
 #include <set>
 #include <string>
 
-#include "VqDBManager.h"
-#include "VqResourcePaths.h"
+#include "data/VqDBManager.h"
+#include "data/VqResourcePaths.h"
 #include "engine/content/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "validate/ContentChecks.h"

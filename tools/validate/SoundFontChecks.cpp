@@ -1,8 +1,8 @@
 #include <cstring>
 #include <string>
 
-#include "VqDBManager.h"
-#include "VqResourcePaths.h"
+#include "data/VqDBManager.h"
+#include "data/VqResourcePaths.h"
 #include "engine/content/BitmapFont.h"
 #include "engine/platform/FileUtils.h"
 #include "validate/ContentChecks.h"

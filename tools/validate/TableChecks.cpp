@@ -1,7 +1,7 @@
 #include <set>
 #include <string>
 
-#include "VqDBManager.h"
+#include "data/VqDBManager.h"
 #include "validate/ContentChecks.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "ToolCommands.h"
-#include "VqDBManager.h"
+#include "data/VqDBManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/RenderBackend.h"

@@ -1,0 +1,43 @@
+#include "app/VqAppDelegate.h"
+
+#include "app/VqHostBridge.h"
+#include "app/VqMainUi.h"
+#include "app/VqSoundManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/scene/Director.h"
+
+namespace {
+constexpr unsigned kMenuMusic = 80000;
+}
+
+bool VqAppDelegate::applicationDidFinishLaunching()
+{
+    engine::Director& director = *engine::Director::shared();
+    director.setDesignResolutionSize({800, 480});
+    director.setAnimationInterval(1.0 / 60);
+
+    // The host's music switch decides both the music and the effects for the whole run.
+    VqSoundManager* sound = VqSoundManager::shareSoundManager();
+    const float volume = androidMusic() ? 1.0f : 0.0f;
+    sound->setMusicValue(volume);
+    sound->setEffValue(volume);
+    sound->init();
+    sound->playMusicById(kMenuMusic);
+
+    director.runWithScene(VqMainUi::scene());
+    return true;
+}
+
+void VqAppDelegate::applicationDidEnterBackground()
+{
+    engine::Director::shared()->stopAnimation();
+    engine::AudioEngine::shared().pauseBackgroundMusic();
+    engine::AudioEngine::shared().pauseAllEffects();
+}
+
+void VqAppDelegate::applicationWillEnterForeground()
+{
+    engine::Director::shared()->startAnimation();
+    engine::AudioEngine::shared().resumeBackgroundMusic();
+    engine::AudioEngine::shared().resumeAllEffects();
+}

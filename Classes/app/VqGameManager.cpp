@@ -1,0 +1,78 @@
+#include "app/VqGameManager.h"
+
+#include <algorithm>
+
+#include "data/VqDBManager.h"
+
+namespace {
+
+engine::Ptr<VqGameManager>& instance()
+{
+    static engine::Ptr<VqGameManager> manager;
+    return manager;
+}
+
+constexpr unsigned kWaveSlots = 10;
+
+} // namespace
+
+VqGameManager* VqGameManager::sharedGameManager()
+{
+    if (!instance()) instance() = engine::autoreleased(new VqGameManager());
+    return instance().get();
+}
+
+void VqGameManager::reset()
+{
+    instance() = nullptr;
+}
+
+void VqGameManager::setGateId(unsigned gateId)
+{
+    m_gateInfo = VqDBManager::sharedDBManager()->getLocalGateInfoById(int(gateId));
+    m_gateId = gateId;
+}
+
+unsigned VqGameManager::getCurGateTotalWaveNum() const
+{
+    return m_gateInfo ? m_gateInfo->getLocalInfo()->mWaveNum : 0;
+}
+
+int VqGameManager::getMapId() const
+{
+    VqLocalCopyInfo* copy = VqDBManager::sharedDBManager()->getLocalCopyByGateId(m_gateId);
+    return copy ? copy->getLocalInfo()->mMapId : 0;
+}
+
+bool VqGameManager::getIsEnemyOver() const
+{
+    return m_currentWaveNo >= getCurGateTotalWaveNum();
+}
+
+bool VqGameManager::isBossGate() const
+{
+    return m_gateId == 19236 || m_gateId == 19272 || m_gateId == 19308 || m_gateId == 19344;
+}
+
+VqLocalWaveInfo* VqGameManager::getCurrentWaveInfo(unsigned index) const
+{
+    if (!m_gateInfo || index >= getCurGateTotalWaveNum() || index >= kWaveSlots) return nullptr;
+    return VqDBManager::sharedDBManager()->getLocalWaveInfoById(m_gateInfo->getLocalInfo()->mWaveIds[index]);
+}
+
+float VqGameManager::getTotalTime(unsigned gateId) const
+{
+    // No more than ten waves are ever asked for, whatever count the record claims.
+    const unsigned waves = std::min(getCurGateTotalWaveNum(), kWaveSlots);
+    float total = 0;
+    for (unsigned i = 0; i < waves; ++i)
+        if (VqLocalWaveInfo* wave = getCurrentWaveInfo(i)) total += wave->getLocalInfo()->mTime;
+    return total;
+}
+
+void VqGameManager::reStartFight()
+{
+    m_currentWaveNo = 0;
+    m_killNum = 0;
+    m_headshotStreak = 0;
+}

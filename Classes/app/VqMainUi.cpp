@@ -1,0 +1,156 @@
+#include "app/VqMainUi.h"
+
+#include "menu/VqCopyUi.h"
+#include "ui/VqCreate.h"
+#include "data/VqDBManager.h"
+#include "menu/VqDialogLoaders.h"
+#include "pregame/VqPreGameLoaders.h"
+#include "pregame/VqUpgradeShopLoaders.h"
+#include "menu/VqGateUi.h"
+#include "menu/VqGuideUi.h"
+#include "menu/VqHomeUi.h"
+#include "menu/VqMapUi.h"
+#include "app/VqDialogNode.h"
+#include "app/VqHostBridge.h"
+#include "data/VqResourcePaths.h"
+#include "profile/VqSaveFile.h"
+#include "engine/actions/ActionComposites.h"
+#include "engine/actions/ActionIntervals.h"
+#include "engine/actions/Animate.h"
+#include "engine/content/Animation.h"
+#include "engine/content/SpriteFrameCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+const char* const kSaveName = "user.sys";
+}
+
+engine::Scene* VqMainUi::scene()
+{
+    engine::Scene* scene = engine::Scene::create();
+    if (VqMainUi* root = vqReadScreen<VqMainUi, VqMainUiLoader>("VqMainUi", "ccb/vq_main_ui.ccbi")) scene->addChild(root);
+    return scene;
+}
+
+VqMainUi* VqMainUi::create()
+{
+    return vqCreate(new VqMainUi());
+}
+
+bool VqMainUi::init()
+{
+    if (!Layer::init()) return false;
+    setKeypadEnabled(true);
+    VqDBManager::sharedDBManager();
+    VqSaveFile::shareSaveFile()->readPlayerInfo(kSaveName);
+    // A new calendar day starts the daily missions again; the profile is saved either way.
+    if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) profile->checkNewDay();
+    return true;
+}
+
+void VqMainUi::show(engine::Node* node)
+{
+    m_currentNode = node;
+    if (node) addChild(node);
+}
+
+void VqMainUi::pushNode(engine::Node* node)
+{
+    if (m_currentNode) {
+        m_nodeStack.push_back(m_currentNode);
+        removeChild(m_currentNode, true);
+    }
+    show(node);
+}
+
+void VqMainUi::popNode()
+{
+    if (m_currentNode) {
+        removeChild(m_currentNode, true);
+        m_currentNode = nullptr;
+    }
+    if (m_nodeStack.empty()) return;
+    engine::Ptr<engine::Node> top = m_nodeStack.back();
+    m_nodeStack.pop_back();
+    show(top);
+}
+
+void VqMainUi::replaceNode(engine::Node* node)
+{
+    if (m_currentNode) removeChild(m_currentNode, true);
+    m_currentNode = nullptr;
+    show(node);
+}
+
+void VqMainUi::runWithNode(engine::Node* node)
+{
+    show(node);
+}
+
+void VqMainUi::clearNode()
+{
+    m_nodeStack.clear();
+}
+
+engine::MenuHandler VqMainUi::resolveMenuHandler(engine::Ref*, const std::string&)
+{
+    return nullptr;
+}
+
+bool VqMainUi::bindLayoutMember(engine::Ref*, const std::string&, engine::Node*)
+{
+    return false;
+}
+
+void VqMainUi::onLayoutLoaded(engine::Node*)
+{
+    VqHomeUi* home = VqHomeUi::getInstance();
+    if (!home) return;
+    home->setContainer(this);
+    runWithNode(home);
+}
+
+void VqMainUi::keyBackClicked()
+{
+    androidExit();
+}
+
+void vqRegisterGameLoaders(engine::NodeLoaderLibrary* library)
+{
+    library->registerLoader("VqMainUi", VqMainUiLoader::loader());
+    library->registerLoader("VqHomeUi", VqHomeUiLoader::loader());
+    library->registerLoader("VqMapUi", VqMapUiLoader::loader());
+    library->registerLoader("VqCopyUi", VqCopyUiLoader::loader());
+    library->registerLoader("VqGateUi", VqGateUiLoader::loader());
+    library->registerLoader("VqGuideUi", VqGuideUiLoader::loader());
+    vqRegisterDialogLoaders(library);
+    vqRegisterPreGameLoaders(library);
+    vqRegisterUpgradeShopLoaders(library);
+}
+
+engine::ActionInterval* vqEffectAnimation(unsigned effectId, bool restoreFrame)
+{
+    VqLocalEffInfo* info = VqDBManager::sharedDBManager()->getLocalEffInfoById(static_cast<int>(effectId));
+    if (!info || info->getLocalInfo()->mFrameNum == 0) return nullptr;
+    const EFF_LOCAL_INFO& record = *info->getLocalInfo();
+    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::shared();
+    cache.addSpriteFramesWithFile(VqResourcePaths::effectSheet(record.mResId));
+    std::vector<engine::SpriteFrame*> frames;
+    for (unsigned i = 0; i < record.mFrameNum; ++i)
+        if (engine::SpriteFrame* frame = cache.spriteFrameByName(VqResourcePaths::effectFrame(record.mResId, static_cast<int>(i))))
+            frames.push_back(frame);
+    engine::Animation* animation = engine::Animation::create(frames, record.mTime / static_cast<float>(record.mFrameNum));
+    animation->setRestoreOriginalFrame(restoreFrame);
+    return engine::Animate::create(animation);
+}
+
+void vqLoopEffect(engine::Sprite* sprite, unsigned effectId, float pause)
+{
+    if (!sprite) return;
+    sprite->stopAllActions();
+    engine::ActionInterval* play = vqEffectAnimation(effectId, true);
+    if (!play) return;
+    engine::ActionInterval* pass = pause > 0 ? engine::Sequence::create(play, engine::DelayTime::create(pause)) : play;
+    sprite->runAction(engine::RepeatForever::create(pass));
+}

@@ -1,0 +1,48 @@
+#include "menu/VqGuideUi.h"
+
+#include "ui/VqCreate.h"
+#include "data/VqDBManager.h"
+#include "engine/scene/Director.h"
+
+VqGuideUi* VqGuideUi::getInstance(const std::string& path)
+{
+    return vqReadScreen<VqGuideUi, VqGuideUiLoader>("VqGuideUi", path);
+}
+
+VqGuideUi* VqGuideUi::create()
+{
+    return vqCreate(new VqGuideUi());
+}
+
+bool VqGuideUi::init()
+{
+    if (!Layer::init()) return false;
+    setTouchPriority(kVqGuideTouchPriority);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    engine::Director::shared()->pause();
+    return true;
+}
+
+bool VqGuideUi::touchBegan(engine::Touch*)
+{
+    engine::Director::shared()->resume();
+    if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) profile->setStep(profile->getStep() + 1);
+    vqKeepUntilTickEnds(this);
+    removeFromParent();
+    return true;
+}
+
+engine::MenuHandler VqGuideUi::resolveMenuHandler(engine::Ref*, const std::string&)
+{
+    return nullptr;
+}
+
+bool VqGuideUi::bindLayoutMember(engine::Ref*, const std::string&, engine::Node*)
+{
+    return false;
+}
+
+void VqGuideUi::onLayoutLoaded(engine::Node*)
+{
+}

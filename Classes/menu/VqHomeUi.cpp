@@ -1,0 +1,193 @@
+#include "menu/VqHomeUi.h"
+
+#include "menu/VqAboutUi.h"
+#include "ui/VqCreate.h"
+#include "menu/VqHelpUi.h"
+#include "app/VqHostBridge.h"
+#include "menu/VqMapUi.h"
+#include "menu/VqSetUpUi.h"
+#include "pregame/VqShopUi.h"
+#include "menu/VqSignUi.h"
+#include "app/VqSoundManager.h"
+#include "engine/actions/ActionComposites.h"
+#include "engine/actions/ActionInstants.h"
+#include "engine/actions/ActionIntervals.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItemSprite.h"
+
+namespace {
+
+const char* const kSource = "Classes/menu/VqHomeUi";
+constexpr unsigned kClickSound = 80003;
+constexpr unsigned kGunSound = 80014;
+constexpr unsigned kSignReminderEffect = 42003;
+constexpr float kSignReminderRest = 2.0f;
+constexpr unsigned kGunfireEffect = 20046;
+constexpr int kLastShot = 3;   // four shots: the counter runs 1..4
+
+// Shared by every home screen; there is only ever one at a time.
+int s_shotCount = 0;
+
+} // namespace
+
+VqHomeUi* VqHomeUi::getInstance()
+{
+    return vqReadScreen<VqHomeUi, VqHomeUiLoader>("VqHomeUi", "ccb/vq_home_ui.ccbi");
+}
+
+VqHomeUi* VqHomeUi::create()
+{
+    return vqCreate(new VqHomeUi());
+}
+
+bool VqHomeUi::init()
+{
+    if (!Layer::init()) return false;
+    m_gunSprite = engine::Sprite::create();
+    addChild(m_gunSprite);
+    m_gunSprite->setPosition(350, 327);
+    return true;
+}
+
+void VqHomeUi::onEnter()
+{
+    Layer::onEnter();
+    if (m_fire) removeChild(m_fire, true);
+    m_fire = engine::ParticleFire::create();
+    m_fire->setPosVar({120, 20});
+    addChild(m_fire);
+    m_fire->setPosition(400, 63);
+    setButtonsEnable(true);
+    resetAnimate();
+}
+
+void VqHomeUi::resetAnimate()
+{
+    vqLoopEffect(m_pSignSprite, kSignReminderEffect, kSignReminderRest);
+}
+
+void VqHomeUi::setButtonsEnable(bool enabled)
+{
+    for (engine::MenuItemImage* button : {m_pSetButton.get(), m_pHelpButton.get(), m_pExitButton.get(),
+                                          m_pStartButton.get(), m_pSignButton.get(), m_pShopButton.get()})
+        if (button) button->setEnabled(enabled);
+}
+
+void VqHomeUi::onStartEvent(engine::Ref*)
+{
+    if (m_busy) return;
+    m_busy = true;
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    if (m_fire) m_fire->stopSystem();
+    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create(this, &VqHomeUi::onDelayEvent)));
+    setButtonsEnable(false);
+    if (engine::Action* gunfire = vqEffectAnimation(kGunfireEffect, false)) m_gunSprite->runAction(gunfire);
+    m_gunSprite->setVisible(true);
+    schedule(&VqHomeUi::playGunSoundEff, 0.125f);
+}
+
+void VqHomeUi::playGunSoundEff(float)
+{
+    if (++s_shotCount > kLastShot) {
+        unschedule(&VqHomeUi::playGunSoundEff);
+        s_shotCount = 0;
+    }
+    VqSoundManager::shareSoundManager()->playEffById(kGunSound);
+}
+
+void VqHomeUi::onDelayEvent()
+{
+    m_busy = false;
+    if (VqMapUi* map = VqMapUi::getInstance()) {
+        map->setContainer(m_container);
+        if (m_container) m_container->pushNode(map);
+    }
+    if (m_fire) {
+        removeChild(m_fire, true);
+        m_fire = nullptr;
+    }
+    m_gunSprite->setVisible(false);
+}
+
+void VqHomeUi::onSignEvent(engine::Ref*)
+{
+    if (m_busy) return;
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    if (VqSignUi* sign = VqSignUi::getInstance()) sign->showDialog(this);
+}
+
+void VqHomeUi::onSetEvent(engine::Ref*)
+{
+    if (m_busy) return;
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    if (VqSetUpUi* settings = VqSetUpUi::getInstance()) addChild(settings);
+}
+
+void VqHomeUi::onHelpEvent(engine::Ref*)
+{
+    if (m_busy) return;
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    if (VqHelpUi* help = VqHelpUi::getInstance()) help->showDialog(this);
+}
+
+void VqHomeUi::onExitEvent(engine::Ref*)
+{
+    if (m_busy) return;
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    androidExit();
+}
+
+void VqHomeUi::onAboutEvent(engine::Ref*)
+{
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqAbout* about = VqAbout::getInstance();
+    if (!about) return;
+    about->setShow(engine::Sprite::create("res/ui/about.png"));
+    about->setPosition(400, 240);
+    about->showDialog(this);
+}
+
+void VqHomeUi::onMoreGameEvent(engine::Ref*)
+{
+    androidMoreGame();
+}
+
+// The shop opens over the home screen and closes with its own button.
+void VqHomeUi::onShopEvent(engine::Ref*)
+{
+    if (m_busy) return;
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    if (VqShopUi* shop = VqShopUi::getInstance()) shop->showDialog(this);
+}
+
+engine::MenuHandler VqHomeUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
+{
+    return vqFindHandler<VqHomeUi>(handlerName, {
+        {"onStartEvent", &VqHomeUi::onStartEvent},
+        {"onExitEvent", &VqHomeUi::onExitEvent},
+        {"onHelpEvent", &VqHomeUi::onHelpEvent},
+        {"onAboutEvent", &VqHomeUi::onAboutEvent},
+        {"onSignEvent", &VqHomeUi::onSignEvent},
+        {"onSetEvent", &VqHomeUi::onSetEvent},
+        {"onMoreGameEvent", &VqHomeUi::onMoreGameEvent},
+        {"onShopEvent", &VqHomeUi::onShopEvent},
+    });
+}
+
+bool VqHomeUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
+{
+    return vqBindMember(name, "pStartButton", node, m_pStartButton, kSource, __LINE__)
+        || vqBindMember(name, "pAboutButton", node, m_pAboutButton, kSource, __LINE__)
+        || vqBindMember(name, "pHelpButton", node, m_pHelpButton, kSource, __LINE__)
+        || vqBindMember(name, "pSetButton", node, m_pSetButton, kSource, __LINE__)
+        || vqBindMember(name, "pSignButton", node, m_pSignButton, kSource, __LINE__)
+        || vqBindMember(name, "pExitButton", node, m_pExitButton, kSource, __LINE__)
+        || vqBindMember(name, "pMoreButton", node, m_pMoreButton, kSource, __LINE__)
+        || vqBindMember(name, "pShopButton", node, m_pShopButton, kSource, __LINE__)
+        || vqBindMember(name, "pSignSprite", node, m_pSignSprite, kSource, __LINE__);
+}
+
+void VqHomeUi::onLayoutLoaded(engine::Node*)
+{
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include <string>
+
+#include "app/VqDialogNode.h"
+#include "ui/VqLayoutBinding.h"
+#include "engine/base/Ptr.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class MenuItemImage;
+class ParticleSystem;
+class Sprite;
+}
+
+// The first screen: start, sign-in, settings, help, shop, about, more games and exit, a fire along the
+// bottom and the sign-in reminder. Start plays a short gunfire show, then opens the world map.
+// Holds its layout members, the fire and the gunfire sprite (one reference each); its container
+// is only pointed at.
+class VqHomeUi : public engine::Layer,
+                 public VqDialogNode,
+                 public engine::LayoutHandlerResolver,
+                 public engine::LayoutMemberBinder,
+                 public engine::LayoutLoadedListener {
+public:
+    static VqHomeUi* getInstance();   // a new home screen read from "ccb/vq_home_ui.ccbi"
+    static VqHomeUi* create();
+    bool init() override;
+    void onEnter() override;
+
+    void resetAnimate();
+    void setButtonsEnable(bool enabled);
+    void playGunSoundEff(float dt);
+    void onDelayEvent();
+    bool isBusy() const { return m_busy; }
+
+    // Buttons
+    void onStartEvent(engine::Ref* sender);
+    void onExitEvent(engine::Ref* sender);
+    void onHelpEvent(engine::Ref* sender);
+    void onAboutEvent(engine::Ref* sender);
+    void onSignEvent(engine::Ref* sender);
+    void onSetEvent(engine::Ref* sender);
+    void onMoreGameEvent(engine::Ref* sender);
+    void onShopEvent(engine::Ref* sender);
+
+    // Layout
+    engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;
+    bool bindLayoutMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
+    void onLayoutLoaded(engine::Node* node) override;
+
+    engine::ParticleSystem* getFire() const { return m_fire; }
+    engine::Sprite* getGunSprite() const { return m_gunSprite; }
+
+protected:
+    VqHomeUi() = default;
+
+private:
+    engine::Ptr<engine::MenuItemImage> m_pStartButton;
+    engine::Ptr<engine::MenuItemImage> m_pAboutButton;
+    engine::Ptr<engine::MenuItemImage> m_pHelpButton;
+    engine::Ptr<engine::MenuItemImage> m_pSetButton;
+    engine::Ptr<engine::MenuItemImage> m_pSignButton;
+    engine::Ptr<engine::MenuItemImage> m_pExitButton;
+    engine::Ptr<engine::MenuItemImage> m_pMoreButton;
+    engine::Ptr<engine::MenuItemImage> m_pShopButton;
+    engine::Ptr<engine::Sprite> m_pSignSprite;
+
+    engine::Ptr<engine::ParticleSystem> m_fire;
+    engine::Ptr<engine::Sprite> m_gunSprite;
+    bool m_busy = false;
+};
+
+VQ_SCREEN_LOADER(VqHomeUi);

@@ -1,0 +1,110 @@
+#include "menu/VqMapUi.h"
+
+#include "menu/VqCopyUi.h"
+#include "ui/VqCreate.h"
+#include "data/VqDBManager.h"
+#include "app/VqSoundManager.h"
+#include "engine/ui/MenuItemSprite.h"
+
+namespace {
+
+const char* const kSource = "Classes/menu/VqMapUi";
+constexpr unsigned kClickSound = 80003;
+constexpr unsigned kEnterSound = 80006;
+
+// The areas in campaign order; an area's button opens once the reached area is at least its rank.
+constexpr unsigned kAreaEA = 19003;
+constexpr unsigned kAreaLA = 19002;
+constexpr unsigned kAreaEE = 19001;
+constexpr unsigned kAreaAI = 19004;
+
+} // namespace
+
+VqMapUi* VqMapUi::getInstance()
+{
+    return vqReadScreen<VqMapUi, VqMapUiLoader>("VqMapUi", "ccb/vq_map_ui.ccbi");
+}
+
+VqMapUi* VqMapUi::create()
+{
+    return vqCreate(new VqMapUi());
+}
+
+bool VqMapUi::init()
+{
+    return Layer::init();
+}
+
+void VqMapUi::onEnter()
+{
+    Layer::onEnter();
+    setWorldMapInfo();
+}
+
+engine::MenuItemImage* VqMapUi::getAreaButton(unsigned sceneId) const
+{
+    switch (sceneId) {
+    case kAreaLA: return m_pLAButton;
+    case kAreaEE: return m_pEEButton;
+    case kAreaEA: return m_pEAButton;
+    case kAreaAI: return m_pAIButton;
+    default: return nullptr;
+    }
+}
+
+void VqMapUi::setWorldMapInfo()
+{
+    VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
+    if (!profile) return;
+    const int reached = VqPlayerInfo::areaRank(profile->getLocalInfo()->mMaxSceneId);
+    if (reached > VqPlayerInfo::areaRank(kAreaAI)) return;   // not an area: the layout's states stay
+    for (unsigned area : {kAreaEA, kAreaLA, kAreaEE, kAreaAI})
+        if (engine::MenuItemImage* button = getAreaButton(area)) button->setEnabled(VqPlayerInfo::areaRank(area) <= reached);
+}
+
+void VqMapUi::openArea(unsigned sceneId, unsigned sound)
+{
+    VqSoundManager::shareSoundManager()->playEffById(sound);
+    VqCopyUi* carousel = VqCopyUi::getInstance();
+    if (!carousel) return;
+    carousel->setContainer(m_container);
+    carousel->setMapId(sceneId);
+    if (m_container) m_container->pushNode(carousel);
+}
+
+void VqMapUi::onEnterLAEvent(engine::Ref*) { openArea(kAreaLA, kClickSound); }
+void VqMapUi::onEnterEEEvent(engine::Ref*) { openArea(kAreaEE, kEnterSound); }
+void VqMapUi::onEnterEAEvent(engine::Ref*) { openArea(kAreaEA, kClickSound); }
+void VqMapUi::onEnterAIEvent(engine::Ref*) { openArea(kAreaAI, kClickSound); }
+
+void VqMapUi::onReturnEvent(engine::Ref*)
+{
+    // The pop releases this screen; keep it until the handler is done.
+    vqKeepUntilTickEnds(this);
+    if (m_container) m_container->popNode();
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+}
+
+engine::MenuHandler VqMapUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
+{
+    return vqFindHandler<VqMapUi>(handlerName, {
+        {"onReturnEvent", &VqMapUi::onReturnEvent},
+        {"onEnterLAEvent", &VqMapUi::onEnterLAEvent},
+        {"onEnterEEEvent", &VqMapUi::onEnterEEEvent},
+        {"onEnterEAEvent", &VqMapUi::onEnterEAEvent},
+        {"onEnterAIEvent", &VqMapUi::onEnterAIEvent},
+    });
+}
+
+bool VqMapUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
+{
+    return vqBindMember(name, "pReturnButton", node, m_pReturnButton, kSource, __LINE__)
+        || vqBindMember(name, "pLAButton", node, m_pLAButton, kSource, __LINE__)
+        || vqBindMember(name, "pEEButton", node, m_pEEButton, kSource, __LINE__)
+        || vqBindMember(name, "pEAButton", node, m_pEAButton, kSource, __LINE__)
+        || vqBindMember(name, "pAIButton", node, m_pAIButton, kSource, __LINE__);
+}
+
+void VqMapUi::onLayoutLoaded(engine::Node*)
+{
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include "ui/VqMenuDialog.h"
+#include <string>
+
+#include "app/VqDialogNode.h"
+#include "ui/VqLayoutBinding.h"
+#include "engine/base/Ptr.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
+
+// The settings dialog: music and sound-effect switches, each a pair of buttons of which one shows.
+// It changes the sound manager's switches for the rest of the run; nothing is saved. Holds its
+// layout members (also children of its tree); points at nothing else.
+class VqSetUpUi : public VqMenuDialog,
+                  public VqDialogNode,
+                  public engine::LayoutHandlerResolver,
+                  public engine::LayoutMemberBinder,
+                  public engine::LayoutLoadedListener {
+public:
+    static constexpr int kTouchPriority = -130;
+
+    static VqSetUpUi* create();
+    static VqSetUpUi* getInstance();                  // a new dialog read from "ccb/vq_setup_ui.ccbi"
+    bool init() override;
+    void showDialog(engine::Node* parent);            // nothing without a parent
+
+    // Buttons
+    void onOpenMusicEvent(engine::Ref* sender);       // music off
+    void onCloseMusicEvent(engine::Ref* sender);      // music on: a battle track starts
+    void onOpenSoundEvent(engine::Ref* sender);       // effects off
+    void onCloseSoundEvent(engine::Ref* sender);      // effects on
+    void onReturnEvent(engine::Ref* sender);
+
+    // Layout
+    engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;
+    bool bindLayoutMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
+    void onLayoutLoaded(engine::Node* node) override;
+
+protected:
+    VqSetUpUi() = default;
+    engine::Menu* dialogMenu() const override { return pMenu.get(); }
+    void closeWithoutMenu() override { onReturnEvent(this); }
+
+private:
+    void showSwitches();
+
+    engine::Ptr<engine::Menu> pMenu;
+    engine::Ptr<engine::MenuItemSprite> pMusicCloseButton;
+    engine::Ptr<engine::MenuItemSprite> pMusicOpenButton;
+    engine::Ptr<engine::MenuItemSprite> pSoundCloseButton;
+    engine::Ptr<engine::MenuItemSprite> pSoundOpenButton;
+};
+
+VQ_SCREEN_LOADER(VqSetUpUi);

@@ -1,0 +1,208 @@
+#include "menu/VqSignUi.h"
+
+#include <algorithm>
+#include <ctime>
+#include <iterator>
+
+#include "ui/VqCreate.h"
+#include "data/VqDBManager.h"
+#include "profile/VqSaveFile.h"
+#include "app/VqSoundManager.h"
+#include "engine/base/Log.h"
+#include "engine/platform/LocalClock.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+constexpr unsigned kClickSound = 80003;
+constexpr const char* kSource = "Classes/menu/VqSignUi";
+constexpr const char* kStampPicture = "res/ui/ui_5/ylq.png";
+
+PLAYER_LOCAL_INFO& profile()
+{
+    return *VqDBManager::sharedDBManager()->getPlayerInfo()->getLocalInfo();
+}
+} // namespace
+
+VqSignUi* VqSignUi::create()
+{
+    return vqCreate(new VqSignUi());
+}
+
+VqSignUi* VqSignUi::getInstance()
+{
+    return vqReadScreen<VqSignUi, VqSignUiLoader>("VqSignUi", "ccb/vq_sign_ui.ccbi");
+}
+
+bool VqSignUi::init()
+{
+    if (!engine::Layer::init()) return false;
+    setTouchPriority(kTouchPriority);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    return true;
+}
+
+void VqSignUi::showDialog(engine::Node* parent)
+{
+    vqShowDialog(this, parent);
+}
+
+engine::MenuHandler VqSignUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
+{
+    return vqFindHandler<VqSignUi>(handlerName, {
+        {"onFirstEvent", &VqSignUi::onFirstEvent},
+        {"onSecondEvent", &VqSignUi::onSecondEvent},
+        {"onThirdEvent", &VqSignUi::onThirdEvent},
+        {"onForthEvent", &VqSignUi::onForthEvent},
+        {"onFifthEvent", &VqSignUi::onFifthEvent},
+        {"onSixthEvent", &VqSignUi::onSixthEvent},
+        {"onSeventhEvent", &VqSignUi::onSeventhEvent},
+        {"onPrizeEvent", &VqSignUi::onPrizeEvent},
+        {"onReturnEvent", &VqSignUi::onReturnEvent},
+    });
+}
+
+bool VqSignUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
+{
+    return vqBindMember(name, "pMenu", node, pMenu, kSource, __LINE__) ||
+           vqBindMember(name, "pFirstButton", node, pFirstButton, kSource, __LINE__) ||
+           vqBindMember(name, "pSecondButton", node, pSecondButton, kSource, __LINE__) ||
+           vqBindMember(name, "pThirdButton", node, pThirdButton, kSource, __LINE__) ||
+           vqBindMember(name, "pForthButton", node, pForthButton, kSource, __LINE__) ||
+           vqBindMember(name, "pFifthButton", node, pFifthButton, kSource, __LINE__) ||
+           vqBindMember(name, "pSixthButton", node, pSixthButton, kSource, __LINE__) ||
+           vqBindMember(name, "pSeventhButton", node, pSeventhButton, kSource, __LINE__) ||
+           vqBindMember(name, "pPrizeButton", node, pPrizeButton, kSource, __LINE__);
+}
+
+engine::MenuItemSprite* VqSignUi::dayButton(int index) const
+{
+    const engine::Ptr<engine::MenuItemSprite>* const buttons[kDays] = {
+        &pFirstButton, &pSecondButton, &pThirdButton, &pForthButton, &pFifthButton, &pSixthButton, &pSeventhButton};
+    return index >= 0 && index < kDays ? buttons[index]->get() : nullptr;
+}
+
+int VqSignUi::dayIndexForToday(const PLAYER_LOCAL_INFO& info, int dayOfMonth, int month, int yearsSince1900)
+{
+    const int32_t* last = info.mLastTime;
+    if (month != last[4] || yearsSince1900 != last[5]) return 0;
+    if (dayOfMonth == last[3]) return info.mSignDayIdx;
+    return dayOfMonth == last[3] + 1 ? info.mSignDayIdx + 1 : 0;
+}
+
+void VqSignUi::onLayoutLoaded(engine::Node*)
+{
+    PLAYER_LOCAL_INFO& info = profile();
+    const std::tm now = engine::LocalClock::shared().now();
+    if (VqPlayerInfo::isSameDay(info.mLastTime, now.tm_mday, now.tm_mon, now.tm_year)) {
+        updateSignUi(info.mIsSigned, info.mSignDayIdx);
+        return;
+    }
+    // Another day: the cycle moves on (or starts again) and that day is drawn as not yet taken.
+    info.mSignDayIdx = dayIndexForToday(info, now.tm_mday, now.tm_mon, now.tm_year);
+    updateSignUi(0, info.mSignDayIdx);
+}
+
+VqSignReward VqSignUi::rewardForDay(int index)
+{
+    static const VqSignReward rewards[kDays] = {{500, 0}, {600, 0}, {700, 0}, {800, 0}, {1000, 0}, {0, 1}, {0, 3}};
+    return index >= 0 && index < kDays ? rewards[index] : VqSignReward{};
+}
+
+void VqSignUi::calcSign(int index)
+{
+    const VqSignReward reward = rewardForDay(index);
+    VqPlayerInfo* player = VqDBManager::sharedDBManager()->getPlayerInfo();
+    if (reward.gold) player->addGold(reward.gold);
+    if (reward.bombs) player->addNBomb(reward.bombs);
+}
+
+void VqSignUi::updateSignUi(int isSigned, int index)
+{
+    if (isSigned == 1 && pPrizeButton) pPrizeButton->setEnabled(false);
+    if (index < 0 || index >= kDays) return;
+    for (int day = 0; day < kDays; ++day) {
+        engine::MenuItemSprite* button = dayButton(day);
+        if (!button) continue;
+        button->setEnabled(day <= index);
+        const bool taken = day < index || (day == index && isSigned == 1);
+        // Redrawing never piles a second stamp on a day.
+        if (!taken || button->getChildByTag(kStampTag)) continue;
+        if (engine::Sprite* stamp = engine::Sprite::create(kStampPicture)) {
+            stamp->setAnchorPoint({0, 0});
+            stamp->setPosition(0, 0);
+            button->addChild(stamp, 1, kStampTag);
+        }
+    }
+}
+
+void VqSignUi::onPrizeEvent(engine::Ref*)
+{
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    PLAYER_LOCAL_INFO& info = profile();
+    info.mIsSigned = 1;
+    calcSign(info.mSignDayIdx);
+    engine::log("mSignDayIdx:%d", info.mSignDayIdx);
+    updateSignUi(1, info.mSignDayIdx);
+    saveWithToday();
+}
+
+void VqSignUi::takeDay(int day)
+{
+    PLAYER_LOCAL_INFO& info = profile();
+    if (info.mIsSigned == 1) return;
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    calcSign(day - 1);
+    info.mIsSigned = 1;
+    updateSignUi(1, info.mSignDayIdx);
+    // The last day of the cycle pays the current day's reward on top.
+    if (day == kDays) calcSign(info.mSignDayIdx);
+    saveWithToday();
+}
+
+void VqSignUi::saveWithToday()
+{
+    VqDBManager::sharedDBManager()->getPlayerInfo()->storeLastTime(engine::LocalClock::shared().now());
+    VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+}
+
+void VqSignUi::onFirstEvent(engine::Ref*)
+{
+    engine::log("onfirstevent");
+    takeDay(1);
+}
+
+void VqSignUi::onSecondEvent(engine::Ref*)
+{
+    engine::log("onSecondEvent");
+    takeDay(2);
+}
+
+void VqSignUi::onThirdEvent(engine::Ref*)
+{
+    engine::log("onThirdEvent");
+    takeDay(3);
+}
+
+void VqSignUi::onForthEvent(engine::Ref*)
+{
+    engine::log("onForthEvent");
+    takeDay(4);
+}
+
+void VqSignUi::onFifthEvent(engine::Ref*)
+{
+    engine::log("onFifthEvent");
+    takeDay(5);
+}
+
+void VqSignUi::onSixthEvent(engine::Ref*) { takeDay(6); }
+
+void VqSignUi::onSeventhEvent(engine::Ref*) { takeDay(7); }
+
+void VqSignUi::onReturnEvent(engine::Ref*)
+{
+    engine::Ptr<VqSignUi> keepAlive(this);
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    removeFromParentAndCleanup(true);
+}

@@ -1,0 +1,63 @@
+#include "menu/VqTip3Ui.h"
+
+#include "ui/VqCreate.h"
+#include "ui/VqLayoutBinding.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+
+VqTip3Ui* VqTip3Ui::getInstance()
+{
+    return create();
+}
+
+VqTip3Ui* VqTip3Ui::create()
+{
+    return vqCreate(new VqTip3Ui());
+}
+
+bool VqTip3Ui::init()
+{
+    if (!Layer::init()) return false;
+    setTouchPriority(kVqGuideTouchPriority);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    if (engine::Sprite* picture = engine::Sprite::create("res/ui/22.png")) {
+        picture->setPosition(400, 225);
+        addChild(picture);
+    }
+    m_menu = engine::Menu::create();
+    addChild(m_menu);
+    m_menu->setAnchorPoint({0, 0});
+    m_menu->setPosition(0, 0);
+    return true;
+}
+
+void VqTip3Ui::showDialog(engine::Node* parent)
+{
+    vqShowDialog(this, parent);
+}
+
+bool VqTip3Ui::touchBegan(engine::Touch* touch)
+{
+    m_menuClaimed = m_menu && m_menu->touchBegan(touch);
+    vqKeepUntilTickEnds(this);
+    removeFromParent();
+    return true;
+}
+
+void VqTip3Ui::touchMoved(engine::Touch* touch)
+{
+    if (m_menuClaimed) m_menu->touchMoved(touch);
+}
+
+void VqTip3Ui::touchEnded(engine::Touch* touch)
+{
+    if (m_menuClaimed) m_menu->touchEnded(touch);
+    m_menuClaimed = false;
+}
+
+void VqTip3Ui::touchCancelled(engine::Touch* touch)
+{
+    if (m_menuClaimed) m_menu->touchCancelled(touch);
+    m_menuClaimed = false;
+}

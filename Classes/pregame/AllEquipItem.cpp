@@ -1,0 +1,72 @@
+#include "pregame/AllEquipItem.h"
+
+#include <algorithm>
+
+#include "data/VqDBManager.h"
+#include "data/VqResourcePaths.h"
+#include "data/VqTextHelper.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+const char* const kUnlockSuffix = "解锁可用";
+} // namespace
+
+AllEquipItem* AllEquipItem::create()
+{
+    return engine::autoreleased(new AllEquipItem());
+}
+
+void AllEquipItem::setLocalEquipInfo(VqLocalWeaponInfo* info)
+{
+    m_localEquipInfo = info;
+    VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
+    if (!info || !info->getLocalInfo() || !profile) return;
+    const unsigned id = static_cast<unsigned>(info->getLocalInfo()->mId);
+    m_canUse = profile->isUseWeaponById(id);
+    m_canEquip = profile->isEquipWeaponById(id);
+    m_isOpen = profile->isOpenWeaponById(id);
+    // Reaching an area gives the player its weapons for good.
+    if (m_isOpen) {
+        const std::vector<uint32_t>& bought = profile->getLocalInfo()->mBuyWeapons;
+        if (std::find(bought.begin(), bought.end(), id) == bought.end()) profile->buyWeapon(id);
+        m_canUse = true;
+    }
+}
+
+engine::Sprite* AllEquipItem::getEquipIcon()
+{
+    if (!m_equipIcon && m_localEquipInfo && m_localEquipInfo->getLocalInfo())
+        m_equipIcon = engine::Sprite::create(VqResourcePaths::weaponSmallIcon(m_localEquipInfo->getLocalInfo()->mResId));
+    return m_equipIcon;
+}
+
+engine::Sprite* AllEquipItem::getEquipNameSprite()
+{
+    if (!m_nameSprite && m_localEquipInfo && m_localEquipInfo->getLocalInfo()) {
+        m_nameSprite = engine::Sprite::create(VqResourcePaths::weaponName(m_localEquipInfo->getLocalInfo()->mNameResId));
+        if (m_nameSprite) m_nameSprite->setAnchorPoint({0, 0});
+    }
+    return m_nameSprite;
+}
+
+engine::Label* AllEquipItem::getOpenLabel()
+{
+    if (m_openLabel || m_isOpen || !m_localEquipInfo || !m_localEquipInfo->getLocalInfo()) return m_openLabel;
+    std::string area;
+    VqLocalSceneInfo* scene = VqDBManager::sharedDBManager()->getLocalSceneInfoById(m_localEquipInfo->getLocalInfo()->mOpenSceneId);
+    if (scene && scene->getLocalInfo()) area = VqTextHelper::gb2312ToUtf8(scene->getLocalInfo()->mName);
+    m_openLabel = engine::Label::create(area + kUnlockSuffix, "Arial", kOpenLabelFontSize);
+    if (m_openLabel) {
+        m_openLabel->setAnchorPoint({0, 0});
+        m_openLabel->setColor(engine::Color3B::white());
+    }
+    return m_openLabel;
+}
+
+void AllEquipItem::resetAllNode()
+{
+    for (engine::Node* piece : {static_cast<engine::Node*>(m_equipIcon.get()), static_cast<engine::Node*>(m_nameSprite.get()),
+                                static_cast<engine::Node*>(m_openLabel.get())})
+        if (piece && piece->getParent()) piece->removeFromParentAndCleanup(true);
+}

@@ -1,0 +1,129 @@
+#include "pregame/VqPreGameUI.h"
+
+#include <string>
+
+#include "ui/VqCreate.h"
+#include "data/VqDBManager.h"
+#include "app/VqGameManager.h"
+#include "app/VqSoundManager.h"
+#include "pregame/VqUplevelUi.h"
+#include "pregame/VqWeaponUi.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/MenuItemSprite.h"
+
+namespace {
+const char* const kSource = "Classes/pregame/VqPreGameUI";
+constexpr unsigned kClickSound = 80003;
+constexpr unsigned kTabSound = 80006;
+} // namespace
+
+VqPreGameUI* VqPreGameUI::getInstance()
+{
+    return vqReadScreen<VqPreGameUI, VqPreGameUILoader>("VqPreGameUI", "ccb/vq_pregame_ui.ccbi");
+}
+
+VqPreGameUI* VqPreGameUI::create()
+{
+    return vqCreate(new VqPreGameUI());
+}
+
+bool VqPreGameUI::init()
+{
+    if (!Layer::init()) return false;
+    setTouchPriority(kVqScreenTouchPriority);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    return true;
+}
+
+bool VqPreGameUI::touchBegan(engine::Touch*)
+{
+    return true;
+}
+
+void VqPreGameUI::update(float)
+{
+    VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
+    if (pGoldNumLabel && profile) pGoldNumLabel->setString(std::to_string(profile->getGoldNum()));
+}
+
+engine::Node* VqPreGameUI::getChildUi() const
+{
+    if (!pChildUiNode || pChildUiNode->getChildrenCount() == 0) return nullptr;
+    return pChildUiNode->getChildren().front();
+}
+
+void VqPreGameUI::showChild(engine::Node* screen)
+{
+    if (!pChildUiNode) return;
+    pChildUiNode->removeAllChildren();
+    if (screen) pChildUiNode->addChild(screen);
+}
+
+void VqPreGameUI::showTabs(bool weaponShown)
+{
+    if (pWeaponButton) pWeaponButton->setEnabled(!weaponShown);
+    if (pUpdateButton) pUpdateButton->setEnabled(weaponShown);
+}
+
+void VqPreGameUI::onLayoutLoaded(engine::Node*)
+{
+    scheduleUpdate();
+    update(0);   // a guide may pause the game before the first frame
+    showChild(VqWeaponUi::getInstance());
+    showTabs(true);
+}
+
+void VqPreGameUI::onWeaponEvent(engine::Ref*)
+{
+    showTabs(true);
+    VqSoundManager::shareSoundManager()->playEffById(kTabSound);
+    if (pStartButton) pStartButton->setVisible(true);
+    showChild(VqWeaponUi::getInstance());
+}
+
+void VqPreGameUI::onUpdateEvent(engine::Ref*)
+{
+    showTabs(false);
+    VqSoundManager::shareSoundManager()->playEffById(kTabSound);
+    if (pStartButton) pStartButton->setVisible(true);
+    showChild(VqUplevelUi::getInstance());
+}
+
+void VqPreGameUI::onStartGame(engine::Ref*)
+{
+    VqGameManager* fight = VqGameManager::sharedGameManager();
+    if (m_gateId == 0) m_gateId = fight->getGateId();
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    fight->setGateId(m_gateId);
+    // The battle scene replaces this one once it is part of the game; until then the fight state
+    // holds the gate and the screen stays.
+    engine::log("pre-game: gate %u chosen, the battle scene is not built yet", m_gateId);
+}
+
+void VqPreGameUI::onExit(engine::Ref*)
+{
+    vqKeepUntilTickEnds(this);
+    engine::Director::shared()->popScene();
+    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+}
+
+engine::MenuHandler VqPreGameUI::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
+{
+    return vqFindHandler<VqPreGameUI>(handlerName, {
+        {"onStartGame", &VqPreGameUI::onStartGame},
+        {"onExit", &VqPreGameUI::onExit},
+        {"onWeaponEvent", &VqPreGameUI::onWeaponEvent},
+        {"onUpdateEvent", &VqPreGameUI::onUpdateEvent},
+    });
+}
+
+bool VqPreGameUI::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
+{
+    return vqBindMember(name, "pChildUiNode", node, pChildUiNode, kSource, __LINE__)
+        || vqBindMember(name, "pGoldNumLabel", node, pGoldNumLabel, kSource, __LINE__)
+        || vqBindMember(name, "pStartButton", node, pStartButton, kSource, __LINE__)
+        || vqBindMember(name, "pWeaponButton", node, pWeaponButton, kSource, __LINE__)
+        || vqBindMember(name, "pUpdateButton", node, pUpdateButton, kSource, __LINE__);
+}

@@ -69,7 +69,7 @@ void VqCopyUi::setMapId(unsigned mapId)
     // The carousel moves the strip itself.
     m_scrollView->setTouchEnabled(false);
     m_scrollView->setPosition(0, 0);
-    engine::Node* holder = m_pTableViewNode ? m_pTableViewNode.get() : static_cast<engine::Node*>(this);
+    engine::Node* holder = pTableViewNode ? pTableViewNode.get() : static_cast<engine::Node*>(this);
     holder->addChild(m_scrollView);
 }
 
@@ -217,7 +217,7 @@ void VqCopyUi::updateCopyIconSize(float)
 
 void VqCopyUi::resetAnimate()
 {
-    vqLoopEffect(m_pMissionSprite, kMissionReminderEffect, 0);
+    vqLoopEffect(pMissionSprite, kMissionReminderEffect, 0);
 }
 
 void VqCopyUi::touchEventAction(LsTouch* touch, int type)
@@ -281,11 +281,11 @@ engine::MenuHandler VqCopyUi::resolveMenuHandler(engine::Ref*, const std::string
 
 bool VqCopyUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
 {
-    return vqBindMember(name, "pTableViewNode", node, m_pTableViewNode, kSource, __LINE__)
-        || vqBindMember(name, "pMissionButton", node, m_pMissionButton, kSource, __LINE__)
-        || vqBindMember(name, "pReturnButton", node, m_pReturnButton, kSource, __LINE__)
-        || vqBindMember(name, "pSureButton", node, m_pSureButton, kSource, __LINE__)
-        || vqBindMember(name, "pMissionSprite", node, m_pMissionSprite, kSource, __LINE__);
+    return vqBindMember(name, "pTableViewNode", node, pTableViewNode, kSource, __LINE__)
+        || vqBindMember(name, "pMissionButton", node, pMissionButton, kSource, __LINE__)
+        || vqBindMember(name, "pReturnButton", node, pReturnButton, kSource, __LINE__)
+        || vqBindMember(name, "pSureButton", node, pSureButton, kSource, __LINE__)
+        || vqBindMember(name, "pMissionSprite", node, pMissionSprite, kSource, __LINE__);
 }
 
 void VqCopyUi::onLayoutLoaded(engine::Node*)

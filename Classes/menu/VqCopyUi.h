@@ -71,11 +71,11 @@ private:
     bool isLocked(int copyId) const;
     int lastPage() const;   // the last page that shows one of the area's chapters
 
-    engine::Ptr<engine::Node> m_pTableViewNode;
-    engine::Ptr<engine::MenuItemImage> m_pMissionButton;
-    engine::Ptr<engine::MenuItemImage> m_pReturnButton;
-    engine::Ptr<engine::MenuItemImage> m_pSureButton;
-    engine::Ptr<engine::Sprite> m_pMissionSprite;
+    engine::Ptr<engine::Node> pTableViewNode;
+    engine::Ptr<engine::MenuItemImage> pMissionButton;
+    engine::Ptr<engine::MenuItemImage> pReturnButton;
+    engine::Ptr<engine::MenuItemImage> pSureButton;
+    engine::Ptr<engine::Sprite> pMissionSprite;
 
     unsigned m_mapId = 0;
     engine::Ptr<engine::ScrollView> m_scrollView;

@@ -43,9 +43,9 @@ bool VqGateUi::init()
 engine::MenuItemImage* VqGateUi::getButtonByPosition(unsigned position) const
 {
     switch (position) {
-    case 0: return m_pGateOneButton;
-    case 1: return m_pGateTwoButton;
-    case 2: return m_pGateThreeButton;
+    case 0: return pGateOneButton;
+    case 1: return pGateTwoButton;
+    case 2: return pGateThreeButton;
     default: return nullptr;
     }
 }
@@ -97,11 +97,11 @@ void VqGateUi::refreshGates()
     if (m_markedPosition == -1) m_markedPosition = kButtonCount - 1;
 
     engine::MenuItemImage* marked = getButtonByPosition(static_cast<unsigned>(m_markedPosition));
-    if (!m_pLightSprite || !marked) return;
-    m_pLightSprite->stopAllActions();
+    if (!pLightSprite || !marked) return;
+    pLightSprite->stopAllActions();
     const engine::Vec2 top = marked->getPosition() + engine::Vec2{0, 40};
-    m_pLightSprite->setPosition(top);
-    m_pLightSprite->runAction(engine::RepeatForever::create(
+    pLightSprite->setPosition(top);
+    pLightSprite->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::MoveBy::create(2.0f, {0, -80}), engine::Place::create(top))));
 }
 
@@ -117,7 +117,7 @@ void VqGateUi::showChapterTitle(int nameResId)
 
 void VqGateUi::resetAnimate()
 {
-    vqLoopEffect(m_pMissionSprite, kMissionReminderEffect, 0);
+    vqLoopEffect(pMissionSprite, kMissionReminderEffect, 0);
 }
 
 void VqGateUi::startGate(unsigned offset)
@@ -171,14 +171,14 @@ engine::MenuHandler VqGateUi::resolveMenuHandler(engine::Ref*, const std::string
 
 bool VqGateUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
 {
-    return vqBindMember(name, "pGateOneButton", node, m_pGateOneButton, kSource, __LINE__)
-        || vqBindMember(name, "pGateTwoButton", node, m_pGateTwoButton, kSource, __LINE__)
-        || vqBindMember(name, "pGateThreeButton", node, m_pGateThreeButton, kSource, __LINE__)
-        || vqBindMember(name, "pLightSprite", node, m_pLightSprite, kSource, __LINE__)
-        || vqBindMember(name, "pMissionSprite", node, m_pMissionSprite, kSource, __LINE__);
+    return vqBindMember(name, "pGateOneButton", node, pGateOneButton, kSource, __LINE__)
+        || vqBindMember(name, "pGateTwoButton", node, pGateTwoButton, kSource, __LINE__)
+        || vqBindMember(name, "pGateThreeButton", node, pGateThreeButton, kSource, __LINE__)
+        || vqBindMember(name, "pLightSprite", node, pLightSprite, kSource, __LINE__)
+        || vqBindMember(name, "pMissionSprite", node, pMissionSprite, kSource, __LINE__);
 }
 
 void VqGateUi::onLayoutLoaded(engine::Node*)
 {
-    if (m_pLightSprite) m_pLightSprite->setScaleX(0.95f);
+    if (pLightSprite) pLightSprite->setScaleX(0.95f);
 }

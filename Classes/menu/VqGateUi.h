@@ -54,11 +54,11 @@ private:
     void refreshGates();
     void showChapterTitle(int nameResId);
 
-    engine::Ptr<engine::MenuItemImage> m_pGateOneButton;
-    engine::Ptr<engine::MenuItemImage> m_pGateTwoButton;
-    engine::Ptr<engine::MenuItemImage> m_pGateThreeButton;
-    engine::Ptr<engine::Sprite> m_pLightSprite;
-    engine::Ptr<engine::Sprite> m_pMissionSprite;
+    engine::Ptr<engine::MenuItemImage> pGateOneButton;
+    engine::Ptr<engine::MenuItemImage> pGateTwoButton;
+    engine::Ptr<engine::MenuItemImage> pGateThreeButton;
+    engine::Ptr<engine::Sprite> pLightSprite;
+    engine::Ptr<engine::Sprite> pMissionSprite;
 
     unsigned m_copyId = 0;
     int m_markedPosition = 0;

@@ -64,13 +64,13 @@ void VqHomeUi::onEnter()
 
 void VqHomeUi::resetAnimate()
 {
-    vqLoopEffect(m_pSignSprite, kSignReminderEffect, kSignReminderRest);
+    vqLoopEffect(pSignSprite, kSignReminderEffect, kSignReminderRest);
 }
 
 void VqHomeUi::setButtonsEnable(bool enabled)
 {
-    for (engine::MenuItemImage* button : {m_pSetButton.get(), m_pHelpButton.get(), m_pExitButton.get(),
-                                          m_pStartButton.get(), m_pSignButton.get(), m_pShopButton.get()})
+    for (engine::MenuItemImage* button : {pSetButton.get(), pHelpButton.get(), pExitButton.get(),
+                                          pStartButton.get(), pSignButton.get(), pShopButton.get()})
         if (button) button->setEnabled(enabled);
 }
 
@@ -177,15 +177,15 @@ engine::MenuHandler VqHomeUi::resolveMenuHandler(engine::Ref*, const std::string
 
 bool VqHomeUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
 {
-    return vqBindMember(name, "pStartButton", node, m_pStartButton, kSource, __LINE__)
-        || vqBindMember(name, "pAboutButton", node, m_pAboutButton, kSource, __LINE__)
-        || vqBindMember(name, "pHelpButton", node, m_pHelpButton, kSource, __LINE__)
-        || vqBindMember(name, "pSetButton", node, m_pSetButton, kSource, __LINE__)
-        || vqBindMember(name, "pSignButton", node, m_pSignButton, kSource, __LINE__)
-        || vqBindMember(name, "pExitButton", node, m_pExitButton, kSource, __LINE__)
-        || vqBindMember(name, "pMoreButton", node, m_pMoreButton, kSource, __LINE__)
-        || vqBindMember(name, "pShopButton", node, m_pShopButton, kSource, __LINE__)
-        || vqBindMember(name, "pSignSprite", node, m_pSignSprite, kSource, __LINE__);
+    return vqBindMember(name, "pStartButton", node, pStartButton, kSource, __LINE__)
+        || vqBindMember(name, "pAboutButton", node, pAboutButton, kSource, __LINE__)
+        || vqBindMember(name, "pHelpButton", node, pHelpButton, kSource, __LINE__)
+        || vqBindMember(name, "pSetButton", node, pSetButton, kSource, __LINE__)
+        || vqBindMember(name, "pSignButton", node, pSignButton, kSource, __LINE__)
+        || vqBindMember(name, "pExitButton", node, pExitButton, kSource, __LINE__)
+        || vqBindMember(name, "pMoreButton", node, pMoreButton, kSource, __LINE__)
+        || vqBindMember(name, "pShopButton", node, pShopButton, kSource, __LINE__)
+        || vqBindMember(name, "pSignSprite", node, pSignSprite, kSource, __LINE__);
 }
 
 void VqHomeUi::onLayoutLoaded(engine::Node*)

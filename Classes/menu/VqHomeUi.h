@@ -55,15 +55,15 @@ protected:
     VqHomeUi() = default;
 
 private:
-    engine::Ptr<engine::MenuItemImage> m_pStartButton;
-    engine::Ptr<engine::MenuItemImage> m_pAboutButton;
-    engine::Ptr<engine::MenuItemImage> m_pHelpButton;
-    engine::Ptr<engine::MenuItemImage> m_pSetButton;
-    engine::Ptr<engine::MenuItemImage> m_pSignButton;
-    engine::Ptr<engine::MenuItemImage> m_pExitButton;
-    engine::Ptr<engine::MenuItemImage> m_pMoreButton;
-    engine::Ptr<engine::MenuItemImage> m_pShopButton;
-    engine::Ptr<engine::Sprite> m_pSignSprite;
+    engine::Ptr<engine::MenuItemImage> pStartButton;
+    engine::Ptr<engine::MenuItemImage> pAboutButton;
+    engine::Ptr<engine::MenuItemImage> pHelpButton;
+    engine::Ptr<engine::MenuItemImage> pSetButton;
+    engine::Ptr<engine::MenuItemImage> pSignButton;
+    engine::Ptr<engine::MenuItemImage> pExitButton;
+    engine::Ptr<engine::MenuItemImage> pMoreButton;
+    engine::Ptr<engine::MenuItemImage> pShopButton;
+    engine::Ptr<engine::Sprite> pSignSprite;
 
     engine::Ptr<engine::ParticleSystem> m_fire;
     engine::Ptr<engine::Sprite> m_gunSprite;

@@ -44,10 +44,10 @@ void VqMapUi::onEnter()
 engine::MenuItemImage* VqMapUi::getAreaButton(unsigned sceneId) const
 {
     switch (sceneId) {
-    case kAreaLA: return m_pLAButton;
-    case kAreaEE: return m_pEEButton;
-    case kAreaEA: return m_pEAButton;
-    case kAreaAI: return m_pAIButton;
+    case kAreaLA: return pLAButton;
+    case kAreaEE: return pEEButton;
+    case kAreaEA: return pEAButton;
+    case kAreaAI: return pAIButton;
     default: return nullptr;
     }
 }
@@ -98,11 +98,11 @@ engine::MenuHandler VqMapUi::resolveMenuHandler(engine::Ref*, const std::string&
 
 bool VqMapUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
 {
-    return vqBindMember(name, "pReturnButton", node, m_pReturnButton, kSource, __LINE__)
-        || vqBindMember(name, "pLAButton", node, m_pLAButton, kSource, __LINE__)
-        || vqBindMember(name, "pEEButton", node, m_pEEButton, kSource, __LINE__)
-        || vqBindMember(name, "pEAButton", node, m_pEAButton, kSource, __LINE__)
-        || vqBindMember(name, "pAIButton", node, m_pAIButton, kSource, __LINE__);
+    return vqBindMember(name, "pReturnButton", node, pReturnButton, kSource, __LINE__)
+        || vqBindMember(name, "pLAButton", node, pLAButton, kSource, __LINE__)
+        || vqBindMember(name, "pEEButton", node, pEEButton, kSource, __LINE__)
+        || vqBindMember(name, "pEAButton", node, pEAButton, kSource, __LINE__)
+        || vqBindMember(name, "pAIButton", node, pAIButton, kSource, __LINE__);
 }
 
 void VqMapUi::onLayoutLoaded(engine::Node*)

@@ -46,11 +46,11 @@ protected:
 private:
     void openArea(unsigned sceneId, unsigned sound);
 
-    engine::Ptr<engine::MenuItemImage> m_pReturnButton;
-    engine::Ptr<engine::MenuItemImage> m_pLAButton;
-    engine::Ptr<engine::MenuItemImage> m_pEEButton;
-    engine::Ptr<engine::MenuItemImage> m_pEAButton;
-    engine::Ptr<engine::MenuItemImage> m_pAIButton;
+    engine::Ptr<engine::MenuItemImage> pReturnButton;
+    engine::Ptr<engine::MenuItemImage> pLAButton;
+    engine::Ptr<engine::MenuItemImage> pEEButton;
+    engine::Ptr<engine::MenuItemImage> pEAButton;
+    engine::Ptr<engine::MenuItemImage> pAIButton;
 };
 
 VQ_SCREEN_LOADER(VqMapUi);

@@ -17,8 +17,8 @@ class Sprite;
 //
 //   bool VqHomeUi::bindLayoutMember(Ref*, const std::string& name, Node* node)
 //   {
-//       return vqBindMember(name, "pStartButton", node, m_pStartButton, "Classes/menu/VqHomeUi", __LINE__)
-//           || vqBindMember(name, "pSignSprite", node, m_pSignSprite, "Classes/menu/VqHomeUi", __LINE__);
+//       return vqBindMember(name, "pStartButton", node, pStartButton, "Classes/menu/VqHomeUi", __LINE__)
+//           || vqBindMember(name, "pSignSprite", node, pSignSprite, "Classes/menu/VqHomeUi", __LINE__);
 //   }
 //   MenuHandler VqHomeUi::resolveMenuHandler(Ref*, const std::string& name)
 //   {

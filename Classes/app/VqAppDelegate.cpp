@@ -3,18 +3,18 @@
 #include "app/VqHostBridge.h"
 #include "app/VqMainUi.h"
 #include "app/VqSoundManager.h"
+#include "data/VqResourcePaths.h"
+#include "data/VqSoundIds.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
-
-namespace {
-constexpr unsigned kMenuMusic = 80000;
-}
+#include "engine/scene/Label.h"
 
 bool VqAppDelegate::applicationDidFinishLaunching()
 {
     engine::Director& director = *engine::Director::shared();
     director.setDesignResolutionSize({800, 480});
     director.setAnimationInterval(1.0 / 60);
+    engine::Label::setDefaultFontFile(VqResourcePaths::kTextFont);
 
     // The host's music switch decides both the music and the effects for the whole run.
     VqSoundManager* sound = VqSoundManager::shareSoundManager();
@@ -22,7 +22,7 @@ bool VqAppDelegate::applicationDidFinishLaunching()
     sound->setMusicValue(volume);
     sound->setEffValue(volume);
     sound->init();
-    sound->playMusicById(kMenuMusic);
+    sound->playMusicById(VqSound::kMenuMusic);
 
     director.runWithScene(VqMainUi::scene());
     return true;

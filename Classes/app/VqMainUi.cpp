@@ -29,7 +29,7 @@ const char* const kSaveName = "user.sys";
 engine::Scene* VqMainUi::scene()
 {
     engine::Scene* scene = engine::Scene::create();
-    if (VqMainUi* root = vqReadScreen<VqMainUi, VqMainUiLoader>("VqMainUi", "ccb/vq_main_ui.ccbi")) scene->addChild(root);
+    if (VqMainUi* root = vqReadScreen<VqMainUi, VqMainUiLoader>("VqMainUi", VqResourcePaths::kMainLayout)) scene->addChild(root);
     return scene;
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/VqDBManager.h"
 #include "data/VqResourcePaths.h"
+#include "data/VqSoundIds.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ptr.h"
@@ -20,8 +21,10 @@ engine::Ptr<VqSoundManager>& instance()
     return manager;
 }
 
-constexpr unsigned kPriorityIds[] = {80004, 80005, 80023, 80025, 80040, 80047, 80048, 80051, 80052};
-constexpr unsigned kBattleMusic[] = {80001, 80002};
+constexpr unsigned kPriorityIds[] = {VqSound::kWin,     VqSound::kLose,      VqSound::kStrike,
+                                     VqSound::kLineStrike, VqSound::kRevival, VqSound::kHurtCry,
+                                     VqSound::kWaveAlarm,  VqSound::kGirlLands, VqSound::kGirlFalls};
+constexpr unsigned kBattleMusic[] = {VqSound::kBattleMusicA, VqSound::kBattleMusicB};
 
 // "sound/<file>" of the record, or empty when the table has no such id (the registry logged it).
 std::string soundPath(unsigned id)

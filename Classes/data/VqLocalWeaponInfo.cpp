@@ -1,36 +1,35 @@
 #include "data/VqLocalWeaponInfo.h"
 
-#include <cstdio>
+#include <string>
 
+#include "data/VqResourcePaths.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
 
-engine::Sprite* spriteFor(const WEAPON_LOCAL_INFO* info, const char* pattern)
+engine::Sprite* spriteFor(const WEAPON_LOCAL_INFO* info, std::string (*path)(int resId))
 {
     if (!info) {
         engine::log("VqLocalWeaponInfo: no record for a weapon picture");
         return nullptr;
     }
-    char path[96];
-    std::snprintf(path, sizeof path, pattern, info->mResId, info->mResId);
-    return engine::Sprite::create(path);
+    return engine::Sprite::create(path(info->mResId));
 }
 
 } // namespace
 
 engine::Sprite* VqLocalWeaponInfo::getWeaponSprite() const
 {
-    return spriteFor(getLocalInfo(), "res/weapon/%d/%d_01.png");
+    return spriteFor(getLocalInfo(), VqResourcePaths::weaponPicture);
 }
 
 engine::Sprite* VqLocalWeaponInfo::getWeaponIconSprite() const
 {
-    return spriteFor(getLocalInfo(), "res/weapon/%d/icon_%d.png");
+    return spriteFor(getLocalInfo(), VqResourcePaths::weaponIcon);
 }
 
 engine::Sprite* VqLocalWeaponInfo::getWeaponSIconSprite() const
 {
-    return spriteFor(getLocalInfo(), "res/weapon/%d/sicon_%d.png");
+    return spriteFor(getLocalInfo(), VqResourcePaths::weaponSmallIcon);
 }

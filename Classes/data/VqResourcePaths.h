@@ -2,8 +2,10 @@
 #include <cstdio>
 #include <string>
 
-// Every resource name the game builds from a number, in one place: the game's classes, the art
-// generator and the validator all call these, so a picture is named the same way everywhere.
+// Every resource name the game uses, in one place: the patterns it fills with numbers and the names
+// it spells outright. The game's classes, the art generator and the validator all take them from
+// here, so a picture is named the same way everywhere. The validator walks the lists that close each
+// group (a new name goes into its list too), so a name with nothing behind it fails validation.
 namespace VqResourcePaths {
 
 inline std::string format(const char* pattern, int a, int b = 0, int c = 0)
@@ -13,30 +15,44 @@ inline std::string format(const char* pattern, int a, int b = 0, int c = 0)
     return buffer;
 }
 
+// ---- Names built from numbers: printf patterns, and the functions that fill them ----
+
 // Weapons (the record's mResId n, or mNameResId for the name picture)
-inline std::string weaponPicture(int n) { return format("res/weapon/%d/%d_01.png", n, n); }
-inline std::string weaponShotFrame(int n, int frame) { return format("res/weapon/%d/%d_%02d.png", n, n, frame); }   // frames 1 and 2
-inline std::string weaponIcon(int n) { return format("res/weapon/%d/icon_%d.png", n, n); }
-inline std::string weaponSmallIcon(int n) { return format("res/weapon/%d/sicon_%d.png", n, n); }
-inline std::string weaponName(int nameResId) { return format("res/weapon/%d/name_%d.png", nameResId, nameResId); }
+constexpr const char* kWeaponPicturePattern = "res/weapon/%d/%d_01.png";
+constexpr const char* kWeaponShotFramePattern = "res/weapon/%d/%d_%02d.png";   // n, n, frame 1 or 2
+constexpr int kWeaponShotFrames = 2;
+constexpr const char* kWeaponIconPattern = "res/weapon/%d/icon_%d.png";
+constexpr const char* kWeaponSmallIconPattern = "res/weapon/%d/sicon_%d.png";
+constexpr const char* kWeaponNamePattern = "res/weapon/%d/name_%d.png";
+inline std::string weaponPicture(int n) { return format(kWeaponPicturePattern, n, n); }
+inline std::string weaponShotFrame(int n, int frame) { return format(kWeaponShotFramePattern, n, n, frame); }
+inline std::string weaponIcon(int n) { return format(kWeaponIconPattern, n, n); }
+inline std::string weaponSmallIcon(int n) { return format(kWeaponSmallIconPattern, n, n); }
+inline std::string weaponName(int nameResId) { return format(kWeaponNamePattern, nameResId, nameResId); }
 
 // Monsters and bosses: state 0 walking, 1 attacking; view 0 front (towards the player), 1 side.
+constexpr const char* kMonsterWalkSheetPattern = "res/monster/%d/%d_walk_%d.plist";       // model, model, view
+constexpr const char* kMonsterAttackSheetPattern = "res/monster/%d/%d_attack_%d.plist";
+constexpr const char* kMonsterWalkFramePattern = "%d_walk_%d_%02d.png";                  // model, view, frame
+constexpr const char* kMonsterAttackFramePattern = "%d_attack_%d_%02d.png";
 inline std::string monsterSheet(int model, int state, int view)
 {
-    return format(state == 0 ? "res/monster/%d/%d_walk_%d.plist" : "res/monster/%d/%d_attack_%d.plist", model, model, view);
+    return format(state == 0 ? kMonsterWalkSheetPattern : kMonsterAttackSheetPattern, model, model, view);
 }
 inline std::string monsterFrame(int model, int state, int view, int frame)
 {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, state == 0 ? "%d_walk_%d_%02d.png" : "%d_attack_%d_%02d.png", model, view, frame);
-    return buffer;
+    return format(state == 0 ? kMonsterWalkFramePattern : kMonsterAttackFramePattern, model, view, frame);
 }
 constexpr int kMonsterFrames = 5;
-inline std::string bossSheet(int model) { return format("res/boss/%d_alive.plist", model); }
-inline std::string bossFrame(int model, int frame) { return format("%d_alive_%02d.png", model, frame); }
+constexpr const char* kBossSheetPattern = "res/boss/%d_alive.plist";
+constexpr const char* kBossFramePattern = "%d_alive_%02d.png";
+constexpr const char* kBossDeadPattern = "res/boss/%d_dead_00.png";
+constexpr const char* kBossMuzzleFlashPattern = "res/boss/%d_huohua_00.png";
+inline std::string bossSheet(int model) { return format(kBossSheetPattern, model); }
+inline std::string bossFrame(int model, int frame) { return format(kBossFramePattern, model, frame); }
 constexpr int kBossFrames = 2;
-inline std::string bossDeadPicture(int model) { return format("res/boss/%d_dead_00.png", model); }
-inline std::string bossMuzzleFlash(int model) { return format("res/boss/%d_huohua_00.png", model); }
+inline std::string bossDeadPicture(int model) { return format(kBossDeadPattern, model); }
+inline std::string bossMuzzleFlash(int model) { return format(kBossMuzzleFlashPattern, model); }
 
 // The player's body: 0 left, 1 right, 2 left-middle, 3 right-middle, 4 middle.
 inline const char* playerDirectionName(int direction)
@@ -48,31 +64,182 @@ inline std::string playerSheet(int direction) { return std::string("res/player/p
 inline std::string playerFrame(int direction, int frame) { return std::string("player_") + playerDirectionName(direction) + format("_%02d.png", frame); }
 constexpr int kPlayerFrames = 3;
 
-// The ally girl: sheet number (90000), pose 0..3, frame 0..3.
-inline std::string girlSheet(int sheet) { return format("res/player/girl/%02d.plist", sheet); }
-inline std::string girlFrame(int sheet, int pose, int frame) { return format("%02d_%02d_%02d.png", sheet, pose, frame); }
+// The ally girl: one sheet, pose 0..3, frame 0..3.
+constexpr int kGirlSheet = 90000;
+constexpr const char* kGirlSheetPattern = "res/player/girl/%02d.plist";
+constexpr const char* kGirlFramePattern = "%02d_%02d_%02d.png";   // sheet, pose, frame
+inline std::string girlSheet(int sheet) { return format(kGirlSheetPattern, sheet); }
+inline std::string girlFrame(int sheet, int pose, int frame) { return format(kGirlFramePattern, sheet, pose, frame); }
 constexpr int kGirlPoses = 4;
 constexpr int kGirlFrames = 4;
 
-// Effects, buffs, props, bullets
-inline std::string effectSheet(int resId) { return format("res/effect/%d.plist", resId); }
-inline std::string effectFrame(int resId, int frame) { return format("%d_%02d.png", resId, frame); }
-inline std::string effectPicture(int resId) { return format("res/effect/%d.png", resId); }   // buff icons
-inline std::string propPicture(int resId) { return format("res/qita/%d.png", resId); }
-inline const char* bulletSheet() { return "res/bullet/bullet.plist"; }
-inline std::string bulletFrame(int resId) { return format("%d.png", resId); }
+// Effects, buffs, props, bullets, blood
+constexpr const char* kEffectSheetPattern = "res/effect/%d.plist";
+constexpr const char* kEffectFramePattern = "%d_%02d.png";
+constexpr const char* kEffectPicturePattern = "res/effect/%d.png";   // buff icons
+constexpr const char* kPropPicturePattern = "res/qita/%d.png";
+constexpr const char* kBulletFramePattern = "%d.png";
+constexpr const char* kBloodFramePattern = "xue_%02d.png";
+inline std::string effectSheet(int resId) { return format(kEffectSheetPattern, resId); }
+inline std::string effectFrame(int resId, int frame) { return format(kEffectFramePattern, resId, frame); }
+inline std::string effectPicture(int resId) { return format(kEffectPicturePattern, resId); }
+inline std::string propPicture(int resId) { return format(kPropPicturePattern, resId); }
+inline std::string bulletFrame(int resId) { return format(kBulletFramePattern, resId); }
+inline std::string bloodFrame(int stain) { return format(kBloodFramePattern, stain); }
+constexpr int kBloodStains = 5;
 
 // Maps and chapters
-inline std::string battleMap(int mapId) { return format("res/map/%d.tmx", mapId); }
-inline std::string coverPicture(int coverId) { return format("res/map/%d.png", coverId); }
-inline std::string chapterPicture(int mapId) { return format("res/map/%d.jpg", mapId); }
-inline std::string chapterTitle(int nameResId) { return format("res/map/%d.png", nameResId); }
+constexpr const char* kBattleMapPattern = "res/map/%d.tmx";
+constexpr const char* kCoverPicturePattern = "res/map/%d.png";
+constexpr const char* kChapterPicturePattern = "res/map/%d.jpg";
+constexpr const char* kChapterTitlePattern = "res/map/%d.png";
+inline std::string battleMap(int mapId) { return format(kBattleMapPattern, mapId); }
+inline std::string coverPicture(int coverId) { return format(kCoverPicturePattern, coverId); }
+inline std::string chapterPicture(int mapId) { return format(kChapterPicturePattern, mapId); }
+inline std::string chapterTitle(int nameResId) { return format(kChapterTitlePattern, nameResId); }
 
 // Screens
-inline std::string shopPicture(int resId) { return format("res/ui/ui_3/%d_1.png", resId); }
-inline std::string countdownPicture(int number) { return format("res/ui/djs%d.png", number); }
-inline std::string helpPage(int page) { return format("res/ui/ui_5/help_%d.png", page); }
+constexpr const char* kShopPicturePattern = "res/ui/ui_3/%d_1.png";
+constexpr const char* kCountdownPattern = "res/ui/djs%d.png";
+constexpr int kCountdownFrom = 3;   // djs3, djs2, djs1
+constexpr const char* kHelpPagePattern = "res/ui/ui_5/help_%d.png";   // 0 the dialog's background, then its pages
+inline std::string shopPicture(int resId) { return format(kShopPicturePattern, resId); }
+inline std::string countdownPicture(int number) { return format(kCountdownPattern, number); }
+inline std::string helpPage(int page) { return format(kHelpPagePattern, page); }
 inline std::string soundFile(const char* fileName) { return std::string("sound/") + fileName; }
-inline std::string layoutFile(const char* name) { return std::string("ccb/") + name + ".ccbi"; }
+
+// The single pictures named by numbers, with what fills each pattern; the validator walks them all.
+// Sheets with frames and the maps' pictures go family by family through the functions above.
+enum class NumberedBy {
+    WeaponResId,       // every weapon's mResId, twice
+    WeaponShotFrame,   // every weapon's mResId twice, then frame 1 .. kWeaponShotFrames
+    WeaponNameResId,   // every weapon's mNameResId, twice
+    BuffResId,         // every buff's mResId
+    PropResId,         // every prop's mResId
+    ChapterMapId,      // every chapter's mMapId
+    ChapterNameResId,  // every chapter's mNameResId
+    ShopResId,         // every shop entry's mResId
+    Countdown,         // 1 .. kCountdownFrom
+    HelpPage,          // 0 .. the help dialog's pages
+};
+struct PicturePattern {
+    const char* format;
+    NumberedBy numbers;
+};
+inline constexpr PicturePattern kPicturePatterns[] = {
+    {kWeaponPicturePattern, NumberedBy::WeaponResId},
+    {kWeaponShotFramePattern, NumberedBy::WeaponShotFrame},
+    {kWeaponIconPattern, NumberedBy::WeaponResId},
+    {kWeaponSmallIconPattern, NumberedBy::WeaponResId},
+    {kWeaponNamePattern, NumberedBy::WeaponNameResId},
+    {kEffectPicturePattern, NumberedBy::BuffResId},
+    {kPropPicturePattern, NumberedBy::PropResId},
+    {kChapterPicturePattern, NumberedBy::ChapterMapId},
+    {kChapterTitlePattern, NumberedBy::ChapterNameResId},
+    {kShopPicturePattern, NumberedBy::ShopResId},
+    {kCountdownPattern, NumberedBy::Countdown},
+    {kHelpPagePattern, NumberedBy::HelpPage},
+};
+
+// ---- Names the game spells outright ----
+
+// The menu screens' pictures
+constexpr const char* kCloseButton = "res/ui/ui_4/x.png";
+constexpr const char* kCloseButtonPressed = "res/ui/ui_4/x1.png";
+constexpr const char* kBuyButton = "res/ui/ui_3/goumai.png";
+constexpr const char* kBuyButtonPressed = "res/ui/ui_3/goumai2.png";
+constexpr const char* kEquipButton = "res/ui/ui_3/zhuangb.png";
+constexpr const char* kEquipButtonPressed = "res/ui/ui_3/zhuangb2.png";
+constexpr const char* kEquipButtonDisabled = "res/ui/ui_3/zhuangb3.png";
+constexpr const char* kUnloadButton = "res/ui/ui_3/xiexia.png";
+constexpr const char* kUnloadButtonPressed = "res/ui/ui_3/xiexia2.png";
+constexpr const char* kEquippedButton = "res/ui/ui_3/yizhuangbei.png";
+constexpr const char* kWeaponMarker = "res/ui/ui_3/maiqiang.png";   // the selected row of the weapon list
+// The weapon list's frame by quality: white, green, blue, purple, gold.
+inline constexpr const char* kQualityFrames[] = {"res/ui/ui_3/baikuang.png", "res/ui/ui_3/lvkuang.png",
+                                                 "res/ui/ui_3/lankuang.png", "res/ui/ui_3/zikuang.png",
+                                                 "res/ui/ui_3/huangkuang.png"};
+constexpr const char* kChapterFrame = "res/ui/ui_1/xzkuang.png";
+constexpr const char* kChapterLock = "res/ui/ui_1/weijiesuo.png";
+constexpr const char* kMissionDoneMark = "res/ui/ui_5/g.png";
+constexpr const char* kSignedStamp = "res/ui/ui_5/ylq.png";
+constexpr const char* kAboutPage = "res/ui/about.png";
+constexpr const char* kLockedChapterTip = "res/ui/22.png";
+// A gate's grade badge; the result screens show them too.
+constexpr const char* kGradeS = "res/qita/s.png";
+constexpr const char* kGradeA = "res/qita/a.png";
+constexpr const char* kGradeB = "res/qita/b.png";
+constexpr const char* kGradeC = "res/qita/c.png";
+constexpr const char* kGradeF = "res/qita/f.png";
+
+// The battle's pictures: banners, marks and bars, the rage strike's stamps, the feedback tips.
+constexpr const char* kTapHint = "res/ui/dianji.png";
+constexpr const char* kSupplyParachute = "res/qita/jls.png";
+constexpr const char* kGirlParachute = "res/qita/jls_girl.png";
+constexpr const char* kSupplyBanner = "res/qita/yzjs.png";
+constexpr const char* kAlliesBanner = "res/qita/tjmv.png";
+constexpr const char* kRageBanner = "res/qita/dazhao.png";
+inline constexpr const char* kRageStamps[] = {"res/qita/1.png", "res/qita/2.png", "res/qita/3.png", "res/qita/4.png"};
+inline constexpr const char* kRageStampFlashes[] = {"res/qita/11.png", "res/qita/22.png", "res/qita/33.png", "res/qita/44.png"};
+constexpr const char* kPlayerHalo = "res/qita/renrenshan.png";
+constexpr const char* kSmallAimMark = "res/qita/scale0.png";
+constexpr const char* kLargeAimMark = "res/qita/scale2.png";
+constexpr const char* kMonsterHealthBar = "res/qita/blood01.png";
+constexpr const char* kBossHealthBar = "res/qita/bossblood01.png";
+constexpr const char* kBossHealthFrame = "res/qita/bossblood02.png";
+constexpr const char* kHurtStainLeft = "res/qita/xuek_01.png";
+constexpr const char* kHurtStainRight = "res/qita/xuek_02.png";
+constexpr const char* kMuzzleFlash = "res/effect/huohua.png";
+constexpr const char* kHeadshotTip = "res/effect/baotou.png";
+constexpr const char* kShadow = "res/effect/diying.png";
+constexpr const char* kRapidFireIcon = "res/effect/20118.png";   // the HUD's, while the buff acts
+constexpr const char* kShieldIcon = "res/effect/20119.png";
+constexpr const char* kDodgeTip = "res/effect/20120.png";
+constexpr const char* kNoDamageTip = "res/effect/20121.png";
+
+inline constexpr const char* kFixedPictures[] = {
+    kCloseButton, kCloseButtonPressed, kBuyButton, kBuyButtonPressed, kEquipButton, kEquipButtonPressed,
+    kEquipButtonDisabled, kUnloadButton, kUnloadButtonPressed, kEquippedButton, kWeaponMarker,
+    kQualityFrames[0], kQualityFrames[1], kQualityFrames[2], kQualityFrames[3], kQualityFrames[4],
+    kChapterFrame, kChapterLock, kMissionDoneMark, kSignedStamp, kAboutPage, kLockedChapterTip,
+    kGradeS, kGradeA, kGradeB, kGradeC, kGradeF,
+    kTapHint, kSupplyParachute, kGirlParachute, kSupplyBanner, kAlliesBanner, kRageBanner,
+    kRageStamps[0], kRageStamps[1], kRageStamps[2], kRageStamps[3],
+    kRageStampFlashes[0], kRageStampFlashes[1], kRageStampFlashes[2], kRageStampFlashes[3],
+    kPlayerHalo, kSmallAimMark, kLargeAimMark, kMonsterHealthBar, kBossHealthBar, kBossHealthFrame,
+    kHurtStainLeft, kHurtStainRight, kMuzzleFlash, kHeadshotTip, kShadow, kRapidFireIcon, kShieldIcon,
+    kDodgeTip, kNoDamageTip,
+};
+
+// Sheets: the bullets' frames are their records' (bulletFrame), the blood's bloodFrame.
+constexpr const char* kBulletSheet = "res/bullet/bullet.plist";
+constexpr const char* kBloodSheet = "res/effect/xue.plist";
+inline constexpr const char* kFixedSheets[] = {kBulletSheet, kBloodSheet};
+
+// Fonts: two bitmap fonts for numbers, and the one TTF every text label draws with.
+constexpr const char* kNumberFont = "font/futura-48.fnt";    // large gold figures ("+25$")
+constexpr const char* kCounterFont = "font/dsdfsdfsdf.fnt";  // small counters ("X3")
+inline constexpr const char* kBitmapFonts[] = {kNumberFont, kCounterFont};
+constexpr const char* kTextFont = "font/cjk.ttc";
+
+// The layouts the screens read
+constexpr const char* kMainLayout = "ccb/vq_main_ui.ccbi";
+constexpr const char* kHomeLayout = "ccb/vq_home_ui.ccbi";
+constexpr const char* kMapLayout = "ccb/vq_map_ui.ccbi";
+constexpr const char* kCopyLayout = "ccb/vq_copy_ui.ccbi";
+constexpr const char* kGateLayout = "ccb/vq_gate_ui.ccbi";
+constexpr const char* kMissionLayout = "ccb/vq_mission_ui.ccbi";
+constexpr const char* kSetUpLayout = "ccb/vq_setup_ui.ccbi";
+constexpr const char* kSignLayout = "ccb/vq_sign_ui.ccbi";
+constexpr const char* kPreGameLayout = "ccb/vq_pregame_ui.ccbi";
+constexpr const char* kWeaponLayout = "ccb/vq_weapon_node.ccbi";
+constexpr const char* kUplevelLayout = "ccb/vq_uplevel_node.ccbi";
+constexpr const char* kShopLayout = "ccb/vq_shop_ui.ccbi";
+constexpr const char* kWeaponGuideLayout = "ccb/vq_guide6_ui.ccbi";
+constexpr const char* kUplevelGuideLayout = "ccb/vq_guide7_ui.ccbi";
+inline constexpr const char* kLayouts[] = {
+    kMainLayout, kHomeLayout,    kMapLayout,    kCopyLayout,    kGateLayout, kMissionLayout,     kSetUpLayout,
+    kSignLayout, kPreGameLayout, kWeaponLayout, kUplevelLayout, kShopLayout, kWeaponGuideLayout, kUplevelGuideLayout,
+};
 
 } // namespace VqResourcePaths

@@ -2,13 +2,12 @@
 
 #include "ui/VqCreate.h"
 #include "app/VqSoundManager.h"
+#include "data/VqSoundIds.h"
+#include "data/VqResourcePaths.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 
 namespace {
-constexpr unsigned kClickSound = 80003;
-constexpr const char* kCloseNormal = "res/ui/ui_4/x.png";
-constexpr const char* kClosePressed = "res/ui/ui_4/x1.png";
 const engine::Vec2 kCanvasCentre{400, 240};
 const engine::Vec2 kClosePosition{239, 150};
 const engine::Color4B kBackdrop{0, 0, 0, 150};
@@ -34,7 +33,8 @@ bool VqAbout::init()
         backdrop->setPosition(-kCanvasCentre.x, -kCanvasCentre.y);
         addChild(backdrop, -1);
     }
-    engine::MenuItemImage* close = engine::MenuItemImage::create(kCloseNormal, kClosePressed, "", this, &VqAbout::onCloseEvent);
+    engine::MenuItemImage* close = engine::MenuItemImage::create(VqResourcePaths::kCloseButton, VqResourcePaths::kCloseButtonPressed,
+                                                                 "", this, &VqAbout::onCloseEvent);
     engine::Menu* menu = engine::Menu::create();
     if (close && menu) {
         close->setSelectorName("onCloseEvent");
@@ -65,6 +65,6 @@ void VqAbout::showDialog(engine::Node* parent)
 void VqAbout::onCloseEvent(engine::Ref*)
 {
     engine::Ptr<VqAbout> keepAlive(this);
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     removeFromParentAndCleanup(true);
 }

@@ -9,6 +9,7 @@
 #include "menu/VqMissionUi.h"
 #include "data/VqResourcePaths.h"
 #include "app/VqSoundManager.h"
+#include "data/VqSoundIds.h"
 #include "menu/VqTip3Ui.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -18,8 +19,6 @@
 namespace {
 
 const char* const kSource = "Classes/menu/VqCopyUi";
-constexpr unsigned kClickSound = 80003;
-constexpr unsigned kEnterSound = 80006;
 constexpr unsigned kMissionReminderEffect = 42004;
 constexpr float kTapDistance = 5;
 constexpr float kPageDragDistance = 50;
@@ -36,7 +35,7 @@ float pageWidth()
 
 VqCopyUi* VqCopyUi::getInstance()
 {
-    return vqReadScreen<VqCopyUi, VqCopyUiLoader>("VqCopyUi", "ccb/vq_copy_ui.ccbi");
+    return vqReadScreen<VqCopyUi, VqCopyUiLoader>("VqCopyUi", VqResourcePaths::kCopyLayout);
 }
 
 VqCopyUi* VqCopyUi::create()
@@ -135,7 +134,7 @@ bool VqCopyUi::isLocked(int copyId) const
 LsTouch* VqCopyUi::getSpriteByCopy(int copyId, int mapId, int nameResId)
 {
     const bool locked = isLocked(copyId);
-    engine::Sprite* frame = engine::Sprite::create("res/ui/ui_1/xzkuang.png");
+    engine::Sprite* frame = engine::Sprite::create(VqResourcePaths::kChapterFrame);
     if (!frame) frame = engine::Sprite::create();
     frame->setPosition(0, -5);
 
@@ -147,7 +146,7 @@ LsTouch* VqCopyUi::getSpriteByCopy(int copyId, int mapId, int nameResId)
         frame->addChild(picture);
     }
     if (locked) {
-        if (engine::Sprite* lock = engine::Sprite::create("res/ui/ui_1/weijiesuo.png")) {
+        if (engine::Sprite* lock = engine::Sprite::create(VqResourcePaths::kChapterLock)) {
             lock->setAnchorPoint({0, 0});
             lock->setPosition(0, 0);
             frame->addChild(lock);
@@ -228,7 +227,7 @@ void VqCopyUi::touchEventAction(LsTouch* touch, int type)
         showLockedTip();
         return;
     }
-    VqSoundManager::shareSoundManager()->playEffById(kEnterSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kEnter);
     openCopy(touch->getEventId());
 }
 
@@ -250,12 +249,12 @@ void VqCopyUi::onReturnEvent(engine::Ref*)
 {
     vqKeepUntilTickEnds(this);
     if (m_container) m_container->popNode();
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
 }
 
 void VqCopyUi::onSureEvent(engine::Ref*)
 {
-    VqSoundManager::shareSoundManager()->playEffById(kEnterSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kEnter);
     const int copyId = getCopyIdByCurPage(m_page);
     if (copyId == 0) return;   // the area has no chapter here
     if (isLocked(copyId))
@@ -266,7 +265,7 @@ void VqCopyUi::onSureEvent(engine::Ref*)
 
 void VqCopyUi::onMissionEvent(engine::Ref*)
 {
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     if (VqMissionUi* missions = VqMissionUi::getInstance()) missions->showDialog(this);
 }
 

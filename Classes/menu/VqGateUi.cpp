@@ -6,6 +6,7 @@
 #include "pregame/VqPreGameUI.h"
 #include "data/VqResourcePaths.h"
 #include "app/VqSoundManager.h"
+#include "data/VqSoundIds.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
@@ -17,8 +18,6 @@
 namespace {
 
 const char* const kSource = "Classes/menu/VqGateUi";
-constexpr unsigned kClickSound = 80003;
-constexpr unsigned kEnterSound = 80006;
 constexpr unsigned kMissionReminderEffect = 42004;
 constexpr unsigned kButtonCount = 3;
 constexpr int kTitleTag = 10;   // badges use the tags of their button positions
@@ -27,7 +26,7 @@ constexpr int kTitleTag = 10;   // badges use the tags of their button positions
 
 VqGateUi* VqGateUi::getInstance()
 {
-    return vqReadScreen<VqGateUi, VqGateUiLoader>("VqGateUi", "ccb/vq_gate_ui.ccbi");
+    return vqReadScreen<VqGateUi, VqGateUiLoader>("VqGateUi", VqResourcePaths::kGateLayout);
 }
 
 VqGateUi* VqGateUi::create()
@@ -53,11 +52,11 @@ engine::MenuItemImage* VqGateUi::getButtonByPosition(unsigned position) const
 const char* VqGateUi::badgePicture(int score)
 {
     switch (score) {
-    case GATE_SCORE_S: return "res/qita/s.png";
-    case GATE_SCORE_A: return "res/qita/a.png";
-    case GATE_SCORE_B: return "res/qita/b.png";
-    case GATE_SCORE_C: return "res/qita/c.png";
-    default: return "res/qita/f.png";
+    case GATE_SCORE_S: return VqResourcePaths::kGradeS;
+    case GATE_SCORE_A: return VqResourcePaths::kGradeA;
+    case GATE_SCORE_B: return VqResourcePaths::kGradeB;
+    case GATE_SCORE_C: return VqResourcePaths::kGradeC;
+    default: return VqResourcePaths::kGradeF;
     }
 }
 
@@ -122,7 +121,7 @@ void VqGateUi::resetAnimate()
 
 void VqGateUi::startGate(unsigned offset)
 {
-    VqSoundManager::shareSoundManager()->playEffById(kEnterSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kEnter);
     VqLocalCopyInfo* copy = VqDBManager::sharedDBManager()->getLocalCopyInfoById(static_cast<int>(m_copyId));
     if (!copy) return;
     const unsigned gateId = static_cast<unsigned>(copy->getLocalInfo()->mFirstGateId) + offset;
@@ -146,7 +145,7 @@ void VqGateUi::onSureEvent(engine::Ref*)
 
 void VqGateUi::onMissionEvent(engine::Ref*)
 {
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     if (VqMissionUi* missions = VqMissionUi::getInstance()) missions->showDialog(this);
 }
 
@@ -154,7 +153,7 @@ void VqGateUi::onReturnEvent(engine::Ref*)
 {
     vqKeepUntilTickEnds(this);
     if (m_container) m_container->popNode();
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
 }
 
 engine::MenuHandler VqGateUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)

@@ -4,13 +4,11 @@
 #include "menu/VqHelpInfoCell.h"
 #include "data/VqResourcePaths.h"
 #include "app/VqSoundManager.h"
+#include "data/VqSoundIds.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
 
 namespace {
-constexpr unsigned kClickSound = 80003;
-constexpr const char* kCloseNormal = "res/ui/ui_4/x.png";
-constexpr const char* kClosePressed = "res/ui/ui_4/x1.png";
 const engine::Size kViewSize{540, 270};
 const engine::Size kCellSize{540, 300};   // taller than the view: each page scrolls through
 const engine::Vec2 kViewPosition{130, 100};
@@ -56,7 +54,8 @@ bool VqHelpUi::init()
     m_closeMenu = engine::Menu::create();
     m_closeMenu->setPosition(0, 0);
     m_closeMenu->setAnchorPoint({0, 0});
-    if (engine::MenuItemImage* close = engine::MenuItemImage::create(kCloseNormal, kClosePressed, "", this, &VqHelpUi::onReturnEvent)) {
+    if (engine::MenuItemImage* close = engine::MenuItemImage::create(VqResourcePaths::kCloseButton, VqResourcePaths::kCloseButtonPressed,
+                                                                     "", this, &VqHelpUi::onReturnEvent)) {
         close->setSelectorName("onReturnEvent");
         close->setPosition(kClosePosition);
         m_closeMenu->addItem(close);
@@ -83,7 +82,7 @@ void VqHelpUi::onReturnEvent(engine::Ref*)
 {
     engine::Ptr<VqHelpUi> keepAlive(this);
     removeFromParentAndCleanup(true);
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
 }
 
 engine::Size VqHelpUi::cellSizeForTable(engine::TableView*)

@@ -9,6 +9,8 @@
 #include "pregame/VqShopUi.h"
 #include "menu/VqSignUi.h"
 #include "app/VqSoundManager.h"
+#include "data/VqSoundIds.h"
+#include "data/VqResourcePaths.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
@@ -19,8 +21,6 @@
 namespace {
 
 const char* const kSource = "Classes/menu/VqHomeUi";
-constexpr unsigned kClickSound = 80003;
-constexpr unsigned kGunSound = 80014;
 constexpr unsigned kSignReminderEffect = 42003;
 constexpr float kSignReminderRest = 2.0f;
 constexpr unsigned kGunfireEffect = 20046;
@@ -33,7 +33,7 @@ int s_shotCount = 0;
 
 VqHomeUi* VqHomeUi::getInstance()
 {
-    return vqReadScreen<VqHomeUi, VqHomeUiLoader>("VqHomeUi", "ccb/vq_home_ui.ccbi");
+    return vqReadScreen<VqHomeUi, VqHomeUiLoader>("VqHomeUi", VqResourcePaths::kHomeLayout);
 }
 
 VqHomeUi* VqHomeUi::create()
@@ -78,7 +78,7 @@ void VqHomeUi::onStartEvent(engine::Ref*)
 {
     if (m_busy) return;
     m_busy = true;
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     if (m_fire) m_fire->stopSystem();
     runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create(this, &VqHomeUi::onDelayEvent)));
     setButtonsEnable(false);
@@ -93,7 +93,7 @@ void VqHomeUi::playGunSoundEff(float)
         unschedule(&VqHomeUi::playGunSoundEff);
         s_shotCount = 0;
     }
-    VqSoundManager::shareSoundManager()->playEffById(kGunSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kPistolShot);
 }
 
 void VqHomeUi::onDelayEvent()
@@ -113,37 +113,37 @@ void VqHomeUi::onDelayEvent()
 void VqHomeUi::onSignEvent(engine::Ref*)
 {
     if (m_busy) return;
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     if (VqSignUi* sign = VqSignUi::getInstance()) sign->showDialog(this);
 }
 
 void VqHomeUi::onSetEvent(engine::Ref*)
 {
     if (m_busy) return;
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     if (VqSetUpUi* settings = VqSetUpUi::getInstance()) addChild(settings);
 }
 
 void VqHomeUi::onHelpEvent(engine::Ref*)
 {
     if (m_busy) return;
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     if (VqHelpUi* help = VqHelpUi::getInstance()) help->showDialog(this);
 }
 
 void VqHomeUi::onExitEvent(engine::Ref*)
 {
     if (m_busy) return;
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     androidExit();
 }
 
 void VqHomeUi::onAboutEvent(engine::Ref*)
 {
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     VqAbout* about = VqAbout::getInstance();
     if (!about) return;
-    about->setShow(engine::Sprite::create("res/ui/about.png"));
+    about->setShow(engine::Sprite::create(VqResourcePaths::kAboutPage));
     about->setPosition(400, 240);
     about->showDialog(this);
 }
@@ -157,7 +157,7 @@ void VqHomeUi::onMoreGameEvent(engine::Ref*)
 void VqHomeUi::onShopEvent(engine::Ref*)
 {
     if (m_busy) return;
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     if (VqShopUi* shop = VqShopUi::getInstance()) shop->showDialog(this);
 }
 

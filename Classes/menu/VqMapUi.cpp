@@ -4,13 +4,13 @@
 #include "ui/VqCreate.h"
 #include "data/VqDBManager.h"
 #include "app/VqSoundManager.h"
+#include "data/VqSoundIds.h"
+#include "data/VqResourcePaths.h"
 #include "engine/ui/MenuItemSprite.h"
 
 namespace {
 
 const char* const kSource = "Classes/menu/VqMapUi";
-constexpr unsigned kClickSound = 80003;
-constexpr unsigned kEnterSound = 80006;
 
 // The areas in campaign order; an area's button opens once the reached area is at least its rank.
 constexpr unsigned kAreaEA = 19003;
@@ -22,7 +22,7 @@ constexpr unsigned kAreaAI = 19004;
 
 VqMapUi* VqMapUi::getInstance()
 {
-    return vqReadScreen<VqMapUi, VqMapUiLoader>("VqMapUi", "ccb/vq_map_ui.ccbi");
+    return vqReadScreen<VqMapUi, VqMapUiLoader>("VqMapUi", VqResourcePaths::kMapLayout);
 }
 
 VqMapUi* VqMapUi::create()
@@ -72,17 +72,17 @@ void VqMapUi::openArea(unsigned sceneId, unsigned sound)
     if (m_container) m_container->pushNode(carousel);
 }
 
-void VqMapUi::onEnterLAEvent(engine::Ref*) { openArea(kAreaLA, kClickSound); }
-void VqMapUi::onEnterEEEvent(engine::Ref*) { openArea(kAreaEE, kEnterSound); }
-void VqMapUi::onEnterEAEvent(engine::Ref*) { openArea(kAreaEA, kClickSound); }
-void VqMapUi::onEnterAIEvent(engine::Ref*) { openArea(kAreaAI, kClickSound); }
+void VqMapUi::onEnterLAEvent(engine::Ref*) { openArea(kAreaLA, VqSound::kClick); }
+void VqMapUi::onEnterEEEvent(engine::Ref*) { openArea(kAreaEE, VqSound::kEnter); }
+void VqMapUi::onEnterEAEvent(engine::Ref*) { openArea(kAreaEA, VqSound::kClick); }
+void VqMapUi::onEnterAIEvent(engine::Ref*) { openArea(kAreaAI, VqSound::kClick); }
 
 void VqMapUi::onReturnEvent(engine::Ref*)
 {
     // The pop releases this screen; keep it until the handler is done.
     vqKeepUntilTickEnds(this);
     if (m_container) m_container->popNode();
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
 }
 
 engine::MenuHandler VqMapUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)

@@ -6,14 +6,14 @@
 #include "data/VqDBManager.h"
 #include "profile/VqSaveFile.h"
 #include "app/VqSoundManager.h"
+#include "data/VqSoundIds.h"
+#include "data/VqResourcePaths.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
-constexpr unsigned kClickSound = 80003;
 constexpr const char* kSource = "Classes/menu/VqMissionUi";
-constexpr const char* kDoneMark = "res/ui/ui_5/g.png";
 constexpr float kProgressFontSize = 20;
 constexpr engine::Color3B kReachedColour{255, 211, 77};
 
@@ -30,7 +30,7 @@ VqMissionUi* VqMissionUi::create()
 
 VqMissionUi* VqMissionUi::getInstance()
 {
-    return vqReadScreen<VqMissionUi, VqMissionUiLoader>("VqMissionUi", "ccb/vq_mission_ui.ccbi");
+    return vqReadScreen<VqMissionUi, VqMissionUiLoader>("VqMissionUi", VqResourcePaths::kMissionLayout);
 }
 
 bool VqMissionUi::init()
@@ -84,7 +84,7 @@ void VqMissionUi::showProgress(engine::Node* holder, int count, int target)
 void VqMissionUi::showDoneMark(engine::Node* holder)
 {
     if (!holder) return;
-    if (engine::Sprite* mark = engine::Sprite::create(kDoneMark)) holder->addChild(mark);
+    if (engine::Sprite* mark = engine::Sprite::create(VqResourcePaths::kMissionDoneMark)) holder->addChild(mark);
 }
 
 void VqMissionUi::onLayoutLoaded(engine::Node*)
@@ -116,7 +116,7 @@ void VqMissionUi::onLayoutLoaded(engine::Node*)
 void VqMissionUi::onPrizeEvent(engine::Ref*)
 {
     if (m_missionOneState == kCounting && m_missionTwoState == kCounting) return;
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     VqPlayerInfo* info = player();
     PLAYER_LOCAL_INFO& local = *info->getLocalInfo();
     struct Mission {
@@ -140,6 +140,6 @@ void VqMissionUi::onPrizeEvent(engine::Ref*)
 void VqMissionUi::onReturnEvent(engine::Ref*)
 {
     engine::Ptr<VqMissionUi> keepAlive(this);
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     removeFromParentAndCleanup(true);
 }

@@ -2,9 +2,10 @@
 
 #include "ui/VqCreate.h"
 #include "app/VqSoundManager.h"
+#include "data/VqSoundIds.h"
+#include "data/VqResourcePaths.h"
 
 namespace {
-constexpr unsigned kClickSound = 80003;
 constexpr const char* kSource = "Classes/menu/VqSetUpUi";
 
 void setShown(engine::Node* node, bool shown)
@@ -20,7 +21,7 @@ VqSetUpUi* VqSetUpUi::create()
 
 VqSetUpUi* VqSetUpUi::getInstance()
 {
-    return vqReadScreen<VqSetUpUi, VqSetUpUiLoader>("VqSetUpUi", "ccb/vq_setup_ui.ccbi");
+    return vqReadScreen<VqSetUpUi, VqSetUpUiLoader>("VqSetUpUi", VqResourcePaths::kSetUpLayout);
 }
 
 bool VqSetUpUi::init()
@@ -79,7 +80,7 @@ void VqSetUpUi::showSwitches()
 void VqSetUpUi::onOpenMusicEvent(engine::Ref*)
 {
     VqSoundManager* sound = VqSoundManager::shareSoundManager();
-    sound->playEffById(kClickSound);
+    sound->playEffById(VqSound::kClick);
     setShown(pMusicOpenButton, true);
     setShown(pMusicCloseButton, false);
     sound->setMusicValue(0.0f);
@@ -89,7 +90,7 @@ void VqSetUpUi::onOpenMusicEvent(engine::Ref*)
 void VqSetUpUi::onCloseMusicEvent(engine::Ref*)
 {
     VqSoundManager* sound = VqSoundManager::shareSoundManager();
-    sound->playEffById(kClickSound);
+    sound->playEffById(VqSound::kClick);
     setShown(pMusicCloseButton, true);
     setShown(pMusicOpenButton, false);
     sound->setMusicValue(1.0f);
@@ -99,7 +100,7 @@ void VqSetUpUi::onCloseMusicEvent(engine::Ref*)
 void VqSetUpUi::onOpenSoundEvent(engine::Ref*)
 {
     VqSoundManager* sound = VqSoundManager::shareSoundManager();
-    sound->playEffById(kClickSound);
+    sound->playEffById(VqSound::kClick);
     setShown(pSoundOpenButton, true);
     setShown(pSoundCloseButton, false);
     sound->setEffValue(0.0f);
@@ -108,7 +109,7 @@ void VqSetUpUi::onOpenSoundEvent(engine::Ref*)
 void VqSetUpUi::onCloseSoundEvent(engine::Ref*)
 {
     VqSoundManager* sound = VqSoundManager::shareSoundManager();
-    sound->playEffById(kClickSound);
+    sound->playEffById(VqSound::kClick);
     setShown(pSoundCloseButton, true);
     setShown(pSoundOpenButton, false);
     sound->setEffValue(1.0f);
@@ -118,5 +119,5 @@ void VqSetUpUi::onReturnEvent(engine::Ref*)
 {
     engine::Ptr<VqSetUpUi> keepAlive(this);
     removeFromParentAndCleanup(true);
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
 }

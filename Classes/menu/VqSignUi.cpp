@@ -8,14 +8,14 @@
 #include "data/VqDBManager.h"
 #include "profile/VqSaveFile.h"
 #include "app/VqSoundManager.h"
+#include "data/VqSoundIds.h"
+#include "data/VqResourcePaths.h"
 #include "engine/base/Log.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
-constexpr unsigned kClickSound = 80003;
 constexpr const char* kSource = "Classes/menu/VqSignUi";
-constexpr const char* kStampPicture = "res/ui/ui_5/ylq.png";
 
 PLAYER_LOCAL_INFO& profile()
 {
@@ -30,7 +30,7 @@ VqSignUi* VqSignUi::create()
 
 VqSignUi* VqSignUi::getInstance()
 {
-    return vqReadScreen<VqSignUi, VqSignUiLoader>("VqSignUi", "ccb/vq_sign_ui.ccbi");
+    return vqReadScreen<VqSignUi, VqSignUiLoader>("VqSignUi", VqResourcePaths::kSignLayout);
 }
 
 bool VqSignUi::init()
@@ -128,7 +128,7 @@ void VqSignUi::updateSignUi(int isSigned, int index)
         const bool taken = day < index || (day == index && isSigned == 1);
         // Redrawing never piles a second stamp on a day.
         if (!taken || button->getChildByTag(kStampTag)) continue;
-        if (engine::Sprite* stamp = engine::Sprite::create(kStampPicture)) {
+        if (engine::Sprite* stamp = engine::Sprite::create(VqResourcePaths::kSignedStamp)) {
             stamp->setAnchorPoint({0, 0});
             stamp->setPosition(0, 0);
             button->addChild(stamp, 1, kStampTag);
@@ -138,7 +138,7 @@ void VqSignUi::updateSignUi(int isSigned, int index)
 
 void VqSignUi::onPrizeEvent(engine::Ref*)
 {
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     PLAYER_LOCAL_INFO& info = profile();
     info.mIsSigned = 1;
     calcSign(info.mSignDayIdx);
@@ -151,7 +151,7 @@ void VqSignUi::takeDay(int day)
 {
     PLAYER_LOCAL_INFO& info = profile();
     if (info.mIsSigned == 1) return;
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     calcSign(day - 1);
     info.mIsSigned = 1;
     updateSignUi(1, info.mSignDayIdx);
@@ -203,6 +203,6 @@ void VqSignUi::onSeventhEvent(engine::Ref*) { takeDay(7); }
 void VqSignUi::onReturnEvent(engine::Ref*)
 {
     engine::Ptr<VqSignUi> keepAlive(this);
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     removeFromParentAndCleanup(true);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/VqCreate.h"
 #include "ui/VqLayoutBinding.h"
+#include "data/VqResourcePaths.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 
@@ -21,7 +22,7 @@ bool VqTip3Ui::init()
     setTouchPriority(kVqGuideTouchPriority);
     setSwallowsTouches(true);
     setTouchEnabled(true);
-    if (engine::Sprite* picture = engine::Sprite::create("res/ui/22.png")) {
+    if (engine::Sprite* picture = engine::Sprite::create(VqResourcePaths::kLockedChapterTip)) {
         picture->setPosition(400, 225);
         addChild(picture);
     }

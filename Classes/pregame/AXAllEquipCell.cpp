@@ -1,11 +1,15 @@
 #include "pregame/AXAllEquipCell.h"
 
+#include <iterator>
+
 #include "pregame/AllEquipItem.h"
 #include "ui/VqCreate.h"
 #include "data/VqDBManager.h"
 #include "ui/VqLayoutBinding.h"
 #include "app/VqSoundManager.h"
+#include "data/VqSoundIds.h"
 #include "pregame/VqWeaponUi.h"
+#include "data/VqResourcePaths.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -13,10 +17,6 @@
 #include "engine/ui/MenuItemSprite.h"
 
 namespace {
-
-constexpr unsigned kEquipSound = 80036;
-constexpr unsigned kUnloadSound = 80035;
-constexpr unsigned kClickSound = 80003;
 
 const engine::Vec2 kFramePosition{5, 0};
 const engine::Vec2 kMarkerPosition{-10, -15};
@@ -48,18 +48,18 @@ bool AXAllEquipCell::init()
     m_frame->setPosition(kFramePosition);
     addChild(m_frame, kFrameZ);
 
-    m_selectedSprite = engine::Sprite::create("res/ui/ui_3/maiqiang.png");
+    m_selectedSprite = engine::Sprite::create(VqResourcePaths::kWeaponMarker);
     if (!m_selectedSprite) m_selectedSprite = engine::Sprite::create();
     m_selectedSprite->setAnchorPoint({0, 0});
     m_selectedSprite->setPosition(kMarkerPosition);
     m_selectedSprite->setVisible(false);
     addChild(m_selectedSprite, kMarkerZ);
 
-    m_equipButton = engine::MenuItemImage::create("res/ui/ui_3/zhuangb.png", "res/ui/ui_3/zhuangb2.png",
-                                                  "res/ui/ui_3/zhuangb3.png", this, &AXAllEquipCell::onLoadEquipEvent);
-    m_unloadButton = engine::MenuItemImage::create("res/ui/ui_3/xiexia.png", "res/ui/ui_3/xiexia2.png", "", this,
-                                                   &AXAllEquipCell::onUnloadEquipEvent);
-    m_haveEquipButton = engine::MenuItemImage::create("res/ui/ui_3/yizhuangbei.png", "res/ui/ui_3/yizhuangbei.png", "",
+    m_equipButton = engine::MenuItemImage::create(VqResourcePaths::kEquipButton, VqResourcePaths::kEquipButtonPressed,
+                                                  VqResourcePaths::kEquipButtonDisabled, this, &AXAllEquipCell::onLoadEquipEvent);
+    m_unloadButton = engine::MenuItemImage::create(VqResourcePaths::kUnloadButton, VqResourcePaths::kUnloadButtonPressed, "",
+                                                   this, &AXAllEquipCell::onUnloadEquipEvent);
+    m_haveEquipButton = engine::MenuItemImage::create(VqResourcePaths::kEquippedButton, VqResourcePaths::kEquippedButton, "",
                                                       this, &AXAllEquipCell::onHaveEquipEvent);
     m_menu = engine::Menu::create();
     m_menu->setPosition({0, 0});
@@ -74,9 +74,8 @@ bool AXAllEquipCell::init()
 
 const char* AXAllEquipCell::framePicture(int quality)
 {
-    static const char* const frames[] = {"res/ui/ui_3/baikuang.png", "res/ui/ui_3/lvkuang.png", "res/ui/ui_3/lankuang.png",
-                                         "res/ui/ui_3/zikuang.png", "res/ui/ui_3/huangkuang.png"};
-    return quality >= 0 && quality < 5 ? frames[quality] : nullptr;
+    const auto& frames = VqResourcePaths::kQualityFrames;
+    return quality >= 0 && quality < int(std::size(frames)) ? frames[quality] : nullptr;
 }
 
 void AXAllEquipCell::showPiece(engine::Ptr<engine::Node>& slot, engine::Node* piece, engine::Vec2 position)
@@ -157,7 +156,7 @@ void AXAllEquipCell::selectThisRow()
 
 void AXAllEquipCell::onLoadEquipEvent(engine::Ref*)
 {
-    VqSoundManager::shareSoundManager()->playEffById(kEquipSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kWeaponOn);
     VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
     if (const WEAPON_LOCAL_INFO* weapon = shownWeapon(); profile && weapon) profile->equipWeapon(static_cast<unsigned>(weapon->mId));
     selectThisRow();
@@ -165,7 +164,7 @@ void AXAllEquipCell::onLoadEquipEvent(engine::Ref*)
 
 void AXAllEquipCell::onUnloadEquipEvent(engine::Ref*)
 {
-    VqSoundManager::shareSoundManager()->playEffById(kUnloadSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kWeaponOff);
     VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
     if (const WEAPON_LOCAL_INFO* weapon = shownWeapon(); profile && weapon) profile->unLoadWeapon(static_cast<unsigned>(weapon->mId));
     selectThisRow();
@@ -173,6 +172,6 @@ void AXAllEquipCell::onUnloadEquipEvent(engine::Ref*)
 
 void AXAllEquipCell::onHaveEquipEvent(engine::Ref*)
 {
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     selectThisRow();
 }

@@ -6,21 +6,21 @@
 #include "data/VqDBManager.h"
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
+#include "data/VqSoundIds.h"
 #include "pregame/VqUplevelUi.h"
 #include "pregame/VqWeaponUi.h"
+#include "data/VqResourcePaths.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/MenuItemSprite.h"
 
 namespace {
 const char* const kSource = "Classes/pregame/VqPreGameUI";
-constexpr unsigned kClickSound = 80003;
-constexpr unsigned kTabSound = 80006;
 } // namespace
 
 VqPreGameUI* VqPreGameUI::getInstance()
 {
-    return vqReadScreen<VqPreGameUI, VqPreGameUILoader>("VqPreGameUI", "ccb/vq_pregame_ui.ccbi");
+    return vqReadScreen<VqPreGameUI, VqPreGameUILoader>("VqPreGameUI", VqResourcePaths::kPreGameLayout);
 }
 
 VqPreGameUI* VqPreGameUI::create()
@@ -78,7 +78,7 @@ void VqPreGameUI::onLayoutLoaded(engine::Node*)
 void VqPreGameUI::onWeaponEvent(engine::Ref*)
 {
     showTabs(true);
-    VqSoundManager::shareSoundManager()->playEffById(kTabSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kEnter);
     if (pStartButton) pStartButton->setVisible(true);
     showChild(VqWeaponUi::getInstance());
 }
@@ -86,7 +86,7 @@ void VqPreGameUI::onWeaponEvent(engine::Ref*)
 void VqPreGameUI::onUpdateEvent(engine::Ref*)
 {
     showTabs(false);
-    VqSoundManager::shareSoundManager()->playEffById(kTabSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kEnter);
     if (pStartButton) pStartButton->setVisible(true);
     showChild(VqUplevelUi::getInstance());
 }
@@ -95,7 +95,7 @@ void VqPreGameUI::onStartGame(engine::Ref*)
 {
     VqGameManager* fight = VqGameManager::sharedGameManager();
     if (m_gateId == 0) m_gateId = fight->getGateId();
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     fight->setGateId(m_gateId);
     // The battle scene replaces this one once it is part of the game; until then the fight state
     // holds the gate and the screen stays.
@@ -106,7 +106,7 @@ void VqPreGameUI::onExit(engine::Ref*)
 {
     vqKeepUntilTickEnds(this);
     engine::Director::shared()->popScene();
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
 }
 
 engine::MenuHandler VqPreGameUI::resolveMenuHandler(engine::Ref*, const std::string& handlerName)

@@ -1,12 +1,11 @@
 #include "pregame/VqShopInfoCell.h"
 
 #include "ui/VqCreate.h"
+#include "data/VqResourcePaths.h"
 #include "engine/base/Log.h"
 
 namespace {
 
-const char* const kBuyNormal = "res/ui/ui_3/goumai.png";
-const char* const kBuyPressed = "res/ui/ui_3/goumai2.png";
 const engine::Vec2 kFirstBuyPosition{280, 40};
 const engine::Vec2 kSecondBuyPosition{630, 40};
 const engine::Vec2 kFirstPicturePosition{200, 60};
@@ -31,8 +30,10 @@ bool VqShopInfoCell::init()
     m_menu->setAnchorPoint({0, 0});
     m_menu->setPosition(0, 0);
     addChild(m_menu, 1);
-    m_firstBuyButton = engine::MenuItemImage::create(kBuyNormal, kBuyPressed, "", this, &VqShopInfoCell::onBuyFirstGoods);
-    m_secondBuyButton = engine::MenuItemImage::create(kBuyNormal, kBuyPressed, "", this, &VqShopInfoCell::onBuySecondGoods);
+    m_firstBuyButton = engine::MenuItemImage::create(VqResourcePaths::kBuyButton, VqResourcePaths::kBuyButtonPressed, "", this,
+                                                     &VqShopInfoCell::onBuyFirstGoods);
+    m_secondBuyButton = engine::MenuItemImage::create(VqResourcePaths::kBuyButton, VqResourcePaths::kBuyButtonPressed, "", this,
+                                                      &VqShopInfoCell::onBuySecondGoods);
     if (m_firstBuyButton) {
         m_firstBuyButton->setSelectorName("onBuyFirstGoods");
         m_firstBuyButton->setPosition(kFirstBuyPosition);

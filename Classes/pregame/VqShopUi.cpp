@@ -4,23 +4,22 @@
 #include "data/VqDBManager.h"
 #include "pregame/VqShopInfoCell.h"
 #include "app/VqSoundManager.h"
+#include "data/VqSoundIds.h"
 #include "pregame/VqWeaponUi.h"
+#include "data/VqResourcePaths.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
 
 namespace {
 
 const char* const kSource = "Classes/pregame/VqShopUi";
-const char* const kCloseNormal = "res/ui/ui_4/x.png";
-const char* const kClosePressed = "res/ui/ui_4/x1.png";
 const engine::Vec2 kClosePosition{744, 434};
-constexpr unsigned kClickSound = 80003;
 
 } // namespace
 
 VqShopUi* VqShopUi::getInstance()
 {
-    return vqReadScreen<VqShopUi, VqShopUiLoader>("VqShopUi", "ccb/vq_shop_ui.ccbi");
+    return vqReadScreen<VqShopUi, VqShopUiLoader>("VqShopUi", VqResourcePaths::kShopLayout);
 }
 
 VqShopUi* VqShopUi::create()
@@ -37,7 +36,8 @@ bool VqShopUi::init()
     m_closeMenu = engine::Menu::create();
     m_closeMenu->setAnchorPoint({0, 0});
     m_closeMenu->setPosition(0, 0);
-    if (engine::MenuItemImage* close = engine::MenuItemImage::create(kCloseNormal, kClosePressed, "", this, &VqShopUi::onCloseEvent)) {
+    if (engine::MenuItemImage* close = engine::MenuItemImage::create(VqResourcePaths::kCloseButton, VqResourcePaths::kCloseButtonPressed,
+                                                                     "", this, &VqShopUi::onCloseEvent)) {
         close->setSelectorName("onCloseEvent");
         close->setPosition(kClosePosition);
         m_closeMenu->addItem(close);
@@ -78,7 +78,7 @@ void VqShopUi::onCloseEvent(engine::Ref*)
 {
     vqKeepUntilTickEnds(this);
     removeFromParentAndCleanup(true);
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
 }
 
 void VqShopUi::resetAnimate()

@@ -8,7 +8,9 @@
 #include "menu/VqGuideUi.h"
 #include "profile/VqSaveFile.h"
 #include "app/VqSoundManager.h"
+#include "data/VqSoundIds.h"
 #include "data/VqTextHelper.h"
+#include "data/VqResourcePaths.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -16,9 +18,7 @@
 namespace {
 
 const char* const kSource = "Classes/pregame/VqUplevelUi";
-const char* const kGuideLayout = "ccb/vq_guide7_ui.ccbi";
 const char* const kSaveName = "user.sys";
-constexpr unsigned kClickSound = 80003;
 constexpr int kGuideZ = 100;   // above the focus frame and everything else of the panel
 
 // The layout names the nine level labels with one odd spelling ("pthree..."); kept as written.
@@ -72,7 +72,7 @@ int levelOf(unsigned item)
 
 VqUplevelUi* VqUplevelUi::getInstance()
 {
-    return vqReadScreen<VqUplevelUi, VqUplevelUiLoader>("VqUplevelUi", "ccb/vq_uplevel_node.ccbi");
+    return vqReadScreen<VqUplevelUi, VqUplevelUiLoader>("VqUplevelUi", VqResourcePaths::kUplevelLayout);
 }
 
 VqUplevelUi* VqUplevelUi::create()
@@ -178,7 +178,7 @@ void VqUplevelUi::selectItem(unsigned item)
     m_selectedItem = item;
     if (pFocusSprite) pFocusSprite->setPosition(focusPosition(item));
     updateUpLevel();
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
 }
 
 void VqUplevelUi::onOneEvent(engine::Ref*) { selectItem(1); }
@@ -207,7 +207,7 @@ void VqUplevelUi::onGoldUpLevel(engine::Ref*)
     if (level + 1 == kMaxLevel && onGoldUpLevelButton) onGoldUpLevelButton->setEnabled(false);
     calcUpLevel(static_cast<int>(m_selectedItem));
     updateUpLevel();
-    VqSoundManager::shareSoundManager()->playEffById(kClickSound);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
 }
 
 engine::MenuHandler VqUplevelUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
@@ -245,7 +245,7 @@ void VqUplevelUi::onLayoutLoaded(engine::Node*)
     if (!player || player->getSkillStep()) return;
     // Shown once per profile. The touch that closes a guide advances the tutorial step; this guide
     // stands outside that chain, so the step is lowered first and comes back to where it was.
-    if (VqGuideUi* guide = VqGuideUi::getInstance(kGuideLayout)) addChild(guide, kGuideZ);
+    if (VqGuideUi* guide = VqGuideUi::getInstance(VqResourcePaths::kUplevelGuideLayout)) addChild(guide, kGuideZ);
     player->setSkillStep(1);
     player->setStep(player->getStep() - 1);
 }

@@ -7,6 +7,7 @@
 #include "ui/VqCreate.h"
 #include "data/VqDBManager.h"
 #include "menu/VqGuideUi.h"
+#include "data/VqResourcePaths.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
@@ -16,7 +17,6 @@
 namespace {
 
 const char* const kSource = "Classes/pregame/VqWeaponUi";
-const char* const kWeaponGuide = "ccb/vq_guide6_ui.ccbi";
 constexpr int kNewProfileStep = -1;
 constexpr int kGuideZ = 100;
 constexpr float kHintHold = 0.5f;
@@ -35,7 +35,7 @@ engine::Action* VqWeaponUi::scrollHintSteps(engine::Vec2 start, float step)
 
 VqWeaponUi* VqWeaponUi::getInstance()
 {
-    return vqReadScreen<VqWeaponUi, VqWeaponUiLoader>("VqWeaponUi", "ccb/vq_weapon_node.ccbi");
+    return vqReadScreen<VqWeaponUi, VqWeaponUiLoader>("VqWeaponUi", VqResourcePaths::kWeaponLayout);
 }
 
 VqWeaponUi* VqWeaponUi::create()
@@ -113,7 +113,7 @@ void VqWeaponUi::onEnter()
     if (m_list) m_list->reloadData();
     VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
     if (profile && profile->getStep() == kNewProfileStep)
-        if (VqGuideUi* guide = VqGuideUi::getInstance(kWeaponGuide)) addChild(guide, kGuideZ);
+        if (VqGuideUi* guide = VqGuideUi::getInstance(VqResourcePaths::kWeaponGuideLayout)) addChild(guide, kGuideZ);
     resetAnimate();
 }
 

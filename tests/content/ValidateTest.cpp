@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "data/VqResourcePaths.h"
+#include "data/VqSoundIds.h"
 #include "support/HostProcess.h"
 
 namespace fs = std::filesystem;
@@ -65,6 +70,49 @@ TEST(Validate, ABrokenCopyFailsWithOneLinePerFault)
              "res/effect/xue.plist: no frame xue_02.png (blood on the screen)\n",
              "data/eff_binary: no record for effect 42004 (played by number)\n",
          })
+        EXPECT_NE(run.out.find(line), std::string::npos) << "missing: " << line << "in:\n" << run.out;
+}
+
+// The validator walks the game's own lists: with every name in them gone from a copy of the
+// resources, each one is reported, and so are the pictures the patterns make from records.
+TEST(Validate, EveryNameTheGameUsesIsReportedWhenMissing)
+{
+    namespace paths = VqResourcePaths;
+    const fs::path copy = fs::temp_directory_path() / "outpost-validate-unnamed";
+    fs::remove_all(copy);
+    fs::copy(OUTPOST_RESOURCES, copy, fs::copy_options::recursive);
+    std::vector<std::string> expected;
+    auto gone = [&](const std::string& path, const std::string& line) {
+        EXPECT_TRUE(fs::remove(copy / path)) << path << " was not in the built resources";
+        expected.push_back(line + "\n");
+    };
+    for (const char* path : paths::kFixedPictures) gone(path, std::string(path) + ": missing or unreadable (named by the game)");
+    for (const char* path : paths::kFixedSheets) gone(path, std::string(path) + ": missing or unreadable sheet (named by the game)");
+    for (const char* path : paths::kBitmapFonts) gone(path, std::string(path) + ": missing or unreadable bitmap font");
+    gone(paths::kTextFont, std::string(paths::kTextFont) + ": missing (the text labels' font)");
+    for (const char* path : paths::kLayouts) gone(path, std::string(path) + ": missing (named by the game)");
+    gone(paths::weaponSmallIcon(10002), paths::weaponSmallIcon(10002) + ": missing or unreadable (weapon 10002)");
+    gone(paths::helpPage(3), paths::helpPage(3) + ": missing or unreadable (the help dialog)");
+
+    // Each sound the game plays loses its record: its id moves out of the way (records are 36 bytes,
+    // the id first, little-endian).
+    std::string sounds = host_process::readFile(copy / "data/sound_binary");
+    ASSERT_EQ(sounds.size() % 36, 0u);
+    for (std::size_t at = 0; at < sounds.size(); at += 36) {
+        uint32_t id = 0;
+        std::memcpy(&id, sounds.data() + at, sizeof id);
+        if (std::find(std::begin(VqSound::kAllUsed), std::end(VqSound::kAllUsed), id) == std::end(VqSound::kAllUsed)) continue;
+        const uint32_t moved = id + 1000;
+        std::memcpy(sounds.data() + at, &moved, sizeof moved);
+        expected.push_back("data/sound_binary: no record for sound " + std::to_string(id) + " (played by the game)\n");
+    }
+    std::ofstream(copy / "data/sound_binary", std::ios::binary) << sounds;
+    ASSERT_GE(expected.size(), std::size(VqSound::kAllUsed));
+
+    const host_process::Result run = validate(copy);
+    fs::remove_all(copy);
+    EXPECT_EQ(run.exitCode, 1);
+    for (const std::string& line : expected)
         EXPECT_NE(run.out.find(line), std::string::npos) << "missing: " << line << "in:\n" << run.out;
 }
 

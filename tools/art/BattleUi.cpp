@@ -4,6 +4,9 @@
 #include <cstdio>
 
 #include "art/ArtJob.h"
+#include "data/VqResourcePaths.h"
+
+namespace paths = VqResourcePaths;
 
 namespace art {
 namespace {
@@ -223,45 +226,45 @@ bool drawBattleUi(ArtJob& job)
     bool ok = true;
     const auto& props = job.catalog().props;
     for (std::size_t i = 0; i < props.size(); ++i) {
-        ok = job.png(prop(static_cast<int>(i)), "res/qita/" + std::to_string(props[i]) + ".png") && ok;
-        job.sample("battle", "res/qita/" + std::to_string(props[i]) + ".png");
+        ok = job.png(prop(static_cast<int>(i)), paths::propPicture(props[i])) && ok;
+        job.sample("battle", paths::propPicture(props[i]));
     }
-    ok = job.png(parachute(prop(2)), "res/qita/jls.png") && ok;
-    ok = job.png(halo(), "res/qita/renrenshan.png") && ok;
-    ok = job.png(aimMark(128, palette::fireYellow), "res/qita/scale0.png") && ok;
-    ok = job.png(aimMark(192, palette::fireRed), "res/qita/scale2.png") && ok;
-    ok = job.png(bar(48, 6, palette::fireRed), "res/qita/blood01.png") && ok;
-    ok = job.png(bar(296, 10, palette::fireRed), "res/qita/bossblood01.png") && ok;
-    ok = job.png(barFrame(300, 14), "res/qita/bossblood02.png") && ok;
+    ok = job.png(parachute(prop(2)), paths::kSupplyParachute) && ok;
+    ok = job.png(halo(), paths::kPlayerHalo) && ok;
+    ok = job.png(aimMark(128, palette::fireYellow), paths::kSmallAimMark) && ok;
+    ok = job.png(aimMark(192, palette::fireRed), paths::kLargeAimMark) && ok;
+    ok = job.png(bar(48, 6, palette::fireRed), paths::kMonsterHealthBar) && ok;
+    ok = job.png(bar(296, 10, palette::fireRed), paths::kBossHealthBar) && ok;
+    ok = job.png(barFrame(300, 14), paths::kBossHealthFrame) && ok;
     ok = job.png(bar(114, 12, palette::monsterGreen.shade(1.2)), "res/ui/battle/player_blood.png") && ok;
     ok = job.png(bar(24, 179, palette::fireOrange), "res/ui/battle/rage_bar.png") && ok;
     ok = job.png(barFrame(28, 183), "res/ui/battle/rage_frame.png") && ok;
     ok = job.png(barFrame(118, 16), "res/ui/battle/player_blood_frame.png") && ok;
-    ok = job.png(edgeStain(292, true), "res/qita/xuek_01.png") && ok;
-    ok = job.png(edgeStain(222, false), "res/qita/xuek_02.png") && ok;
+    ok = job.png(edgeStain(292, true), paths::kHurtStainLeft) && ok;
+    ok = job.png(edgeStain(222, false), paths::kHurtStainRight) && ok;
     const struct {
-        const char* file;
+        const char* path;
         const char* letter;
         Colour colour;
-    } grades[] = {{"s", "S", palette::gold}, {"a", "A", palette::fireOrange}, {"b", "B", palette::player},
-                  {"c", "C", palette::monsterGreen}, {"f", "F", palette::steel}};
+    } grades[] = {{paths::kGradeS, "S", palette::gold}, {paths::kGradeA, "A", palette::fireOrange}, {paths::kGradeB, "B", palette::player},
+                  {paths::kGradeC, "C", palette::monsterGreen}, {paths::kGradeF, "F", palette::steel}};
     for (const auto& g : grades)
-        ok = job.png(badge(g.letter, g.colour), std::string("res/qita/") + g.file + ".png") && ok;
-    ok = job.png(banner("物资空投", 360, 80, palette::player), "res/qita/yzjs.png") && ok;
-    ok = job.png(banner("天降奇兵", 360, 80, palette::monsterPurple), "res/qita/tjmv.png") && ok;
-    ok = job.png(banner("火力全开", 800, 140, palette::fireRed), "res/qita/dazhao.png") && ok;
+        ok = job.png(badge(g.letter, g.colour), g.path) && ok;
+    ok = job.png(banner("物资空投", 360, 80, palette::player), paths::kSupplyBanner) && ok;
+    ok = job.png(banner("天降奇兵", 360, 80, palette::monsterPurple), paths::kAlliesBanner) && ok;
+    ok = job.png(banner("火力全开", 800, 140, palette::fireRed), paths::kRageBanner) && ok;
     const char* stamps[] = {"火", "力", "全", "开"};
     for (int i = 0; i < 4; ++i) {
-        const std::string n = std::to_string(i + 1);
-        ok = job.png(stamp(stamps[i]), "res/qita/" + n + ".png") && ok;
-        ok = job.png(stampFlash(), "res/qita/" + n + n + ".png") && ok;
+        ok = job.png(stamp(stamps[i]), paths::kRageStamps[i]) && ok;
+        ok = job.png(stampFlash(), paths::kRageStampFlashes[i]) && ok;
     }
-    for (int n = 1; n <= 3; ++n)
-        ok = job.png(countdownDigit(n), "res/ui/djs" + std::to_string(n) + ".png") && ok;
-    ok = job.png(tapHint(), "res/ui/dianji.png") && ok;
-    for (const char* path : {"res/qita/jls.png", "res/qita/s.png", "res/qita/f.png", "res/qita/yzjs.png", "res/qita/dazhao.png",
-                             "res/qita/1.png", "res/qita/scale0.png", "res/qita/bossblood02.png", "res/ui/djs3.png"})
+    for (int n = 1; n <= paths::kCountdownFrom; ++n)
+        ok = job.png(countdownDigit(n), paths::countdownPicture(n)) && ok;
+    ok = job.png(tapHint(), paths::kTapHint) && ok;
+    for (const char* path : {paths::kSupplyParachute, paths::kGradeS, paths::kGradeF, paths::kSupplyBanner, paths::kRageBanner,
+                             paths::kRageStamps[0], paths::kSmallAimMark, paths::kBossHealthFrame})
         job.sample("battle", path);
+    job.sample("battle", paths::countdownPicture(paths::kCountdownFrom));
     return ok;
 }
 

@@ -2,9 +2,11 @@
 // post: the fly boss (a gunship), the panzer, the tank and the UFO. Two living frames (rotors,
 // treads and lights move), a wreck picture, and the muzzle flash the guns show.
 #include <cmath>
-#include <cstdio>
 
 #include "art/ArtJob.h"
+#include "data/VqResourcePaths.h"
+
+namespace paths = VqResourcePaths;
 
 namespace art {
 namespace {
@@ -223,19 +225,16 @@ bool drawBosses(ArtJob& job)
 {
     bool ok = true;
     for (int resId : job.catalog().bosses) {
-        const std::string id = std::to_string(resId);
         SpriteSheet alive;
-        for (int f = 0; f < 2; ++f) {
-            char name[48];
-            std::snprintf(name, sizeof name, "%d_alive_%02d.png", resId, f);
-            alive.add(name, drawBoss(resId, f, false));
-        }
-        ok = job.sheet(alive, "res/boss/" + id + "_alive.plist") && ok;
-        ok = job.png(drawBoss(resId, 0, true), "res/boss/" + id + "_dead_00.png") && ok;
+        for (int f = 0; f < paths::kBossFrames; ++f)
+            alive.add(paths::bossFrame(resId, f), drawBoss(resId, f, false));
+        const std::string sheet = paths::bossSheet(resId);
+        ok = job.sheet(alive, sheet) && ok;
+        ok = job.png(drawBoss(resId, 0, true), paths::bossDeadPicture(resId)) && ok;
         if (bossKind(resId) != "tank")
-            ok = job.png(drawBossFlash(), "res/boss/" + id + "_huohua_00.png") && ok;
-        job.sample("bosses", "res/boss/" + id + "_alive.png");
-        job.sample("bosses", "res/boss/" + id + "_dead_00.png");
+            ok = job.png(drawBossFlash(), paths::bossMuzzleFlash(resId)) && ok;
+        job.sample("bosses", sheetTexture(sheet));
+        job.sample("bosses", paths::bossDeadPicture(resId));
     }
     return ok;
 }

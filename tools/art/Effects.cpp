@@ -1,11 +1,13 @@
 // Effect sheets (explosions that grow then fade, sparks, the spinning coin, smoke, a monster's
 // appearance, death splats ...), buff icons, the battle's feedback pictures and blood stains.
 #include <cmath>
-#include <cstdio>
 #include <set>
 
 #include "art/ArtJob.h"
+#include "data/VqResourcePaths.h"
 #include "engine/base/Random.h"
+
+namespace paths = VqResourcePaths;
 
 namespace art {
 namespace {
@@ -312,43 +314,39 @@ bool drawEffects(ArtJob& job)
     bool ok = true;
     for (const EffectSheet& effect : job.catalog().effects) {
         SpriteSheet sheet;
-        for (int f = 0; f < effect.frames; ++f) {
-            char name[48];
-            std::snprintf(name, sizeof name, "%d_%02d.png", effect.resId, f);
-            sheet.add(name, effectFrame(effect, f));
-        }
-        ok = job.sheet(sheet, "res/effect/" + std::to_string(effect.resId) + ".plist") && ok;
+        for (int f = 0; f < effect.frames; ++f)
+            sheet.add(paths::effectFrame(effect.resId, f), effectFrame(effect, f));
+        ok = job.sheet(sheet, paths::effectSheet(effect.resId)) && ok;
     }
     std::set<std::string> sampledStyles;
     for (const EffectSheet& effect : job.catalog().effects)
         if (sampledStyles.insert(effect.style).second)
-            job.sample("effects", "res/effect/" + std::to_string(effect.resId) + ".png");
+            job.sample("effects", sheetTexture(paths::effectSheet(effect.resId)));
 
-    std::set<int> drawn;
+    std::set<std::string> drawn;
     for (const BuffIcon& buff : job.catalog().buffIcons) {
-        if (!drawn.insert(buff.resId).second)
+        const std::string icon = paths::effectPicture(buff.resId);
+        if (!drawn.insert(icon).second)
             continue;
-        ok = job.png(buffIcon(buff.type), "res/effect/" + std::to_string(buff.resId) + ".png") && ok;
-        job.sample("effects", "res/effect/" + std::to_string(buff.resId) + ".png");
+        ok = job.png(buffIcon(buff.type), icon) && ok;
+        job.sample("effects", icon);
     }
     // The HUD shows these two while the rapid-fire and shield buffs act on the player.
-    if (drawn.insert(20118).second)
-        ok = job.png(buffIcon(2), "res/effect/20118.png") && ok;
-    if (drawn.insert(20119).second)
-        ok = job.png(buffIcon(3), "res/effect/20119.png") && ok;
-    ok = job.png(wordPlate("闪避", palette::player, 28), "res/effect/20120.png") && ok;
-    ok = job.png(wordPlate("免伤", palette::monsterPurple, 28), "res/effect/20121.png") && ok;
-    ok = job.png(wordPlate("爆头", palette::fireRed, 26), "res/effect/baotou.png") && ok;
-    ok = job.png(muzzleFlashUp(), "res/effect/huohua.png") && ok;
-    ok = job.png(shadow(), "res/effect/diying.png") && ok;
+    if (drawn.insert(paths::kRapidFireIcon).second)
+        ok = job.png(buffIcon(2), paths::kRapidFireIcon) && ok;
+    if (drawn.insert(paths::kShieldIcon).second)
+        ok = job.png(buffIcon(3), paths::kShieldIcon) && ok;
+    ok = job.png(wordPlate("闪避", palette::player, 28), paths::kDodgeTip) && ok;
+    ok = job.png(wordPlate("免伤", palette::monsterPurple, 28), paths::kNoDamageTip) && ok;
+    ok = job.png(wordPlate("爆头", palette::fireRed, 26), paths::kHeadshotTip) && ok;
+    ok = job.png(muzzleFlashUp(), paths::kMuzzleFlash) && ok;
+    ok = job.png(shadow(), paths::kShadow) && ok;
     SpriteSheet blood;
-    for (int i = 0; i < 5; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "xue_%02d.png", i);
-        blood.add(name, bloodStain(i));
-    }
-    ok = job.sheet(blood, "res/effect/xue.plist") && ok;
-    for (const char* path : {"res/effect/20120.png", "res/effect/baotou.png", "res/effect/huohua.png", "res/effect/xue.png"})
+    for (int i = 0; i < paths::kBloodStains; ++i)
+        blood.add(paths::bloodFrame(i), bloodStain(i));
+    ok = job.sheet(blood, paths::kBloodSheet) && ok;
+    for (const std::string& path : {std::string(paths::kDodgeTip), std::string(paths::kHeadshotTip), std::string(paths::kMuzzleFlash),
+                                    sheetTexture(paths::kBloodSheet)})
         job.sample("effects", path);
     return ok;
 }

@@ -5,7 +5,10 @@
 #include <cstdio>
 
 #include "art/ArtJob.h"
+#include "data/VqResourcePaths.h"
 #include "engine/base/Random.h"
+
+namespace paths = VqResourcePaths;
 
 namespace art {
 namespace {
@@ -322,18 +325,19 @@ bool drawMaps(ArtJob& job)
     bool ok = job.png(tileSet(), "res/map/tiles.png");
     job.sample("maps", "res/map/tiles.png");
     for (const ChapterArt& chapter : job.catalog().chapters) {
-        const std::string scene = "res/map/" + std::to_string(chapter.mapId) + ".jpg";
+        const std::string scene = paths::chapterPicture(chapter.mapId);
+        const std::string title = paths::chapterTitle(chapter.nameResId);
         const Canvas picture = chapterScene(chapter.index);
         ok = job.jpg(picture, scene) && ok;
-        ok = job.png(chapterTitle(chapter), "res/map/" + std::to_string(chapter.nameResId) + ".png") && ok;
+        ok = job.png(chapterTitle(chapter), title) && ok;
         if (chapter.index % 6 == 0) {
             job.sample("maps", scene);
-            job.sample("maps", "res/map/" + std::to_string(chapter.nameResId) + ".png");
+            job.sample("maps", title);
         }
     }
     for (int id = 201; id <= 206; ++id) {
-        ok = job.png(cover(id - 201), "res/map/" + std::to_string(id) + ".png") && ok;
-        job.sample("maps", "res/map/" + std::to_string(id) + ".png");
+        ok = job.png(cover(id - 201), paths::coverPicture(id)) && ok;
+        job.sample("maps", paths::coverPicture(id));
     }
     return ok;
 }

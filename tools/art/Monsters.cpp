@@ -3,9 +3,11 @@
 // five walking frames (legs and bob) and five attacking frames (a lunge that peaks in the middle).
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "art/ArtJob.h"
+#include "data/VqResourcePaths.h"
+
+namespace paths = VqResourcePaths;
 
 namespace art {
 namespace {
@@ -398,24 +400,19 @@ bool drawModel(ArtJob& job, const MonsterModel& model)
 {
     static const double lungeCurve[5] = {0.0, 0.45, 1.0, 0.6, 0.2};
     bool ok = true;
-    const std::string id = std::to_string(model.resId);
     for (int state = 0; state < 2; ++state)
         for (int dir = 0; dir < 2; ++dir) {
-            const std::string stem = id + (state == 0 ? "_walk_" : "_attack_") + std::to_string(dir);
             SpriteSheet sheet;
-            for (int f = 0; f < 5; ++f) {
+            for (int f = 0; f < paths::kMonsterFrames; ++f) {
                 Pose pose;
                 pose.phase = f / 5.0 * 2 * M_PI;
                 pose.attacking = state == 1;
                 pose.lunge = state == 1 ? lungeCurve[f] : 0;
                 if (state == 1)
                     pose.phase = 0;
-                char name[64];
-                std::snprintf(name, sizeof name, "%s_%02d.png", stem.c_str(), f);
-                sheet.add(name, drawFrame(model, dir == 0 ? View::Front : View::Side, pose));
+                sheet.add(paths::monsterFrame(model.resId, state, dir, f), drawFrame(model, dir == 0 ? View::Front : View::Side, pose));
             }
-            const std::string plist = "res/monster/" + id + "/" + stem + ".plist";
-            ok = job.sheet(sheet, plist) && ok;
+            ok = job.sheet(sheet, paths::monsterSheet(model.resId, state, dir)) && ok;
         }
     return ok;
 }
@@ -427,14 +424,12 @@ bool drawMonsters(ArtJob& job)
     bool ok = true;
     for (const MonsterModel& model : job.catalog().monsters)
         ok = drawModel(job, model) && ok;
-    for (const MonsterModel& model : job.catalog().monsters) {
-        const std::string id = std::to_string(model.resId);
-        job.sample("monsters", "res/monster/" + id + "/" + id + "_walk_1.png");
-    }
+    for (const MonsterModel& model : job.catalog().monsters)
+        job.sample("monsters", sheetTexture(paths::monsterSheet(model.resId, 0, 1)));
     if (!job.catalog().monsters.empty()) {
-        const std::string id = std::to_string(job.catalog().monsters.front().resId);
-        job.sample("monsters", "res/monster/" + id + "/" + id + "_walk_0.png");
-        job.sample("monsters", "res/monster/" + id + "/" + id + "_attack_1.png");
+        const int first = job.catalog().monsters.front().resId;
+        job.sample("monsters", sheetTexture(paths::monsterSheet(first, 0, 0)));
+        job.sample("monsters", sheetTexture(paths::monsterSheet(first, 1, 1)));
     }
     return ok;
 }

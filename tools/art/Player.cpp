@@ -2,9 +2,11 @@
 // and the ally girl in her four firing poses. Their guns: the player's weapon is a separate picture
 // drawn above him, the girl carries hers in the frames.
 #include <cmath>
-#include <cstdio>
 
 #include "art/ArtJob.h"
+#include "data/VqResourcePaths.h"
+
+namespace paths = VqResourcePaths;
 
 namespace art {
 namespace {
@@ -152,36 +154,27 @@ Canvas drawGirlParachute()
 bool drawPlayer(ArtJob& job)
 {
     bool ok = true;
-    const struct {
-        const char* name;
-        double turn;
-    } directions[] = {{"left", -1}, {"right", 1}, {"leftmiddle", -0.5}, {"rightmiddle", 0.5}, {"middle", 0}};
-    const double breaths[3] = {0, 1, 0.5};
-    for (const auto& d : directions) {
+    // By the game's direction numbers: left, right, left-middle, right-middle, middle.
+    const double turns[] = {-1, 1, -0.5, 0.5, 0};
+    const double breaths[paths::kPlayerFrames] = {0, 1, 0.5};
+    for (int direction = 0; direction < 5; ++direction) {
         SpriteSheet sheet;
-        for (int f = 0; f < 3; ++f) {
-            char name[48];
-            std::snprintf(name, sizeof name, "player_%s_%02d.png", d.name, f);
-            sheet.add(name, drawSoldier(d.turn, breaths[f]));
-        }
-        const std::string plist = std::string("res/player/player_") + d.name + ".plist";
-        ok = job.sheet(sheet, plist) && ok;
+        for (int f = 0; f < paths::kPlayerFrames; ++f)
+            sheet.add(paths::playerFrame(direction, f), drawSoldier(turns[direction], breaths[f]));
+        ok = job.sheet(sheet, paths::playerSheet(direction)) && ok;
     }
-    job.sample("player", "res/player/player_middle.png");
-    job.sample("player", "res/player/player_left.png");
+    job.sample("player", sheetTexture(paths::playerSheet(4)));
+    job.sample("player", sheetTexture(paths::playerSheet(0)));
 
-    constexpr int girlSheet = 90000;
     SpriteSheet girl;
-    for (int pose = 0; pose < 4; ++pose)
-        for (int f = 0; f < 4; ++f) {
-            char name[48];
-            std::snprintf(name, sizeof name, "%02d_%02d_%02d.png", girlSheet, pose, f);
-            girl.add(name, drawGirl(pose, f));
-        }
-    ok = job.sheet(girl, "res/player/girl/" + std::to_string(girlSheet) + ".plist") && ok;
-    ok = job.png(drawGirlParachute(), "res/qita/jls_girl.png") && ok;
-    job.sample("player", "res/player/girl/90000.png");
-    job.sample("player", "res/qita/jls_girl.png");
+    for (int pose = 0; pose < paths::kGirlPoses; ++pose)
+        for (int f = 0; f < paths::kGirlFrames; ++f)
+            girl.add(paths::girlFrame(paths::kGirlSheet, pose, f), drawGirl(pose, f));
+    const std::string girlSheet = paths::girlSheet(paths::kGirlSheet);
+    ok = job.sheet(girl, girlSheet) && ok;
+    ok = job.png(drawGirlParachute(), paths::kGirlParachute) && ok;
+    job.sample("player", sheetTexture(girlSheet));
+    job.sample("player", paths::kGirlParachute);
     return ok;
 }
 

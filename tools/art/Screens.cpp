@@ -3,8 +3,12 @@
 // shop's goods, stamps and marks, and the help, about and tip pages.
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "art/ArtJob.h"
+#include "data/VqResourcePaths.h"
+
+namespace paths = VqResourcePaths;
 
 namespace art {
 namespace {
@@ -229,43 +233,40 @@ bool drawScreens(ArtJob& job)
             ok = job.png(button(b, Look::Disabled), b.disabled) && ok;
     }
     for (const ButtonArt& b : job.catalog().buttons)
-        if (b.normal.find("start") != std::string::npos || b.normal.find("zhuangb.png") != std::string::npos ||
-            b.normal.find("ui_4/x.png") != std::string::npos) {
+        if (b.normal.find("start") != std::string::npos || b.normal == paths::kEquipButton || b.normal == paths::kCloseButton) {
             job.sample("screens", b.normal);
             job.sample("screens", b.pressed);
             if (!b.disabled.empty())
                 job.sample("screens", b.disabled);
         }
 
-    const struct {
-        const char* file;
-        Colour colour;
-    } qualities[] = {{"baikuang", palette::text}, {"lvkuang", palette::monsterGreen.shade(1.2)}, {"lankuang", palette::playerLight},
-                     {"zikuang", palette::monsterPurple.shade(1.3)}, {"huangkuang", palette::gold}};
-    for (const auto& q : qualities)
-        ok = job.png(qualityFrame(q.colour), std::string("res/ui/ui_3/") + q.file + ".png") && ok;
-    ok = job.png(selectionMarker(), "res/ui/ui_3/maiqiang.png") && ok;
+    // By quality, as the game's frames are: white, green, blue, purple, gold.
+    const Colour qualities[] = {palette::text, palette::monsterGreen.shade(1.2), palette::playerLight,
+                                palette::monsterPurple.shade(1.3), palette::gold};
+    for (std::size_t q = 0; q < std::size(qualities); ++q)
+        ok = job.png(qualityFrame(qualities[q]), paths::kQualityFrames[q]) && ok;
+    ok = job.png(selectionMarker(), paths::kWeaponMarker) && ok;
     const auto& shop = job.catalog().shopPictures;
     for (std::size_t i = 0; i < shop.size(); ++i)
-        ok = job.png(shopGoods(static_cast<int>(i)), "res/ui/ui_3/" + std::to_string(shop[i]) + "_1.png") && ok;
-    ok = job.png(chapterFrame(), "res/ui/ui_1/xzkuang.png") && ok;
-    ok = job.png(lockCover(), "res/ui/ui_1/weijiesuo.png") && ok;
-    ok = job.png(doneMark(), "res/ui/ui_5/g.png") && ok;
-    ok = job.png(takenStamp(), "res/ui/ui_5/ylq.png") && ok;
-    ok = job.png(page(600, 400, "游戏帮助", {}), "res/ui/ui_5/help_0.png") && ok;
+        ok = job.png(shopGoods(static_cast<int>(i)), paths::shopPicture(shop[i])) && ok;
+    ok = job.png(chapterFrame(), paths::kChapterFrame) && ok;
+    ok = job.png(lockCover(), paths::kChapterLock) && ok;
+    ok = job.png(doneMark(), paths::kMissionDoneMark) && ok;
+    ok = job.png(takenStamp(), paths::kSignedStamp) && ok;
+    ok = job.png(page(600, 400, "游戏帮助", {}), paths::helpPage(0)) && ok;
     const std::vector<std::vector<std::string>> help = {
         {"点击战场瞄准并射击", "怪物沿着道路走向你的阵地", "不要让它们靠近！", "击杀怪物获得金币"},
         {"右侧三个技能按钮：", "空袭、划线攻击和核弹", "怒气满时发动大招", "冷却结束后可再次使用"},
         {"在武器界面装备武器", "用金币升级九项属性", "每天签到领取奖励", "完成每日任务得到更多金币"}};
     for (std::size_t i = 0; i < help.size(); ++i)
-        ok = job.png(page(540, 300, "", help[i]), "res/ui/ui_5/help_" + std::to_string(i + 1) + ".png") && ok;
-    ok = job.png(page(500, 320, "关于", {"前哨 · 黄昏守卫战", "守住阵地，击退一波波怪物", "版本 1.0"}), "res/ui/about.png") && ok;
-    ok = job.png(page(420, 200, "提示", {"通关上一章后解锁"}), "res/ui/22.png") && ok;
-    for (const char* path : {"res/ui/ui_3/zikuang.png", "res/ui/ui_1/weijiesuo.png", "res/ui/ui_5/help_1.png",
-                             "res/ui/about.png", "res/ui/ui_5/ylq.png"})
+        ok = job.png(page(540, 300, "", help[i]), paths::helpPage(static_cast<int>(i) + 1)) && ok;
+    ok = job.png(page(500, 320, "关于", {"前哨 · 黄昏守卫战", "守住阵地，击退一波波怪物", "版本 1.0"}), paths::kAboutPage) && ok;
+    ok = job.png(page(420, 200, "提示", {"通关上一章后解锁"}), paths::kLockedChapterTip) && ok;
+    for (const std::string& path : {std::string(paths::kQualityFrames[3]), std::string(paths::kChapterLock), paths::helpPage(1),
+                                    std::string(paths::kAboutPage), std::string(paths::kSignedStamp)})
         job.sample("screens", path);
     if (!shop.empty())
-        job.sample("screens", "res/ui/ui_3/" + std::to_string(shop.front()) + "_1.png");
+        job.sample("screens", paths::shopPicture(shop.front()));
     return ok;
 }
 

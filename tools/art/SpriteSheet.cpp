@@ -34,6 +34,11 @@ ShelfLayout packShelves(const std::vector<std::pair<int, int>>& sizes, int width
     return layout;
 }
 
+std::string sheetTexture(const std::string& plistPath)
+{
+    return std::filesystem::path(plistPath).replace_extension(".png").string();
+}
+
 bool SpriteSheet::write(const std::filesystem::path& plistPath) const
 {
     std::vector<std::pair<int, int>> sizes;
@@ -49,8 +54,7 @@ bool SpriteSheet::write(const std::filesystem::path& plistPath) const
     for (std::size_t i = 0; i < m_frames.size(); ++i)
         texture.blit(m_frames[i].picture, layout.origins[i].first, layout.origins[i].second);
 
-    std::filesystem::path pngPath = plistPath;
-    pngPath.replace_extension(".png");
+    const std::filesystem::path pngPath = sheetTexture(plistPath.string());
     if (!texture.writePng(pngPath))
         return false;
 

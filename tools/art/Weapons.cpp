@@ -4,6 +4,9 @@
 #include <cstdio>
 
 #include "art/ArtJob.h"
+#include "data/VqResourcePaths.h"
+
+namespace paths = VqResourcePaths;
 
 namespace art {
 namespace {
@@ -220,30 +223,26 @@ bool drawWeapons(ArtJob& job)
 {
     bool ok = true;
     for (const WeaponModel& weapon : job.catalog().weapons) {
-        const std::string n = std::to_string(weapon.resId);
-        const std::string dir = "res/weapon/" + n + "/";
-        ok = job.png(drawGunTop(weapon.kind, false), dir + n + "_01.png") && ok;
-        ok = job.png(drawGunTop(weapon.kind, true), dir + n + "_02.png") && ok;
-        ok = job.png(drawIcon(weapon.kind, 200, 100, true), dir + "icon_" + n + ".png") && ok;
-        ok = job.png(drawIcon(weapon.kind, 80, 40, false), dir + "sicon_" + n + ".png") && ok;
-        const std::string m = std::to_string(weapon.nameResId);
-        ok = job.png(drawName(weapon.name), "res/weapon/" + m + "/name_" + m + ".png") && ok;
+        const int n = weapon.resId;
+        ok = job.png(drawGunTop(weapon.kind, false), paths::weaponPicture(n)) && ok;
+        ok = job.png(drawGunTop(weapon.kind, true), paths::weaponShotFrame(n, 2)) && ok;
+        ok = job.png(drawIcon(weapon.kind, 200, 100, true), paths::weaponIcon(n)) && ok;
+        ok = job.png(drawIcon(weapon.kind, 80, 40, false), paths::weaponSmallIcon(n)) && ok;
+        ok = job.png(drawName(weapon.name), paths::weaponName(weapon.nameResId)) && ok;
     }
     for (std::size_t i = 0; i < job.catalog().weapons.size(); i += 3) {
-        const std::string n = std::to_string(job.catalog().weapons[i].resId);
-        job.sample("weapons", "res/weapon/" + n + "/icon_" + n + ".png");
-        job.sample("weapons", "res/weapon/" + n + "/" + n + "_01.png");
+        const int n = job.catalog().weapons[i].resId;
+        job.sample("weapons", paths::weaponIcon(n));
+        job.sample("weapons", paths::weaponPicture(n));
     }
-    if (!job.catalog().weapons.empty()) {
-        const std::string m = std::to_string(job.catalog().weapons.front().nameResId);
-        job.sample("weapons", "res/weapon/" + m + "/name_" + m + ".png");
-    }
+    if (!job.catalog().weapons.empty())
+        job.sample("weapons", paths::weaponName(job.catalog().weapons.front().nameResId));
 
     SpriteSheet bullets;
     for (int resId : job.catalog().bullets)
-        bullets.add(std::to_string(resId) + ".png", drawBullet(resId));
-    ok = job.sheet(bullets, "res/bullet/bullet.plist") && ok;
-    job.sample("weapons", "res/bullet/bullet.png");
+        bullets.add(paths::bulletFrame(resId), drawBullet(resId));
+    ok = job.sheet(bullets, paths::kBulletSheet) && ok;
+    job.sample("weapons", sheetTexture(paths::kBulletSheet));
     return ok;
 }
 

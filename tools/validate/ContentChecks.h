@@ -10,7 +10,7 @@ struct ValidationReport {
 };
 
 void checkTables(ValidationReport& report);    // every id a record names exists in its table
-void checkPictures(ValidationReport& report);  // every picture, sheet and frame the naming patterns produce
+void checkPictures(ValidationReport& report);  // every picture, sheet and frame the game names or its patterns produce
 void checkMaps(ValidationReport& report);      // every gate's map parses and has its numbered objects
-void checkLayouts(const std::string& resourceRoot, ValidationReport& report);   // every ccb/*.ccbi reads cleanly
-void checkSoundsAndFonts(ValidationReport& report);
+void checkLayouts(const std::string& resourceRoot, ValidationReport& report);   // every layout the game names exists; every ccb/*.ccbi reads cleanly
+void checkSoundsAndFonts(ValidationReport& report);   // every sound file, every sound id and font the game names

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data/VqResourcePaths.h"
 #include "engine/base/Log.h"
 #include "engine/content/LayoutReader.h"
 #include "engine/platform/FileUtils.h"
@@ -17,6 +18,8 @@ void checkLayouts(const std::string& resourceRoot, ValidationReport& report)
     for (const auto& entry : fs::directory_iterator(fs::path(resourceRoot) / "ccb", error))
         if (entry.path().extension() == ".ccbi") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
+    for (const char* layout : VqResourcePaths::kLayouts)
+        if (!fs::is_regular_file(fs::path(resourceRoot) / layout)) report.fault(std::string(layout) + ": missing (named by the game)");
 
     // The game's own screens read their layouts, so their members and handlers are checked too.
     // They may save the profile while they set up: they do it in a folder of their own.

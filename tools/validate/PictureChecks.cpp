@@ -1,10 +1,13 @@
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/VqDBManager.h"
 #include "data/VqResourcePaths.h"
 #include "engine/content/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
+#include "menu/VqHelpUi.h"
 #include "validate/ContentChecks.h"
 
 namespace paths = VqResourcePaths;
@@ -13,6 +16,7 @@ namespace {
 
 struct PictureChecker {
     ValidationReport& report;
+    std::map<std::string, bool> sheets;   // each sheet is loaded, and reported, once
 
     void picture(const std::string& path, const std::string& who)
     {
@@ -21,9 +25,12 @@ struct PictureChecker {
     // A sheet that loads, then each named frame inside it.
     bool sheet(const std::string& path, const std::string& who)
     {
-        if (engine::SpriteFrameCache::shared().addSpriteFramesWithFile(path)) return true;
-        report.fault(path + ": missing or unreadable sheet (" + who + ")");
-        return false;
+        auto known = sheets.find(path);
+        if (known != sheets.end()) return known->second;
+        const bool loaded = engine::SpriteFrameCache::shared().addSpriteFramesWithFile(path);
+        if (!loaded) report.fault(path + ": missing or unreadable sheet (" + who + ")");
+        sheets[path] = loaded;
+        return loaded;
     }
     void frame(const std::string& sheetPath, const std::string& name, const std::string& who)
     {
@@ -32,50 +39,84 @@ struct PictureChecker {
     }
 };
 
-// Pictures the game names outright rather than from a record: battle banners, marks and bars, the
-// grade badges, the rage strike's pictures, the feedback tips, and the screens' frames and buttons.
-const char* const kFixedPictures[] = {
-    "res/qita/1.png", "res/qita/11.png", "res/qita/2.png", "res/qita/22.png",
-    "res/qita/3.png", "res/qita/33.png", "res/qita/4.png", "res/qita/44.png",
-    "res/qita/s.png", "res/qita/a.png", "res/qita/b.png", "res/qita/c.png", "res/qita/f.png",
-    "res/qita/blood01.png", "res/qita/bossblood01.png", "res/qita/bossblood02.png",
-    "res/qita/xuek_01.png", "res/qita/xuek_02.png", "res/qita/scale0.png", "res/qita/scale2.png",
-    "res/qita/dazhao.png", "res/qita/tjmv.png", "res/qita/yzjs.png",
-    "res/qita/jls.png", "res/qita/jls_girl.png", "res/qita/renrenshan.png",
-    "res/effect/huohua.png", "res/effect/baotou.png", "res/effect/diying.png",
-    "res/effect/20120.png", "res/effect/20121.png", "res/bullet/bullet.png",
-    "res/ui/22.png", "res/ui/about.png", "res/ui/dianji.png",
-    "res/ui/ui_1/xzkuang.png", "res/ui/ui_1/weijiesuo.png",
-    "res/ui/ui_3/baikuang.png", "res/ui/ui_3/lvkuang.png", "res/ui/ui_3/lankuang.png",
-    "res/ui/ui_3/zikuang.png", "res/ui/ui_3/huangkuang.png", "res/ui/ui_3/maiqiang.png",
-    "res/ui/ui_3/goumai.png", "res/ui/ui_3/goumai2.png", "res/ui/ui_3/yizhuangbei.png",
-    "res/ui/ui_3/zhuangb.png", "res/ui/ui_3/zhuangb2.png", "res/ui/ui_3/zhuangb3.png",
-    "res/ui/ui_3/xiexia.png", "res/ui/ui_3/xiexia2.png",
-    "res/ui/ui_4/x.png", "res/ui/ui_4/x1.png", "res/ui/ui_5/g.png", "res/ui/ui_5/ylq.png",
+// The numbers that fill a picture pattern: up to three printf arguments and who the picture is for.
+struct PatternFill {
+    int a = 0, b = 0, c = 0;
+    std::string who;
 };
+
+template <class Info, class Fill>
+void eachRecord(std::vector<PatternFill>& fills, Fill fill)
+{
+    for (const auto& info : VqDBManager::sharedDBManager()->getLocalArray<Info>())
+        if (info->getLocalInfo()) fills.push_back(fill(*info->getLocalInfo()));
+}
+
+PatternFill numbered(int n, const char* family, int id) { return {n, 0, 0, family + std::to_string(id)}; }
+
+std::vector<PatternFill> fillsFor(paths::NumberedBy numbers)
+{
+    using paths::NumberedBy;
+    std::vector<PatternFill> fills;
+    auto weapon = [](const WEAPON_LOCAL_INFO& w, int n, int frame) { return PatternFill{n, n, frame, "weapon " + std::to_string(w.mId)}; };
+    switch (numbers) {
+    case NumberedBy::WeaponResId:
+        eachRecord<VqLocalWeaponInfo>(fills, [&](const WEAPON_LOCAL_INFO& w) { return weapon(w, w.mResId, 0); });
+        break;
+    case NumberedBy::WeaponShotFrame:
+        for (int frame = 1; frame <= paths::kWeaponShotFrames; ++frame)
+            eachRecord<VqLocalWeaponInfo>(fills, [&](const WEAPON_LOCAL_INFO& w) { return weapon(w, w.mResId, frame); });
+        break;
+    case NumberedBy::WeaponNameResId:
+        eachRecord<VqLocalWeaponInfo>(fills, [&](const WEAPON_LOCAL_INFO& w) { return weapon(w, w.mNameResId, 0); });
+        break;
+    case NumberedBy::BuffResId:
+        eachRecord<VqLocalBuffInfo>(fills, [](const BUFF_LOCAL_INFO& b) { return numbered(b.mResId, "buff ", b.mId); });
+        break;
+    case NumberedBy::PropResId:
+        eachRecord<VqLocalProInfo>(fills, [](const PRO_LOCAL_INFO& p) { return numbered(p.mResId, "prop ", p.mId); });
+        break;
+    case NumberedBy::ChapterMapId:
+        eachRecord<VqLocalCopyInfo>(fills, [](const COPY_LOCAL_INFO& c) { return numbered(c.mMapId, "chapter ", c.mId); });
+        break;
+    case NumberedBy::ChapterNameResId:
+        eachRecord<VqLocalCopyInfo>(fills, [](const COPY_LOCAL_INFO& c) { return numbered(c.mNameResId, "chapter ", c.mId); });
+        break;
+    case NumberedBy::ShopResId:
+        eachRecord<VqLocalShopInfo>(fills, [](const SHOP_LOCAL_INFO& s) { return numbered(s.mResId, "shop entry ", s.mId); });
+        break;
+    case NumberedBy::Countdown:
+        for (int number = 1; number <= paths::kCountdownFrom; ++number) fills.push_back({number, 0, 0, "the count-down"});
+        break;
+    case NumberedBy::HelpPage:
+        for (int page = 0; page <= int(VqHelpUi::kPages); ++page) fills.push_back({page, 0, 0, "the help dialog"});
+        break;
+    }
+    return fills;
+}
+
 // The bosses that shoot show a muzzle flash at their guns (the tank 12019 has none).
 const std::set<int> kGunBosses = {12017, 12018, 12020};
-constexpr int kHelpPages = 3;      // help_0 is the dialog's background, help_1 .. help_3 its pages
-constexpr int kBloodStains = 5;    // "xue_00.png" .. "xue_04.png"
 
 } // namespace
 
 void checkPictures(ValidationReport& report)
 {
     const VqDBManager& db = *VqDBManager::sharedDBManager();
-    PictureChecker check{report};
+    PictureChecker check{report, {}};
 
-    for (const auto& w : db.getLocalWeaponArray()) {
-        const auto* weapon = w->getLocalInfo();
-        const std::string who = "weapon " + std::to_string(weapon->mId);
-        const int n = weapon->mResId;
-        for (const std::string& path : {paths::weaponPicture(n), paths::weaponShotFrame(n, 1), paths::weaponShotFrame(n, 2),
-                                        paths::weaponIcon(n), paths::weaponSmallIcon(n), paths::weaponName(weapon->mNameResId)})
-            check.picture(path, who);
-    }
-    if (check.sheet(paths::bulletSheet(), "bullets"))
+    for (const paths::PicturePattern& pattern : paths::kPicturePatterns)
+        for (const PatternFill& fill : fillsFor(pattern.numbers))
+            check.picture(paths::format(pattern.format, fill.a, fill.b, fill.c), fill.who);
+    for (const char* path : paths::kFixedPictures) check.picture(path, "named by the game");
+    for (const char* path : paths::kFixedSheets) check.sheet(path, "named by the game");
+
+    if (check.sheet(paths::kBulletSheet, "bullets"))
         for (const auto& b : db.getLocalArray<VqLocalBulletInfo>())
-            check.frame(paths::bulletSheet(), paths::bulletFrame(b->getLocalInfo()->mResId), "bullet " + std::to_string(b->getLocalInfo()->mId));
+            check.frame(paths::kBulletSheet, paths::bulletFrame(b->getLocalInfo()->mResId), "bullet " + std::to_string(b->getLocalInfo()->mId));
+    if (check.sheet(paths::kBloodSheet, "blood on the screen"))
+        for (int stain = 0; stain < paths::kBloodStains; ++stain)
+            check.frame(paths::kBloodSheet, paths::bloodFrame(stain), "blood on the screen");
 
     for (const auto& m : db.getLocalArray<VqLocalMonsterInfo>()) {
         const auto* monster = m->getLocalInfo();
@@ -101,10 +142,10 @@ void checkPictures(ValidationReport& report)
         if (check.sheet(sheet, "player"))
             for (int f = 0; f < paths::kPlayerFrames; ++f) check.frame(sheet, paths::playerFrame(direction, f), "player");
     }
-    const int girl = 90000;
-    if (check.sheet(paths::girlSheet(girl), "ally girl"))
+    const std::string girl = paths::girlSheet(paths::kGirlSheet);
+    if (check.sheet(girl, "ally girl"))
         for (int pose = 0; pose < paths::kGirlPoses; ++pose)
-            for (int f = 0; f < paths::kGirlFrames; ++f) check.frame(paths::girlSheet(girl), paths::girlFrame(girl, pose, f), "ally girl");
+            for (int f = 0; f < paths::kGirlFrames; ++f) check.frame(girl, paths::girlFrame(paths::kGirlSheet, pose, f), "ally girl");
 
     for (const auto& e : db.getLocalArray<VqLocalEffInfo>()) {
         const auto* effect = e->getLocalInfo();
@@ -113,23 +154,4 @@ void checkPictures(ValidationReport& report)
         if (effect->mFrameNum == 0 || !check.sheet(sheet, who)) continue;
         for (uint32_t f = 0; f < effect->mFrameNum; ++f) check.frame(sheet, paths::effectFrame(effect->mResId, int(f)), who);
     }
-    for (const auto& b : db.getLocalBuffArray())
-        check.picture(paths::effectPicture(b->getLocalInfo()->mResId), "buff " + std::to_string(b->getLocalInfo()->mId));
-    for (const auto& p : db.getLocalArray<VqLocalProInfo>())
-        check.picture(paths::propPicture(p->getLocalInfo()->mResId), "prop " + std::to_string(p->getLocalInfo()->mId));
-    for (const auto& c : db.getLocalArray<VqLocalCopyInfo>()) {
-        const auto* copy = c->getLocalInfo();
-        const std::string who = "chapter " + std::to_string(copy->mId);
-        check.picture(paths::chapterPicture(copy->mMapId), who);
-        check.picture(paths::chapterTitle(copy->mNameResId), who);
-    }
-    for (const char* path : kFixedPictures) check.picture(path, "named by the game");
-    for (int number = 1; number <= 3; ++number) check.picture(paths::countdownPicture(number), "the count-down");
-    for (int page = 0; page <= kHelpPages; ++page) check.picture(paths::helpPage(page), "the help dialog");
-    if (check.sheet("res/effect/xue.plist", "blood on the screen"))
-        for (int stain = 0; stain < kBloodStains; ++stain)
-            check.frame("res/effect/xue.plist", paths::format("xue_%02d.png", stain), "blood on the screen");
-
-    for (const auto& s : db.getLocalShopArray())
-        check.picture(paths::shopPicture(s->getLocalInfo()->mResId), "shop entry " + std::to_string(s->getLocalInfo()->mId));
 }

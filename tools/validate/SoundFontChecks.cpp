@@ -3,6 +3,7 @@
 
 #include "data/VqDBManager.h"
 #include "data/VqResourcePaths.h"
+#include "data/VqSoundIds.h"
 #include "engine/content/BitmapFont.h"
 #include "engine/platform/FileUtils.h"
 #include "validate/ContentChecks.h"
@@ -17,10 +18,11 @@ void checkSoundsAndFonts(ValidationReport& report)
         if (!engine::FileUtils::shared().isFileExist(path))
             report.fault(path + ": missing (sound " + std::to_string(sound->mId) + ")");
     }
-    for (int id = 80000; id <= 80052; ++id)
-        if (!db.getLocalSoundInfoById(id)) report.fault("data/sound_binary: no record for sound " + std::to_string(id));
+    for (unsigned id : VqSound::kAllUsed)
+        if (!db.getLocalSoundInfoById(int(id))) report.fault("data/sound_binary: no record for sound " + std::to_string(id) + " (played by the game)");
 
-    for (const char* font : {"font/futura-48.fnt", "font/dsdfsdfsdf.fnt"})
+    for (const char* font : VqResourcePaths::kBitmapFonts)
         if (!engine::BitmapFont::load(font)) report.fault(std::string(font) + ": missing or unreadable bitmap font");
-    if (!engine::FileUtils::shared().isFileExist("font/cjk.ttc")) report.fault("font/cjk.ttc: missing (the text labels' font)");
+    if (!engine::FileUtils::shared().isFileExist(VqResourcePaths::kTextFont))
+        report.fault(std::string(VqResourcePaths::kTextFont) + ": missing (the text labels' font)");
 }

@@ -1,5 +1,6 @@
 #include "support/GameFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -8,6 +9,7 @@
 #include "profile/VqSaveFile.h"
 #include "app/VqSoundManager.h"
 #include "content/ContentSteps.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
@@ -68,4 +70,44 @@ void GameFixture::expectCleanLayoutRead()
     for (const engine::AssertionRecord& record : assertions())
         EXPECT_NE(record.operation, "bindLayoutMember") << record.message;
     clearLog();
+}
+
+engine::Node* GameFixture::findNode(engine::Node* root, const std::function<bool(engine::Node*)>& match)
+{
+    if (!root || match(root)) return root;
+    for (engine::Node* child : root->getChildren())
+        if (engine::Node* found = findNode(child, match)) return found;
+    return nullptr;
+}
+
+engine::Node* GameFixture::findMember(engine::Node* root, const std::string& member)
+{
+    return findNode(root, [&](engine::Node* node) { return node->getMemberName() == member; });
+}
+
+engine::MenuItem* GameFixture::findButton(engine::Node* root, const std::string& handler)
+{
+    return static_cast<engine::MenuItem*>(findNode(root, [&](engine::Node* node) {
+        auto* item = dynamic_cast<engine::MenuItem*>(node);
+        return item && item->getSelectorName() == handler;
+    }));
+}
+
+engine::RecordingBackend& GameFixture::recordedAudio()
+{
+    return dynamic_cast<engine::RecordingBackend&>(engine::AudioEngine::shared().backend());
+}
+
+std::vector<std::string> GameFixture::playedSounds(engine::AudioCall::Kind kind)
+{
+    std::vector<std::string> names;
+    for (const engine::AudioCall& call : recordedAudio().callsOf(kind))
+        names.push_back(std::filesystem::path(call.path).filename().string());
+    return names;
+}
+
+int GameFixture::timesPlayed(const std::string& sound, engine::AudioCall::Kind kind)
+{
+    const std::vector<std::string> names = playedSounds(kind);
+    return int(std::count(names.begin(), names.end(), sound));
 }

@@ -1,12 +1,17 @@
 #pragma once
 #include <ctime>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/audio/RecordingBackend.h"
 #include "engine/base/Ref.h"
 #include "support/HeadlessFixture.h"
 
 namespace engine {
 class Layer;
+class MenuItem;
+class Node;
 }
 
 // Counts the presses of the button it handles.
@@ -41,5 +46,21 @@ protected:
     // After a screen was read: no layout fault was logged and no member had the wrong kind. Then
     // forgets the lines, so that a test reads only what comes next.
     void expectCleanLayoutRead();
+
+    // The first node of the tree under `root`, itself included, depth first in child order, that
+    // `match` accepts; null if none.
+    static engine::Node* findNode(engine::Node* root, const std::function<bool(engine::Node*)>& match);
+    // The node a layout bound as `member` ("pMenu").
+    static engine::Node* findMember(engine::Node* root, const std::string& member);
+    // The first button whose layout handler is `handler` ("onPrizeEvent").
+    static engine::MenuItem* findButton(engine::Node* root, const std::string& handler);
+
+    // The recording audio backend that every fixture starts with.
+    static engine::RecordingBackend& recordedAudio();
+    // The sound files it was asked to play, in order, by name without folder ("80003.wav").
+    static std::vector<std::string> playedSounds(engine::AudioCall::Kind kind = engine::AudioCall::Kind::PlayEffect);
+    // How often it was asked to play `sound` ("80003.wav").
+    static int timesPlayed(const std::string& sound, engine::AudioCall::Kind kind = engine::AudioCall::Kind::PlayEffect);
+
     PressCounter underneath;
 };

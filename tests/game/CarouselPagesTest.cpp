@@ -229,7 +229,7 @@ TEST_F(CarouselPagesTest, ComingBackFromTheGatesRebuildsTheIconsForTheNewProgres
 // Areas of tests/fixtures/data: 19003 lists two chapters, 19001 none at all.
 class CarouselShortAreaTest : public CarouselPagesTest {
 protected:
-    CarouselShortAreaTest() : CarouselPagesTest(withTables("data")) {}
+    CarouselShortAreaTest() : CarouselPagesTest(withTables("data", {"copy", "gate", "scene", "sound"})) {}
 };
 
 TEST_F(CarouselShortAreaTest, ThePageNeverRunsPastTheChaptersTheAreaLists)

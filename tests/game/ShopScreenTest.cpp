@@ -25,7 +25,7 @@ namespace {
 // layouts and pictures from the built campaign).
 class ShopScreenTest : public GameFixture {
 protected:
-    explicit ShopScreenTest(std::string resources = withTables("shop")) : GameFixture(std::move(resources))
+    explicit ShopScreenTest(std::string resources = withTables("shop", {"shop", "sound"})) : GameFixture(std::move(resources))
     {
         engine::FileUtils::shared().setSearchPaths({resourceDirectory(), OUTPOST_RESOURCES});
         home = runScreenUnderDialogs();

@@ -11,7 +11,7 @@ namespace {
 
 class SoundManagerTest : public GameFixture {
 protected:
-    SoundManagerTest() : GameFixture(withTables("fight")) {}
+    SoundManagerTest() : GameFixture(withTables("fight", {"sound"})) {}
 
     VqSoundManager& sound = *VqSoundManager::shareSoundManager();
 };

@@ -362,7 +362,7 @@ TEST_F(UpgradeGuideTest, TheGuideIsRememberedThroughTheSaveFile)
 // with no value format leaves the line as it was.
 class UpgradeShowTypeTest : public UpgradeScreenTest {
 protected:
-    UpgradeShowTypeTest() : UpgradeScreenTest(withTables("upgrade")) {}
+    UpgradeShowTypeTest() : UpgradeScreenTest(withTables("upgrade", {"skill", "sound"})) {}
 };
 
 TEST_F(UpgradeShowTypeTest, TheRecordsShowTypeChoosesTheFormat)

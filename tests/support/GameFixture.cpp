@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 
 #include "data/VqDBManager.h"
+#include "data/VqRecords.h"
 #include "app/VqGameManager.h"
 #include "profile/VqSaveFile.h"
 #include "app/VqSoundManager.h"
@@ -42,12 +45,20 @@ GameFixture::~GameFixture()
     }
 }
 
-std::string GameFixture::withTables(const std::string& name)
+std::string GameFixture::withTables(const std::string& name, std::initializer_list<const char*> tables)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / ("outpost-" + name + "-XXXXXX")).string();
     const std::string root = mkdtemp(pattern.data()) ? pattern : std::string();
     EXPECT_FALSE(root.empty());
-    EXPECT_TRUE(buildTables(ContentPaths{std::string(OUTPOST_FIXTURES) + "/" + name, root}));
+    for (const char* stem : tables) EXPECT_NE(vqFindTable(stem), nullptr) << "no table " << stem;
+    const ContentPaths paths{std::string(OUTPOST_FIXTURES) + "/" + name, root};
+    std::filesystem::create_directories(paths.out / "data");
+    for (const VqTableInfo& table : kVqTables) {
+        if (std::any_of(tables.begin(), tables.end(), [&](std::string_view stem) { return stem == table.stem; }))
+            EXPECT_TRUE(buildTable(table, paths)) << table.stem;
+        else
+            std::ofstream(paths.out / vqTableFile(table));
+    }
     return root;
 }
 

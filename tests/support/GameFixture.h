@@ -1,6 +1,7 @@
 #pragma once
 #include <ctime>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -31,14 +32,17 @@ inline std::tm localDate(int year, int month, int day, int hour = 12)
 
 // A headless fixture for the game's own classes: every game singleton (registry, profile, save
 // file, fight state, sound manager) starts fresh and is dropped afterwards. By default the game
-// data is the built campaign; `withTables("fight")` compiles tests/fixtures/fight/tables instead.
+// data is the built campaign; `withTables("fight", {"gate", "wave"})` compiles those tables of
+// tests/fixtures/fight/tables instead.
 class GameFixture : public HeadlessFixture {
 protected:
     explicit GameFixture(std::string resourceDirectory = OUTPOST_RESOURCES);
     ~GameFixture() override;
 
-    // Compiles the tables of tests/fixtures/<name>/tables into a new temporary resource root.
-    static std::string withTables(const std::string& name);
+    // Compiles the named tables of tests/fixtures/<name>/tables into a new temporary resource root.
+    // The others are empty files, so that they hide the tables of any root searched after this
+    // one; the registry logs each as empty and goes on.
+    static std::string withTables(const std::string& name, std::initializer_list<const char*> tables);
 
     // Runs a scene whose screen has one full-screen button, registered before any dialog opened
     // over it, as a real screen's buttons are: a modal dialog must keep `underneath` at zero.

@@ -48,6 +48,7 @@ struct SheetPromise {
 
 class ArtSheetsTest : public HeadlessFixture {
 protected:
+    ArtSheetsTest() : HeadlessFixture(OUTPOST_RESOURCES) {}
     void SetUp() override
     {
         engine::SpriteFrameCache::reset();

@@ -82,7 +82,7 @@ int priceToReach(int level)
 
 class CampaignTest : public HeadlessFixture {
 protected:
-    CampaignTest()
+    CampaignTest() : HeadlessFixture(OUTPOST_RESOURCES)
     {
         VqDBManager::reset();
         db = VqDBManager::sharedDBManager();

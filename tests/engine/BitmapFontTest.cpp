@@ -121,29 +121,6 @@ TEST_F(BitmapFontReading, LabelSizeFromAdvancesKerningsAndLines)
     EXPECT_EQ(label->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
 }
 
-// The fonts the content build ships.
-class BitmapFontShipped : public HeadlessFixture {
-protected:
-    BitmapFontShipped() { BitmapFont::purgeCache(); }
-    ~BitmapFontShipped() override { BitmapFont::purgeCache(); }
-};
-
-TEST_F(BitmapFontShipped, GameFontsShowTheirNumbers)
-{
-    const std::vector<std::pair<const char*, const char*>> cases = {
-        {"font/futura-48.fnt", "-120$"}, {"font/futura-48.fnt", "+25$"}, {"font/dsdfsdfsdf.fnt", "X3"},
-    };
-    for (const auto& c : cases) {
-        LabelBMFont* label = LabelBMFont::create(c.second, c.first);
-        ASSERT_NE(label, nullptr) << c.first;
-        const BitmapFont* font = label->getFont();
-        for (const char* p = c.second; *p; ++p) EXPECT_NE(font->glyph(uint32_t(*p)), nullptr) << c.first << " lacks " << *p;
-        EXPECT_GT(label->getContentSize().width, float(font->getSize()));
-        EXPECT_EQ(label->getContentSize().height, float(font->getLineHeight()));
-    }
-    EXPECT_TRUE(logLines().empty()) << logLines().front();
-}
-
 class BitmapFontDrawing : public RenderCanvasFixture {
 protected:
     BitmapFontDrawing() { BitmapFont::purgeCache(); }

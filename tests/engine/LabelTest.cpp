@@ -101,15 +101,6 @@ TEST(LabelShipped, DefaultFontIsTheShippedCjkFont)
     EXPECT_EQ(Label::defaultFontFile(), "font/cjk.ttc");
 }
 
-class LabelShippedFont : public HeadlessFixture {};
-
-TEST_F(LabelShippedFont, ChineseTextMeasuresWithTheShippedFont)
-{
-    Label* label = Label::create("第一关", "Helvetica", 20);
-    EXPECT_GT(label->getContentSize().width, 3 * 20 * 0.8f);
-    EXPECT_TRUE(logLines().empty()) << logLines().front();
-}
-
 class LabelDrawing : public RenderCanvasFixture {
 protected:
     LabelDrawing() { Label::setDefaultFontFile(kSystemCjkFont); }

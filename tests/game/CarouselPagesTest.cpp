@@ -11,8 +11,6 @@
 #include "menu/VqGateUi.h"
 #include "app/VqMainUi.h"
 #include "menu/VqTip3Ui.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/RecordingBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
@@ -56,13 +54,7 @@ protected:
 
     float iconScale(VqCopyUi* carousel, int index) { return carousel->getStrip()->getChildByTag(index)->getScale(); }
 
-    int enterSounds()
-    {
-        auto& recorder = static_cast<engine::RecordingBackend&>(engine::AudioEngine::shared().backend());
-        int count = 0;
-        for (const engine::AudioCall& call : recorder.effectPlays()) count += call.path.find("80006") != std::string::npos;
-        return count;
-    }
+    static int enterSounds() { return timesPlayed("80006.wav"); }
 
     VqTip3Ui* tipOver(VqCopyUi* carousel)
     {
@@ -237,7 +229,7 @@ TEST_F(CarouselPagesTest, ComingBackFromTheGatesRebuildsTheIconsForTheNewProgres
 // Areas of tests/fixtures/data: 19003 lists two chapters, 19001 none at all.
 class CarouselShortAreaTest : public CarouselPagesTest {
 protected:
-    CarouselShortAreaTest() : CarouselPagesTest(withTables("data")) {}
+    CarouselShortAreaTest() : CarouselPagesTest(withTables("data", {"copy", "gate", "scene", "sound"})) {}
 };
 
 TEST_F(CarouselShortAreaTest, ThePageNeverRunsPastTheChaptersTheAreaLists)

@@ -7,8 +7,6 @@
 #include "menu/VqAboutUi.h"
 #include "menu/VqHelpInfoCell.h"
 #include "menu/VqHelpUi.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/RecordingBackend.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
@@ -23,25 +21,12 @@ protected:
         home = runScreenUnderDialogs();
     }
 
-    static engine::MenuItem* buttonFor(engine::Node* root, const std::string& handler)
-    {
-        if (auto* item = dynamic_cast<engine::MenuItem*>(root); item && item->getSelectorName() == handler) return item;
-        for (engine::Node* child : root->getChildren())
-            if (engine::MenuItem* found = buttonFor(child, handler)) return found;
-        return nullptr;
-    }
     static engine::Vec2 centre(engine::Node* node)
     {
         const engine::Rect box = node->worldBoundingBox();
         return {box.midX(), box.midY()};
     }
-    static int clicks()
-    {
-        auto& recorder = static_cast<engine::RecordingBackend&>(engine::AudioEngine::shared().backend());
-        int count = 0;
-        for (const engine::AudioCall& call : recorder.effectPlays()) count += call.path.find("80003") != std::string::npos;
-        return count;
-    }
+    static int clicks() { return timesPlayed("80003.wav"); }
 
     VqHelpUi* openHelp()
     {
@@ -124,7 +109,7 @@ TEST_F(DialogHelpAboutTest, AFingerScrollsTheHelpListThroughTheDialog)
 TEST_F(DialogHelpAboutTest, TheHelpDialogClosesOnlyOnARelease)
 {
     engine::Ptr<VqHelpUi> help = openHelp();
-    engine::MenuItem* close = buttonFor(help, "onReturnEvent");
+    engine::MenuItem* close = findButton(help, "onReturnEvent");
     ASSERT_NE(close, nullptr);
     const engine::Vec2 at = centre(close);
     EXPECT_NEAR(at.x, 650, 0.5f);
@@ -163,7 +148,7 @@ TEST_F(DialogHelpAboutTest, TheAboutPictureIsCentredWithItsCloseButtonAtTheCorne
     const engine::Vec2 middle = centre(picture);
     EXPECT_NEAR(middle.x, 400, 0.5f);
     EXPECT_NEAR(middle.y, 240, 0.5f);
-    engine::MenuItem* close = buttonFor(about, "onCloseEvent");
+    engine::MenuItem* close = findButton(about, "onCloseEvent");
     ASSERT_NE(close, nullptr);
     const engine::Vec2 at = centre(close);
     EXPECT_NEAR(at.x, 639, 0.5f);

@@ -12,10 +12,10 @@
 
 namespace {
 
-// Resources with the tables only: no layouts, no pictures.
+// Resources with the sound table only: no layouts, no pictures.
 class DialogMissingLayoutTest : public GameFixture {
 protected:
-    DialogMissingLayoutTest() : GameFixture(withTables("fight"))
+    DialogMissingLayoutTest() : GameFixture(withTables("fight", {"sound"}))
     {
         engine::Scene* scene = engine::Scene::create();
         screen = engine::Layer::create();

@@ -35,22 +35,11 @@ protected:
     }
     ~DialogOverHomeTest() override { engine::LocalClock::reset(); }
 
-    static engine::Node* find(engine::Node* root, const std::function<bool(engine::Node*)>& match)
-    {
-        if (match(root)) return root;
-        for (engine::Node* child : root->getChildren())
-            if (engine::Node* found = find(child, match)) return found;
-        return nullptr;
-    }
-    engine::Node* homeButton(const std::string& member)
-    {
-        return find(home, [&](engine::Node* n) { return n->getMemberName() == member; });
-    }
+    engine::Node* homeButton(const std::string& member) { return findMember(home, member); }
     template <class Dialog>
     Dialog* openDialog()
     {
-        engine::Node* found = find(home, [](engine::Node* n) { return dynamic_cast<Dialog*>(n) != nullptr; });
-        return static_cast<Dialog*>(found);
+        return static_cast<Dialog*>(findNode(home, [](engine::Node* n) { return dynamic_cast<Dialog*>(n) != nullptr; }));
     }
     void press(engine::Node* node)
     {
@@ -61,10 +50,7 @@ protected:
     }
     void pressHandler(engine::Node* root, const std::string& handler)
     {
-        press(find(root, [&](engine::Node* n) {
-            auto* item = dynamic_cast<engine::MenuItem*>(n);
-            return item && item->getSelectorName() == handler;
-        }));
+        press(findButton(root, handler));
     }
 
     VqMainUi* root = nullptr;

@@ -143,13 +143,7 @@ TEST_F(DialogScreenshotTest, TakenDaysAndTakenPrizesShowTheirMarksOnTop)
         return best;
     };
     auto holder = [&](const char* member) {
-        std::function<engine::Node*(engine::Node*)> find = [&](engine::Node* node) -> engine::Node* {
-            if (node->getMemberName() == member) return node;
-            for (engine::Node* child : node->getChildren())
-                if (engine::Node* found = find(child)) return found;
-            return nullptr;
-        };
-        engine::Node* node = find(missions);
+        engine::Node* node = findMember(missions, member);
         return node ? node->convertToWorldSpace({0, 0}) : engine::Vec2{-100, -100};
     };
     EXPECT_GT(greenest(holder("pMissionOneNode")), 60) << "mission one's done mark";

@@ -4,7 +4,6 @@
 
 #include "menu/VqSetUpUi.h"
 #include "app/VqSoundManager.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -28,25 +27,18 @@ protected:
         ASSERT_NE(dialog.get(), nullptr);
         dialog->showDialog(home);
         tick();
-        recorder().clear();
+        recordedAudio().clear();
     }
 
-    static engine::Node* find(engine::Node* root, const std::string& member)
-    {
-        if (root->getMemberName() == member) return root;
-        for (engine::Node* child : root->getChildren())
-            if (engine::Node* found = find(child, member)) return found;
-        return nullptr;
-    }
     bool visible(const char* member)
     {
-        engine::Node* node = find(dialog, member);
+        engine::Node* node = findMember(dialog, member);
         EXPECT_NE(node, nullptr) << member;
         return node && node->isVisible();
     }
     void press(const char* member)
     {
-        engine::Node* node = find(dialog, member);
+        engine::Node* node = findMember(dialog, member);
         ASSERT_NE(node, nullptr) << member;
         ASSERT_TRUE(node->isVisible()) << member << " cannot be pressed while hidden";
         const engine::Rect box = node->worldBoundingBox();
@@ -54,17 +46,7 @@ protected:
         tick();
     }
 
-    static engine::RecordingBackend& recorder()
-    {
-        return static_cast<engine::RecordingBackend&>(engine::AudioEngine::shared().backend());
-    }
-    static int plays(engine::AudioCall::Kind kind, const std::string& id)
-    {
-        int count = 0;
-        for (const engine::AudioCall& call : recorder().callsOf(kind)) count += call.path.find(id) != std::string::npos;
-        return count;
-    }
-    static int clicks() { return plays(engine::AudioCall::Kind::PlayEffect, "80003"); }
+    static int clicks() { return timesPlayed("80003.wav"); }
 
     engine::Layer* home = nullptr;
     VqSoundManager& sound = *VqSoundManager::shareSoundManager();
@@ -94,17 +76,18 @@ TEST_F(DialogSettingsTest, MusicStopsAtOnceAndComesBackAsABattleTrack)
     open();
     press("pMusicCloseButton");
     EXPECT_EQ(sound.getMusicValue(), 0.0f);
-    EXPECT_EQ(recorder().currentMusic(), "") << "the menu music stops at once";
-    EXPECT_FALSE(recorder().callsOf(engine::AudioCall::Kind::StopMusic).empty());
+    EXPECT_EQ(recordedAudio().currentMusic(), "") << "the menu music stops at once";
+    EXPECT_FALSE(recordedAudio().callsOf(engine::AudioCall::Kind::StopMusic).empty());
     EXPECT_TRUE(visible("pMusicOpenButton"));
     EXPECT_FALSE(visible("pMusicCloseButton"));
     EXPECT_EQ(clicks(), 1);
 
     press("pMusicOpenButton");
     EXPECT_EQ(sound.getMusicValue(), 1.0f);
-    EXPECT_EQ(plays(engine::AudioCall::Kind::PlayMusic, "80001") + plays(engine::AudioCall::Kind::PlayMusic, "80002"), 1)
+    const auto music = engine::AudioCall::Kind::PlayMusic;
+    EXPECT_EQ(timesPlayed("80001.ogg", music) + timesPlayed("80002.ogg", music), 1)
         << "turning music on starts a battle track, even over the home screen";
-    EXPECT_EQ(plays(engine::AudioCall::Kind::PlayMusic, "80000"), 0);
+    EXPECT_EQ(timesPlayed("80000.ogg", music), 0);
     EXPECT_TRUE(visible("pMusicCloseButton"));
     EXPECT_FALSE(visible("pMusicOpenButton"));
     EXPECT_EQ(sound.getEffValue(), 1.0f) << "the effects switch is untouched";
@@ -138,9 +121,7 @@ TEST_F(DialogSettingsTest, TheDialogIsModalAndClosesItself)
     EXPECT_EQ(underneath.presses, 0);
     EXPECT_EQ(sound.getMusicValue(), 1.0f);
 
-    engine::MenuItem* back = nullptr;
-    for (engine::Node* child : find(dialog, "pMenu")->getChildren())
-        if (auto* item = dynamic_cast<engine::MenuItem*>(child); item && item->getSelectorName() == "onReturnEvent") back = item;
+    engine::MenuItem* back = findButton(findMember(dialog, "pMenu"), "onReturnEvent");
     ASSERT_NE(back, nullptr);
     const engine::Rect box = back->worldBoundingBox();
     tap(box.midX(), box.midY());

@@ -7,7 +7,7 @@ namespace {
 
 class FightStateTest : public GameFixture {
 protected:
-    FightStateTest() : GameFixture(withTables("fight")) {}
+    FightStateTest() : GameFixture(withTables("fight", {"copy", "gate", "wave"})) {}
     VqGameManager& fight = *VqGameManager::sharedGameManager();
 };
 

@@ -51,25 +51,10 @@ protected:
         tick();
     }
 
-    static engine::Node* find(engine::Node* root, const std::string& member)
-    {
-        if (root->getMemberName() == member) return root;
-        for (engine::Node* child : root->getChildren())
-            if (engine::Node* found = find(child, member)) return found;
-        return nullptr;
-    }
-    static engine::MenuItem* buttonFor(engine::Node* root, const std::string& handler)
-    {
-        if (auto* item = dynamic_cast<engine::MenuItem*>(root); item && item->getSelectorName() == handler) return item;
-        for (engine::Node* child : root->getChildren())
-            if (engine::MenuItem* found = buttonFor(child, handler)) return found;
-        return nullptr;
-    }
-
     // What a mission's holder shows: its progress text, or "done" for the done mark.
     std::string shown(const char* member)
     {
-        engine::Node* holder = find(dialog, member);
+        engine::Node* holder = findMember(dialog, member);
         if (!holder) return "no holder";
         std::string text;
         for (engine::Node* child : holder->getChildren()) {
@@ -80,7 +65,7 @@ protected:
         return text;
     }
 
-    engine::MenuItem* prize() { return buttonFor(dialog, "onPrizeEvent"); }
+    engine::MenuItem* prize() { return findButton(dialog, "onPrizeEvent"); }
 
     void tapNode(engine::Node* node)
     {
@@ -193,7 +178,7 @@ TEST_F(MissionDialogTest, TheDialogIsModalAndClosesItself)
         tick();
     }
     EXPECT_EQ(underneath.presses, 0) << "the hidden prize button and the panel both keep the touch";
-    tapNode(buttonFor(dialog, "onReturnEvent"));
+    tapNode(findButton(dialog, "onReturnEvent"));
     EXPECT_EQ(dialog->getParent(), nullptr);
     tap(400, 240);
     EXPECT_EQ(underneath.presses, 1);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,8 +9,6 @@
 #include "pregame/VqPreGameUI.h"
 #include "pregame/VqUplevelUi.h"
 #include "pregame/VqWeaponUi.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/RecordingBackend.h"
 #include "engine/render/Image.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/scene/Director.h"
@@ -27,16 +24,6 @@ namespace {
 engine::Vec2 centreOf(engine::Node* node)
 {
     return node->convertToWorldSpace(node->getAnchorPointInPoints());
-}
-
-// The first button in the tree that calls the handler.
-engine::MenuItem* buttonWithHandler(engine::Node* node, engine::MenuHandler handler)
-{
-    if (auto* item = dynamic_cast<engine::MenuItem*>(node))
-        if (item->getHandler() == handler) return item;
-    for (engine::Node* child : node->getChildren())
-        if (engine::MenuItem* found = buttonWithHandler(child, handler)) return found;
-    return nullptr;
 }
 
 // A layer that counts the touches it is offered.
@@ -85,15 +72,6 @@ protected:
         ASSERT_NE(button, nullptr);
         const engine::Vec2 at = centreOf(button);
         tap(at.x, at.y);
-    }
-
-    std::vector<std::string> effects()
-    {
-        std::vector<std::string> names;
-        auto& recorder = dynamic_cast<engine::RecordingBackend&>(engine::AudioEngine::shared().backend());
-        for (const auto& call : recorder.callsOf(engine::AudioCall::Kind::PlayEffect))
-            names.push_back(std::filesystem::path(call.path).stem().string());
-        return names;
     }
 
     // Draws the screen on the offscreen canvas; kept as a PNG when OUTPOST_SCREENSHOTS names a folder.
@@ -157,7 +135,7 @@ TEST_F(PreGameScreenTest, TabsBuildAFreshScreenFromTheProfile)
     EXPECT_EQ(screen->getChildUiNode()->getChildrenCount(), 1u);
     EXPECT_TRUE(screen->getWeaponButton()->isEnabled());
     EXPECT_FALSE(screen->getUpdateButton()->isEnabled());
-    EXPECT_EQ(effects().back(), "80006");
+    EXPECT_EQ(playedSounds().back(), "80006.wav");
 
     press(screen->getWeaponButton());
     tick();
@@ -169,7 +147,7 @@ TEST_F(PreGameScreenTest, TabsBuildAFreshScreenFromTheProfile)
     EXPECT_TRUE(screen->getUpdateButton()->isEnabled());
     EXPECT_EQ(second->getWeaponTag(), 0u) << "the selection starts again on the first row";
     EXPECT_TRUE(second->getItems()[0]->getCanEquip()) << "what the profile stores persists";
-    EXPECT_EQ(effects().back(), "80006");
+    EXPECT_EQ(playedSounds().back(), "80006.wav");
 }
 
 TEST_F(PreGameScreenTest, GoldLabelFollowsTheProfileWithinAFrame)
@@ -215,7 +193,7 @@ TEST_F(PreGameScreenTest, StartFightsTheChosenGateOrTheFightStatesGate)
         EXPECT_EQ(fight->getGateId(), c.fought);
         ASSERT_NE(fight->getGateInfo(), nullptr);
         EXPECT_EQ(static_cast<unsigned>(fight->getGateInfo()->getLocalInfo()->mId), c.fought);
-        EXPECT_EQ(effects().back(), "80003");
+        EXPECT_EQ(playedSounds().back(), "80003.wav");
     }
 }
 
@@ -230,11 +208,11 @@ TEST_F(PreGameScreenTest, BackReturnsToTheSceneBeneath)
     tick();
     ASSERT_EQ(engine::Director::shared()->getRunningScene(), pregame);
 
-    press(buttonWithHandler(screen, engine::menuHandler<VqPreGameUI>(&VqPreGameUI::onExit)));
+    press(findButton(screen, "onExit"));
     tick();
     EXPECT_EQ(engine::Director::shared()->getRunningScene(), menu);
     EXPECT_EQ(engine::Director::shared()->sceneCount(), 1u);
-    EXPECT_EQ(effects().back(), "80003");
+    EXPECT_EQ(playedSounds().back(), "80003.wav");
 }
 
 TEST_F(PreGameScreenTest, ClaimsTouchesWhileItsListAndButtonsAnswerFirst)

@@ -14,8 +14,6 @@
 #include "menu/VqMapUi.h"
 #include "menu/VqSetUpUi.h"
 #include "menu/VqSignUi.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/RecordingBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -35,28 +33,9 @@ protected:
         home = root ? dynamic_cast<VqHomeUi*>(root->getCurrentNode()) : nullptr;
     }
 
-    // The sound ids played so far, in order ("80003", "80014" ...).
-    std::vector<std::string> sounds() const
-    {
-        auto& recorder = static_cast<engine::RecordingBackend&>(engine::AudioEngine::shared().backend());
-        std::vector<std::string> ids;
-        for (const engine::AudioCall& call : recorder.effectPlays()) {
-            const std::size_t slash = call.path.rfind('/');
-            ids.push_back(call.path.substr(slash + 1, call.path.rfind('.') - slash - 1));
-        }
-        return ids;
-    }
-
     engine::MenuItemImage* button(const std::string& member) const
     {
-        std::vector<engine::Node*> open{home};
-        while (!open.empty()) {
-            engine::Node* node = open.back();
-            open.pop_back();
-            if (node->getMemberName() == member) return dynamic_cast<engine::MenuItemImage*>(node);
-            for (engine::Node* child : node->getChildren()) open.push_back(child);
-        }
-        return nullptr;
+        return dynamic_cast<engine::MenuItemImage*>(findMember(home, member));
     }
 
     VqMainUi* root = nullptr;
@@ -70,12 +49,12 @@ TEST_F(ScreenHomeTest, StartFiresFourShotsAndOpensTheWorldMapOneSecondLater)
     ASSERT_NE(home, nullptr);
     home->onStartEvent(nullptr);
     tick(40);
-    EXPECT_EQ(sounds(), (Sounds{"80003", "80014", "80014", "80014", "80014"}));
+    EXPECT_EQ(playedSounds(), (Sounds{"80003.wav", "80014.wav", "80014.wav", "80014.wav", "80014.wav"}));
     home->onStartEvent(nullptr);   // a second press during the show
     tick(15);
     EXPECT_EQ(root->getCurrentNode(), home) << "the map waits for the full second";
     tick(10);
-    EXPECT_EQ(sounds().size(), 5u) << "nothing more: no click for the second press, no fifth shot";
+    EXPECT_EQ(playedSounds().size(), 5u) << "nothing more: no click for the second press, no fifth shot";
     auto* map = dynamic_cast<VqMapUi*>(root->getCurrentNode());
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getContainer(), root);
@@ -102,7 +81,7 @@ TEST_F(ScreenHomeTest, DuringTheShowOnlyAboutAndMoreGamesStillAnswer)
     home->onSignEvent(nullptr);
     home->onSetEvent(nullptr);
     EXPECT_EQ(home->getChildrenCount(), before) << "no dialog opens while busy";
-    EXPECT_EQ(sounds(), Sounds{"80003"});
+    EXPECT_EQ(playedSounds(), Sounds{"80003.wav"});
 }
 
 TEST_F(ScreenHomeTest, BackFromTheWorldMapTheHomeScreenIsReadyForAnotherFullShow)
@@ -124,11 +103,12 @@ TEST_F(ScreenHomeTest, BackFromTheWorldMapTheHomeScreenIsReadyForAnotherFullShow
     tick(20);
     EXPECT_GT(home->getFire()->getParticleCount(), 0) << "the new fire burns";
 
-    const std::size_t before = sounds().size();
+    const std::size_t before = playedSounds().size();
     home->onStartEvent(nullptr);
     tick(70);
-    const Sounds all = sounds();
-    EXPECT_EQ(Sounds(all.begin() + before, all.end()), (Sounds{"80003", "80014", "80014", "80014", "80014"}));
+    const Sounds all = playedSounds();
+    EXPECT_EQ(Sounds(all.begin() + before, all.end()),
+              (Sounds{"80003.wav", "80014.wav", "80014.wav", "80014.wav", "80014.wav"}));
     EXPECT_NE(dynamic_cast<VqMapUi*>(root->getCurrentNode()), nullptr);
 }
 
@@ -162,14 +142,14 @@ TEST_F(ScreenHomeTest, EachDialogButtonOpensItsDialogOverTheHomeScreen)
         {"about", [&] { home->onAboutEvent(nullptr); }, [](engine::Node* n) { return dynamic_cast<VqAbout*>(n) != nullptr; }},
     };
     for (const Case& c : cases) {
-        const std::size_t clicks = sounds().size();
+        const std::size_t clicks = playedSounds().size();
         c.press();
         engine::Node* dialog = nullptr;
         for (engine::Node* child : home->getChildren())
             if (c.isDialog(child)) dialog = child;
         ASSERT_NE(dialog, nullptr) << c.what;
-        EXPECT_EQ(sounds().size(), clicks + 1) << c.what;
-        EXPECT_EQ(sounds().back(), "80003") << c.what;
+        EXPECT_EQ(playedSounds().size(), clicks + 1) << c.what;
+        EXPECT_EQ(playedSounds().back(), "80003.wav") << c.what;
         dialog->removeFromParent();
     }
 }
@@ -201,10 +181,10 @@ TEST_F(ScreenHomeTest, AnAreaButtonOpensThatAreasCarouselWithItsOwnSound)
 {
     struct Case { void (VqMapUi::*handler)(engine::Ref*); unsigned area; const char* sound; };
     const std::vector<Case> cases = {
-        {&VqMapUi::onEnterLAEvent, 19002, "80003"},
-        {&VqMapUi::onEnterEEEvent, 19001, "80006"},
-        {&VqMapUi::onEnterEAEvent, 19003, "80003"},
-        {&VqMapUi::onEnterAIEvent, 19004, "80003"},
+        {&VqMapUi::onEnterLAEvent, 19002, "80003.wav"},
+        {&VqMapUi::onEnterEEEvent, 19001, "80006.wav"},
+        {&VqMapUi::onEnterEAEvent, 19003, "80003.wav"},
+        {&VqMapUi::onEnterAIEvent, 19004, "80003.wav"},
     };
     VqMapUi* map = VqMapUi::getInstance();
     map->setContainer(root);
@@ -215,7 +195,7 @@ TEST_F(ScreenHomeTest, AnAreaButtonOpensThatAreasCarouselWithItsOwnSound)
         ASSERT_NE(carousel, nullptr) << c.area;
         EXPECT_EQ(carousel->getMapId(), c.area);
         EXPECT_EQ(carousel->getContainer(), root);
-        EXPECT_EQ(sounds().back(), c.sound) << c.area;
+        EXPECT_EQ(playedSounds().back(), c.sound) << c.area;
         carousel->onReturnEvent(nullptr);
         ASSERT_EQ(root->getCurrentNode(), map);
     }

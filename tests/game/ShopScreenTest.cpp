@@ -8,8 +8,6 @@
 #include "data/VqDBManager.h"
 #include "pregame/VqShopInfoCell.h"
 #include "pregame/VqShopUi.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/RecordingBackend.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/SdlBackend.h"
@@ -27,7 +25,7 @@ namespace {
 // layouts and pictures from the built campaign).
 class ShopScreenTest : public GameFixture {
 protected:
-    explicit ShopScreenTest(std::string resources = withTables("shop")) : GameFixture(std::move(resources))
+    explicit ShopScreenTest(std::string resources = withTables("shop", {"shop", "sound"})) : GameFixture(std::move(resources))
     {
         engine::FileUtils::shared().setSearchPaths({resourceDirectory(), OUTPOST_RESOURCES});
         home = runScreenUnderDialogs();
@@ -40,7 +38,7 @@ protected:
         shop->showDialog(home);
         tick();
         expectCleanLayoutRead();
-        recorder().clear();
+        recordedAudio().clear();
     }
 
     VqShopInfoCell* cell(unsigned row) const
@@ -53,11 +51,6 @@ protected:
         const engine::Rect box = node->worldBoundingBox();
         tap(box.midX(), box.midY());
         tick();
-    }
-
-    static engine::RecordingBackend& recorder()
-    {
-        return static_cast<engine::RecordingBackend&>(engine::AudioEngine::shared().backend());
     }
 
     engine::Layer* home = nullptr;
@@ -132,9 +125,7 @@ TEST_F(ShopScreenTest, ShopIsModalUntilItsCloseButtonIsPressed)
     ASSERT_FALSE(shop->getCloseMenu()->getChildren().empty());
     pressNode(shop->getCloseMenu()->getChildren().front());
     EXPECT_EQ(shop->getParent(), nullptr);
-    int clicks = 0;
-    for (const engine::AudioCall& call : recorder().effectPlays()) clicks += call.path.find("80003") != std::string::npos;
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(timesPlayed("80003.wav"), 1);
 
     tap(120, 200);
     tick();

@@ -9,8 +9,6 @@
 #include "data/VqDBManager.h"
 #include "profile/VqSaveFile.h"
 #include "menu/VqSignUi.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/RecordingBackend.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -61,15 +59,6 @@ protected:
         tick();
     }
 
-    // The button bound to a handler, found through the tree as a player would find it on screen.
-    static engine::MenuItem* buttonFor(engine::Node* root, const std::string& handler)
-    {
-        if (auto* item = dynamic_cast<engine::MenuItem*>(root); item && item->getSelectorName() == handler) return item;
-        for (engine::Node* child : root->getChildren())
-            if (engine::MenuItem* found = buttonFor(child, handler)) return found;
-        return nullptr;
-    }
-
     int stamps(int day) const { return dialog->dayButton(day)->getChildByTag(VqSignUi::kStampTag) ? 1 : 0; }
 
     PLAYER_LOCAL_INFO savedProfile() const
@@ -81,13 +70,7 @@ protected:
         return saved;
     }
 
-    int clicks() const
-    {
-        auto& recorder = static_cast<engine::RecordingBackend&>(engine::AudioEngine::shared().backend());
-        int count = 0;
-        for (const engine::AudioCall& call : recorder.effectPlays()) count += call.path.find("80003") != std::string::npos;
-        return count;
-    }
+    static int clicks() { return timesPlayed("80003.wav"); }
 
     engine::Layer* home = nullptr;
     engine::Ptr<VqSignUi> dialog;
@@ -237,7 +220,7 @@ TEST_F(SignDialogTest, TheDialogIsModalAndClosesItself)
     EXPECT_EQ(underneath.presses, 0) << "nothing under the dialog is touched";
 
     // A press that slides off the close button before release keeps the dialog.
-    engine::MenuItem* close = buttonFor(dialog, "onReturnEvent");
+    engine::MenuItem* close = findButton(dialog, "onReturnEvent");
     ASSERT_NE(close, nullptr);
     const engine::Rect box = close->worldBoundingBox();
     touchDown(box.midX(), box.midY());

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
 #include "app/VqSoundManager.h"
@@ -12,15 +11,8 @@ namespace {
 
 class SoundManagerTest : public GameFixture {
 protected:
-    SoundManagerTest() : GameFixture(withTables("fight")) {}
+    SoundManagerTest() : GameFixture(withTables("fight", {"sound"})) {}
 
-    engine::RecordingBackend& recorder() { return dynamic_cast<engine::RecordingBackend&>(engine::AudioEngine::shared().backend()); }
-    std::vector<std::string> played(engine::AudioCall::Kind kind)
-    {
-        std::vector<std::string> names;
-        for (const auto& call : recorder().callsOf(kind)) names.push_back(std::filesystem::path(call.path).filename().string());
-        return names;
-    }
     VqSoundManager& sound = *VqSoundManager::shareSoundManager();
 };
 
@@ -28,12 +20,12 @@ TEST_F(SoundManagerTest, IdsPlayTheirFilesMusicLoopingEffectsOnce)
 {
     sound.playMusicById(80000);
     sound.playEffById(80003);
-    ASSERT_EQ(recorder().musicPlays().size(), 1u);
-    EXPECT_TRUE(recorder().musicPlays()[0].loop);
-    EXPECT_EQ(played(engine::AudioCall::Kind::PlayMusic), (std::vector<std::string>{"80000.ogg"}));
-    ASSERT_EQ(recorder().effectPlays().size(), 1u);
-    EXPECT_FALSE(recorder().effectPlays()[0].loop);
-    EXPECT_EQ(played(engine::AudioCall::Kind::PlayEffect), (std::vector<std::string>{"80003.wav"}));
+    ASSERT_EQ(recordedAudio().musicPlays().size(), 1u);
+    EXPECT_TRUE(recordedAudio().musicPlays()[0].loop);
+    EXPECT_EQ(playedSounds(engine::AudioCall::Kind::PlayMusic), (std::vector<std::string>{"80000.ogg"}));
+    ASSERT_EQ(recordedAudio().effectPlays().size(), 1u);
+    EXPECT_FALSE(recordedAudio().effectPlays()[0].loop);
+    EXPECT_EQ(playedSounds(engine::AudioCall::Kind::PlayEffect), (std::vector<std::string>{"80003.wav"}));
 }
 
 TEST_F(SoundManagerTest, SwitchesNearZeroAreOff)
@@ -45,8 +37,8 @@ TEST_F(SoundManagerTest, SwitchesNearZeroAreOff)
         sound.setMusicValue(c.value);
         sound.playEffById(80003);
         sound.playMusicById(80000);
-        EXPECT_EQ(recorder().effectPlays().size(), c.plays ? 1u : 0u) << c.value;
-        EXPECT_EQ(recorder().musicPlays().size(), c.plays ? 1u : 0u) << c.value;
+        EXPECT_EQ(recordedAudio().effectPlays().size(), c.plays ? 1u : 0u) << c.value;
+        EXPECT_EQ(recordedAudio().musicPlays().size(), c.plays ? 1u : 0u) << c.value;
     }
 }
 
@@ -55,8 +47,8 @@ TEST_F(SoundManagerTest, MusicOffLeavesThePlayingTrackAlone)
     sound.playMusicById(80000);
     sound.setMusicValue(0);
     sound.playMusicById(80001);
-    EXPECT_EQ(played(engine::AudioCall::Kind::PlayMusic), (std::vector<std::string>{"80000.ogg"}));
-    EXPECT_TRUE(recorder().callsOf(engine::AudioCall::Kind::StopMusic).empty());
+    EXPECT_EQ(playedSounds(engine::AudioCall::Kind::PlayMusic), (std::vector<std::string>{"80000.ogg"}));
+    EXPECT_TRUE(recordedAudio().callsOf(engine::AudioCall::Kind::StopMusic).empty());
 }
 
 TEST_F(SoundManagerTest, PriorityModePlaysOnlyTheImportantEffects)
@@ -64,17 +56,17 @@ TEST_F(SoundManagerTest, PriorityModePlaysOnlyTheImportantEffects)
     sound.mPriorityMode = true;
     sound.playEffById(80003);
     sound.playEffById(80004);
-    EXPECT_EQ(played(engine::AudioCall::Kind::PlayEffect), (std::vector<std::string>{"80004.wav"}));
+    EXPECT_EQ(playedSounds(engine::AudioCall::Kind::PlayEffect), (std::vector<std::string>{"80004.wav"}));
     sound.mPriorityMode = false;
     sound.playEffById(80003);
-    EXPECT_EQ(recorder().effectPlays().size(), 2u);
+    EXPECT_EQ(recordedAudio().effectPlays().size(), 2u);
 }
 
 TEST_F(SoundManagerTest, ResumeMusicPicksABattleTrackEvenOnAMenu)
 {
     for (int i = 0; i < 20; ++i) sound.resumeMusic();
     std::set<std::string> tracks;
-    for (const std::string& name : played(engine::AudioCall::Kind::PlayMusic)) tracks.insert(name);
+    for (const std::string& name : playedSounds(engine::AudioCall::Kind::PlayMusic)) tracks.insert(name);
     EXPECT_EQ(tracks, (std::set<std::string>{"80001.ogg", "80002.ogg"}));
     EXPECT_TRUE(logged("resumeMusic ...... in..."));
 }
@@ -83,13 +75,13 @@ TEST_F(SoundManagerTest, UnknownIdsPlayNothingAndStopsLogTheirLines)
 {
     sound.playEffById(80049);
     sound.playMusicById(80049);
-    EXPECT_TRUE(recorder().effectPlays().empty());
+    EXPECT_TRUE(recordedAudio().effectPlays().empty());
     EXPECT_TRUE(logged("ERROR: Sound not found..."));
     sound.stopMusic(true);
     sound.pauseMusic();
     EXPECT_TRUE(logged("stopMusic ...... in..."));
     EXPECT_TRUE(logged("pauseMusic ...... in..."));
-    const auto stops = recorder().callsOf(engine::AudioCall::Kind::StopMusic);
+    const auto stops = recordedAudio().callsOf(engine::AudioCall::Kind::StopMusic);
     ASSERT_EQ(stops.size(), 2u);
     EXPECT_TRUE(stops[0].releaseData);
     EXPECT_FALSE(stops[1].releaseData);

@@ -9,7 +9,6 @@
 #include "menu/VqGuideUi.h"
 #include "profile/VqSaveFile.h"
 #include "pregame/VqUplevelUi.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
@@ -49,17 +48,9 @@ protected:
         host->addChild(panel);
         tick();
         expectCleanLayoutRead();
-        recorder().clear();
+        recordedAudio().clear();
     }
 
-    static engine::MenuItem* findButton(engine::Node* root, const std::string& handler)
-    {
-        if (auto* item = dynamic_cast<engine::MenuItem*>(root))
-            if (item->getSelectorName() == handler) return item;
-        for (engine::Node* child : root->getChildren())
-            if (engine::MenuItem* found = findButton(child, handler)) return found;
-        return nullptr;
-    }
     void press(const std::string& handler)
     {
         engine::MenuItem* button = findButton(panel, handler);
@@ -79,16 +70,7 @@ protected:
     std::string priceText() const { return panel->getPriceLabel()->getString(); }
     bool buyEnabled() const { return panel->getBuyButton()->isEnabled(); }
 
-    static engine::RecordingBackend& recorder()
-    {
-        return static_cast<engine::RecordingBackend&>(engine::AudioEngine::shared().backend());
-    }
-    static int clicks()
-    {
-        int count = 0;
-        for (const engine::AudioCall& call : recorder().effectPlays()) count += call.path.find("80003") != std::string::npos;
-        return count;
-    }
+    static int clicks() { return timesPlayed("80003.wav"); }
 
     // The profile as the save file holds it now.
     PLAYER_LOCAL_INFO saved() const
@@ -207,7 +189,7 @@ TEST_F(UpgradeScreenTest, PressingAnItemMovesTheFocusAndDescribesIt)
     // Backwards, so that no item is already selected when it is pressed.
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         const unsigned item = it->first;
-        recorder().clear();
+        recordedAudio().clear();
         select(item);
         EXPECT_EQ(panel->getSelectedItem(), item);
         EXPECT_EQ(panel->getFocusSprite()->getPosition(), grid[item - 1]) << "item " << item;
@@ -237,7 +219,7 @@ TEST_F(UpgradeScreenTest, BuyingTakesThePriceOnlyWhenTheGoldIsThere)
         open();
         select(4);
         clearLog();
-        recorder().clear();
+        recordedAudio().clear();
         press("onGoldUpLevel");
         const std::string label = "gold " + std::to_string(c.gold) + " level " + std::to_string(c.level);
         EXPECT_EQ(info().mGold, c.goldAfter) << label;
@@ -380,7 +362,7 @@ TEST_F(UpgradeGuideTest, TheGuideIsRememberedThroughTheSaveFile)
 // with no value format leaves the line as it was.
 class UpgradeShowTypeTest : public UpgradeScreenTest {
 protected:
-    UpgradeShowTypeTest() : UpgradeScreenTest(withTables("upgrade")) {}
+    UpgradeShowTypeTest() : UpgradeScreenTest(withTables("upgrade", {"skill", "sound"})) {}
 };
 
 TEST_F(UpgradeShowTypeTest, TheRecordsShowTypeChoosesTheFormat)

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,8 +8,6 @@
 #include "data/VqDBManager.h"
 #include "menu/VqGuideUi.h"
 #include "pregame/VqWeaponUi.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/RecordingBackend.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -132,15 +129,6 @@ protected:
         return icons;
     }
 
-    std::vector<std::string> effects()
-    {
-        std::vector<std::string> names;
-        auto& recorder = dynamic_cast<engine::RecordingBackend&>(engine::AudioEngine::shared().backend());
-        for (const auto& call : recorder.callsOf(engine::AudioCall::Kind::PlayEffect))
-            names.push_back(std::filesystem::path(call.path).stem().string());
-        return names;
-    }
-
     VqPlayerInfo* profile = nullptr;
     VqWeaponUi* screen = nullptr;
     engine::Scene* scene = nullptr;
@@ -242,7 +230,7 @@ TEST_F(WeaponScreenTest, StartingWeaponNeverOffersUnequip)
     press(cellOf(10002)->getHaveEquipButton());
     EXPECT_EQ(record().mEquipWeapons, (std::vector<uint32_t>{10002, 10003}));
     EXPECT_EQ(screen->getWeaponTag(), rowOf(10002));
-    EXPECT_EQ(effects().back(), "80003");
+    EXPECT_EQ(playedSounds().back(), "80003.wav");
 }
 
 TEST_F(WeaponScreenTest, EquippingASixthWeaponReplacesTheLowestAfterTheStartingOne)
@@ -258,7 +246,7 @@ TEST_F(WeaponScreenTest, EquippingASixthWeaponReplacesTheLowestAfterTheStartingO
     EXPECT_EQ(screen->getWeaponTag(), rowOf(10008));
     EXPECT_TRUE(lookOf(10008).unload);
     EXPECT_TRUE(lookOf(10003).equip);
-    EXPECT_EQ(effects().back(), "80036");
+    EXPECT_EQ(playedSounds().back(), "80036.wav");
 }
 
 TEST_F(WeaponScreenTest, UnequippingTheLastOtherWeaponLeavesOnlyTheStartingOne)
@@ -272,7 +260,7 @@ TEST_F(WeaponScreenTest, UnequippingTheLastOtherWeaponLeavesOnlyTheStartingOne)
     const RowLook look = lookOf(10003);
     EXPECT_TRUE(look.equip && look.equipEnabled);
     EXPECT_FALSE(look.unload);
-    EXPECT_EQ(effects().back(), "80035");
+    EXPECT_EQ(playedSounds().back(), "80035.wav");
 }
 
 TEST_F(WeaponScreenTest, TouchingARowSelectsItAndShowsItsPictureAndBars)

@@ -54,11 +54,6 @@ protected:
 
     PLAYER_LOCAL_INFO& profile() { return *VqDBManager::sharedDBManager()->getPlayerInfo()->getLocalInfo(); }
 
-    engine::RecordingBackend& recorder()
-    {
-        return static_cast<engine::RecordingBackend&>(engine::AudioEngine::shared().backend());
-    }
-
     VqAppDelegate app;
 };
 
@@ -81,8 +76,7 @@ TEST_F(MenuLaunchTest, TheHostsMusicSwitchSetsMusicAndEffectsAlike)
         launchOn("2026-03-01");
         EXPECT_FLOAT_EQ(VqSoundManager::shareSoundManager()->getMusicValue(), c.value) << "host music " << c.hostMusic;
         EXPECT_FLOAT_EQ(VqSoundManager::shareSoundManager()->getEffValue(), c.value) << "host music " << c.hostMusic;
-        bool menuMusic = false;
-        for (const engine::AudioCall& call : recorder().musicPlays()) menuMusic |= call.path.find("80000") != std::string::npos;
+        const bool menuMusic = timesPlayed("80000.ogg", engine::AudioCall::Kind::PlayMusic) > 0;
         EXPECT_EQ(menuMusic, c.musicHeard) << "host music " << c.hostMusic;
         engine::AudioEngine::reset();
     }
@@ -131,14 +125,14 @@ TEST_F(MenuLaunchTest, TheBackgroundStopsTheFrameLoopAndTheSoundUntilTheGameCome
     app.applicationDidEnterBackground();
     tick(10);
     EXPECT_EQ(engine::Director::shared()->getTotalFrames(), frames);
-    EXPECT_FALSE(recorder().callsOf(engine::AudioCall::Kind::PauseMusic).empty());
-    EXPECT_FALSE(recorder().callsOf(engine::AudioCall::Kind::PauseAllEffects).empty());
+    EXPECT_FALSE(recordedAudio().callsOf(engine::AudioCall::Kind::PauseMusic).empty());
+    EXPECT_FALSE(recordedAudio().callsOf(engine::AudioCall::Kind::PauseAllEffects).empty());
 
     app.applicationWillEnterForeground();
     tick(10);
     EXPECT_GT(engine::Director::shared()->getTotalFrames(), frames);
-    EXPECT_FALSE(recorder().callsOf(engine::AudioCall::Kind::ResumeMusic).empty());
-    EXPECT_FALSE(recorder().callsOf(engine::AudioCall::Kind::ResumeAllEffects).empty());
+    EXPECT_FALSE(recordedAudio().callsOf(engine::AudioCall::Kind::ResumeMusic).empty());
+    EXPECT_FALSE(recordedAudio().callsOf(engine::AudioCall::Kind::ResumeAllEffects).empty());
 }
 
 } // namespace

@@ -1,13 +1,18 @@
 #include "support/GameFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 
 #include "data/VqDBManager.h"
+#include "data/VqRecords.h"
 #include "app/VqGameManager.h"
 #include "profile/VqSaveFile.h"
 #include "app/VqSoundManager.h"
 #include "content/ContentSteps.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
@@ -40,12 +45,20 @@ GameFixture::~GameFixture()
     }
 }
 
-std::string GameFixture::withTables(const std::string& name)
+std::string GameFixture::withTables(const std::string& name, std::initializer_list<const char*> tables)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / ("outpost-" + name + "-XXXXXX")).string();
     const std::string root = mkdtemp(pattern.data()) ? pattern : std::string();
     EXPECT_FALSE(root.empty());
-    EXPECT_TRUE(buildTables(ContentPaths{std::string(OUTPOST_FIXTURES) + "/" + name, root}));
+    for (const char* stem : tables) EXPECT_NE(vqFindTable(stem), nullptr) << "no table " << stem;
+    const ContentPaths paths{std::string(OUTPOST_FIXTURES) + "/" + name, root};
+    std::filesystem::create_directories(paths.out / "data");
+    for (const VqTableInfo& table : kVqTables) {
+        if (std::any_of(tables.begin(), tables.end(), [&](std::string_view stem) { return stem == table.stem; }))
+            EXPECT_TRUE(buildTable(table, paths)) << table.stem;
+        else
+            std::ofstream(paths.out / vqTableFile(table));
+    }
     return root;
 }
 
@@ -68,4 +81,44 @@ void GameFixture::expectCleanLayoutRead()
     for (const engine::AssertionRecord& record : assertions())
         EXPECT_NE(record.operation, "bindLayoutMember") << record.message;
     clearLog();
+}
+
+engine::Node* GameFixture::findNode(engine::Node* root, const std::function<bool(engine::Node*)>& match)
+{
+    if (!root || match(root)) return root;
+    for (engine::Node* child : root->getChildren())
+        if (engine::Node* found = findNode(child, match)) return found;
+    return nullptr;
+}
+
+engine::Node* GameFixture::findMember(engine::Node* root, const std::string& member)
+{
+    return findNode(root, [&](engine::Node* node) { return node->getMemberName() == member; });
+}
+
+engine::MenuItem* GameFixture::findButton(engine::Node* root, const std::string& handler)
+{
+    return static_cast<engine::MenuItem*>(findNode(root, [&](engine::Node* node) {
+        auto* item = dynamic_cast<engine::MenuItem*>(node);
+        return item && item->getSelectorName() == handler;
+    }));
+}
+
+engine::RecordingBackend& GameFixture::recordedAudio()
+{
+    return dynamic_cast<engine::RecordingBackend&>(engine::AudioEngine::shared().backend());
+}
+
+std::vector<std::string> GameFixture::playedSounds(engine::AudioCall::Kind kind)
+{
+    std::vector<std::string> names;
+    for (const engine::AudioCall& call : recordedAudio().callsOf(kind))
+        names.push_back(std::filesystem::path(call.path).filename().string());
+    return names;
+}
+
+int GameFixture::timesPlayed(const std::string& sound, engine::AudioCall::Kind kind)
+{
+    const std::vector<std::string> names = playedSounds(kind);
+    return int(std::count(names.begin(), names.end(), sound));
 }

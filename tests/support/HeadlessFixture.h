@@ -13,18 +13,18 @@ class Scene;
 }
 
 // Base of every test that builds nodes: a fresh director with the null renderer and the recording
-// audio backend, file utilities searching one resource directory and writing into a new temporary
-// directory, a fixed random seed, and every log line captured. Setup happens in the constructor, so
-// fixtures that override SetUp need not call the base. TearDown drops the scenes while the derived
-// fixture's members still exist (their nodes may write to them on exit); the destructor does the
-// rest, and drops the scenes too if a derived TearDown did not call this one. A failing test prints
-// the log lines it captured.
+// audio backend, file utilities searching one resource directory (the engine's own test files unless
+// told) and writing into a new temporary directory, a fixed random seed, and every log line
+// captured. Setup happens in the constructor, so fixtures that override SetUp need not call the
+// base. TearDown drops the scenes while the derived fixture's members still exist (their nodes may
+// write to them on exit); the destructor does the rest, and drops the scenes too if a derived
+// TearDown did not call this one. A failing test prints the log lines it captured.
 class HeadlessFixture : public ::testing::Test {
 public:
     static constexpr float kTick = 1.0f / 60;
 
 protected:
-    explicit HeadlessFixture(std::string resourceDirectory = OUTPOST_RESOURCES, uint32_t seed = 1);
+    explicit HeadlessFixture(std::string resourceDirectory = OUTPOST_FIXTURES "/engine", uint32_t seed = 1);
     ~HeadlessFixture() override;
     void TearDown() override;
 

@@ -6,9 +6,6 @@
 #include "content/ContentSteps.h"
 #include "tables/TableCompiler.h"
 
-namespace {
-
-// Compiles content/tables/<stem>.json into data/<stem>_binary; one line per fault.
 bool buildTable(const VqTableInfo& table, const ContentPaths& paths)
 {
     const std::filesystem::path source = paths.source / "tables" / (std::string(table.stem) + ".json");
@@ -51,8 +48,6 @@ bool buildTable(const VqTableInfo& table, const ContentPaths& paths)
     }
     return true;
 }
-
-} // namespace
 
 bool buildTables(const ContentPaths& paths)
 {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "InputScript.h"
 #include "engine/platform/LocalClock.h"
 
 namespace desktop {
@@ -55,22 +56,40 @@ ParsedCommandLine failure(std::string message)
 const char* usageText()
 {
     return "usage: outpost [--resources DIR] [--save-dir DIR] [--window WxH] [--fullscreen] [--mute] [--seed N]\n"
-           "               [--headless --frames N] [--input FILE] [--record FILE]\n"
+           "               [--headless --frames N] [--input FILE] [--record FILE] [--gate ID] [--autoplay]\n"
            "               [--screenshot FILE@FRAME]... [--dump-tree FILE@FRAME]... [--date YYYY-MM-DD[THH:MM:SS]]\n"
            "  --resources DIR          where the game's data, pictures and sounds are\n"
            "  --save-dir DIR           where the profile is saved (default: the user's data directory)\n"
            "  --window WxH             window size in pixels (default 800x480)\n"
            "  --fullscreen             start in full screen (F11 toggles)\n"
            "  --mute                   start with music and sound effects off\n"
-           "  --seed N                 seed of the random source, for a reproducible run\n"
+           "  --seed N                 seed of the random source, for a reproducible run (a window without it:\n"
+           "                           seeded from the clock)\n"
            "  --headless --frames N    no window and no audio device: run N frames as fast as possible\n"
            "  --frames N               also in a window: quit after N frames\n"
            "  --input FILE             replay timed input: 'FRAME down|move|up X Y' or 'FRAME key back'\n"
+           "                           (its '# seed N' and '# date ...' lines set the seed and the date)\n"
            "  --record FILE            write the live input of this session in the same format\n"
+           "  --gate ID                start the fight of that gate straight after launch\n"
+           "  --autoplay               the built-in player fights (aims, fires, closes guides)\n"
            "  --screenshot FILE@FRAME  write a PNG of the 800x480 canvas at that frame (repeatable)\n"
            "  --dump-tree FILE@FRAME   write the running scene as JSON at that frame (repeatable)\n"
            "  --date DATE              the local date (and time) the game believes\n"
            "  --help                   show this text\n";
+}
+
+std::optional<std::string> adoptRecordedStart(Options& options, const std::optional<uint32_t>& seed,
+                                              const std::optional<std::tm>& date)
+{
+    if (seed && options.seed && *seed != *options.seed)
+        return "--seed " + std::to_string(*options.seed) + " differs from the input file's seed " + std::to_string(*seed) +
+               "; the recording replays only with its own";
+    if (date && options.date && InputScript::formatDate(*date) != InputScript::formatDate(*options.date))
+        return "--date " + InputScript::formatDate(*options.date) + " differs from the input file's date " +
+               InputScript::formatDate(*date) + "; the recording replays only with its own";
+    if (seed) options.seed = seed;
+    if (date) options.date = date;
+    return std::nullopt;
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const std::string& defaultResources)
@@ -83,9 +102,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         static const std::set<std::string> repeatable = {"--screenshot", "--dump-tree"};
-        static const std::set<std::string> switches = {"--fullscreen", "--mute", "--headless", "--help", "-h"};
+        static const std::set<std::string> switches = {"--fullscreen", "--mute", "--headless", "--autoplay",
+                                                        "--help", "-h"};
         static const std::set<std::string> withValue = {"--resources", "--save-dir", "--window", "--seed", "--frames",
-                                                        "--input", "--record", "--screenshot", "--dump-tree", "--date"};
+                                                        "--input", "--record", "--screenshot", "--dump-tree", "--date",
+                                                        "--gate"};
         if (!switches.count(flag) && !withValue.count(flag)) {
             if (flag.rfind("-", 0) == 0) return failure("unknown option " + flag);
             return failure("unexpected argument '" + flag + "'");
@@ -96,6 +117,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
         if (flag == "--fullscreen") { options.fullscreen = true; continue; }
         if (flag == "--mute") { options.mute = true; continue; }
         if (flag == "--headless") { options.headless = true; continue; }
+        if (flag == "--autoplay") { options.autoplay = true; continue; }
 
         if (i + 1 >= args.size()) return failure(flag + " needs a value");
         const std::string& value = args[++i];
@@ -130,6 +152,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
             FrameFile file;
             if (!parseFrameFile(value, file)) return failure(flag + " expects FILE@FRAME with a frame from 1, not '" + value + "'");
             (flag == "--screenshot" ? options.screenshots : options.treeDumps).push_back(file);
+        } else if (flag == "--gate") {
+            const auto gate = parseUnsigned(value);
+            if (!gate || *gate == 0 || *gate > UINT32_MAX) return failure("--gate expects a gate id such as 19201, not '" + value + "'");
+            options.gate = static_cast<unsigned>(*gate);
         } else if (flag == "--date") {
             options.date = engine::LocalClock::parse(value);
             if (!options.date) return failure("--date expects a calendar date YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS, not '" + value + "'");
@@ -142,7 +168,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
         return result;
     }
     if (options.headless && !options.frames) return failure("--headless needs --frames N");
-    if (options.headless && !options.recordFile.empty()) return failure("--record needs a window; a headless run has no live input");
+    if (options.headless && !options.recordFile.empty() && !options.autoplay)
+        return failure("--record needs a window or --autoplay; a headless run has no other live input");
+    if (options.autoplay && !options.inputFile.empty())
+        return failure("--autoplay and --input both move the finger; give one of them");
     if (!options.inputFile.empty() && !std::filesystem::is_regular_file(options.inputFile))
         return failure("--input: cannot read " + options.inputFile);
     if (options.frames) {

@@ -29,6 +29,8 @@ struct Options {
     std::vector<FrameFile> screenshots;
     std::vector<FrameFile> treeDumps;
     std::optional<std::tm> date;           // the local date the game believes
+    std::optional<unsigned> gate;          // the fight to start straight after launch
+    bool autoplay = false;                 // the built-in player fights
     bool help = false;
 };
 
@@ -40,5 +42,11 @@ struct ParsedCommandLine {
 // args excludes the program name. defaultResources is used when --resources is not given.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const std::string& defaultResources);
 const char* usageText();
+
+// A recording's `# seed` and `# date` lines become the run's seed and date, so that it replays
+// exactly. The same value on the command line is fine; a different one is refused (one line), since
+// the replay could not be the recorded run.
+std::optional<std::string> adoptRecordedStart(Options& options, const std::optional<uint32_t>& seed,
+                                              const std::optional<std::tm>& date);
 
 } // namespace desktop

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 
 #include "FrameClock.h"
@@ -46,6 +47,24 @@ nlohmann::json soundIds(const std::vector<engine::AudioCall>& plays)
     return ids;
 }
 
+nlohmann::ordered_json fightJson(const std::optional<VqFightView>& fight)
+{
+    if (!fight) return nullptr;
+    nlohmann::ordered_json summary;
+    summary["gate"] = fight->gateId;
+    switch (fight->result) {
+    case VqFightView::Result::Running: summary["result"] = "running"; break;
+    case VqFightView::Result::Win: summary["result"] = "win"; break;
+    case VqFightView::Result::Lose: summary["result"] = "lose"; break;
+    }
+    summary["grade"] = fight->result == VqFightView::Result::Win ? nlohmann::ordered_json(fight->grade) : nlohmann::ordered_json();
+    summary["kills"] = fight->kills;
+    summary["hp"] = fight->hp;
+    summary["hpTotal"] = fight->hpTotal;
+    summary["gold"] = fight->goldReward;
+    return summary;
+}
+
 // The running scene's root layer: its first layer child, else its first child.
 engine::Node* rootLayerOf(engine::Scene* scene)
 {
@@ -71,6 +90,18 @@ DesktopHost::~DesktopHost()
 int DesktopHost::run()
 {
     configureEngine();
+    if (m_options.gate && !isKnownGate(*m_options.gate)) {
+        std::fprintf(stderr, "outpost: --gate %u: the gate table has no such gate\n", *m_options.gate);
+        return 2;
+    }
+    if (!m_options.recordFile.empty()) {
+        if (!m_recorder.open(m_options.recordFile)) return 1;
+        // What a replay needs to start where this run started. The recorded session keeps the
+        // time it started at, as its replay will, so that even the dates in its saves match.
+        engine::LocalClock& clock = engine::LocalClock::shared();
+        if (!clock.isFixed()) clock.setFixed(clock.now());
+        m_recorder.writeStart(engine::Random::shared().seed(), clock.now());
+    }
     return m_options.headless ? runHeadless() : runWindow();
 }
 
@@ -84,14 +115,20 @@ void DesktopHost::configureEngine()
         files.setWritablePath(preferred);
         SDL_free(preferred);
     }
-    if (m_options.seed) engine::Random::shared().setSeed(*m_options.seed);
+    if (m_options.seed) {
+        engine::Random::shared().setSeed(*m_options.seed);
+    } else if (!m_options.headless) {
+        // A person's game differs from run to run; a recording keeps the seed it was given.
+        const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+        engine::Random::shared().setSeed(static_cast<uint32_t>(ticks ^ (ticks >> 32)));
+    }
     if (m_options.date) engine::LocalClock::shared().setFixed(*m_options.date);
     setHostMusicOn(!m_options.mute);
 }
 
 bool DesktopHost::launch()
 {
-    m_application = createGameApplication();
+    m_application = createGameApplication(m_options.gate.value_or(0));
     if (!m_application || !m_application->applicationDidFinishLaunching()) {
         std::fprintf(stderr, "outpost: the game did not start\n");
         return false;
@@ -131,6 +168,7 @@ std::string DesktopHost::exitLine() const
     auto* recording = dynamic_cast<engine::RecordingBackend*>(&engine::AudioEngine::shared().backend());
     line["music"] = recording ? soundIds(recording->musicPlays()) : nlohmann::json::array();
     line["effects"] = recording ? soundIds(recording->effectPlays()) : nlohmann::json::array();
+    line["fight"] = fightJson(fightViewOf(engine::Director::shared()->getRunningScene()));
     return line.dump();
 }
 
@@ -146,11 +184,18 @@ void DesktopHost::runFrame()
 {
     ++m_frame;
     for (const InputEvent& event : m_input.takeDue(m_frame)) deliver(event);
+    if (m_options.autoplay) {
+        const std::optional<VqFightView> fight = fightViewOf(engine::Director::shared()->getRunningScene());
+        for (const InputEvent& event : m_bot.decide(m_frame, fight ? &*fight : nullptr)) {
+            m_recorder.write(event);
+            deliver(event);
+        }
+    }
     engine::Director::shared()->tick(static_cast<float>(kTick));
     writeFrameFiles();
 }
 
-void DesktopHost::deliver(const InputEvent& event)
+void deliverInput(const InputEvent& event)
 {
     engine::Director& director = *engine::Director::shared();
     const engine::Vec2 location{event.x, event.y};
@@ -161,6 +206,8 @@ void DesktopHost::deliver(const InputEvent& event)
     case InputEvent::Type::Back: director.getKeypadDispatcher().dispatchBack(); break;
     }
 }
+
+void DesktopHost::deliver(const InputEvent& event) { deliverInput(event); }
 
 bool DesktopHost::isScreenshotDue() const
 {
@@ -231,7 +278,6 @@ int DesktopHost::runWindow()
 {
     if (!openWindow()) return 1;
     if (auto device = engine::SdlMixerBackend::open()) engine::AudioEngine::shared().setBackend(std::move(device));
-    if (!m_options.recordFile.empty() && !m_recorder.open(m_options.recordFile)) return 1;
     if (!launch()) return 1;
 
     engine::Director& director = *engine::Director::shared();
@@ -311,6 +357,7 @@ void DesktopHost::handleEvent(const SDL_Event& event)
 // A live mouse event becomes a touch in design space, recorded for the frame about to run.
 void DesktopHost::liveEvent(InputEvent::Type type, int windowX, int windowY)
 {
+    if (m_options.autoplay && !m_bot.isFinished()) return;   // the bot has the finger until its fight ends
     const engine::Vec2 location =
         engine::Director::shared()->convertToGL({static_cast<float>(windowX), static_cast<float>(windowY)});
     InputEvent event{m_frame + 1, type, location.x, location.y};

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "AutoPlayer.h"
 #include "CommandLine.h"
 #include "InputScript.h"
 
@@ -14,9 +15,13 @@ class Application;
 
 namespace desktop {
 
+// One input event to the game, as a finger or the back key: through the director's touch and
+// keypad dispatchers, the one path of every input (mouse, script, built-in player).
+void deliverInput(const InputEvent& event);
+
 // Runs the game on the desktop: in a resizable window with the real clock (mouse = finger,
 // Escape = back, F11 = full screen), or headless for N fixed ticks. Owns the window, the
-// application it launched, the input script and the input recorder; the engine's singletons
+// application it launched, the input script, the input recorder and the built-in player; the engine's singletons
 // (director, audio engine, files) are only configured.
 class DesktopHost {
 public:
@@ -50,6 +55,7 @@ private:
     Options m_options;
     InputScript m_input;
     InputRecorder m_recorder;
+    AutoPlayer m_bot;                    // plays when --autoplay is given
     std::unique_ptr<engine::Application> m_application;
     SDL_Window* m_window = nullptr;
     unsigned long m_frame = 0;           // ticks run so far; frame numbers count from 1

@@ -1,17 +1,23 @@
 #pragma once
 #include <memory>
+#include <optional>
+
+#include "battle/VqFightView.h"   // the fight's read-only view: the one game type the host reads
 
 namespace engine {
 class Application;
 class Node;
+class Scene;
 }
 
 namespace desktop {
 
-// The seam between the host and what it runs: the application the host launches, and how the
-// host reads which screen a root layer is showing (for the exit line). Null when the root shows
-// no separate screens.
-std::unique_ptr<engine::Application> createGameApplication();
-engine::Node* currentScreenOf(engine::Node& rootLayer);
+// The seam between the host and what it runs: the application the host launches, and what the
+// host reads of it (which screen a root layer shows, whether a gate exists, the fight in progress).
+// Only this seam knows the game's classes.
+std::unique_ptr<engine::Application> createGameApplication(unsigned launchGate = 0);   // 0: the home screen
+bool isKnownGate(unsigned gateId);                          // the gate table holds it
+engine::Node* currentScreenOf(engine::Node& rootLayer);     // null when the root shows no separate screens
+std::optional<VqFightView> fightViewOf(engine::Scene* runningScene);   // nothing outside a battle
 
 } // namespace desktop

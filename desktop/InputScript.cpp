@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/platform/LocalClock.h"
 
 namespace desktop {
 
@@ -42,6 +43,8 @@ std::string formatCoordinate(float value)
 std::optional<InputScript> InputScript::parse(const std::string& text, const std::string& sourceName, std::string& error)
 {
     std::vector<InputEvent> events;
+    std::optional<uint32_t> seed;
+    std::optional<std::tm> date;
     std::istringstream lines(text);
     std::string line;
     int lineNumber = 0;
@@ -56,7 +59,27 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::istringstream words(line);
         std::vector<std::string> fields{std::istream_iterator<std::string>(words), {}};
-        if (fields.empty() || fields[0][0] == '#') continue;
+        if (fields.empty()) continue;
+        if (fields[0] == "#" && fields.size() > 1 && (fields[1] == "seed" || fields[1] == "date")) {
+            // The start of the recorded run: it decides the whole replay, so it comes first, once.
+            const std::string& what = fields[1];
+            if (!events.empty()) return fail("'# " + what + "' belongs before the first event");
+            if ((what == "seed" && seed) || (what == "date" && date)) return fail("'# " + what + "' is given twice");
+            const std::string value = fields.size() == 3 ? fields[2] : "";
+            if (what == "seed") {
+                unsigned long long number = 0;
+                const bool digits = !value.empty() && value.size() <= 10 &&
+                                    value.find_first_not_of("0123456789") == std::string::npos;
+                if (digits) number = std::strtoull(value.c_str(), nullptr, 10);
+                if (!digits || number > UINT32_MAX) return fail("'# seed' expects a number from 0 to 4294967295");
+                seed = static_cast<uint32_t>(number);
+            } else {
+                date = engine::LocalClock::parse(value);
+                if (!date) return fail("'# date' expects YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS");
+            }
+            continue;
+        }
+        if (fields[0][0] == '#') continue;
 
         InputEvent event;
         if (!parseFrame(fields[0], event.frame)) return fail("the frame must be a whole number, not '" + fields[0] + "'");
@@ -81,7 +104,10 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
         }
         events.push_back(event);
     }
-    return InputScript(std::move(events));
+    InputScript script(std::move(events));
+    script.m_seed = seed;
+    script.m_date = date;
+    return script;
 }
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error)
@@ -107,9 +133,19 @@ std::string InputScript::formatEvent(const InputEvent& event)
     return frame;
 }
 
+std::string InputScript::formatDate(const std::tm& date)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", date.tm_year + 1900, date.tm_mon + 1,
+                  date.tm_mday, date.tm_hour, date.tm_min, date.tm_sec);
+    return buffer;
+}
+
 std::string InputScript::format() const
 {
     std::string text;
+    if (m_seed) text += "# seed " + std::to_string(*m_seed) + "\n";
+    if (m_date) text += "# date " + formatDate(*m_date) + "\n";
     for (const InputEvent& event : m_events) text += formatEvent(event) + "\n";
     return text;
 }
@@ -132,6 +168,13 @@ bool InputRecorder::open(const std::string& path)
     m_file = std::fopen(path.c_str(), "w");
     if (!m_file) engine::log("cannot write the input record %s", path.c_str());
     return m_file != nullptr;
+}
+
+void InputRecorder::writeStart(uint32_t seed, const std::tm& date)
+{
+    if (!m_file) return;
+    std::fprintf(m_file, "# seed %u\n# date %s\n", seed, InputScript::formatDate(date).c_str());
+    std::fflush(m_file);
 }
 
 void InputRecorder::write(const InputEvent& event)

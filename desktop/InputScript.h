@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +24,8 @@ struct InputEvent {
 
 // The timed input file: one event a line, `FRAME down|move|up X Y` or `FRAME key back`; blank
 // lines and lines starting with '#' are skipped. Frames never go back; a finger moves or lifts only
-// while it is down and goes down only while it is up.
+// while it is down and goes down only while it is up. A recording starts with `# seed N` and
+// `# date YYYY-MM-DDTHH:MM:SS`: the run it was made in, so that a replay starts from the same place.
 class InputScript {
 public:
     // Nothing, and `error` set to one line naming the source and the line number, when malformed.
@@ -32,7 +35,10 @@ public:
 
     explicit InputScript(std::vector<InputEvent> events = {}) : m_events(std::move(events)) {}
     const std::vector<InputEvent>& events() const { return m_events; }
+    const std::optional<uint32_t>& seed() const { return m_seed; }
+    const std::optional<std::tm>& date() const { return m_date; }
     std::string format() const;
+    static std::string formatDate(const std::tm& date);   // YYYY-MM-DDTHH:MM:SS
 
     // Playback: the events due up to and including `frame`, each handed out once.
     std::vector<InputEvent> takeDue(unsigned long frame);
@@ -40,6 +46,8 @@ public:
 private:
     std::vector<InputEvent> m_events;
     std::size_t m_next = 0;
+    std::optional<uint32_t> m_seed;
+    std::optional<std::tm> m_date;
 };
 
 // Writes live input as it happens (one flushed line per event) so that a crash keeps the file.
@@ -53,6 +61,7 @@ public:
 
     bool open(const std::string& path);   // logs one line when the file cannot be written
     bool isOpen() const { return m_file != nullptr; }
+    void writeStart(uint32_t seed, const std::tm& date);   // the `# seed` and `# date` lines
     void write(const InputEvent& event);
 
 private:

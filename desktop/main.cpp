@@ -32,6 +32,10 @@ int main(int argc, char** argv)
             return 2;
         }
         input = std::move(*script);
+        if (auto conflict = desktop::adoptRecordedStart(*parsed.options, input.seed(), input.date())) {
+            std::fprintf(stderr, "outpost: %s\n", conflict->c_str());
+            return 2;
+        }
     }
 
     desktop::DesktopHost host(std::move(*parsed.options), std::move(input));

@@ -2,6 +2,7 @@
 
 #include "app/VqHostBridge.h"
 #include "app/VqMainUi.h"
+#include "app/VqSceneFlow.h"
 #include "app/VqSoundManager.h"
 #include "data/VqResourcePaths.h"
 #include "data/VqSoundIds.h"
@@ -25,6 +26,7 @@ bool VqAppDelegate::applicationDidFinishLaunching()
     sound->playMusicById(VqSound::kMenuMusic);
 
     director.runWithScene(VqMainUi::scene());
+    if (m_launchGate != 0) VqSceneFlow::startFightFromLaunch(m_launchGate);
     return true;
 }
 

@@ -1,8 +1,11 @@
 #include "app/VqMainUi.h"
 
+#include "battle/VqGameScene.h"
+#include "battle/fx/VqHuoXingFx.h"
 #include "menu/VqCopyUi.h"
 #include "ui/VqCreate.h"
 #include "data/VqDBManager.h"
+#include "battle/screens/VqBattleScreenLoaders.h"
 #include "menu/VqDialogLoaders.h"
 #include "pregame/VqPreGameLoaders.h"
 #include "pregame/VqUpgradeShopLoaders.h"
@@ -124,33 +127,10 @@ void vqRegisterGameLoaders(engine::NodeLoaderLibrary* library)
     library->registerLoader("VqCopyUi", VqCopyUiLoader::loader());
     library->registerLoader("VqGateUi", VqGateUiLoader::loader());
     library->registerLoader("VqGuideUi", VqGuideUiLoader::loader());
+    library->registerLoader("VqGameScene", VqGameSceneLoader::loader());
+    library->registerLoader("VqHuoXingFx", VqHuoXingFxLoader::loader());
     vqRegisterDialogLoaders(library);
     vqRegisterPreGameLoaders(library);
     vqRegisterUpgradeShopLoaders(library);
-}
-
-engine::ActionInterval* vqEffectAnimation(unsigned effectId, bool restoreFrame)
-{
-    VqLocalEffInfo* info = VqDBManager::sharedDBManager()->getLocalEffInfoById(static_cast<int>(effectId));
-    if (!info || info->getLocalInfo()->mFrameNum == 0) return nullptr;
-    const EFF_LOCAL_INFO& record = *info->getLocalInfo();
-    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::shared();
-    cache.addSpriteFramesWithFile(VqResourcePaths::effectSheet(record.mResId));
-    std::vector<engine::SpriteFrame*> frames;
-    for (unsigned i = 0; i < record.mFrameNum; ++i)
-        if (engine::SpriteFrame* frame = cache.spriteFrameByName(VqResourcePaths::effectFrame(record.mResId, static_cast<int>(i))))
-            frames.push_back(frame);
-    engine::Animation* animation = engine::Animation::create(frames, record.mTime / static_cast<float>(record.mFrameNum));
-    animation->setRestoreOriginalFrame(restoreFrame);
-    return engine::Animate::create(animation);
-}
-
-void vqLoopEffect(engine::Sprite* sprite, unsigned effectId, float pause)
-{
-    if (!sprite) return;
-    sprite->stopAllActions();
-    engine::ActionInterval* play = vqEffectAnimation(effectId, true);
-    if (!play) return;
-    engine::ActionInterval* pass = pause > 0 ? engine::Sequence::create(play, engine::DelayTime::create(pause)) : play;
-    sprite->runAction(engine::RepeatForever::create(pass));
+    vqRegisterBattleScreenLoaders(library);
 }

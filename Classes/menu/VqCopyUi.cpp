@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/VqAnimateFactory.h"
 #include "ui/VqCreate.h"
 #include "data/VqDBManager.h"
 #include "menu/VqGateUi.h"
@@ -216,7 +217,7 @@ void VqCopyUi::updateCopyIconSize(float)
 
 void VqCopyUi::resetAnimate()
 {
-    vqLoopEffect(pMissionSprite, kMissionReminderEffect, 0);
+    VqAnimateFactory::sharedAnimateFactory()->loopEffect(pMissionSprite, kMissionReminderEffect, 0);
 }
 
 void VqCopyUi::touchEventAction(LsTouch* touch, int type)

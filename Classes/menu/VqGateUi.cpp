@@ -1,17 +1,16 @@
 #include "menu/VqGateUi.h"
 
+#include "ui/VqAnimateFactory.h"
 #include "ui/VqCreate.h"
 #include "data/VqDBManager.h"
 #include "menu/VqMissionUi.h"
-#include "pregame/VqPreGameUI.h"
 #include "data/VqResourcePaths.h"
+#include "app/VqSceneFlow.h"
 #include "app/VqSoundManager.h"
 #include "data/VqSoundIds.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
 
@@ -116,7 +115,7 @@ void VqGateUi::showChapterTitle(int nameResId)
 
 void VqGateUi::resetAnimate()
 {
-    vqLoopEffect(pMissionSprite, kMissionReminderEffect, 0);
+    VqAnimateFactory::sharedAnimateFactory()->loopEffect(pMissionSprite, kMissionReminderEffect, 0);
 }
 
 void VqGateUi::startGate(unsigned offset)
@@ -126,12 +125,7 @@ void VqGateUi::startGate(unsigned offset)
     if (!copy) return;
     const unsigned gateId = static_cast<unsigned>(copy->getLocalInfo()->mFirstGateId) + offset;
     // The menu scene stays beneath, still showing this screen for the way back.
-    engine::Scene* scene = engine::Scene::create();
-    VqPreGameUI* preGame = VqPreGameUI::getInstance();
-    if (!preGame) return;
-    scene->addChild(preGame);
-    preGame->setGateId(gateId);
-    engine::Director::shared()->pushScene(scene);
+    VqSceneFlow::openPreGame(gateId);
 }
 
 void VqGateUi::onOpenGateOne(engine::Ref*) { startGate(0); }

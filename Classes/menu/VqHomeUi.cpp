@@ -1,6 +1,7 @@
 #include "menu/VqHomeUi.h"
 
 #include "menu/VqAboutUi.h"
+#include "ui/VqAnimateFactory.h"
 #include "ui/VqCreate.h"
 #include "menu/VqHelpUi.h"
 #include "app/VqHostBridge.h"
@@ -64,7 +65,7 @@ void VqHomeUi::onEnter()
 
 void VqHomeUi::resetAnimate()
 {
-    vqLoopEffect(pSignSprite, kSignReminderEffect, kSignReminderRest);
+    VqAnimateFactory::sharedAnimateFactory()->loopEffect(pSignSprite, kSignReminderEffect, kSignReminderRest);
 }
 
 void VqHomeUi::setButtonsEnable(bool enabled)
@@ -82,7 +83,8 @@ void VqHomeUi::onStartEvent(engine::Ref*)
     if (m_fire) m_fire->stopSystem();
     runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create(this, &VqHomeUi::onDelayEvent)));
     setButtonsEnable(false);
-    if (engine::Action* gunfire = vqEffectAnimation(kGunfireEffect, false)) m_gunSprite->runAction(gunfire);
+    if (engine::Action* gunfire = VqAnimateFactory::sharedAnimateFactory()->getEffectById(kGunfireEffect, false))
+        m_gunSprite->runAction(gunfire);
     m_gunSprite->setVisible(true);
     schedule(&VqHomeUi::playGunSoundEff, 0.125f);
 }

@@ -5,12 +5,12 @@
 #include "ui/VqCreate.h"
 #include "data/VqDBManager.h"
 #include "app/VqGameManager.h"
+#include "app/VqSceneFlow.h"
 #include "app/VqSoundManager.h"
 #include "data/VqSoundIds.h"
 #include "pregame/VqUplevelUi.h"
 #include "pregame/VqWeaponUi.h"
 #include "data/VqResourcePaths.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/MenuItemSprite.h"
 
@@ -97,15 +97,13 @@ void VqPreGameUI::onStartGame(engine::Ref*)
     if (m_gateId == 0) m_gateId = fight->getGateId();
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     fight->setGateId(m_gateId);
-    // The battle scene replaces this one once it is part of the game; until then the fight state
-    // holds the gate and the screen stays.
-    engine::log("pre-game: gate %u chosen, the battle scene is not built yet", m_gateId);
+    VqSceneFlow::startFight();
 }
 
 void VqPreGameUI::onExit(engine::Ref*)
 {
     vqKeepUntilTickEnds(this);
-    engine::Director::shared()->popScene();
+    VqSceneFlow::backToMenu();
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
 }
 

@@ -94,15 +94,6 @@ Screen* vqReadScreen(const char* className, const std::string& path)
     return screen;
 }
 
-// The one-shot frame animation of an effect record ("res/effect/<resId>.plist", frames
-// "<resId>_NN.png", mTime spread over mFrameNum frames); restoreFrame puts back the sprite's earlier
-// frame at the end. Null when the effect has no record or no frames.
-engine::ActionInterval* vqEffectAnimation(unsigned effectId, bool restoreFrame);   // in VqMainUi.cpp
-
-// Restarts a reminder: stops the sprite's actions, then plays the effect and rests `pause` seconds,
-// over and over. Nothing runs on a null sprite or an effect without frames.
-void vqLoopEffect(engine::Sprite* sprite, unsigned effectId, float pause);   // in VqMainUi.cpp
-
 // For a handler that pops or removes its own screen: keeps the object alive until the end of the
 // tick, so that the menu and the touch that called the handler finish on a living node.
 inline void vqKeepUntilTickEnds(engine::Ref* object)

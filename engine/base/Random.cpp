@@ -18,7 +18,19 @@ Random& Random::shared()
     return random;
 }
 
+Random& Random::cosmetic()
+{
+    static Random random(~1u);
+    return random;
+}
+
 void Random::setSeed(uint32_t seed)
+{
+    seedState(seed);
+    if (this == &shared()) cosmetic().seedState(~seed);
+}
+
+void Random::seedState(uint32_t seed)
 {
     m_seed = seed;
     uint64_t x = seed;

@@ -4,12 +4,15 @@
 namespace engine {
 
 // The one random source of the game: a seedable uniform 32-bit generator (xorshift128+ core).
-// Every draw goes through shared(), so one seed reproduces a whole run.
+// Every gameplay draw goes through shared(), so one seed reproduces a whole run. Purely cosmetic
+// draws (particles, decoration) take cosmetic(), a second stream that seeding shared() reseeds
+// from the same seed, so a change of art never changes what happens in a run.
 class Random {
 public:
     static Random& shared();
+    static Random& cosmetic();
 
-    explicit Random(uint32_t seed = 1) { setSeed(seed); }
+    explicit Random(uint32_t seed = 1) { seedState(seed); }
     void setSeed(uint32_t seed);
     uint32_t seed() const { return m_seed; }
 
@@ -19,6 +22,8 @@ public:
     float between(float low, float high);    // uniform in [low, high)
 
 private:
+    void seedState(uint32_t seed);
+
     uint32_t m_seed = 1;
     uint64_t m_state[2] = {};
 };

@@ -327,6 +327,12 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const
 
 bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const { return m_state->frames.count(name) > 0; }
 
+std::vector<std::string> SpriteFrameCache::spriteFrameNamesOfSheet(const std::string& plistPath) const
+{
+    auto sheet = m_state->sheets.find(FileUtils::shared().fullPathForFilename(plistPath));
+    return sheet == m_state->sheets.end() ? std::vector<std::string>() : sheet->second;
+}
+
 void SpriteFrameCache::removeSpriteFrames()
 {
     m_state->frames.clear();

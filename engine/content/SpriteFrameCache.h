@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/SpriteFrame.h"
 
@@ -28,6 +29,8 @@ public:
     // Lookup: null and one log line when no frame has the name.
     SpriteFrame* spriteFrameByName(const std::string& name) const;
     bool hasSpriteFrame(const std::string& name) const;   // quiet check
+    // The frame names a loaded sheet holds, in the sheet's order (empty when it is not loaded).
+    std::vector<std::string> spriteFrameNamesOfSheet(const std::string& plistPath) const;
 
     // Removal (a removed sheet loads again on the next request)
     void removeSpriteFrames();

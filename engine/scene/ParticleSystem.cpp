@@ -12,7 +12,7 @@ namespace {
 
 float spread(float value, float var)
 {
-    return var == 0 ? value : value + var * Random::shared().between(-1, 1);
+    return var == 0 ? value : value + var * Random::cosmetic().between(-1, 1);
 }
 
 float clamp01(float value)

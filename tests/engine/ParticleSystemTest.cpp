@@ -142,6 +142,24 @@ TEST_F(ParticleEmission, SameSeedSameFire)
     }
 }
 
+// Particles draw from the cosmetic stream: a fire on screen never shifts the gameplay draws, and
+// seeding the game's random source reseeds the particles with it.
+TEST_F(ParticleEmission, ParticlesLeaveTheGameplayStreamAlone)
+{
+    engine::Random::shared().setSeed(42);
+    const uint32_t expected = engine::Random(42).next();
+    ProbeEmitter* e = emitter(50, 50, 2);
+    e->setPosVar({120, 20});
+    tick(40);
+    ASSERT_FALSE(e->positions().empty());
+    EXPECT_EQ(engine::Random::shared().next(), expected);
+
+    engine::Random::shared().setSeed(42);
+    const uint32_t cosmeticFirst = engine::Random::cosmetic().next();
+    engine::Random::shared().setSeed(42);
+    EXPECT_EQ(engine::Random::cosmetic().next(), cosmeticFirst);
+}
+
 class ParticleFireDrawing : public RenderCanvasFixture {};
 
 TEST_F(ParticleFireDrawing, StockFireBurnsWarmAboveItsBase)

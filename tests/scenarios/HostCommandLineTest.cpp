@@ -33,6 +33,43 @@ TEST(HostCommandLine, WithoutFlagsTheGameOpensTheDefaultWindow)
     EXPECT_FALSE(options.seed);
     EXPECT_FALSE(options.frames);
     EXPECT_FALSE(options.date);
+    EXPECT_FALSE(options.gate);
+    EXPECT_FALSE(options.autoplay);
+}
+
+TEST(HostCommandLine, AGateAndTheBuiltInPlayerAreTaken)
+{
+    const Options options = accepted({"--gate", "19236", "--autoplay", "--headless", "--frames", "60", "--record", "bot.txt"});
+    EXPECT_EQ(options.gate, 19236u);
+    EXPECT_TRUE(options.autoplay);
+    EXPECT_EQ(options.recordFile, "bot.txt") << "the bot is live input: a headless run records it";
+}
+
+TEST(HostCommandLine, ARecordingsSeedAndDateStartTheReplayUnlessTheCommandLineSaysOtherwise)
+{
+    const std::tm recordedDate = *engine::LocalClock::parse("2026-03-01T08:30:00");
+    Options plain = accepted({});
+    EXPECT_FALSE(desktop::adoptRecordedStart(plain, 77u, recordedDate));
+    EXPECT_EQ(plain.seed, 77u);
+    ASSERT_TRUE(plain.date);
+    EXPECT_EQ(plain.date->tm_hour, 8);
+
+    Options same = accepted({"--seed", "77", "--date", "2026-03-01T08:30:00"});
+    EXPECT_FALSE(desktop::adoptRecordedStart(same, 77u, recordedDate)) << "the same values agree";
+
+    Options handWritten = accepted({"--seed", "5"});
+    EXPECT_FALSE(desktop::adoptRecordedStart(handWritten, std::nullopt, std::nullopt)) << "a script without a start";
+    EXPECT_EQ(handWritten.seed, 5u);
+
+    Options otherSeed = accepted({"--seed", "5"});
+    const auto seedConflict = desktop::adoptRecordedStart(otherSeed, 77u, std::nullopt);
+    ASSERT_TRUE(seedConflict);
+    EXPECT_NE(seedConflict->find("--seed 5 differs from the input file's seed 77"), std::string::npos) << *seedConflict;
+
+    Options otherDate = accepted({"--date", "2026-03-01"});
+    const auto dateConflict = desktop::adoptRecordedStart(otherDate, std::nullopt, recordedDate);
+    ASSERT_TRUE(dateConflict);
+    EXPECT_NE(dateConflict->find("--date 2026-03-01T00:00:00 differs"), std::string::npos) << *dateConflict;
 }
 
 TEST(HostCommandLine, EveryFlagIsTakenWithItsValue)
@@ -85,7 +122,12 @@ TEST(HostCommandLine, AMistakeIsOneLineNamingTheFlag)
         {{"--window", "800X480"}, "--window expects WIDTHxHEIGHT"},
         {{"--frames", "0"}, "--frames expects a positive number"},
         {{"--headless"}, "--headless needs --frames N"},
-        {{"--headless", "--frames", "5", "--record", "live.txt"}, "--record needs a window"},
+        {{"--headless", "--frames", "5", "--record", "live.txt"}, "--record needs a window or --autoplay"},
+        {{"--gate", "0"}, "--gate expects a gate id"},
+        {{"--gate", "first"}, "--gate expects a gate id"},
+        {{"--gate"}, "--gate needs a value"},
+        {{"--autoplay", "--autoplay"}, "--autoplay is given twice"},
+        {{"--autoplay", "--input", OUTPOST_FIXTURES "/host/press_start.txt"}, "--autoplay and --input both move the finger"},
         {{"--screenshot", "shot.png@0"}, "--screenshot expects FILE@FRAME"},
         {{"--dump-tree", "@5"}, "--dump-tree expects FILE@FRAME"},
         {{"--dump-tree", "tree.json@later"}, "--dump-tree expects FILE@FRAME"},

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "InputScript.h"
+#include "engine/platform/LocalClock.h"
 
 using desktop::InputEvent;
 using desktop::InputRecorder;
@@ -69,6 +70,12 @@ TEST(InputScriptFormat, AMalformedLineIsRejectedWithItsNumber)
         {"5 move 1 2\n", "test.txt:1: 'move' without a finger down"},
         {"5 down 1 2\n6 up 1 2\n7 up 1 2\n", "test.txt:3: 'up' without a finger down"},
         {"5 down 1 2\n6 down 1 2\n", "test.txt:2: 'down' while the finger is already down"},
+        {"# seed\n", "test.txt:1: '# seed' expects a number"},
+        {"# seed 4294967296\n", "test.txt:1: '# seed' expects a number"},
+        {"# seed 1 2\n", "test.txt:1: '# seed' expects a number"},
+        {"# seed 1\n# seed 1\n", "test.txt:2: '# seed' is given twice"},
+        {"# date 2025-02-29\n", "test.txt:1: '# date' expects YYYY-MM-DD"},
+        {"5 down 1 2\n# date 2026-03-01\n", "test.txt:2: '# date' belongs before the first event"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -99,6 +106,26 @@ TEST(InputScriptPlayback, EachEventIsHandedOutOnceAtItsFrameOrLater)
     EXPECT_TRUE(script.takeDue(200).empty());
 }
 
+TEST(InputScriptFormat, ARecordingStartsWithTheSeedAndDateOfItsRun)
+{
+    std::string error;
+    auto script = InputScript::parse("# seed 4294967295\n# date 2026-03-01T08:05:09\n# any other comment\n3 key back\n",
+                                     "test.txt", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->seed(), 4294967295u);
+    ASSERT_TRUE(script->date());
+    EXPECT_EQ(InputScript::formatDate(*script->date()), "2026-03-01T08:05:09");
+    EXPECT_EQ(script->events().size(), 1u);
+    EXPECT_EQ(script->format(), "# seed 4294967295\n# date 2026-03-01T08:05:09\n3 key back\n");
+
+    auto handWritten = InputScript::parse("# seed of doubt\n3 key back\n", "test.txt", error);
+    EXPECT_FALSE(handWritten) << "'# seed' starts a seed line: " << error;
+    auto plain = InputScript::parse("# seeds are planted here\n3 key back\n", "test.txt", error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->seed());
+    EXPECT_FALSE(plain->date());
+}
+
 TEST(InputScriptRecorder, WritesLinesThatTheReaderReplays)
 {
     const std::string path = ::testing::TempDir() + "input-record-test.txt";
@@ -106,6 +133,7 @@ TEST(InputScriptRecorder, WritesLinesThatTheReaderReplays)
     {
         InputRecorder recorder;
         ASSERT_TRUE(recorder.open(path));
+        recorder.writeStart(42, *engine::LocalClock::parse("2026-03-01T23:59:58"));
         for (const InputEvent& event : events) recorder.write(event);
         // Flushed as written: the file is complete even before the recorder closes.
         std::string error;
@@ -117,6 +145,9 @@ TEST(InputScriptRecorder, WritesLinesThatTheReaderReplays)
     auto script = InputScript::load(path, error);
     ASSERT_TRUE(script) << error;
     EXPECT_EQ(script->events(), events);
+    EXPECT_EQ(script->seed(), 42u);
+    ASSERT_TRUE(script->date());
+    EXPECT_EQ(InputScript::formatDate(*script->date()), "2026-03-01T23:59:58");
     std::remove(path.c_str());
 }
 

@@ -80,11 +80,12 @@ TEST_F(HostRun, AHeadlessRunEndsWithOneJsonLineAboutTheGame)
     EXPECT_EQ(line["screen"], "VqHomeUi");
     EXPECT_EQ(line["music"], json::array({80000}));
     EXPECT_EQ(line["effects"], json::array());
+    EXPECT_TRUE(line["fight"].is_null()) << "no battle on the home screen";
     // The keys come in the documented order, so lines of two runs can be compared as text.
     std::vector<std::string> keys;
     const auto ordered = nlohmann::ordered_json::parse(host_process::lines(result.out).at(0));
     for (auto it = ordered.begin(); it != ordered.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"frames", "scene", "screen", "music", "effects"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"frames", "scene", "screen", "music", "effects", "fight"}));
 }
 
 TEST_F(HostRun, ScriptedInputReachesTheSceneAtItsFrame)
@@ -242,9 +243,12 @@ TEST_F(HostRun, AWindowRunsOnTheRealClockAndReplaysInputToo)
     EXPECT_EQ(image.height, 480);
     // The start button was pressed on the real clock: the world map is showing.
     EXPECT_FALSE(nodesOfClass(json::parse(readFile(scratch / "tree.json")), "VqMapUi").empty());
-    // Scripted input is not live input: nothing was recorded, but the file was made.
+    // Scripted input is not live input: the recording holds only where the run started.
     ASSERT_TRUE(fs::exists(scratch / "live.txt"));
-    EXPECT_TRUE(readFile(scratch / "live.txt").empty());
+    const auto recorded = host_process::lines(readFile(scratch / "live.txt"));
+    ASSERT_EQ(recorded.size(), 2u) << readFile(scratch / "live.txt");
+    EXPECT_EQ(recorded[0].rfind("# seed ", 0), 0u) << recorded[0];
+    EXPECT_EQ(recorded[1].rfind("# date ", 0), 0u) << recorded[1];
 }
 
 TEST_F(HostRun, BadInputExitsWithCodeTwoAndOneLineSaysWhy)

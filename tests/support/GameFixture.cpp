@@ -11,6 +11,7 @@
 #include "app/VqGameManager.h"
 #include "profile/VqSaveFile.h"
 #include "app/VqSoundManager.h"
+#include "ui/VqAnimateFactory.h"
 #include "content/ContentSteps.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Layer.h"
@@ -25,6 +26,7 @@ void resetGame()
     VqGameManager::reset();
     VqSaveFile::reset();
     VqDBManager::reset();
+    VqAnimateFactory::reset();
 }
 
 } // namespace

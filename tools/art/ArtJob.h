@@ -53,6 +53,7 @@ bool drawPlayer(ArtJob& job);       // res/player/player_<direction>.plist, res/
 bool drawEffects(ArtJob& job);      // res/effect/<n>.plist, buff icons, feedback pictures, blood
 bool drawWeapons(ArtJob& job);      // res/weapon/<n>/..., res/bullet/bullet.plist
 bool drawBattleUi(ArtJob& job);     // res/qita/...: bars, badges, banners, props, marks
+bool drawBattleHud(ArtJob& job);    // res/ui/battle/...: skill buttons, cooldown bars, icons, time line
 bool drawScreens(ArtJob& job);      // res/ui/...: buttons, panels, frames, help and about pages
 bool drawMaps(ArtJob& job);         // res/map/tiles.png, chapter scenes and titles, covers
 

@@ -219,6 +219,82 @@ Canvas takenStamp()
     return c;
 }
 
+// The ribbon over a result or pause panel: a plate with folded tails and its word in large type.
+Canvas titleRibbon(const std::string& words, const Colour& plate)
+{
+    const int w = 320, h = 84;
+    Canvas c(w, h);
+    for (int side : {0, 1}) {   // the tails, folded behind the plate
+        const double x0 = side ? w - 4.0 : 4.0, x1 = side ? w - 56.0 : 56.0;
+        c.polygon({{x0, 22}, {x1, 22}, {x1, 74}, {x0, 74}, {side ? x0 - 16 : x0 + 16, 48}});
+        c.fillOutlined(plate.shade(0.6), 3);
+    }
+    c.roundedRect(40, 8, w - 80, 60, 10);
+    c.fillOutlined(plate, 3);
+    c.roundedRect(46, 13, w - 92, 50, 7);
+    c.stroke(palette::panelRim, 2);
+    c.roundedRect(50, 16, w - 100, 10, 5);
+    c.fill(palette::white.withAlpha(0.22));
+    c.text(words, w / 2.0, 38, 40, palette::gold, 3);
+    return c;
+}
+
+// The ring that turns for ever behind the grade: two rims, studs and dashes, so the turn shows.
+Canvas turningRing(const Colour& colour)
+{
+    Canvas c(180, 180);
+    const double r = 86;
+    c.ellipse(90, 90, r - 4, r - 4);
+    c.stroke(palette::outline.withAlpha(0.6), 5);
+    c.stroke(colour, 2.5);
+    c.ellipse(90, 90, r - 22, r - 22);
+    c.stroke(colour.withAlpha(0.7), 1.5);
+    for (int i = 0; i < 24; ++i) {   // dashes between the rims
+        const double a = i * M_PI / 12;
+        if (i % 3 == 0) continue;
+        cairo_move_to(c.cr(), 90 + std::cos(a) * (r - 18), 90 + std::sin(a) * (r - 18));
+        cairo_line_to(c.cr(), 90 + std::cos(a) * (r - 8), 90 + std::sin(a) * (r - 8));
+        c.stroke(colour.withAlpha(0.8), 2);
+    }
+    for (int i = 0; i < 8; ++i) {   // diamond studs on the outer rim
+        const double a = i * M_PI / 4, x = 90 + std::cos(a) * (r - 13), y = 90 + std::sin(a) * (r - 13);
+        const double ux = std::cos(a) * 9, uy = std::sin(a) * 9, vx = -uy * 0.5, vy = ux * 0.5;
+        c.polygon({{x + ux, y + uy}, {x + vx, y + vy}, {x - ux, y - uy}, {x - vx, y - vy}});
+        c.fillOutlined(i % 2 ? colour : colour.shade(1.4), 1.5);
+    }
+    return c;
+}
+
+// The small marks beside the numbers: a crosshair for kills, a coin for gold.
+Canvas killMark()
+{
+    Canvas c(36, 36);
+    c.ellipse(18, 18, 12, 12);
+    c.stroke(palette::outline, 6, true);
+    c.stroke(palette::fireOrange, 3);
+    for (int i = 0; i < 4; ++i) {
+        const double a = i * M_PI / 2;
+        cairo_move_to(c.cr(), 18 + std::cos(a) * 6, 18 + std::sin(a) * 6);
+        cairo_line_to(c.cr(), 18 + std::cos(a) * 17, 18 + std::sin(a) * 17);
+        c.stroke(palette::outline, 5, true);
+        c.stroke(palette::text, 2.5);
+    }
+    c.ellipse(18, 18, 2.5, 2.5);
+    c.fill(palette::fireRed);
+    return c;
+}
+
+Canvas coinMark()
+{
+    Canvas c(36, 36);
+    c.ellipse(18, 18, 15, 15);
+    c.fillOutlined(palette::gold, 2.5);
+    c.ellipse(18, 18, 10, 10);
+    c.stroke(palette::gold.shade(0.75), 2);
+    c.text("金", 18, 18, 13, palette::gold.shade(0.6), 0);
+    return c;
+}
+
 } // namespace
 
 bool drawScreens(ArtJob& job)
@@ -267,6 +343,15 @@ bool drawScreens(ArtJob& job)
         job.sample("screens", path);
     if (!shop.empty())
         job.sample("screens", paths::shopPicture(shop.front()));
+    ok = job.png(titleRibbon("胜利", palette::player), "res/ui/result/win_title.png") && ok;
+    ok = job.png(titleRibbon("失败", palette::fireRed.shade(0.8)), "res/ui/result/lose_title.png") && ok;
+    ok = job.png(titleRibbon("暂停", palette::steel), "res/ui/result/pause_title.png") && ok;
+    ok = job.png(turningRing(palette::gold), "res/ui/result/mofa.png") && ok;
+    ok = job.png(turningRing(palette::steel.shade(1.5)), "res/ui/result/mofa_grey.png") && ok;
+    ok = job.png(killMark(), "res/ui/result/kill.png") && ok;
+    ok = job.png(coinMark(), "res/ui/result/gold.png") && ok;
+    for (const char* path : {"res/ui/result/win_title.png", "res/ui/result/lose_title.png", "res/ui/result/mofa.png"})
+        job.sample("screens", path);
     return ok;
 }
 

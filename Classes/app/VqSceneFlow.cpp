@@ -1,0 +1,97 @@
+#include "app/VqSceneFlow.h"
+
+#include "app/VqGameManager.h"
+#include "app/VqMainUi.h"
+#include "battle/VqGameScene.h"
+#include "data/VqDBManager.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "menu/VqCopyUi.h"
+#include "menu/VqGateUi.h"
+#include "menu/VqMapUi.h"
+#include "pregame/VqPreGameUI.h"
+
+namespace {
+
+engine::Scene* newPreGameScene(unsigned gateId)
+{
+    engine::Scene* scene = engine::Scene::create();
+    if (VqPreGameUI* preGame = VqPreGameUI::getInstance()) {
+        preGame->setGateId(gateId);
+        scene->addChild(preGame);
+    }
+    return scene;
+}
+
+VqMainUi* menuRootOf(engine::Scene* scene)
+{
+    for (engine::Node* child : scene->getChildren())
+        if (auto* root = dynamic_cast<VqMainUi*>(child)) return root;
+    return nullptr;
+}
+
+// Stacks the screens a player walks through to reach the gate: world map, the gate's chapter in
+// the carousel, its gate screen; the back keys then walk the same way home.
+void walkToGateScreen(VqMainUi* root, unsigned gateId)
+{
+    VqLocalCopyInfo* copy = VqDBManager::sharedDBManager()->getLocalCopyByGateId(gateId);
+    if (!copy) {
+        engine::log("scene flow: gate %u belongs to no chapter; the fight starts over the home screen", gateId);
+        return;
+    }
+    const COPY_LOCAL_INFO& chapter = *copy->getLocalInfo();
+    if (VqMapUi* map = VqMapUi::getInstance()) {
+        map->setContainer(root);
+        root->pushNode(map);
+    }
+    if (VqCopyUi* carousel = VqCopyUi::getInstance()) {
+        carousel->setContainer(root);
+        carousel->setMapId(static_cast<unsigned>(chapter.mSceneId));
+        root->pushNode(carousel);
+    }
+    if (VqGateUi* gates = VqGateUi::getInstance()) {
+        gates->setCopyId(static_cast<unsigned>(chapter.mId));
+        gates->setContainer(root);
+        root->pushNode(gates);
+    }
+}
+
+} // namespace
+
+namespace VqSceneFlow {
+
+void openPreGame(unsigned gateId)
+{
+    engine::Director::shared()->pushScene(newPreGameScene(gateId));
+}
+
+void startFight()
+{
+    engine::Director::shared()->replaceScene(VqGameScene::getInstance());
+}
+
+void openPreGameAgain()
+{
+    engine::Director::shared()->replaceScene(newPreGameScene(0));
+}
+
+void backToMenu()
+{
+    engine::Director::shared()->popScene();
+}
+
+void startFightFromLaunch(unsigned gateId)
+{
+    engine::Director& director = *engine::Director::shared();
+    engine::Scene* menu = VqMainUi::scene();
+    if (VqMainUi* root = menuRootOf(menu)) walkToGateScreen(root, gateId);
+    if (director.sceneCount() == 0)
+        director.runWithScene(menu);
+    else
+        director.replaceScene(menu);
+    VqGameManager::sharedGameManager()->setGateId(gateId);
+    director.pushScene(VqGameScene::getInstance());
+}
+
+} // namespace VqSceneFlow

@@ -1,0 +1,577 @@
+#include "battle/VqGameScene.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/VqGameManager.h"
+#include "app/VqSoundManager.h"
+#include "battle/VqBattleNames.h"
+#include "battle/VqMap.h"
+#include "battle/actors/VqBullet.h"
+#include "battle/actors/VqMonster.h"
+#include "battle/actors/VqPlayer.h"
+#include "battle/actors/VqSkill.h"
+#include "battle/actors/VqWeapon.h"
+#include "battle/rules/VqReach.h"
+#include "battle/screens/VqPauseUi.h"
+#include "data/VqDBManager.h"
+#include "data/VqResourcePaths.h"
+#include "engine/actions/ActionComposites.h"
+#include "engine/actions/ActionInstants.h"
+#include "engine/actions/ActionIntervals.h"
+#include "engine/actions/ActionProgress.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "menu/VqGuideUi.h"
+#include "profile/VqSaveFile.h"
+#include "ui/VqCreate.h"
+
+namespace {
+
+const char* const kSource = "Classes/battle/VqGameScene";
+const char* const kSaveName = "user.sys";
+
+constexpr unsigned kFirstGate = 19201;
+constexpr int kPlayerTag = 1027;
+constexpr int kCoverZ = 1023;
+constexpr int kDodgeTipTag = 12;
+constexpr int kAntiInjuryTipTag = 11;
+constexpr int kShakeTag = 0x5a4b;
+constexpr float kFullHealthWidth = 114;
+constexpr unsigned kSkillIds[3] = {13001, 13002, 13003};
+constexpr float kBombReadyAgain = 2;   // seconds until the bomb button is ready while bombs are held
+const engine::Color3B kCoolingTint{80, 80, 80};
+
+VqPlayerInfo* profile()
+{
+    return VqDBManager::sharedDBManager()->getPlayerInfo();
+}
+
+int skillCooldown(unsigned skillId)
+{
+    VqLocalSkillInfo* skill = VqDBManager::sharedDBManager()->getLocalSkillInfoById(static_cast<int>(skillId));
+    return skill ? skill->getLocalInfo()->mCd : 0;
+}
+
+std::string number(int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+} // namespace
+
+engine::Scene* VqGameScene::getInstance()
+{
+    engine::Scene* scene = engine::Scene::create();
+    if (VqGameScene* layer = vqReadScreen<VqGameScene, VqGameSceneLoader>("VqGameScene", "ccb/vq_game_scene.ccbi"))
+        scene->addChild(layer);
+    return scene;
+}
+
+VqGameScene* VqGameScene::create()
+{
+    return vqCreate(new VqGameScene());
+}
+
+bool VqGameScene::init()
+{
+    if (!Layer::init()) return false;
+    setTouchEnabled(true);
+    setTouchPriority(kVqScreenTouchPriority);
+    setKeypadEnabled(true);
+    return true;
+}
+
+void VqGameScene::onExit()
+{
+    stopAllUpdate();
+    unscheduleAllSelectors();
+    // The actors point back at this layer without owning it; dropping the lists here leaves no
+    // actor alive once the fight's tree is gone.
+    m_monsters.clear();
+    m_bullets.clear();
+    m_skills.clear();
+    Layer::onExit();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Container: dialogs shown over the fight
+
+void VqGameScene::pushNode(engine::Node* node)
+{
+    if (m_currentNode) {
+        m_nodeStack.push_back(m_currentNode);
+        removeChild(m_currentNode, true);
+    }
+    m_currentNode = node;
+    if (node) addChild(node);
+}
+
+void VqGameScene::popNode()
+{
+    if (m_currentNode) {
+        removeChild(m_currentNode, true);
+        m_currentNode = nullptr;
+    }
+    if (m_nodeStack.empty()) return;
+    m_currentNode = m_nodeStack.back();
+    m_nodeStack.pop_back();
+    addChild(m_currentNode);
+}
+
+void VqGameScene::replaceNode(engine::Node* node)
+{
+    if (m_currentNode) removeChild(m_currentNode, true);
+    m_currentNode = node;
+    if (node) addChild(node);
+}
+
+void VqGameScene::runWithNode(engine::Node* node)
+{
+    m_currentNode = node;
+    if (node) addChild(node);
+}
+
+void VqGameScene::clearNode()
+{
+    m_nodeStack.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+engine::MenuHandler VqGameScene::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
+{
+    return vqFindHandler<VqGameScene>(handlerName, {
+        {"nextWeaponEvent", &VqGameScene::nextWeaponEvent},
+        {"previousWeaponEvent", &VqGameScene::previousWeaponEvent},
+        {"onBaoEvent", &VqGameScene::onBaoEvent},
+        {"onPauseEvent", &VqGameScene::onPauseEvent},
+    });
+}
+
+bool VqGameScene::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
+{
+    return vqBindMember(name, "pUINode", node, pUINode, kSource, __LINE__)
+        || vqBindMember(name, "pGameNode", node, pGameNode, kSource, __LINE__)
+        || vqBindMember(name, "pCurWeaponIcon", node, pCurWeaponIcon, kSource, __LINE__)
+        || vqBindMember(name, "pSkillOne", node, pSkillOne, kSource, __LINE__)
+        || vqBindMember(name, "pSkillTwo", node, pSkillTwo, kSource, __LINE__)
+        || vqBindMember(name, "pSkillThree", node, pSkillThree, kSource, __LINE__)
+        || vqBindMember(name, "pProgressOne", node, pProgressOne, kSource, __LINE__)
+        || vqBindMember(name, "pProgressTwo", node, pProgressTwo, kSource, __LINE__)
+        || vqBindMember(name, "pProgressThree", node, pProgressThree, kSource, __LINE__)
+        || vqBindMember(name, "pPlayerBlood", node, pPlayerBlood, kSource, __LINE__)
+        || vqBindMember(name, "monsterProgressBar", node, monsterProgressBar, kSource, __LINE__)
+        || vqBindMember(name, "pBaoBar", node, pBaoBar, kSource, __LINE__)
+        || vqBindMember(name, "pBaoButton", node, pBaoButton, kSource, __LINE__)
+        || vqBindMember(name, "pGoldNumLabel", node, pGoldNumLabel, kSource, __LINE__)
+        || vqBindMember(name, "pHpLabel", node, pHpLabel, kSource, __LINE__)
+        || vqBindMember(name, "pHeDanCountLabel", node, pHeDanCountLabel, kSource, __LINE__)
+        || vqBindMember(name, "pBaoFx", node, pBaoFx, kSource, __LINE__)
+        || vqBindMember(name, "pSkillOneFx", node, pSkillOneFx, kSource, __LINE__)
+        || vqBindMember(name, "pSkillTwoFx", node, pSkillTwoFx, kSource, __LINE__)
+        || vqBindMember(name, "pSkillThreeFx", node, pSkillThreeFx, kSource, __LINE__);
+}
+
+void VqGameScene::onLayoutLoaded(engine::Node*)
+{
+    if (m_fightSetUp) return;
+    m_fightSetUp = true;
+    setUpFight();
+}
+
+void VqGameScene::keyBackClicked()
+{
+    if (m_result != VqFightView::Result::Running) return;   // the result screen has its own way out
+    onPauseEvent(nullptr);
+}
+
+void VqGameScene::enableBackKey(float)
+{
+    setKeypadEnabled(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+void VqGameScene::setUpFight()
+{
+    // A layout without the two layers still gets a working battlefield and HUD.
+    if (!pGameNode) {
+        pGameNode = engine::Node::create();
+        addChild(pGameNode);
+    }
+    if (!pUINode) {
+        pUINode = engine::Node::create();
+        addChild(pUINode);
+    }
+
+    VqSoundManager::shareSoundManager()->playMusicById(VqBattleSound::kBattleMusicFirst + engine::Random::shared().next() % 2);
+
+    VqLocalGateInfo* gate = VqGameManager::sharedGameManager()->getGateInfo();
+    if (!gate) {
+        engine::log("battle: gate %u has no record, no fight", VqGameManager::sharedGameManager()->getGateId());
+        return;
+    }
+    m_map = VqMap::getInstance(VqResourcePaths::format(VqResourcePaths::kBattleMapPattern, gate->getLocalInfo()->mMapId).c_str());
+    if (m_map) pGameNode->addChild(m_map);
+
+    m_darkLayer = engine::LayerColor::create({0, 0, 0, 200}, 800, 480);
+    m_darkLayer->setVisible(false);
+    pGameNode->addChild(m_darkLayer);
+
+    placeCovers();
+
+    m_player = VqPlayer::create(this);
+    if (m_player) {
+        m_player->setPosition(400, 10);
+        pUINode->addChild(m_player, 0, kPlayerTag);
+    }
+
+    m_strikeMark = engine::Sprite::create(VqResourcePaths::kSmallAimMark);
+    m_bombMark = engine::Sprite::create(VqResourcePaths::kLargeAimMark);
+    m_bombHint = engine::Sprite::create(VqResourcePaths::kTapHint);
+    for (engine::Sprite* mark : {m_strikeMark.get(), m_bombMark.get(), m_bombHint.get()}) {
+        if (!mark) continue;
+        mark->setVisible(false);
+        pUINode->addChild(mark);
+    }
+    if (m_bombHint) {
+        // Small enough that the bomb button still shows around it.
+        m_bombHint->setScale(0.6f);
+        if (pSkillThree) m_bombHint->setPosition(pSkillThree->getPosition());
+        engine::ScaleBy* pulse = engine::ScaleBy::create(1.0f, 0.8f);
+        m_bombHint->runAction(engine::RepeatForever::create(engine::Sequence::create(pulse, pulse->reverse())));
+    }
+
+    if (m_player && m_player->getWeapon())
+        if (engine::Label* bubble = m_player->getWeapon()->getDialogueLabel()) {
+            bubble->setPosition(400, 130);
+            bubble->setVisible(false);
+            pGameNode->addChild(bubble);
+        }
+
+    engine::Sprite* buttons[3] = {pSkillOne, pSkillTwo, pSkillThree};
+    for (int k = 0; k < 3; ++k) {
+        if (!buttons[k]) continue;
+        const engine::Size size = buttons[k]->getContentSize();
+        const engine::Vec2 at = buttons[k]->getPosition();
+        m_skillRects[k] = engine::Rect(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
+    }
+    setUpSkillBars();
+    setUpFightWeapons();
+    if (pHpLabel && m_player) pHpLabel->setString(number(m_player->getCurrentHP()));
+
+    startFight();
+
+    for (engine::ParticleSystem* sparkles : {pBaoFx.get(), pSkillOneFx.get(), pSkillTwoFx.get(), pSkillThreeFx.get()})
+        if (sparkles) sparkles->stopSystem();
+
+    VqPlayerInfo* player = profile();
+    if (player && player->getStep() == 0 && VqGameManager::sharedGameManager()->getGateId() == kFirstGate)
+        if (VqGuideUi* guide = VqGuideUi::getInstance("ccb/vq_guide1_ui.ccbi")) pUINode->addChild(guide);
+
+    // Rage joins the fight later: its bar, button and sparkles stay out of sight.
+    if (pBaoBar) pBaoBar->setVisible(false);
+    if (pBaoButton) pBaoButton->setVisible(false);
+    if (pBaoFx) pBaoFx->setVisible(false);
+}
+
+void VqGameScene::placeCovers()
+{
+    if (!m_map) return;
+    const int mapId = VqGameManager::sharedGameManager()->getGateInfo()->getLocalInfo()->mMapId;
+    for (const VqMap::Object* cover : m_map->getCovers()) {
+        const int coverId = std::atoi(cover->get("coverId").c_str());
+        engine::Sprite* sprite = engine::Sprite::create(VqResourcePaths::format(VqResourcePaths::kCoverPicturePattern, coverId));
+        if (!sprite) {
+            engine::log("%d.tmx err...coverId null", mapId);
+            continue;
+        }
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(std::atoi(cover->get("x").c_str()), std::atoi(cover->get("y").c_str()));
+        m_covers.emplace_back(sprite);
+        pGameNode->addChild(sprite, kCoverZ);
+    }
+}
+
+void VqGameScene::setUpSkillBars()
+{
+    engine::Sprite* pictures[3] = {pProgressOne, pProgressTwo, pProgressThree};
+    for (int k = 0; k < 3; ++k) {
+        if (!pictures[k]) continue;
+        engine::ProgressTimer* bar = engine::ProgressTimer::create(pictures[k]);
+        engine::Node* parent = pictures[k]->getParent();
+        const engine::Vec2 world = parent ? parent->convertToWorldSpace(pictures[k]->getPosition()) : pictures[k]->getPosition();
+        bar->setPosition(pUINode->convertToNodeSpace(world));
+        bar->setMidpoint({0, 0});
+        bar->setBarChangeRate({1, 0});
+        pictures[k]->setVisible(false);
+        pUINode->addChild(bar);
+        m_skillBars[k] = bar;
+    }
+}
+
+void VqGameScene::setUpFightWeapons()
+{
+    VqPlayerInfo* player = profile();
+    if (!player || !m_player || !m_player->getWeapon()) return;
+    PLAYER_LOCAL_INFO& info = *player->getLocalInfo();
+    info.mFightWeapons = info.mEquipWeapons;
+    // The remembered index may point past a list that has since shrunk: the last weapon is taken.
+    const int count = static_cast<int>(info.mFightWeapons.size());
+    m_weaponIndex = info.mCurWeaponIdx >= 0 && info.mCurWeaponIdx < count ? info.mCurWeaponIdx : count - 1;
+    const unsigned weaponId = m_weaponIndex >= 0 ? info.mFightWeapons[static_cast<std::size_t>(m_weaponIndex)]
+                                                 : VqPlayerInfo::kStartingWeaponId;
+    if (weaponId != 0) m_player->getWeapon()->changeWeaponById(weaponId);
+    setUpDialogue();
+    updateFireInterval();
+    updateCurWeaponSIcon();
+}
+
+int VqGameScene::getSkillIdByTouch(engine::Vec2 point) const
+{
+    for (int k = 0; k < 3; ++k)
+        if (m_skillRects[k].size.width > 0 && m_skillRects[k].containsPoint(point)) return k;
+    return -1;
+}
+
+void VqGameScene::resetProgressAnimate(int button)
+{
+    if (button < 0 || button > 2) return;
+    engine::Sprite* buttons[3] = {pSkillOne, pSkillTwo, pSkillThree};
+    VqPlayerInfo* player = profile();
+    const float duration = button == 2 && player && player->getLocalInfo()->mNBombNum >= 1
+                               ? kBombReadyAgain
+                               : static_cast<float>(skillCooldown(kSkillIds[button]));
+    if (buttons[button]) buttons[button]->setColor(kCoolingTint);
+    engine::ProgressTimer* bar = m_skillBars[button];
+    if (!bar) return;
+    if (button == 2) bar->stopAllActions();
+    bar->setVisible(true);
+    bar->runAction(engine::Sequence::create(
+        engine::ProgressFromTo::create(duration, 0, 100),
+        engine::CallFuncND::create(this, &VqGameScene::skillBarFullCb, reinterpret_cast<void*>(static_cast<std::intptr_t>(button)))));
+}
+
+void VqGameScene::skillBarFullCb(engine::Node*, void* data)
+{
+    const auto button = static_cast<int>(reinterpret_cast<std::intptr_t>(data));
+    engine::Sprite* buttons[3] = {pSkillOne, pSkillTwo, pSkillThree};
+    engine::ParticleSystem* sparkles[3] = {pSkillOneFx, pSkillTwoFx, pSkillThreeFx};
+    if (buttons[button]) buttons[button]->setColor(engine::Color3B::white());
+    if (m_skillBars[button]) m_skillBars[button]->setVisible(false);
+    if (sparkles[button]) sparkles[button]->resetSystem();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The HUD routine
+
+void VqGameScene::updateLayer(float dt)
+{
+    setMonsterZorder();
+    if (pHpLabel && m_player) pHpLabel->setString(number(m_player->getCurrentHP()));
+
+    m_headshotTimer += dt;
+    if (m_headshotTimer > 2.0f) {
+        m_headshotTimer = 0;
+        VqGameManager::sharedGameManager()->m_headshotStreak = 0;
+    }
+
+    if (m_player && m_player->getLineSkillTime() <= 0) m_isDrawingLine = false;
+
+    VqPlayerInfo* player = profile();
+    if (!player) return;
+    PLAYER_LOCAL_INFO& info = *player->getLocalInfo();
+    if (info.mNBombNum >= 1) {
+        if (m_bombHint) m_bombHint->setVisible(false);
+    } else {
+        if (m_bombHint) m_bombHint->setVisible(true);
+        // With no bomb left, one comes back each time the empty bomb button has cooled down.
+        if (m_player && m_player->getSkillCD(2) == 0) info.mNBombNum = 1;
+    }
+    if (pHeDanCountLabel) pHeDanCountLabel->setString(number(info.mNBombNum));
+}
+
+void VqGameScene::setMonsterZorder()
+{
+    for (const engine::Ptr<VqMonster>& monster : m_monsters.items()) {
+        VqLocalMonsterInfo* info = monster->getLocalInfo();
+        if (info && info->getLocalInfo()->mType == 1) continue;   // bosses keep their place
+        const int half = info ? info->getLocalInfo()->mHeight / 2 : 0;
+        const int z = static_cast<int>(1000 - (monster->getPositionY() - static_cast<float>(half)));
+        if (monster->getZOrder() != z) monster->setZOrder(z);
+    }
+}
+
+void VqGameScene::setPlayerScale()
+{
+    if (!pPlayerBlood || !m_player) return;
+    const int total = m_player->getTotleHP();
+    const float share = total > 0 ? static_cast<float>(static_cast<double>(m_player->getCurrentHP()) / total) : 0.0f;
+    engine::Rect rect = pPlayerBlood->getTextureRect();
+    rect.size.width = kFullHealthWidth * share;
+    pPlayerBlood->setTextureRect(rect);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Services for the actors
+
+engine::Vec2 VqGameScene::getRandomPointByRect(const engine::Rect& rect)
+{
+    const uint32_t r1 = engine::Random::shared().next();
+    const uint32_t r2 = engine::Random::shared().next();
+    return vqPointInRect(rect, r1, r2);
+}
+
+engine::Vec2 VqGameScene::getRandomPointByCircle(engine::Vec2 center, int radius)
+{
+    const uint32_t r1 = engine::Random::shared().next();
+    const uint32_t r2 = engine::Random::shared().next();
+    return vqPointOnCircle(center, radius, r1, r2);
+}
+
+engine::Vec2 VqGameScene::getRandomPointByPlayer()
+{
+    return getRandomPointByCircle({400, 0}, 100);
+}
+
+bool VqGameScene::isPtInPolygon(engine::Vec2 point, const std::vector<engine::Vec2>& polygon) const
+{
+    return VqMap::isPtInPolygon(point, polygon);
+}
+
+void VqGameScene::shakeGameNode()
+{
+    if (!pGameNode) return;
+    // A new shake replaces the one running, from the origin, so the battlefield always settles home.
+    pGameNode->stopActionByTag(kShakeTag);
+    pGameNode->setPosition(0, 0);
+    engine::Action* shake = pGameNode->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.04f, {-8, 6}), engine::MoveTo::create(0.04f, {8, -6}),
+        engine::MoveTo::create(0.04f, {-6, -4}), engine::MoveTo::create(0.04f, {6, 4}),
+        engine::MoveTo::create(0.04f, {0, 0})));
+    shake->setTag(kShakeTag);
+}
+
+void VqGameScene::showDodgeTip()
+{
+    showTip(kDodgeTipTag, VqResourcePaths::kDodgeTip, 100);
+}
+
+void VqGameScene::showAntiInjuryTip()
+{
+    showTip(kAntiInjuryTipTag, VqResourcePaths::kNoDamageTip, 140);
+}
+
+void VqGameScene::showTip(int tag, const char* picture, float height)
+{
+    if (!pUINode) return;
+    pUINode->removeChildByTag(tag);
+    engine::Sprite* tip = engine::Sprite::create(picture);
+    if (!tip) return;
+    // Rises a little over the soldier's head, then fades: a blow that did no harm.
+    tip->setPosition(400, height);
+    pUINode->addChild(tip, 0, tag);
+    tip->runAction(engine::Sequence::create(engine::MoveBy::create(0.1f, {0, 24}), engine::DelayTime::create(0.3f),
+                                            engine::FadeOut::create(0.1f), engine::CallFuncN::create(this, &VqGameScene::jumpNumsCb)));
+}
+
+void VqGameScene::stopMonsterMoveAndAttack(bool sparesBosses)
+{
+    for (const engine::Ptr<VqMonster>& monster : m_monsters.snapshot()) {
+        VqLocalMonsterInfo* info = monster->getLocalInfo();
+        if (sparesBosses && info && info->getLocalInfo()->mType == 1) continue;
+        monster->stopMoveAndAttack();
+    }
+    unschedule(&VqGameScene::updateWave);
+    unschedule(&VqGameScene::updateLayer);
+}
+
+void VqGameScene::resumeMonsterMoveAndAttack()
+{
+    for (const engine::Ptr<VqMonster>& monster : m_monsters.snapshot()) monster->resumeMoveAndAttack();
+    schedule(&VqGameScene::updateWave);
+    schedule(&VqGameScene::updateLayer);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons
+
+void VqGameScene::onPauseEvent(engine::Ref*)
+{
+    if (engine::Director::shared()->isPaused()) return;   // already paused: a guide or the dialog is open
+    VqSoundManager* sound = VqSoundManager::shareSoundManager();
+    sound->mPriorityMode = false;
+    sound->playEffById(VqBattleSound::kClick);
+    VqSaveFile::shareSaveFile()->writePlayerInfo(kSaveName);
+    engine::Director::shared()->pause();
+    if (VqPauseUi* pause = VqPauseUi::getInstance()) pause->showDialog(this);
+    // The back key that closes the dialog reaches this layer too: it listens again once the fight
+    // runs on.
+    setKeypadEnabled(false);
+    scheduleOnce(&VqGameScene::enableBackKey, 0);
+}
+
+void VqGameScene::onBaoEvent(engine::Ref*)
+{
+    // Rage mode joins the fight later; its button stays hidden until then.
+}
+
+// ---------------------------------------------------------------------------------------------
+// The fight as the bot and the exit line read it
+
+VqFightView VqGameScene::view() const
+{
+    VqFightView view;
+    VqGameManager* fight = VqGameManager::sharedGameManager();
+    view.gateId = fight->getGateId();
+    view.result = m_result;
+    view.grade = m_result == VqFightView::Result::Win ? static_cast<int>(m_resultGrade) : 0;
+    view.kills = fight->m_killNum;
+    if (m_player) {
+        view.hp = m_player->getCurrentHP();
+        view.hpTotal = m_player->getTotleHP();
+        view.playerPosition = VqPlayer::kAimOrigin;
+        if (VqWeapon* weapon = m_player->getWeapon())
+            if (VqLocalWeaponInfo* record = weapon->getLocalInfo())
+                if (VqLocalBulletInfo* bullet = VqDBManager::sharedDBManager()->getLocalBulletInfoById(record->getLocalInfo()->mBulletId))
+                    view.bulletSpeed = static_cast<float>(bullet->getLocalInfo()->mSpeed);
+    }
+    view.goldReward = m_resultGold;
+    view.overlayShown = engine::Director::shared()->isPaused() || m_result != VqFightView::Result::Running || hasOverlay();
+    for (const engine::Ptr<VqMonster>& monster : m_monsters.items()) {
+        VqFightView::Monster seen;
+        seen.position = monster->getPosition();
+        seen.velocity = monster->getVelocity();
+        seen.height = static_cast<float>(monster->getHeight());
+        seen.active = monster->isActive();
+        view.monsters.push_back(seen);
+    }
+    return view;
+}
+
+bool VqGameScene::hasOverlay() const
+{
+    // Guides, result screens and the pause dialog are layers that take the touches, laid over the
+    // HUD or the battle layer.
+    auto holdsOverlay = [](engine::Node* parent) {
+        if (!parent) return false;
+        for (engine::Node* child : parent->getChildren()) {
+            auto* layer = dynamic_cast<engine::Layer*>(child);
+            if (layer && layer->isVisible() && layer->isTouchEnabled()) return true;
+        }
+        return false;
+    };
+    return holdsOverlay(pUINode) || holdsOverlay(const_cast<VqGameScene*>(this));
+}

@@ -1,0 +1,328 @@
+#include "battle/VqGameScene.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/VqSoundManager.h"
+#include "battle/VqBattleNames.h"
+#include "battle/actors/VqBullet.h"
+#include "battle/actors/VqPlayer.h"
+#include "battle/actors/VqWeapon.h"
+#include "battle/fx/VqEffect.h"
+#include "battle/rules/VqShotPatterns.h"
+#include "data/VqDBManager.h"
+#include "data/VqResourcePaths.h"
+#include "data/VqTextHelper.h"
+#include "engine/actions/ActionComposites.h"
+#include "engine/actions/ActionInstants.h"
+#include "engine/actions/ActionIntervals.h"
+#include "engine/base/Random.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+constexpr float kAimFloor = 60;          // touches below this strip (player and HUD) do not aim
+constexpr float kWeaponRestY = 70;       // the weapon's height in the player
+constexpr float kRecoil = 10;
+constexpr double kMuzzleBeyondWeapon = 20;
+constexpr int kBulletZ = 1028;
+constexpr int kRecoilTag = 0x7e01;
+constexpr int kDialogueTag = 0x7e02;
+constexpr unsigned kWeaponChangeEffect = 20013;
+constexpr unsigned kFanWeapons[] = {10003, 10013};
+constexpr float kSpeedUpFactor = 1.5f;
+
+VqPlayerInfo* profile()
+{
+    return VqDBManager::sharedDBManager()->getPlayerInfo();
+}
+
+const WEAPON_LOCAL_INFO* recordOf(VqWeapon* weapon)
+{
+    VqLocalWeaponInfo* info = weapon ? weapon->getLocalInfo() : nullptr;
+    return info ? info->getLocalInfo() : nullptr;
+}
+
+const WEAPON_LOCAL_INFO* recordOf(unsigned weaponId)
+{
+    VqLocalWeaponInfo* info = VqDBManager::sharedDBManager()->getLocalWeaponInfoById(static_cast<int>(weaponId));
+    return info ? info->getLocalInfo() : nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Touches
+
+bool VqGameScene::touchBegan(engine::Touch* touch)
+{
+    if (m_isRageMode || !m_player) return true;
+    const engine::Vec2 point = touch->getLocation();
+    m_touchedSkill = getSkillIdByTouch(point);
+
+    if (m_touchedSkill == -1 && !m_isDrawingLine) {
+        if (point.y < kAimFloor) return true;
+        // A new press keeps the gun going: the stop timer of an earlier release no longer counts.
+        unschedule(&VqGameScene::checkEndShot);
+        m_stopTimer = 0;
+        m_touchPoint = point;
+        m_player->lockTarget(point);
+        m_player->setFiring(true);
+        return true;
+    }
+
+    m_touchPoint = point;
+    m_player->setFiring(false);
+    // Arming and casting a ready skill join the fight later; a ready button waits for them.
+    if (m_touchedSkill >= 0 && m_player->analysisSkillCondition(m_touchedSkill)) return true;
+
+    VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kSkillNotReady);
+    VqPlayerInfo* player = profile();
+    if (m_touchedSkill == 2 && player && player->getLocalInfo()->mNBombNum == 0) {
+        resetProgressAnimate(2);
+        m_player->resetSkillCD(2);
+    }
+    return true;
+}
+
+void VqGameScene::touchMoved(engine::Touch* touch)
+{
+    if (m_isRageMode || !m_player) return;
+    if (m_isSkillArmed || m_isDrawingLine) return;   // the finger belongs to a skill
+    const engine::Vec2 point = touch->getLocation();
+    if (point.y < kAimFloor) return;
+    m_touchPoint = point;
+    m_player->setFiring(true);
+    m_player->lockTarget(point);
+}
+
+void VqGameScene::touchEnded(engine::Touch*)
+{
+    if (m_isRageMode) return;
+    if (m_isSkillArmed) {
+        m_isSkillArmed = false;
+        if (m_strikeMark) m_strikeMark->setVisible(false);
+        if (m_bombMark) m_bombMark->setVisible(false);
+        return;
+    }
+    schedule(&VqGameScene::checkEndShot);
+}
+
+void VqGameScene::checkEndShot(float dt)
+{
+    if (!m_player || !m_player->getWeapon()) return;
+    m_stopTimer += dt;
+    if (m_stopTimer < m_player->getWeapon()->getFireInterval()) return;
+    m_stopTimer = 0;
+    m_player->setFiring(false);
+    unschedule(&VqGameScene::checkEndShot);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The trigger and the volleys
+
+void VqGameScene::updateBullet(float)
+{
+    if (!m_player) return;
+    const WEAPON_LOCAL_INFO* weapon = recordOf(m_player->getWeapon());
+    VqPlayerInfo* player = profile();
+    if (!weapon || !player) return;
+    if (weapon->mGoldCost > 0) {
+        if (static_cast<unsigned>(player->getGoldNum()) < static_cast<unsigned>(weapon->mGoldCost)) {
+            switchToFreeWeapon();
+            return;
+        }
+        player->addGold(-weapon->mGoldCost);
+        showGoldCost(weapon->mGoldCost);
+    }
+    VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kShotFirst + static_cast<unsigned>(weapon->mSoundIdx));
+    const unsigned bursts = std::max(1u, weapon->mBurstNum);
+    unschedule(&VqGameScene::updateNextBullet);
+    schedule(&VqGameScene::updateNextBullet, m_player->getWeapon()->getFireInterval() / static_cast<float>(bursts));
+}
+
+void VqGameScene::updateNextBullet(float)
+{
+    const WEAPON_LOCAL_INFO* weapon = m_player ? recordOf(m_player->getWeapon()) : nullptr;
+    if (!weapon) {
+        unschedule(&VqGameScene::updateNextBullet);
+        return;
+    }
+    if (m_volleysLeft == 0) m_volleysLeft = std::max(1u, weapon->mBurstNum);
+    updateWeaponAnimate();
+    addVolley();
+    if (--m_volleysLeft == 0) unschedule(&VqGameScene::updateNextBullet);
+}
+
+void VqGameScene::addVolley()
+{
+    const WEAPON_LOCAL_INFO* weapon = recordOf(m_player->getWeapon());
+    const unsigned count = static_cast<unsigned>(std::max(0, weapon->mBulletNum));
+    const bool fan = std::find(std::begin(kFanWeapons), std::end(kFanWeapons), static_cast<unsigned>(weapon->mId)) != std::end(kFanWeapons);
+    if (fan)
+        addFanBullets(count, static_cast<float>(weapon->mBulletSpace));
+    else
+        addParallelBullets(count, static_cast<float>(weapon->mBulletSpace));
+}
+
+void VqGameScene::addFanBullets(unsigned count, float stepDegrees)
+{
+    const double muzzle = m_player->getWeapon()->getPositionY() + kMuzzleBeyondWeapon;
+    const VqSinCos aim{m_player->getSin(), m_player->getCos()};
+    for (const VqShot& shot : vqFanShots(count, stepDegrees, m_player->getPosition(), aim, muzzle))
+        addBullet(shot.direction.sin, shot.direction.cos, shot.start);
+}
+
+void VqGameScene::addParallelBullets(unsigned count, float spacing)
+{
+    const double muzzle = m_player->getWeapon()->getPositionY() + kMuzzleBeyondWeapon;
+    const VqSinCos aim{m_player->getSin(), m_player->getCos()};
+    for (const VqShot& shot : vqParallelShots(count, spacing, m_player->getPosition(), aim, muzzle))
+        addBullet(shot.direction.sin, shot.direction.cos, shot.start);
+}
+
+void VqGameScene::addBullet(double sin, double cos, engine::Vec2 start)
+{
+    const WEAPON_LOCAL_INFO* weapon = recordOf(m_player->getWeapon());
+    VqBullet* bullet = VqBullet::createBullet(this, weapon->mBulletId);
+    if (!bullet || !pGameNode) return;
+    bullet->setOwner(VqBullet::kOwnerPlayer);
+    bullet->setSinCos(sin, cos);
+    bullet->updatePtDir();
+    bullet->setPosition(start);
+    m_bullets.add(bullet);
+    pGameNode->addChild(bullet, kBulletZ);
+}
+
+void VqGameScene::updateWeaponAnimate()
+{
+    VqWeapon* weapon = m_player->getWeapon();
+    // Only the recoil is restarted: the speech bubble's timing runs on the same node.
+    weapon->stopActionByTag(kRecoilTag);
+    weapon->setPositionY(kWeaponRestY);
+    const float half = weapon->getFireInterval() * 0.5f;
+    engine::Action* recoil = weapon->runAction(
+        engine::Sequence::create(engine::MoveBy::create(half, {0, kRecoil}), engine::MoveBy::create(half, {0, -kRecoil})));
+    recoil->setTag(kRecoilTag);
+    if (engine::Sprite* flash = weapon->getFireSprite()) flash->setVisible(true);
+}
+
+void VqGameScene::showGoldCost(int cost)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "-%d$", cost);
+    engine::LabelBMFont* label = engine::LabelBMFont::create(text, VqResourcePaths::kNumberFont);
+    if (!label || !pUINode) return;
+    label->setScale(0.5f);
+    label->setPosition(m_player->getPosition());
+    pUINode->addChild(label);
+    const float height = 100.0f + static_cast<float>(engine::Random::cosmetic().next() % 48);
+    label->runAction(engine::Sequence::create(engine::JumpBy::create(0.5f, {-120, -50}, height, 1),
+                                              engine::CallFuncN::create(this, &VqGameScene::jumpNumsCb)));
+}
+
+void VqGameScene::jumpNumsCb(engine::Node* node)
+{
+    if (node) node->removeFromParent();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Weapon switching
+
+void VqGameScene::nextWeaponEvent(engine::Ref*)
+{
+    VqPlayerInfo* player = profile();
+    if (!player) return;
+    const int count = static_cast<int>(player->getLocalInfo()->mFightWeapons.size());
+    if (count <= 1 || m_weaponIndex >= count - 1) return;
+    changeWeaponTo(m_weaponIndex + 1);
+}
+
+void VqGameScene::previousWeaponEvent(engine::Ref*)
+{
+    VqPlayerInfo* player = profile();
+    if (!player) return;
+    const int count = static_cast<int>(player->getLocalInfo()->mFightWeapons.size());
+    if (count <= 1 || m_weaponIndex <= 0) return;
+    changeWeaponTo(m_weaponIndex - 1);
+}
+
+void VqGameScene::switchToFreeWeapon()
+{
+    // The first weapon of the fight's list that costs nothing; the starting weapon when none does.
+    const std::vector<uint32_t>& weapons = profile()->getLocalInfo()->mFightWeapons;
+    for (std::size_t index = 0; index < weapons.size(); ++index) {
+        const WEAPON_LOCAL_INFO* record = recordOf(weapons[index]);
+        if (record && record->mGoldCost <= 0) {
+            changeWeaponTo(static_cast<int>(index));
+            return;
+        }
+    }
+    changeWeaponTo(-1);
+}
+
+void VqGameScene::changeWeaponTo(int index)
+{
+    PLAYER_LOCAL_INFO& info = *profile()->getLocalInfo();
+    m_weaponIndex = index;
+    if (index >= 0) info.mCurWeaponIdx = index;
+    VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kWeaponChange);
+    const unsigned weaponId = index >= 0 ? info.mFightWeapons[static_cast<std::size_t>(index)] : VqPlayerInfo::kStartingWeaponId;
+    VqWeapon* weapon = m_player ? m_player->getWeapon() : nullptr;
+    if (!weapon) return;
+    if (weaponId != 0) {
+        weapon->changeWeaponById(weaponId);
+        setUpDialogue();
+    }
+    if (VqEffect* effect = VqEffect::createEffect(this, {0, 0}, kWeaponChangeEffect)) weapon->addChild(effect);
+    updateFireInterval();
+    updateCurWeaponSIcon();
+}
+
+void VqGameScene::updateFireInterval()
+{
+    VqWeapon* weapon = m_player ? m_player->getWeapon() : nullptr;
+    const WEAPON_LOCAL_INFO* record = recordOf(weapon);
+    VqPlayerInfo* player = profile();
+    if (!record || !player) return;
+    float interval = record->mFireInterval * (1 - player->getLocalInfo()->mFireRate);
+    if (m_player->isSpeedUp()) interval /= kSpeedUpFactor;
+    weapon->setFireInterval(interval);
+}
+
+void VqGameScene::updateCurWeaponSIcon()
+{
+    if (!pCurWeaponIcon || !m_player || !m_player->getWeapon()) return;
+    pCurWeaponIcon->removeAllChildren();
+    VqLocalWeaponInfo* info = m_player->getWeapon()->getLocalInfo();
+    engine::Sprite* icon = info ? info->getWeaponSIconSprite() : nullptr;
+    if (!icon) return;
+    icon->setPositionX(12);
+    pCurWeaponIcon->addChild(icon);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The speech bubble
+
+void VqGameScene::setUpDialogue()
+{
+    VqWeapon* weapon = m_player ? m_player->getWeapon() : nullptr;
+    const WEAPON_LOCAL_INFO* record = recordOf(weapon);
+    engine::Label* bubble = weapon ? weapon->getDialogueLabel() : nullptr;
+    if (!record || !bubble) return;
+    bubble->setString(VqTextHelper::gb2312ToUtf8(record->mDialogue));
+    weapon->stopActionByTag(kDialogueTag);
+    engine::Action* talk = weapon->runAction(engine::Sequence::create(
+        engine::DelayTime::create(5), engine::CallFuncND::create(this, &VqGameScene::popDialogueUpdate, nullptr),
+        engine::DelayTime::create(2), engine::CallFuncND::create(this, &VqGameScene::popDialogueUpdate, this)));
+    talk->setTag(kDialogueTag);
+}
+
+void VqGameScene::popDialogueUpdate(engine::Node*, void* data)
+{
+    VqWeapon* weapon = m_player ? m_player->getWeapon() : nullptr;
+    if (engine::Label* bubble = weapon ? weapon->getDialogueLabel() : nullptr) bubble->setVisible(data == nullptr);
+}

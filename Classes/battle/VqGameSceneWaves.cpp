@@ -1,0 +1,239 @@
+#include "battle/VqGameScene.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/VqGameManager.h"
+#include "app/VqSoundManager.h"
+#include "battle/VqBattleNames.h"
+#include "battle/VqMap.h"
+#include "battle/actors/VqMonster.h"
+#include "battle/actors/VqPlayer.h"
+#include "battle/rules/VqScoreTable.h"
+#include "battle/screens/VqLoseUi.h"
+#include "battle/screens/VqWinUi.h"
+#include "data/VqDBManager.h"
+#include "data/VqResourcePaths.h"
+#include "engine/actions/ActionIntervals.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "profile/VqSaveFile.h"
+
+namespace {
+
+const char* const kSaveName = "user.sys";
+constexpr int kResultZ = 1028;
+constexpr float kTimeLineEndX = 593;
+constexpr float kEndDelay = 1.0f;        // seconds between the deciding moment and the result screen
+constexpr float kPriorityTime = 1.8f;    // seconds the important sound keeps the others quiet
+constexpr unsigned kThirdWave = 3;
+constexpr unsigned kMaxSlots = 10;
+
+enum SpawnMode { kAlongRoads = 0, kFromAreas = 1 };
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Fight start and the countdown
+
+void VqGameScene::startFight()
+{
+    VqGameManager* fight = VqGameManager::sharedGameManager();
+    fight->reStartFight();
+    m_waveTimer = 0;
+    m_allWavesStarted = false;
+    m_endDelay = 0;
+    m_result = VqFightView::Result::Running;
+
+    // The marker crosses the gate's time line at constant speed over the sum of its wave times.
+    if (monsterProgressBar) {
+        const float total = fight->getTotalTime(fight->getGateId());
+        const engine::Vec2 end{kTimeLineEndX, monsterProgressBar->getPositionY()};
+        if (total > 0)
+            monsterProgressBar->runAction(engine::MoveTo::create(total, end));
+        else
+            monsterProgressBar->setPosition(end);
+    }
+
+    m_countdown = 3;
+    schedule(&VqGameScene::update321, 1.0f);
+    schedule(&VqGameScene::updateWave);
+    schedule(&VqGameScene::updateLayer);
+    // Boss gates end by the same check until bosses join the fight.
+    schedule(&VqGameScene::updateSorF);
+
+    if (m_player) m_player->doactivity();
+    for (int button = 0; button < 3; ++button) resetProgressAnimate(button);
+}
+
+void VqGameScene::update321(float)
+{
+    if (m_countdownSprite) {
+        m_countdownSprite->removeFromParent();
+        m_countdownSprite = nullptr;
+    }
+    VqSoundManager* sound = VqSoundManager::shareSoundManager();
+    if (m_countdown > 0) {
+        m_countdownSprite = engine::Sprite::create(VqResourcePaths::countdownPicture(m_countdown));
+        if (m_countdownSprite && pUINode) {
+            m_countdownSprite->setPosition(400, 240);
+            pUINode->addChild(m_countdownSprite);
+            m_countdownSprite->runAction(engine::ScaleBy::create(0.5f, 0.5f));
+        }
+        sound->playEffById(VqBattleSound::kCountdownGo - static_cast<unsigned>(m_countdown));
+    }
+    if (--m_countdown < 0) {
+        m_countdown = 3;
+        unschedule(&VqGameScene::update321);
+        sound->playEffById(VqBattleSound::kCountdownGo);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Waves
+
+void VqGameScene::updateWave(float dt)
+{
+    VqGameManager* fight = VqGameManager::sharedGameManager();
+    m_waveTimer -= dt;
+    if (static_cast<double>(m_waveTimer) >= 0.00001) return;
+
+    const unsigned waveNo = fight->getCurrentWaveNo();
+    VqLocalWaveInfo* wave = fight->getCurrentWaveInfo(waveNo);
+    fight->setCurrentWaveNo(waveNo + 1);
+    if (waveNo + 1 == kThirdWave) {
+        switchPriorityOnFor(kPriorityTime);
+        VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kThirdWave);
+    }
+    if (wave) {
+        setEnemyByWave(*wave->getLocalInfo());
+        m_waveTimer = wave->getLocalInfo()->mTime;
+    }
+    // Follows the cursor, not the last wave found: a gate whose last wave is missing still ends.
+    m_allWavesStarted = fight->getIsEnemyOver();
+}
+
+void VqGameScene::setEnemyByWave(const WAVE_LOCAL_INFO& wave)
+{
+    const unsigned slots = std::min(wave.mMonsterNum, kMaxSlots);
+    if (wave.mType != kAlongRoads && wave.mType != kFromAreas) {
+        engine::log("battle: wave %d is a boss wave (mode %d); bosses are not in the fight yet", wave.mId, wave.mType);
+        return;
+    }
+    if (!m_map || !pGameNode) return;
+    const std::size_t routes = wave.mType == kAlongRoads ? m_map->getRoads().size() : m_map->getScales().size();
+    for (std::size_t route = 0; route < routes; ++route)
+        for (unsigned slot = 0; slot < slots; ++slot) {
+            VqLocalMonsterInfo* record = VqDBManager::sharedDBManager()->getLocalMonsterInfoById(wave.mMonsterIds[slot]);
+            VqMonster* monster = record ? VqMonster::getInstance(this) : nullptr;
+            if (!monster) continue;
+            monster->setLocalInfo(record);
+            monster->setRoadId(static_cast<unsigned>(route), static_cast<unsigned>(wave.mType));
+            if (!monster->hasRoute()) {
+                if (!m_routeLogged)
+                    engine::log("battle: wave %d: route %zu of mode %d has no path; its monsters stay away",
+                                wave.mId, route, wave.mType);
+                m_routeLogged = true;
+                continue;
+            }
+            m_monsters.add(monster);
+            pGameNode->addChild(monster);
+            if (wave.mType == kAlongRoads)
+                monster->doActivityAfter(static_cast<float>(slot) * wave.mInterval);
+            else
+                monster->isSetShowMonsterEffect(true);
+        }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The end checks and the outcome
+
+void VqGameScene::updateSorF(float dt)
+{
+    if (m_player && m_player->getCurrentHP() <= 0) {
+        m_endDelay += dt;
+        if (m_endDelay > kEndDelay) {
+            m_endDelay = 0;
+            unschedule(&VqGameScene::updateSorF);
+            onLoseEvent();
+            return;
+        }
+    } else if (m_allWavesStarted && m_monsters.empty()) {
+        m_endDelay += dt;
+        if (m_endDelay > kEndDelay) {
+            onWinEvent();
+            return;
+        }
+    }
+    if (pGoldNumLabel)
+        if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%d", profile->getGoldNum());
+            pGoldNumLabel->setString(text);
+        }
+}
+
+void VqGameScene::stopAllUpdate()
+{
+    unschedule(&VqGameScene::updateWave);
+    unschedule(&VqGameScene::updateLayer);
+    unschedule(&VqGameScene::updateSorF);
+}
+
+void VqGameScene::stopFiring()
+{
+    unschedule(&VqGameScene::checkEndShot);
+    m_stopTimer = 0;
+    if (m_player) m_player->setFiring(false);
+}
+
+void VqGameScene::onWinEvent()
+{
+    m_endDelay = 0;
+    unschedule(&VqGameScene::updateSorF);
+    stopAllUpdate();
+    stopFiring();
+
+    VqGameManager* fight = VqGameManager::sharedGameManager();
+    const VqFightScore score = m_player ? vqScoreForHitPoints(m_player->getCurrentHP(), m_player->getTotleHP())
+                                        : VqFightScore{GATE_SCORE_F, 0};
+    if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) profile->updateGateInfo(fight->getGateId(), score.grade);
+    VqSaveFile::shareSaveFile()->writePlayerInfo(kSaveName);
+    VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kWin);
+    switchPriorityOnFor(kPriorityTime);
+
+    m_result = VqFightView::Result::Win;
+    m_resultGrade = score.grade;
+    m_resultGold = score.gold;
+    if (VqWinUi* win = VqWinUi::getInstance()) {
+        win->setGateScore(score.grade);
+        win->setGameResult(static_cast<unsigned>(std::max(0, fight->m_killNum)), static_cast<unsigned>(score.gold));
+        if (pUINode) pUINode->addChild(win, kResultZ);
+    }
+}
+
+void VqGameScene::onLoseEvent()
+{
+    stopAllUpdate();
+    stopFiring();
+    m_result = VqFightView::Result::Lose;
+    if (VqLoseUi* lose = VqLoseUi::getInstance()) {
+        if (pUINode) pUINode->addChild(lose, kResultZ);
+        lose->setGameResult(static_cast<unsigned>(std::max(0, VqGameManager::sharedGameManager()->m_killNum)));
+    }
+    VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kLose);
+    switchPriorityOnFor(kPriorityTime);
+    for (const engine::Ptr<VqMonster>& monster : m_monsters.snapshot()) monster->stopMoveAndAttack();
+}
+
+void VqGameScene::switchPriorityOnFor(float seconds)
+{
+    VqSoundManager::shareSoundManager()->mPriorityMode = true;
+    scheduleOnce(&VqGameScene::updateResumeEff, seconds);
+}
+
+void VqGameScene::updateResumeEff(float)
+{
+    VqSoundManager::shareSoundManager()->mPriorityMode = false;
+}

@@ -1,0 +1,214 @@
+#include "battle/actors/VqBullet.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/VqSoundManager.h"
+#include "battle/VqBattleNames.h"
+#include "battle/VqGameScene.h"
+#include "battle/VqMap.h"
+#include "battle/actors/VqPlayer.h"
+#include "battle/actors/VqSkill.h"
+#include "battle/actors/VqWeapon.h"
+#include "battle/fx/VqHuoXingFx.h"
+#include "battle/rules/VqBeam.h"
+#include "battle/rules/VqHeadings.h"
+#include "data/VqDBManager.h"
+#include "data/VqResourcePaths.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+#include "ui/VqAnimateFactory.h"
+
+namespace {
+
+constexpr const char* kSource = "Classes/battle/actors/VqBullet";
+constexpr int kBeamBullet = 10114;
+constexpr int kScatterBullets[] = {10103, 10111};
+constexpr int kExplosiveWeapons[] = {10006, 10009, 10015};
+constexpr int kBlastSkill = 13016;
+constexpr int kSkillZOrder = 1026;
+constexpr float kScreenWidth = 800, kScreenHeight = 480;
+// A pellet shows itself this far beyond the muzzle flash point, and stays that long.
+constexpr double kPelletReach = 60;
+constexpr float kPelletFlashSeconds = 0.1f;
+// The pellet's flash point lies this far beyond the weapon's height in the player.
+constexpr double kPelletMuzzle = 50;
+
+template <std::size_t N>
+bool isOneOf(int id, const int (&ids)[N])
+{
+    for (int candidate : ids)
+        if (candidate == id) return true;
+    return false;
+}
+
+bool isOffScreen(engine::Vec2 p)
+{
+    return p.x < 0 || p.x > kScreenWidth || p.y > kScreenHeight || p.y < 0;
+}
+
+int weaponAttack(VqGameScene* scene)
+{
+    VqPlayer* player = scene ? scene->getPlayer() : nullptr;
+    VqWeapon* weapon = player ? player->getWeapon() : nullptr;
+    VqLocalWeaponInfo* info = weapon ? weapon->getLocalInfo() : nullptr;
+    return info && info->getLocalInfo() ? info->getLocalInfo()->mAttack : 0;
+}
+
+} // namespace
+
+VqBullet* VqBullet::createBullet(VqGameScene* scene, int bulletId)
+{
+    auto* bullet = new VqBullet();
+    bullet->init(scene, bulletId);
+    return engine::autoreleased(bullet);
+}
+
+bool VqBullet::init(VqGameScene* scene, int bulletId)
+{
+    m_gameScene = scene;
+    m_localInfo = VqDBManager::sharedDBManager()->getLocalBulletInfoById(bulletId);
+    const int resId = m_localInfo && m_localInfo->getLocalInfo() ? m_localInfo->getLocalInfo()->mResId : bulletId;
+    m_bulletRes = VqAnimateFactory::sharedAnimateFactory()->addSpriteFromPlist(VqResourcePaths::bulletFrame(resId),
+                                                                               VqResourcePaths::kBulletSheet);
+    // A frame missing from the sheet still leaves a bullet that flies and collides, unseen.
+    if (!m_bulletRes) m_bulletRes = engine::Sprite::create();
+    addChild(m_bulletRes);
+    if (isScatter()) {
+        m_bulletRes->setVisible(false);
+        schedule(&VqBullet::updateSanDan);
+    } else {
+        scheduleUpdate();
+    }
+    m_attackValue = weaponAttack(scene);
+    return true;
+}
+
+bool VqBullet::isBeam() const
+{
+    return m_localInfo && m_localInfo->getLocalInfo() && m_localInfo->getLocalInfo()->mId == kBeamBullet;
+}
+
+bool VqBullet::isScatter() const
+{
+    return m_localInfo && m_localInfo->getLocalInfo() && isOneOf(m_localInfo->getLocalInfo()->mId, kScatterBullets);
+}
+
+bool VqBullet::isExplosive() const
+{
+    return m_localInfo && m_localInfo->getLocalInfo() && isOneOf(m_localInfo->getLocalInfo()->mWeaponId, kExplosiveWeapons);
+}
+
+void VqBullet::setSinCos(double sin, double cos)
+{
+    m_sin = sin;
+    m_cos = cos;
+}
+
+float VqBullet::updatePtDir()
+{
+    const float degrees = vqDegreesFromSinCos(m_sin, m_cos);
+    setRotation(degrees);
+    return degrees;
+}
+
+void VqBullet::update(float dt)
+{
+    if (m_gone || !m_localInfo) return;
+    const double step = double(m_localInfo->getLocalInfo()->mSpeed) * dt;
+    setPosition(float(getPositionX() + step * m_cos), float(getPositionY() + step * m_sin));
+    if (isOffScreen(getPosition()) || isCollideWithObstacle()) {
+        destroy();
+        return;
+    }
+}
+
+void VqBullet::updateSanDan(float dt)
+{
+    if (m_gone || !m_localInfo) return;
+    engine::Vec2 flashPoint = getPosition();
+    if (VqPlayer* player = m_gameScene ? m_gameScene->getPlayer() : nullptr) {
+        const double weaponHeight = player->getWeapon() ? player->getWeapon()->getPositionY() : 70;
+        const double reach = weaponHeight + kPelletMuzzle;
+        flashPoint = {float(player->getPositionX() + reach * m_cos), float(player->getPositionY() + reach * m_sin)};
+    }
+    const double step = double(m_localInfo->getLocalInfo()->mSpeed) * dt;
+    setPosition(float(getPositionX() + step * m_cos), float(getPositionY() + step * m_sin));
+    const double dx = double(getPositionX()) - flashPoint.x, dy = double(getPositionY()) - flashPoint.y;
+    if (std::sqrt(dx * dx + dy * dy) <= kPelletReach) return;
+    m_bulletRes->setVisible(true);
+    showSpark();
+    runAction(engine::Sequence::create(engine::DelayTime::create(kPelletFlashSeconds),
+                                       engine::CallFunc::create(this, &VqBullet::sanDestroy)));
+    unschedule(&VqBullet::updateSanDan);
+}
+
+bool VqBullet::collide(const engine::Rect& rect) const
+{
+    if (!m_bulletRes) {
+        engine::logAssertion("m_bulletRes = null", "collide", kSource, __LINE__);
+        return false;
+    }
+    const engine::Size size = m_bulletRes->getContentSize();
+    const engine::Rect own(getPositionX() - size.width / 2, getPositionY() - size.height / 2, size.width, size.height);
+    return own.intersectsRect(rect);
+}
+
+bool VqBullet::collide(engine::Vec2 point, unsigned width) const
+{
+    const int halfLength = (m_bulletRes ? int(m_bulletRes->getContentSize().height) : 0) / 2;
+    return vqBeamHits(getPosition(), m_sin, m_cos, halfLength, point, width);
+}
+
+bool VqBullet::isCollideWithObstacle()
+{
+    if (!m_gameScene || isBeam() || !m_gameScene->getMap()) return false;
+    const VqMap* map = m_gameScene->getMap();
+    for (const VqMap::Object* obstacle : map->getObstalces()) {
+        const std::vector<engine::Vec2> polygon = map->getObstacleById(std::atoi(obstacle->get("obstacleId").c_str()));
+        if (!m_gameScene->isPtInPolygon(getPosition(), polygon)) continue;
+        if (isExplosive()) addSpecilEff();
+        else showSpark();
+        return true;
+    }
+    return false;
+}
+
+// The spark of an impact: its layout is centred on the screen, so it is shifted to show just
+// above the bullet.
+void VqBullet::showSpark()
+{
+    if (!m_gameScene || !m_gameScene->getGameNode()) return;
+    VqHuoXingFx* spark = VqHuoXingFx::getInstance();
+    if (!spark) return;
+    spark->setPosition(getPositionX() - kScreenWidth / 2, getPositionY() - kScreenHeight / 2 + 25);
+    spark->showFx(m_gameScene->getGameNode());
+}
+
+void VqBullet::addSpecilEff()
+{
+    if (!isExplosive() || !m_gameScene || !m_gameScene->getGameNode()) return;
+    VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kBlast);
+    VqSkill* skill = VqSkill::createSkill(m_gameScene, kBlastSkill);
+    skill->setPosition(getPosition());
+    m_gameScene->getSkillArray().add(skill);
+    m_gameScene->getGameNode()->addChild(skill, kSkillZOrder);
+}
+
+void VqBullet::destroy()
+{
+    if (isScatter()) return;
+    sanDestroy();
+}
+
+void VqBullet::sanDestroy()
+{
+    if (m_gone) return;
+    m_gone = true;
+    // Kept to the end of the tick: the caller may be this bullet's own timer or a walk over it.
+    retain();
+    autorelease();
+    if (m_gameScene) m_gameScene->getBulletArray().remove(this);
+    removeFromParent();
+}

@@ -1,0 +1,442 @@
+#include "battle/actors/VqMonster.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+#include "app/VqGameManager.h"
+#include "app/VqSoundManager.h"
+#include "battle/VqBattleNames.h"
+#include "battle/VqGameScene.h"
+#include "battle/VqMap.h"
+#include "battle/actors/VqBullet.h"
+#include "battle/actors/VqPlayer.h"
+#include "battle/actors/VqSkill.h"
+#include "battle/fx/VqEffect.h"
+#include "battle/fx/VqMsgTip.h"
+#include "battle/rules/VqReach.h"
+#include "data/VqDBManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Sprite.h"
+#include "profile/VqPlayerInfo.h"
+#include "ui/VqAnimateFactory.h"
+
+namespace {
+
+constexpr engine::Vec2 kPost{400, 0};
+constexpr engine::Vec2 kGoldCounter{768, 32};
+constexpr float kAttackInterval = 1.0f;
+constexpr float kFramesPerSecond = 60.0f;
+constexpr float kGridHalfSide = 2.5f;
+constexpr int kBloodBarActionTag = 256;
+constexpr int kTintActionTag = 255;
+constexpr int kEffectZOrder = 1026;
+constexpr unsigned kHitSparkEffect = 20041;
+constexpr unsigned kAppearEffect = 20042;
+constexpr int kAntiInjuryBackLash = 5;
+
+engine::Vec2 normalised(engine::Vec2 v)
+{
+    const float length = v.length();
+    return length > 0 ? engine::Vec2{v.x / length, v.y / length} : engine::Vec2{};
+}
+
+} // namespace
+
+VqMonster* VqMonster::getInstance(VqGameScene* scene)
+{
+    auto* monster = new VqMonster();
+    monster->init(scene);
+    return engine::autoreleased(monster);
+}
+
+bool VqMonster::init(VqGameScene* scene)
+{
+    m_gameScene = scene;
+    m_bodySprite = engine::Sprite::create();
+    addChild(m_bodySprite);
+    m_bloodNode = engine::Node::create();
+    addChild(m_bloodNode);
+    m_buffNode = engine::Node::create();
+    addChild(m_buffNode);
+    setVisible(false);
+    return true;
+}
+
+void VqMonster::setLocalInfo(VqLocalMonsterInfo* info)
+{
+    m_localInfo = info;
+    const MONSTER_LOCAL_INFO* record = info ? info->getLocalInfo() : nullptr;
+    if (!record)
+        return;
+    m_hp = m_maxHp = record->mHp;
+    m_height = unsigned(std::max(0, record->mHeight));
+    m_hitSize = unsigned(std::max(0, record->mHitSize));
+    m_speed = unsigned(std::max(0, record->mSpeed));
+    m_bloodNode->setPosition(0, float(record->mHeight / 2 + 20));
+    m_buffNode->setPosition(0, float(record->mHeight / 2 + 10));
+
+    m_bloodBar = engine::Sprite::create(VqBattlePicture::kMonsterBloodBar);
+    if (m_bloodBar) {
+        // The bar shows only for a moment after each hit.
+        m_bloodBar->setAnchorPoint({0, 0.5f});
+        m_bloodBarWidth = unsigned(m_bloodBar->getContentSize().width);
+        m_bloodBar->setPosition(-float(m_bloodBarWidth) / 2, 0);
+        m_bloodBar->setOpacity(0);
+        m_bloodNode->addChild(m_bloodBar);
+    }
+    scheduleUpdate();
+}
+
+void VqMonster::setRoadId(unsigned index, unsigned mode)
+{
+    m_routeIndex = index;
+    m_routeMode = mode;
+    initRoad();
+    if (!hasRoute())
+        return;   // an empty road: the scene leaves the monster out and says so once
+    setPosition(m_roadPoints[0]);
+    m_pointIndex = 1;
+    m_targetPoint = m_roadPoints[1];
+    setDirctionByVector(normalised(m_targetPoint - getPosition()));
+}
+
+void VqMonster::initRoad()
+{
+    m_roadPoints.clear();
+    VqMap* map = m_gameScene ? m_gameScene->getMap() : nullptr;
+    if (!map)
+        return;
+    // Every route ends with an L-shaped approach: a corner, then a point near the post.
+    engine::Vec2 start;
+    if (m_routeMode == 0) {
+        m_roadPoints = map->getRoadById(int(m_routeIndex));
+        if (m_roadPoints.empty())
+            return;
+        start = m_roadPoints.back();
+    } else {
+        start = m_gameScene->getRandomPointByRect(map->getScaleById(int(m_routeIndex)));
+        m_roadPoints.push_back(start);
+    }
+    const engine::Vec2 end = m_gameScene->getRandomPointByPlayer();
+    const bool verticalFirst = engine::Random::shared().next() % 2 == 0;
+    m_roadPoints.push_back(verticalFirst ? engine::Vec2{start.x, end.y} : engine::Vec2{end.x, start.y});
+    m_roadPoints.push_back(end);
+}
+
+void VqMonster::isSetShowMonsterEffect(bool show)
+{
+    if (!show)
+        return;
+    setVisible(true);
+    engine::ActionInterval* appear = VqAnimateFactory::sharedAnimateFactory()->getEffectById(kAppearEffect);
+    if (!appear) {
+        doActivity();
+        return;
+    }
+    m_bodySprite->runAction(engine::Sequence::create(appear, engine::CallFunc::create(this, &VqMonster::doActivity)));
+}
+
+void VqMonster::doActivity()
+{
+    if (!m_isAlive)
+        return;
+    setVisible(true);
+    m_isActive = true;
+    updateStateAndDirction();
+}
+
+void VqMonster::doActivityAfter(float delay)
+{
+    scheduleOnce(&VqMonster::startActivity, delay);
+}
+
+void VqMonster::startActivity(float)
+{
+    doActivity();
+}
+
+void VqMonster::update(float dt)
+{
+    if (!m_isActive || !m_isAlive || !m_localInfo)
+        return;
+    collideLogic();
+    if (!m_isAlive)
+        return;
+    strikeSkillLogic(dt);
+    if (isAttacking())
+        return;
+    if (isInAttackRange()) {
+        m_state = MONSTER_STATE_ATTACK;
+        updateStateAndDirction();
+        schedule(&VqMonster::attackPlayer, kAttackInterval);
+        return;
+    }
+    if (m_pointIndex >= m_roadPoints.size())
+        return;   // the route is used up out of reach: the monster stands
+    if (isInGrid(m_targetPoint)) {
+        setPosition(m_targetPoint);
+        ++m_pointIndex;
+        if (m_pointIndex < m_roadPoints.size()) {
+            m_targetPoint = m_roadPoints[m_pointIndex];
+            setDirctionByVector(normalised(m_targetPoint - getPosition()));
+            updateStateAndDirction();
+        }
+        return;
+    }
+    // Walking is counted in frames: speeds are points per second at 60 frames per second.
+    const engine::Vec2 toTarget = m_targetPoint - getPosition();
+    const float step = float(m_speed) / kFramesPerSecond;
+    if (step >= toTarget.length())
+        setPosition(m_targetPoint);   // a long step would overshoot the waypoint
+    else
+        setPosition(getPosition() + normalised(toTarget) * step);
+}
+
+void VqMonster::attackPlayer(float)
+{
+    VqPlayer* player = m_gameScene ? m_gameScene->getPlayer() : nullptr;
+    if (!player || !m_isAlive || player->isShield())
+        return;
+    if (player->isDodge()) {
+        m_gameScene->showDodgeTip();
+    } else if (player->isAntiInjury()) {
+        m_gameScene->showAntiInjuryTip();
+        m_hp -= kAntiInjuryBackLash;   // never kills by itself: the next hit does
+    } else {
+        player->hurt(m_localInfo->getLocalInfo()->mAttack);
+    }
+}
+
+bool VqMonster::collide(engine::Vec2 point) const
+{
+    const float half = float(m_hitSize) / 2;
+    const engine::Vec2 at = getPosition();
+    return point.x >= at.x - half && point.x <= at.x + half && point.y >= at.y - half && point.y <= at.y + half;
+}
+
+bool VqMonster::isInGrid(engine::Vec2 point) const
+{
+    const engine::Vec2 at = getPosition();
+    return std::fabs(at.x - point.x) <= kGridHalfSide && std::fabs(at.y - point.y) <= kGridHalfSide;
+}
+
+bool VqMonster::isInAttackRange() const
+{
+    if (!m_localInfo)
+        return false;
+    const uint32_t range = m_localInfo->getLocalInfo()->mAttackRange;
+    return vqWithinReach(getPosition(), kPost, int(std::min<uint32_t>(range, INT_MAX)));
+}
+
+void VqMonster::setDirctionByVector(engine::Vec2 unit)
+{
+    const double x = unit.x;
+    const double y = unit.y;
+    if (x > 0.6 && x < 1.4) {
+        m_dirction = MONSTER_DIRCTION_RIGHT;
+        m_bodySprite->setFlipX(false);
+    } else if (x > -1.4 && x < -0.6) {
+        m_dirction = MONSTER_DIRCTION_LEFT;
+        m_bodySprite->setFlipX(true);
+    } else if (y > -1.4 && y < -0.6) {
+        m_dirction = MONSTER_DIRCTION_DOWN;
+    }
+    // Mostly upwards or diagonal: the monster keeps the look it had.
+}
+
+bool VqMonster::isMirrored() const
+{
+    return m_bodySprite->isFlipX();
+}
+
+void VqMonster::updateStateAndDirction()
+{
+    if (!m_localInfo)
+        return;
+    m_bodySprite->stopActionByTag(VqAnimateFactory::kMonsterTag);
+    engine::ActionInterval* animation = VqAnimateFactory::sharedAnimateFactory()->getAnimateByIDStateDirction(
+        unsigned(m_localInfo->getLocalInfo()->mResId), m_state, m_dirction);
+    if (animation)
+        m_bodySprite->runAction(animation);
+}
+
+void VqMonster::collideLogic()
+{
+    const engine::Vec2 at = getPosition();
+    const engine::Rect hitBox(at.x - 5, at.y - 10, 10, 20);
+    VqActorList<VqBullet>& bullets = m_gameScene->getBulletArray();
+    for (const engine::Ptr<VqBullet>& bullet : bullets.snapshot()) {
+        if (bullet->isGone() || !bullets.contains(bullet) || bullet->getOwner() == VqBullet::kOwnerMonster)
+            continue;
+        if (bullet->isBeam()) {
+            // The beam passes through: it hurts every monster on its line, every frame.
+            if (bullet->collide(at, m_hitSize))
+                takeDamage(bullet->getAttackValue());
+        } else if (bullet->collide(hitBox)) {
+            const int damage = bullet->getAttackValue();
+            bullet->addSpecilEff();
+            bullet->destroy();
+            takeDamage(damage);
+        }
+        if (!m_isAlive)
+            return;
+    }
+    VqActorList<VqSkill>& skills = m_gameScene->getSkillArray();
+    for (const engine::Ptr<VqSkill>& skill : skills.snapshot()) {
+        if (skill->isGone() || !skills.contains(skill) || !skill->getLocalInfo())
+            continue;
+        const SKILL_LOCAL_INFO* record = skill->getLocalInfo()->getLocalInfo();
+        if (record->mTarget != VqSkill::kTargetMonsters || !skill->isArmed() || !skill->collide(at))
+            continue;
+        takeDamage(record->mAttack);
+        if (!m_isAlive)
+            return;
+    }
+}
+
+void VqMonster::strikeSkillLogic(float dt)
+{
+    const int skillId = m_localInfo->getLocalInfo()->mSkillId;
+    if (skillId == -1)
+        return;
+    VqLocalSkillInfo* skillInfo = VqDBManager::sharedDBManager()->getLocalSkillInfoById(skillId);
+    if (!skillInfo)
+        return;
+    m_skillTimer += dt;
+    if (!VqSkill::analysisSkillCondition(0, m_skillTimer, unsigned(std::max(0, skillInfo->getLocalInfo()->mCd))))
+        return;
+    m_skillTimer = 0;
+    VqSkill* skill = VqSkill::createSkill(m_gameScene, skillId);
+    if (!skill)
+        return;
+    skill->setPosition(getPosition());
+    skill->moveToTarget(VqPlayer::kAimOrigin, 1.0f);
+    m_gameScene->getSkillArray().add(skill);
+    m_gameScene->getGameNode()->addChild(skill, kEffectZOrder);
+}
+
+void VqMonster::takeDamage(int damage)
+{
+    m_hp -= damage;
+    if (m_hp <= 0)
+        destroy();
+    else
+        bloodAnimate();
+}
+
+void VqMonster::bloodAnimate()
+{
+    m_bodySprite->setColor({255, 0, 0});
+    if (m_bloodBar) {
+        m_bloodBar->stopActionByTag(kBloodBarActionTag);
+        engine::Rect rect = m_bloodBar->getTextureRect();
+        const unsigned hp = unsigned(std::max(0, m_hp));
+        rect.size.width = m_maxHp > 0 ? float(m_bloodBarWidth * hp) / float(m_maxHp) : 0;
+        m_bloodBar->setTextureRect(rect);
+        engine::Action* flash = engine::Sequence::create(engine::FadeIn::create(0.01f), engine::FadeOut::create(1.0f));
+        flash->setTag(kBloodBarActionTag);
+        m_bloodBar->runAction(flash);
+    }
+    m_bodySprite->stopActionByTag(kTintActionTag);
+    engine::Action* tint = engine::Sequence::create(engine::TintTo::create(0, 255, 0, 0), engine::DelayTime::create(0.1f),
+                                                    engine::TintTo::create(0, 255, 255, 255));
+    tint->setTag(kTintActionTag);
+    m_bodySprite->runAction(tint);
+
+    VqEffect* spark = VqEffect::createEffect(m_gameScene, {30, 30}, kHitSparkEffect);
+    if (spark) {
+        spark->setRotation(45);
+        addChild(spark, kEffectZOrder);
+    }
+}
+
+void VqMonster::destroy()
+{
+    if (!m_isAlive)
+        return;
+    const engine::Ptr<VqMonster> keepAlive(this);   // the list and the layer let go of it below
+    const MONSTER_LOCAL_INFO* record = m_localInfo->getLocalInfo();
+    const engine::Vec2 at = getPosition();
+    m_isAlive = false;
+    m_isActive = false;
+    unscheduleUpdate();
+    unschedule(&VqMonster::attackPlayer);
+
+    VqSoundManager* sound = VqSoundManager::shareSoundManager();
+    if (record->mId > 12010 && record->mId <= 12016)
+        sound->playEffById(VqBattleSound::kMonsterDeathBig);
+    else if (record->mId <= 12010)
+        sound->playEffById(VqBattleSound::kMonsterDeathWalker);
+
+    engine::Node* gameNode = m_gameScene->getGameNode();
+    engine::Node* uiNode = m_gameScene->getUINode();
+    if (VqEffect* death = VqEffect::createEffect(m_gameScene, at, unsigned(record->mDieEffId), true))
+        gameNode->addChild(death, kEffectZOrder);
+
+    if (VqEffect* coin = VqEffect::createEffect(m_gameScene, at, VqEffect::kCoinEffect)) {
+        uiNode->addChild(coin, kEffectZOrder);
+        coin->moveToTarget(kGoldCounter, 1.5f);
+    }
+    sound->playEffById(VqBattleSound::kCoin);
+    char text[32];
+    std::snprintf(text, sizeof text, "+%d$", record->mGold);
+    if (engine::LabelBMFont* label = engine::LabelBMFont::create(text, VqBattlePicture::kGoldFont)) {
+        label->setScale(0.5f);
+        label->setPosition(at);
+        uiNode->addChild(label);
+        label->runAction(engine::Sequence::create(engine::MoveBy::create(0.8f, {0, 64}),
+                                                  engine::CallFuncN::create([](engine::Node* node) { node->removeFromParent(); })));
+    }
+    VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
+    profile->addGold(record->mGold);
+    if (record->mMissionType == 1)
+        profile->addMissionDog();
+    else if (record->mMissionType == 0)
+        profile->addMissionWalker();
+
+    m_gameScene->getMonsterArray().remove(this);
+    removeFromParentAndCleanup(true);
+
+    VqGameManager* fight = VqGameManager::sharedGameManager();
+    ++fight->m_killNum;
+    if (engine::Random::shared().next() % 3 == 0) {
+        ++fight->m_headshotStreak;
+        if (engine::Sprite* picture = engine::Sprite::create(VqBattlePicture::kHeadshotTip)) {
+            VqMsgTip* tip = VqMsgTip::createMsgTip(m_gameScene, at, picture);
+            if (tip) {
+                tip->setNumsShow(fight->m_headshotStreak);
+                gameNode->addChild(tip, kEffectZOrder);
+            }
+        }
+    }
+}
+
+void VqMonster::stopMoveAndAttack()
+{
+    m_isPaused = true;
+    m_bodySprite->pauseSchedulerAndActions();
+    unscheduleUpdate();
+    unschedule(&VqMonster::attackPlayer);
+}
+
+void VqMonster::resumeMoveAndAttack()
+{
+    if (!m_isAlive)
+        return;
+    m_isPaused = false;
+    m_bodySprite->resumeSchedulerAndActions();
+    scheduleUpdate();
+    if (isAttacking())
+        schedule(&VqMonster::attackPlayer, kAttackInterval);
+}
+
+engine::Vec2 VqMonster::getVelocity() const
+{
+    if (!m_isActive || !m_isAlive || m_isPaused || isAttacking() || m_pointIndex >= m_roadPoints.size())
+        return {};
+    return normalised(m_targetPoint - getPosition()) * float(m_speed);
+}

@@ -1,0 +1,88 @@
+#pragma once
+#include <vector>
+
+#include "data/VqLocalInfo.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ptr.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Sprite;
+}
+class VqGameScene;
+
+// Body direction and state of a monster; they pick its animation sheet.
+enum MONSTER_STATE : unsigned { MONSTER_STATE_WALK = 0, MONSTER_STATE_ATTACK = 1 };
+enum MONSTER_DIRCTION : unsigned { MONSTER_DIRCTION_NONE = 0, MONSTER_DIRCTION_DOWN = 1, MONSTER_DIRCTION_RIGHT = 2, MONSTER_DIRCTION_LEFT = 3 };
+
+// One enemy: walks its route down a road to the post, strikes the player once a second in range,
+// throws its skill, takes damage from bullets and skills, dies with its rewards. Owns its body,
+// health bar and buff holder (children); points at the battle scene, whose monster list holds it
+// and from which it removes itself when it dies.
+class VqMonster : public engine::Node {
+public:
+    static VqMonster* getInstance(VqGameScene* scene);
+    virtual bool init(VqGameScene* scene);
+
+    void setLocalInfo(VqLocalMonsterInfo* info);   // hit points, sizes, speed, health bar; starts update
+    void setRoadId(unsigned index, unsigned mode); // 0: along road `index`; else from a point of area `index`
+    bool hasRoute() const { return m_roadPoints.size() >= 2; }
+    void isSetShowMonsterEffect(bool show);        // area spawns: the appearing effect, then doActivity
+    void doActivity();                             // visible, active, body animation running
+    void doActivityAfter(float delay);             // doActivity once, `delay` seconds from now
+
+    void update(float dt) override;
+    void attackPlayer(float dt);
+    bool collide(engine::Vec2 point) const;        // in the square hit box of side mHitSize
+    bool isInGrid(engine::Vec2 point) const;       // the monster stands within 2.5 points of it on both axes
+    bool isInAttackRange() const;
+    void setDirctionByVector(engine::Vec2 unit);
+    void updateStateAndDirction();
+    void destroy();                                // death with every reward and count
+    void stopMoveAndAttack();
+    void resumeMoveAndAttack();
+
+    VqLocalMonsterInfo* getLocalInfo() const { return m_localInfo; }
+    int getHeight() const { return int(m_height); }
+    bool getIsAlive() const { return m_isAlive; }
+    bool isActive() const { return m_isActive; }
+    bool isAttacking() const { return m_state == MONSTER_STATE_ATTACK; }
+    int getHp() const { return m_hp; }
+    engine::Vec2 getVelocity() const;              // points per second now (zero while standing or striking)
+    const std::vector<engine::Vec2>& getRoute() const { return m_roadPoints; }
+    MONSTER_DIRCTION getDirction() const { return m_dirction; }
+    bool isMirrored() const;                       // the body faces left
+
+private:
+    VqMonster() = default;
+    void initRoad();
+    void collideLogic();
+    void strikeSkillLogic(float dt);
+    void takeDamage(int damage);                   // destroy at 0 or below, else the hit feedback
+    void bloodAnimate();
+    void startActivity(float dt);
+
+    VqGameScene* m_gameScene = nullptr;
+    engine::Ptr<engine::Sprite> m_bodySprite;
+    engine::Vec2 m_targetPoint;
+    std::vector<engine::Vec2> m_roadPoints;
+    unsigned m_routeMode = 0;
+    unsigned m_routeIndex = 0;
+    unsigned m_pointIndex = 0;
+    bool m_isActive = false;
+    bool m_isPaused = false;
+    MONSTER_DIRCTION m_dirction = MONSTER_DIRCTION_NONE;
+    MONSTER_STATE m_state = MONSTER_STATE_WALK;
+    unsigned m_height = 0;
+    unsigned m_hitSize = 0;
+    engine::Ptr<engine::Node> m_bloodNode;
+    engine::Ptr<engine::Sprite> m_bloodBar;
+    unsigned m_bloodBarWidth = 0;
+    engine::Ptr<engine::Node> m_buffNode;
+    int m_hp = 0;
+    int m_maxHp = 0;
+    unsigned m_speed = 0;
+    engine::Ptr<VqLocalMonsterInfo> m_localInfo;
+    bool m_isAlive = true;
+    float m_skillTimer = 0;
+};

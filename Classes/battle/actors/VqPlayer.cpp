@@ -1,0 +1,286 @@
+#include "battle/actors/VqPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/VqSoundManager.h"
+#include "battle/VqBattleNames.h"
+#include "battle/VqGameScene.h"
+#include "battle/actors/VqBullet.h"
+#include "battle/actors/VqSkill.h"
+#include "battle/actors/VqWeapon.h"
+#include "battle/fx/VqSprayBlood.h"
+#include "battle/rules/VqHeadings.h"
+#include "battle/rules/VqReach.h"
+#include "data/VqDBManager.h"
+#include "engine/actions/Action.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Sprite.h"
+#include "profile/VqPlayerInfo.h"
+#include "ui/VqAnimateFactory.h"
+
+namespace {
+
+constexpr int kStrikeSkillId = 13001;
+constexpr int kLineSkillId = 13002;
+constexpr int kBombSkillId = 13003;
+constexpr int kBombCooldownWithBombs = 2;
+constexpr float kSpeedUpFactor = 1.5f;
+constexpr float kTriggerEpsilon = 0.000001f;
+constexpr float kHurtPeriod = 2.0f;
+constexpr float kSprayBloodDelay = 0.4f;
+constexpr float kWarningPeriod = 10.0f;
+constexpr float kWarningPriority = 1.8f;
+constexpr float kBloodStainLifetime = 8.0f;
+constexpr float kBloodEdgeLifetime = 3.0f;
+
+int skillCooldown(int skillId)
+{
+    VqLocalSkillInfo* info = VqDBManager::sharedDBManager()->getLocalSkillInfoById(skillId);
+    return info ? std::max(0, info->getLocalInfo()->mCd) : 0;
+}
+
+} // namespace
+
+VqPlayer* VqPlayer::create(VqGameScene* scene)
+{
+    auto* player = new VqPlayer();
+    player->init(scene);
+    return engine::autoreleased(player);
+}
+
+bool VqPlayer::init(VqGameScene* scene)
+{
+    m_info = VqDBManager::sharedDBManager()->getPlayerInfo();
+    m_weapon = VqWeapon::createWeapon();
+    m_weapon->setPosition(0, 70);
+    addChild(m_weapon);
+
+    VqAnimateFactory* factory = VqAnimateFactory::sharedAnimateFactory();
+    m_bodySprite = factory->addSpriteFromPlist(VqBattlePicture::kPlayerBodyFrame, VqBattlePicture::kPlayerBodySheet);
+    if (!m_bodySprite)
+        m_bodySprite = engine::Sprite::create();
+    addChild(m_bodySprite);
+    if (engine::ActionInterval* body = factory->getAnimateByDirction(m_dirction))
+        m_bodySprite->runAction(body);
+    m_bodySprite->setAnchorPoint({0.5f, 0.3f});
+
+    m_gameScene = scene;
+    if (m_info)
+        m_info->updateInfo();
+    m_currentHP = getTotleHP();
+    return true;
+}
+
+void VqPlayer::doactivity()
+{
+    m_triggerTimer = -1;
+    m_hurtTimer = 0;
+    m_warningTimer = 0;
+    schedule(&VqPlayer::updateSkillHurtPlayer);
+    schedule(&VqPlayer::updateSkillCD, 1.0f);
+    for (int button = 0; button < 3; ++button)
+        resetSkillCD(button);
+}
+
+bool VqPlayer::lockTarget(engine::Vec2 point)
+{
+    const double dx = double(point.x) - kAimOrigin.x;
+    const double dy = double(point.y) - kAimOrigin.y;
+    const double distance = std::sqrt(dx * dx + dy * dy);
+    if (distance < 0.000001)
+        return false;
+    m_cos = float(dx / distance);
+    m_sin = float(dy / distance);
+    updatePtDir();
+    return true;
+}
+
+float VqPlayer::updatePtDir()
+{
+    const float degrees = vqDegreesFromSinCos(m_sin, m_cos);
+    setRotation(degrees);
+    return degrees;
+}
+
+void VqPlayer::setSinCos(float sin, float cos)
+{
+    m_sin = sin;
+    m_cos = cos;
+}
+
+bool VqPlayer::analysisSkillCondition(int button) const
+{
+    return button >= 0 && button < 3 && m_skillCD[button] < 1;
+}
+
+void VqPlayer::resetSkillCD(int button)
+{
+    switch (button) {
+    case 0:
+        m_skillCD[0] = skillCooldown(kStrikeSkillId);
+        break;
+    case 1:
+        m_skillCD[1] = skillCooldown(kLineSkillId);
+        break;
+    case 2:
+        // With bombs in stock the bomb button comes back quickly; without, after the bomb's cooldown.
+        m_skillCD[2] = (m_info && m_info->getLocalInfo()->mNBombNum != 0) ? kBombCooldownWithBombs : skillCooldown(kBombSkillId);
+        break;
+    default:
+        break;
+    }
+}
+
+void VqPlayer::setCDZero()
+{
+    std::fill(std::begin(m_skillCD), std::end(m_skillCD), 0);
+}
+
+int VqPlayer::getSkillCD(int button) const
+{
+    return button >= 0 && button < 3 ? m_skillCD[button] : 0;
+}
+
+bool VqPlayer::isDodge()
+{
+    const float chance = m_info ? m_info->getLocalInfo()->mDodgeRate : 0;
+    return vqRollSucceeds(engine::Random::shared().next(), chance);
+}
+
+bool VqPlayer::isAntiInjury()
+{
+    const float chance = m_info ? m_info->getLocalInfo()->mAntiInjuryRate : 0;
+    return vqRollSucceeds(engine::Random::shared().next(), chance);
+}
+
+void VqPlayer::hurt(int damage)
+{
+    m_currentHP = std::max(0, m_currentHP - std::max(0, damage));
+    m_isHurt = true;
+    if (m_gameScene)
+        m_gameScene->setPlayerScale();
+}
+
+int VqPlayer::getTotleHP() const
+{
+    return m_info ? m_info->getLocalInfo()->mTotalHp : m_currentHP;
+}
+
+float VqPlayer::getFireIntervalNow() const
+{
+    const VqLocalWeaponInfo* weapon = m_weapon->getLocalInfo();
+    if (!weapon)
+        return m_weapon->getFireInterval();
+    const float fireRate = m_info ? m_info->getLocalInfo()->mFireRate : 0;
+    float interval = weapon->getLocalInfo()->mFireInterval * (1 - fireRate);
+    if (m_isSpeedUp)
+        interval /= kSpeedUpFactor;
+    return interval;
+}
+
+void VqPlayer::updateSkillHurtPlayer(float dt)
+{
+    // The trigger: a shot at the first frame of holding, then one every interval.
+    if (m_isFiring) {
+        const float interval = getFireIntervalNow();
+        if (m_weapon->getFireInterval() != interval)
+            m_weapon->setFireInterval(interval);
+        if (m_triggerTimer <= kTriggerEpsilon)
+            m_triggerTimer = m_weapon->getFireInterval();
+        if (m_triggerTimer == m_weapon->getFireInterval() && m_gameScene) {
+            m_gameScene->unschedule(&VqGameScene::updateBullet);
+            m_gameScene->scheduleOnce(&VqGameScene::updateBullet, 0);
+        }
+        m_triggerTimer -= dt;
+    } else if (engine::Sprite* flash = m_weapon->getFireSprite()) {
+        flash->setVisible(false);
+    }
+
+    if (m_isHurt) {
+        VqSoundManager* sound = VqSoundManager::shareSoundManager();
+        if (m_hurtTimer == 0) {
+            scheduleOnce(&VqPlayer::updateSprayBlood, kSprayBloodDelay);
+            sound->playEffById(VqBattleSound::kPlayerHurt);
+        }
+        m_hurtTimer += dt;
+        if (m_hurtTimer > kHurtPeriod) {
+            // Further hits during a period do not lengthen it.
+            m_isHurt = false;
+            unschedule(&VqPlayer::updateSprayBlood);
+            m_hurtTimer = 0;
+            return;
+        }
+        if (m_warningTimer == 0) {
+            sound->mPriorityMode = true;
+            scheduleOnce(&VqPlayer::updateResumeEff, kWarningPriority);
+            sound->playEffById(VqBattleSound::kHurtWarning);
+        }
+        m_warningTimer += dt;
+        if (m_warningTimer >= kWarningPeriod)
+            m_warningTimer = 0;
+    }
+
+    if (m_isShield || !m_gameScene)
+        return;
+    const engine::Vec2 at = getPosition();
+    VqActorList<VqSkill>& skills = m_gameScene->getSkillArray();
+    for (const engine::Ptr<VqSkill>& skill : skills.snapshot()) {
+        if (skill->isGone() || !skills.contains(skill) || !skill->getLocalInfo())
+            continue;
+        const SKILL_LOCAL_INFO* record = skill->getLocalInfo()->getLocalInfo();
+        if (record->mTarget != VqSkill::kTargetPlayer || !skill->collide(at))
+            continue;
+        const int damage = record->mAttack;
+        skill->destroy();
+        hurt(damage);
+    }
+    const engine::Rect box(at.x - 100, at.y - 50, 200, 100);
+    VqActorList<VqBullet>& bullets = m_gameScene->getBulletArray();
+    for (const engine::Ptr<VqBullet>& bullet : bullets.snapshot()) {
+        if (bullet->isGone() || !bullets.contains(bullet) || bullet->getOwner() != VqBullet::kOwnerMonster || !bullet->collide(box))
+            continue;
+        const int damage = bullet->getAttackValue();
+        bullet->destroy();
+        hurt(damage);
+    }
+}
+
+void VqPlayer::updateSkillCD(float)
+{
+    for (int& cooldown : m_skillCD)
+        cooldown = std::max(0, cooldown - 1);
+    m_lineSkillTime = std::max(0.0f, m_lineSkillTime - 1.0f);
+}
+
+void VqPlayer::updateSprayBlood(float)
+{
+    if (!m_gameScene)
+        return;
+    engine::Node* hud = m_gameScene->getUINode();
+    engine::Random& cosmetic = engine::Random::cosmetic();
+    char frame[32];
+    std::snprintf(frame, sizeof frame, VqBattlePicture::kBloodStainFrame, int(cosmetic.next() % 5));
+    const uint32_t a = cosmetic.next();
+    const uint32_t b = cosmetic.next();
+    VqSprayBlood* stain = VqSprayBlood::createSprayBlood(kBloodStainLifetime);
+    stain->setTexture(frame, VqBattlePicture::kBloodStainSheet);
+    stain->setPosition(float(200 + a % 400), float(80 + b % 320));
+    hud->addChild(stain);
+
+    VqSprayBlood* left = VqSprayBlood::createSprayBlood(kBloodEdgeLifetime);
+    left->setTexture(VqBattlePicture::kBloodEdgeLeft);
+    left->setPosition(146, 240);
+    hud->addChild(left);
+    VqSprayBlood* right = VqSprayBlood::createSprayBlood(kBloodEdgeLifetime);
+    right->setTexture(VqBattlePicture::kBloodEdgeRight);
+    right->setPosition(689, 240);
+    hud->addChild(right);
+}
+
+void VqPlayer::updateResumeEff(float)
+{
+    VqSoundManager::shareSoundManager()->mPriorityMode = false;
+    unschedule(&VqPlayer::updateResumeEff);
+}

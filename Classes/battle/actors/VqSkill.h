@@ -1,0 +1,45 @@
+#pragma once
+#include "data/VqLocalInfo.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ptr.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Sprite;
+}
+class VqGameScene;
+
+// An area of effect on the battlefield: the player's strikes and bomb, blasts, line hits, rage
+// strikes, and what monsters throw at the player. Plays its effect (and lives as long as it when it
+// hurts monsters), may fly to a target and shake the battlefield on landing, and offers a reach
+// test. Owns its picture; points at the scene, whose skill list holds it until it removes itself.
+class VqSkill : public engine::Node {
+public:
+    static constexpr int kTargetMonsters = 1;
+    static constexpr int kTargetPlayer = 2;
+
+    static VqSkill* createSkill(VqGameScene* scene, int skillId);
+    virtual bool init(VqGameScene* scene, int skillId);
+
+    bool collide(engine::Vec2 point) const;        // truncated distance within mRange
+    void moveToTarget(engine::Vec2 point, float duration);
+    void shakeMap();
+    void update(float dt) override;                // counts the arming time down
+    void destroy();
+    static bool analysisSkillCondition(int kind, float elapsed, unsigned threshold);
+
+    VqLocalSkillInfo* getLocalInfo() const { return m_localInfo; }
+    engine::Sprite* getSkillSprite() const { return m_skillSprite; }   // the effect's, or what a monster throws
+    void setArmTime(float seconds) { m_armTime = seconds; }
+    bool isArmed() const { return m_armTime <= 0; }
+    bool isGone() const { return m_gone; }
+
+private:
+    VqSkill() = default;
+
+    engine::Ptr<engine::Sprite> m_skillSprite;
+    VqGameScene* m_gameScene = nullptr;
+    float m_armTime = 0;
+    engine::Ptr<VqLocalSkillInfo> m_localInfo;
+    bool m_gone = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/base/Geometry.h"
+#include "engine/base/Ptr.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Sprite;
+}
+class VqGameScene;
+
+// A one-shot (or, for the flying coin 20047, looping) effect animation at a point; removes itself
+// when it has played. Owns its sprite; points at the scene. The caller adds it to a layer.
+class VqEffect : public engine::Node {
+public:
+    static constexpr unsigned kCoinEffect = 20047;
+
+    static VqEffect* createEffect(VqGameScene* scene, engine::Vec2 point, unsigned effectId);
+    // Plays once keeping its last frame, then lies under the living and fades out over 3 s.
+    static VqEffect* createEffect(VqGameScene* scene, engine::Vec2 point, unsigned effectId, bool keepLastFrame);
+
+    void moveToTarget(engine::Vec2 point, float duration);   // then removes itself
+    void resetZorder();
+    void destroy(engine::Node* node);
+
+private:
+    VqEffect() = default;
+    static VqEffect* createAt(VqGameScene* scene, engine::Vec2 point);   // with its empty sprite
+    bool init(VqGameScene* scene, engine::Vec2 point);
+    void leave() { destroy(this); }   // the last step of the effect's own actions
+
+    engine::Ptr<engine::Sprite> m_effectSprite;
+    VqGameScene* m_gameScene = nullptr;
+};

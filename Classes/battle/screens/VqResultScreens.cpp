@@ -1,0 +1,61 @@
+#include "battle/screens/VqResultScreens.h"
+
+#include <string>
+
+#include "app/VqSoundManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "ui/VqLayoutBinding.h"
+
+void vqClaimEveryTouch(engine::Layer* layer)
+{
+    layer->setTouchPriority(kVqScreenTouchPriority);
+    layer->setSwallowsTouches(true);
+    layer->setTouchEnabled(true);
+}
+
+void vqTurnForEver(engine::Sprite* decoration)
+{
+    if (!decoration) return;
+    decoration->runAction(engine::RepeatForever::create(engine::RotateBy::create(2.0f, -90.0f)));
+}
+
+const char* vqGradePicture(unsigned score)
+{
+    switch (score) {
+    case GATE_SCORE_S: return "res/qita/s.png";
+    case GATE_SCORE_A: return "res/qita/a.png";
+    case GATE_SCORE_B: return "res/qita/b.png";
+    case GATE_SCORE_C: return "res/qita/c.png";
+    case GATE_SCORE_F: return "res/qita/f.png";
+    default: return nullptr;
+    }
+}
+
+void vqShowGradePicture(engine::Node* holder, unsigned score)
+{
+    const char* path = vqGradePicture(score);
+    if (!holder || !path) return;
+    engine::Sprite* picture = engine::Sprite::create(path);
+    if (!picture) return;
+    const engine::Size size = holder->getContentSize();
+    picture->setPosition(size.width / 2, size.height / 2);
+    holder->addChild(picture);
+}
+
+void vqPopInNumber(engine::Label* label, unsigned number)
+{
+    if (!label) return;
+    label->setString(std::to_string(number));
+    label->setScale(0.3f);
+    label->runAction(engine::Sequence::create(engine::ScaleTo::create(0.4f, 1.2f), engine::ScaleTo::create(0.4f, 1.0f)));
+}
+
+void vqLeaveResult()
+{
+    VqSoundManager::shareSoundManager()->mPriorityMode = false;
+    engine::Director::shared()->resume();
+}

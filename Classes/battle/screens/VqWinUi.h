@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+
+#include "app/VqDialogNode.h"
+#include "engine/base/Ptr.h"
+#include "engine/scene/Layer.h"
+#include "profile/VqPlayerInfo.h"
+#include "ui/VqLayoutBinding.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}
+
+// The victory screen laid over the battle: kills, the grade's gold (paid and saved when given) and
+// the grade picture; retry the gate or go on to the next. Owns its bound nodes.
+class VqWinUi : public engine::Layer,
+                public VqDialogNode,
+                public engine::LayoutHandlerResolver,
+                public engine::LayoutMemberBinder,
+                public engine::LayoutLoadedListener {
+public:
+    static VqWinUi* getInstance();
+    static VqWinUi* create();
+    bool init() override;
+
+    void setGateScore(GATE_SCORE score);
+    void setGameResult(unsigned kills, unsigned gold);
+    GATE_SCORE getGateScore() const { return m_gateScore; }
+
+    void onRetryEvent(engine::Ref* sender);
+    void onGoOnEvent(engine::Ref* sender);
+
+    bool touchBegan(engine::Touch* touch) override { return true; }
+    engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;
+    bool bindLayoutMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
+    void onLayoutLoaded(engine::Node* node) override;
+
+private:
+    VqWinUi() = default;
+
+    GATE_SCORE m_gateScore = GATE_SCORE_F;
+    bool m_goldPaid = false;   // the reward is paid and saved once, however often the result is given
+    engine::Ptr<engine::Label> pKillEnemyLabel, pMoneyLabel;
+    engine::Ptr<engine::Node> pScoreNode;
+    engine::Ptr<engine::Sprite> pMoFaSprite;
+};
+
+VQ_SCREEN_LOADER(VqWinUi);

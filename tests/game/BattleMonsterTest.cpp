@@ -1,0 +1,334 @@
+#include <algorithm>
+#include <cmath>
+#include <list>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/VqGameManager.h"
+#include "battle/VqGameScene.h"
+#include "battle/VqMap.h"
+#include "battle/actors/VqBullet.h"
+#include "battle/actors/VqMonster.h"
+#include "battle/actors/VqPlayer.h"
+#include "engine/audio/RecordingBackend.h"
+#include "engine/scene/LabelBMFont.h"
+#include "profile/VqPlayerInfo.h"
+#include "support/BattleFixture.h"
+
+namespace {
+
+constexpr unsigned kTwoRoadGate = 19203;   // map 901: two roads and one spawn area
+
+float distanceToSegment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b)
+{
+    const engine::Vec2 ab = b - a;
+    const float lengthSquared = ab.x * ab.x + ab.y * ab.y;
+    const float t = lengthSquared > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / lengthSquared, 0.0f, 1.0f) : 0;
+    return p.distance(a + ab * t);
+}
+
+float distanceToRoute(engine::Vec2 p, const std::vector<engine::Vec2>& route)
+{
+    float best = p.distance(route.front());
+    for (std::size_t i = 1; i < route.size(); ++i)
+        best = std::min(best, distanceToSegment(p, route[i - 1], route[i]));
+    return best;
+}
+
+class BattleMonsterTest : public BattleFixture {
+protected:
+    BattleMonsterTest() : BattleFixture(withBattleTables()) {}
+
+    // A fight on the two-road map with the gate's own walkers taken off, and a player who neither
+    // dodges nor absorbs, so that only the monsters a test places act.
+    void startQuietFight()
+    {
+        ASSERT_NE(startFight(kTwoRoadGate), nullptr);
+        for (const engine::Ptr<VqMonster>& monster : scene()->getMonsterArray().snapshot()) {
+            scene()->getMonsterArray().remove(monster);
+            monster->removeFromParent();
+        }
+        profile()->getLocalInfo()->mDodgeRate = 0;
+        profile()->getLocalInfo()->mAntiInjuryRate = 0;
+        recordedAudio().clear();
+    }
+
+    MONSTER_LOCAL_INFO& record(int speed, uint32_t range, int hp)
+    {
+        MONSTER_LOCAL_INFO r{};
+        r.mId = 12001, r.mResId = 12001, r.mHeight = 72, r.mHitSize = 44, r.mAttack = 4, r.mHp = hp;
+        r.mSpeed = speed, r.mAttackRange = range, r.mDieEffId = 20001, r.mSkillId = -1, r.mGold = 8;
+        r.mType = 0, r.mMissionType = 0;
+        return m_records.emplace_back(r);
+    }
+
+    // Created, given its record and put on the battlefield as the wave timer does; not yet started.
+    VqMonster* place(const MONSTER_LOCAL_INFO& r)
+    {
+        VqLocalMonsterInfo* info = VqLocalMonsterInfo::create();
+        info->setLocalInfo(&r);
+        VqMonster* monster = VqMonster::getInstance(scene());
+        monster->setLocalInfo(info);
+        scene()->getMonsterArray().add(monster);
+        scene()->getGameNode()->addChild(monster);
+        return monster;
+    }
+
+    VqMonster* placeAt(const MONSTER_LOCAL_INFO& r, engine::Vec2 position)
+    {
+        VqMonster* monster = place(r);
+        monster->setPosition(position);
+        monster->doActivity();
+        return monster;
+    }
+
+    VqBullet* playerBullet(engine::Vec2 position)
+    {
+        VqBullet* bullet = VqBullet::createBullet(scene(), 10101);
+        bullet->setOwner(VqBullet::kOwnerPlayer);
+        bullet->setSinCos(1, 0);
+        bullet->updatePtDir();
+        bullet->setPosition(position);
+        scene()->getBulletArray().add(bullet);
+        scene()->getGameNode()->addChild(bullet, 1028);
+        return bullet;
+    }
+
+    int soundPlays(unsigned id) const
+    {
+        const std::string name = std::to_string(id) + ".wav";
+        int count = 0;
+        for (const engine::AudioCall& call : recordedAudio().effectPlays())
+            if (call.path.size() >= name.size() && call.path.compare(call.path.size() - name.size(), name.size(), name) == 0) ++count;
+        return count;
+    }
+
+    // The ticks, counted from now, at which the player lost hit points.
+    std::vector<int> ticksOfBlows(int ticks)
+    {
+        std::vector<int> blows;
+        int hp = player()->getCurrentHP();
+        for (int t = 1; t <= ticks; ++t) {
+            tick();
+            if (player()->getCurrentHP() != hp) blows.push_back(t);
+            hp = player()->getCurrentHP();
+        }
+        return blows;
+    }
+
+private:
+    std::list<MONSTER_LOCAL_INFO> m_records;   // the wrappers point at them
+};
+
+TEST_F(BattleMonsterTest, RoutesEndWithAnLShapedApproachNearThePost)
+{
+    startQuietFight();
+    const MONSTER_LOCAL_INFO& walker = record(30, 120, 30);
+    const engine::Rect area = scene()->getMap()->getScaleById(0);
+    struct Case {
+        unsigned index, mode;
+        std::size_t points;
+    } cases[] = {{0, 0, 5}, {1, 0, 5}, {0, 1, 3}, {7, 1, 3}};
+    for (const Case& c : cases) {
+        VqMonster* monster = place(walker);
+        monster->setRoadId(c.index, c.mode);
+        ASSERT_TRUE(monster->hasRoute()) << c.index << "/" << c.mode;
+        const std::vector<engine::Vec2>& route = monster->getRoute();
+        ASSERT_EQ(route.size(), c.points) << c.index << "/" << c.mode;
+        EXPECT_EQ(monster->getPosition(), route.front()) << "placed on the route's start";
+        if (c.mode == 0) {
+            const std::vector<engine::Vec2> road = scene()->getMap()->getRoadById(int(c.index));
+            EXPECT_TRUE(std::equal(road.begin(), road.end(), route.begin())) << "the road comes first";
+        } else if (c.index == 0) {
+            EXPECT_TRUE(area.containsPoint(route.front())) << route.front().x << "," << route.front().y;
+        } else {
+            EXPECT_EQ(route.front(), engine::Vec2(0, 0)) << "a missing area is a point at the origin";
+        }
+        const engine::Vec2 last = route.back(), corner = route[route.size() - 2], before = route[route.size() - 3];
+        EXPECT_LE(last.distance({400, 0}), 100.0f);
+        EXPECT_GE(last.y, 0.0f);
+        EXPECT_TRUE((corner.x == before.x && corner.y == last.y) || (corner.y == before.y && corner.x == last.x))
+            << "corner " << corner.x << "," << corner.y;
+    }
+    VqMonster* lost = place(walker);
+    lost->setRoadId(5, 0);
+    EXPECT_FALSE(lost->hasRoute()) << "a road the map lacks gives no route";
+}
+
+TEST_F(BattleMonsterTest, WalksItsRouteStepByStepAndStandsAtItsEndOutOfReach)
+{
+    startQuietFight();
+    // Ten points a frame: the legs are not multiples of the step, so a waypoint is reached by a
+    // shortened step or the monster would overshoot it and swing about it.
+    VqMonster* monster = place(record(600, 50, 30));
+    monster->setRoadId(0, 0);
+    const std::vector<engine::Vec2> route = monster->getRoute();
+    monster->doActivity();
+    const int hp = player()->getCurrentHP();
+
+    std::vector<engine::Vec2> positions{monster->getPosition()};
+    for (int t = 0; t < 150; ++t) {
+        const engine::Vec2 velocity = monster->getVelocity();
+        tick();
+        const engine::Vec2 now = monster->getPosition();
+        EXPECT_LE(now.distance(positions.back()), 10.0f + 1e-3f) << "tick " << t;
+        EXPECT_LE(distanceToRoute(now, route), 0.01f) << "tick " << t << " at " << now.x << "," << now.y;
+        if (now != positions.back() && !std::count(route.begin(), route.end(), now)) {
+            EXPECT_NEAR(velocity.length(), 600.0f, 0.5f) << "points per second while walking, tick " << t;
+        }
+        positions.push_back(now);
+    }
+    std::size_t next = 1;
+    for (const engine::Vec2& p : positions)
+        if (next < route.size() && p == route[next]) ++next;
+    EXPECT_EQ(next, route.size()) << "every waypoint is stood on, in order";
+    EXPECT_EQ(monster->getPosition(), route.back());
+    EXPECT_FALSE(monster->isAttacking()) << "the route ends farther than its reach";
+    EXPECT_EQ(monster->getVelocity(), engine::Vec2(0, 0));
+    EXPECT_EQ(player()->getCurrentHP(), hp);
+}
+
+TEST_F(BattleMonsterTest, AMonsterFromAnAreaWalksOnlyAfterItsAppearance)
+{
+    startQuietFight();
+    VqMonster* monster = place(record(60, 50, 30));
+    monster->setRoadId(0, 1);
+    const engine::Vec2 start = monster->getPosition();
+    EXPECT_FALSE(monster->isVisible()) << "hidden until it is started";
+    monster->isSetShowMonsterEffect(true);
+    EXPECT_TRUE(monster->isVisible());
+    tickSeconds(0.7f);
+    EXPECT_FALSE(monster->isActive()) << "the appearing effect lasts 0.8 s";
+    EXPECT_EQ(monster->getPosition(), start);
+    tickSeconds(0.3f);
+    EXPECT_TRUE(monster->isActive());
+    EXPECT_NE(monster->getPosition(), start);
+}
+
+TEST_F(BattleMonsterTest, TurnsRightLeftAndDownAndKeepsItsLookGoingUp)
+{
+    startQuietFight();
+    VqMonster* monster = place(record(30, 120, 30));
+    struct Step {
+        engine::Vec2 heading;
+        MONSTER_DIRCTION dirction;
+        bool mirrored;
+    } steps[] = {
+        {{1, 0}, MONSTER_DIRCTION_RIGHT, false},
+        {{0, 1}, MONSTER_DIRCTION_RIGHT, false},        // straight up keeps the side view
+        {{-1, 0}, MONSTER_DIRCTION_LEFT, true},
+        {{0, -1}, MONSTER_DIRCTION_DOWN, true},         // down keeps the mirroring it had
+        {{0.5f, 0.866f}, MONSTER_DIRCTION_DOWN, true},  // mostly up: nothing changes
+        {{0.8f, -0.6f}, MONSTER_DIRCTION_RIGHT, false},
+        {{-0.5f, -0.866f}, MONSTER_DIRCTION_DOWN, false},
+        {{-0.8f, 0.6f}, MONSTER_DIRCTION_LEFT, true},
+    };
+    for (const Step& step : steps) {
+        monster->setDirctionByVector(step.heading);
+        EXPECT_EQ(monster->getDirction(), step.dirction) << step.heading.x << "," << step.heading.y;
+        EXPECT_EQ(monster->isMirrored(), step.mirrored) << step.heading.x << "," << step.heading.y;
+    }
+}
+
+TEST_F(BattleMonsterTest, AttacksFromAtMostItsRange)
+{
+    startQuietFight();
+    const MONSTER_LOCAL_INFO& reach150 = record(30, 150, 30);
+    struct Case {
+        engine::Vec2 position;
+        bool attacks;
+    } cases[] = {
+        {{400, 150}, true},        // exactly at the range
+        {{490, 120}, true},        // 150 away on a slant
+        {{400, 150.9f}, true},     // the distance counts in whole points
+        {{400, 151}, false},
+        {{250, 30}, false},
+    };
+    std::vector<VqMonster*> monsters;
+    for (const Case& c : cases) monsters.push_back(placeAt(reach150, c.position));
+    tick();
+    for (std::size_t i = 0; i < monsters.size(); ++i) {
+        EXPECT_EQ(monsters[i]->isAttacking(), cases[i].attacks) << cases[i].position.x << "," << cases[i].position.y;
+        if (cases[i].attacks) {
+            EXPECT_EQ(monsters[i]->getVelocity(), engine::Vec2(0, 0)) << "it stands while it strikes";
+        }
+    }
+}
+
+TEST_F(BattleMonsterTest, StrikesOnceASecondAndKeepsTheRhythmAfterAPause)
+{
+    startQuietFight();
+    VqMonster* monster = placeAt(record(30, 120, 30), {400, 100});
+    const int hp = player()->getCurrentHP();
+
+    const std::vector<int> blows = ticksOfBlows(200);
+    ASSERT_EQ(blows.size(), 3u);
+    EXPECT_NEAR(blows[0], 61, 1) << "the first blow a second after it stopped in range";
+    EXPECT_NEAR(blows[1] - blows[0], 60, 1);
+    EXPECT_NEAR(blows[2] - blows[1], 60, 1);
+    EXPECT_EQ(player()->getCurrentHP(), hp - 3 * 4);
+
+    monster->stopMoveAndAttack();
+    EXPECT_TRUE(ticksOfBlows(150).empty()) << "a paused monster does not strike";
+    monster->resumeMoveAndAttack();
+    const std::vector<int> resumed = ticksOfBlows(130);
+    ASSERT_EQ(resumed.size(), 2u);
+    EXPECT_NEAR(resumed[1] - resumed[0], 60, 1);
+}
+
+TEST_F(BattleMonsterTest, DodgedBlowsSpareThePlayerAndAbsorbedOnesHurtTheMonster)
+{
+    startQuietFight();
+    struct Case {
+        float dodge, antiInjury;
+        int playerLoss, monsterLoss;
+    } cases[] = {{0, 0, 4, 0}, {1, 0, 0, 0}, {0, 1, 0, 5}, {1, 1, 0, 0}};
+    for (const Case& c : cases) {
+        profile()->getLocalInfo()->mDodgeRate = c.dodge;
+        profile()->getLocalInfo()->mAntiInjuryRate = c.antiInjury;
+        player()->setCurrentHP(100);
+        VqMonster* monster = placeAt(record(30, 120, 30), {400, 100});
+        tick(61);
+        EXPECT_EQ(player()->getCurrentHP(), 100 - c.playerLoss) << c.dodge << "/" << c.antiInjury;
+        EXPECT_EQ(monster->getHp(), 30 - c.monsterLoss) << c.dodge << "/" << c.antiInjury;
+        monster->destroy();
+    }
+}
+
+TEST_F(BattleMonsterTest, TwoBulletsInOneFrameKillItOnceWithItsRewards)
+{
+    startQuietFight();
+    VqMonster* monster = placeAt(record(30, 0, 1), {400, 300});
+    placeAt(record(0, 0, 30), {100, 400});   // the fight goes on after the kill
+    VqGameManager* fight = VqGameManager::sharedGameManager();
+    const int kills = fight->m_killNum, gold = profile()->getGoldNum(), walkers = profile()->getLocalInfo()->mKillOneNum;
+    const engine::Ptr<VqMonster> watched(monster);
+    const engine::Ptr<VqBullet> first(playerBullet({400, 296})), second(playerBullet({402, 296}));
+
+    tick();
+
+    EXPECT_FALSE(watched->getIsAlive());
+    EXPECT_FALSE(scene()->getMonsterArray().contains(watched));
+    EXPECT_EQ(watched->getParent(), nullptr);
+    EXPECT_EQ(fight->m_killNum, kills + 1);
+    EXPECT_EQ(profile()->getGoldNum(), gold + 8);
+    EXPECT_EQ(profile()->getLocalInfo()->mKillOneNum, walkers + 1) << "a walker counts for the walker mission";
+    EXPECT_LE(fight->m_headshotStreak, 1);
+    EXPECT_EQ(soundPlays(80011), 1) << "one death sound";
+    EXPECT_EQ(soundPlays(80049), 1) << "one coin sound";
+    EXPECT_EQ(int(scene()->getBulletArray().contains(first)) + int(scene()->getBulletArray().contains(second)), 1)
+        << "the dead monster takes no second bullet";
+
+    int goldLabels = 0;
+    for (engine::Node* child : scene()->getUINode()->getChildren())
+        if (auto* label = dynamic_cast<engine::LabelBMFont*>(child); label && label->getString() == "+8$") ++goldLabels;
+    EXPECT_EQ(goldLabels, 1);
+
+    tick(60);
+    EXPECT_EQ(fight->m_killNum, kills + 1);
+    EXPECT_EQ(profile()->getGoldNum(), gold + 8);
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/VqGameScene.h"
+#include "battle/actors/VqBullet.h"
+#include "battle/actors/VqPlayer.h"
+#include "battle/actors/VqWeapon.h"
+#include "engine/audio/RecordingBackend.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Sprite.h"
+#include "profile/VqPlayerInfo.h"
+#include "support/BattleFixture.h"
+
+namespace {
+
+constexpr unsigned kOneWalkerGate = 19203;
+
+class BattleSceneFiringTest : public BattleFixture {
+protected:
+    BattleSceneFiringTest() : BattleFixture(withBattleTables()) {}
+
+    // A fight with the given weapons equipped, the first in hand, the countdown's first second over.
+    void startWith(std::vector<uint32_t> weapons, int gold = 2000)
+    {
+        PLAYER_LOCAL_INFO& info = *profile()->getLocalInfo();
+        info.mEquipWeapons = std::move(weapons);
+        info.mCurWeaponIdx = 0;
+        info.mGold = gold;
+        ASSERT_NE(startFight(kOneWalkerGate), nullptr);
+        tickSeconds(1.1f);
+        recordedAudio().clear();
+    }
+
+    int weaponInHand() const { return player()->getWeapon()->getLocalInfo()->getLocalInfo()->mId; }
+    std::size_t bullets() const { return scene()->getBulletArray().size(); }
+
+    std::string smallIcon() const
+    {
+        engine::Node* holder = findMember(scene(), "pCurWeaponIcon");
+        if (!holder || holder->getChildrenCount() != 1) return "";
+        auto* icon = dynamic_cast<engine::Sprite*>(holder->getChildren().front());
+        return icon && icon->getTexture() ? icon->getTexture()->getName() : "";
+    }
+};
+
+TEST_F(BattleSceneFiringTest, TheBottomStripNeitherAimsNorFires)
+{
+    startWith({10002});
+    const float sin = player()->getSin(), cos = player()->getCos();
+    touchDown(300, 59);
+    tickSeconds(0.5f);
+    EXPECT_FALSE(player()->isFiring());
+    EXPECT_EQ(bullets(), 0u);
+    EXPECT_FLOAT_EQ(player()->getSin(), sin);
+    EXPECT_FLOAT_EQ(player()->getCos(), cos);
+    touchMove(250, 59);
+    EXPECT_FALSE(player()->isFiring());
+    touchUp(250, 59);
+
+    touchDown(300, 60);
+    EXPECT_TRUE(player()->isFiring());
+    EXPECT_LT(player()->getCos(), 0) << "turned towards the left";
+    tickSeconds(0.5f);
+    EXPECT_GT(bullets(), 0u);
+    EXPECT_GE(timesPlayed("80016.wav"), 1) << "the rifle's shot (80014 + its sound index 2)";
+}
+
+TEST_F(BattleSceneFiringTest, ASkillButtonOnCooldownOnlyAnswersWithItsSound)
+{
+    startWith({10002});
+    touchDown(400, 300);
+    ASSERT_TRUE(player()->isFiring());
+    for (const char* button : {"pSkillOne", "pSkillTwo", "pSkillThree"}) {
+        engine::Node* skill = findMember(scene(), button);
+        ASSERT_NE(skill, nullptr) << button;
+        recordedAudio().clear();
+        touchDown(skill->getPositionX(), skill->getPositionY());
+        EXPECT_EQ(timesPlayed("80031.wav"), 1) << button;
+        EXPECT_FALSE(player()->isFiring()) << button;
+        touchUp(skill->getPositionX(), skill->getPositionY());
+    }
+}
+
+TEST_F(BattleSceneFiringTest, APressHeldStillAfterAQuickTapKeepsFiring)
+{
+    startWith({10002});
+    tap(400, 300);
+    touchDown(400, 300);
+    tickSeconds(1);
+    EXPECT_TRUE(player()->isFiring()) << "the tap's stop timer does not end the held press";
+    const std::size_t shotsBefore = recordedAudio().effectPlays().size();
+    tickSeconds(0.5f);
+    EXPECT_GT(recordedAudio().effectPlays().size(), shotsBefore);
+
+    touchUp(400, 300);
+    tickSeconds(0.5f);
+    EXPECT_FALSE(player()->isFiring()) << "one interval after the release the gun stops";
+}
+
+TEST_F(BattleSceneFiringTest, SwitchingWeaponsChangesTheIconAndTheShot)
+{
+    startWith({10002, 10003});
+    const std::string rifleIcon = smallIcon();
+    EXPECT_NE(rifleIcon.find("sicon_10002"), std::string::npos) << rifleIcon;
+
+    scene()->nextWeaponEvent(nullptr);
+    EXPECT_EQ(weaponInHand(), 10003);
+    EXPECT_EQ(timesPlayed("80042.wav"), 1);
+    EXPECT_NE(smallIcon().find("sicon_10003"), std::string::npos) << smallIcon();
+    EXPECT_EQ(profile()->getLocalInfo()->mCurWeaponIdx, 1) << "remembered for the next fight";
+
+    touchDown(400, 300);
+    tickSeconds(0.6f);
+    EXPECT_GE(timesPlayed("80017.wav"), 1) << "the fan gun's shot (sound index 3)";
+    EXPECT_EQ(timesPlayed("80016.wav"), 0);
+    EXPECT_EQ(bullets() % 3, 0u) << "the fan gun fires three at a time";
+}
+
+TEST_F(BattleSceneFiringTest, AGoldWeaponWithoutGoldGivesWayToTheFirstFreeOne)
+{
+    startWith({10009, 10016, 10002, 10003}, 0);
+    ASSERT_EQ(weaponInHand(), 10009);
+    touchDown(400, 300);
+    tickSeconds(0.2f);
+    EXPECT_EQ(weaponInHand(), 10002) << "the first weapon of the list that costs nothing";
+    EXPECT_EQ(timesPlayed("80042.wav"), 1);
+    EXPECT_EQ(bullets(), 0u) << "the pull that found no gold fires nothing";
+    EXPECT_EQ(profile()->getGoldNum(), 0);
+}
+
+TEST_F(BattleSceneFiringTest, AGoldWeaponPaysForEveryPull)
+{
+    startWith({10009}, 3);
+    touchDown(400, 300);
+    tick();
+    tick();
+    EXPECT_EQ(profile()->getGoldNum(), 2);
+    EXPECT_NE(findNode(scene()->getUINode(),
+                       [](engine::Node* node) {
+                           auto* label = dynamic_cast<engine::LabelBMFont*>(node);
+                           return label && label->getString() == "-1$";
+                       }),
+              nullptr)
+        << "the cost jumps off the soldier";
+    tickSeconds(2);
+    EXPECT_EQ(profile()->getGoldNum(), 0);
+    EXPECT_EQ(weaponInHand(), 10002) << "without gold and without a free weapon, the starting rifle";
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "battle/VqFightView.h"
+#include "support/GameFixture.h"
+
+class VqGameScene;
+class VqPlayer;
+class VqPlayerInfo;
+
+// A fixture that fights a real battle scene. With the default resources it plays the built
+// campaign; `withBattleTables()` gives the small battle tables of tests/fixtures/battle (gates
+// 19201-19206 in chapter 19101) over the campaign's art, layouts and maps, plus map 901, the two-road
+// map of tests/fixtures/battlemap:
+//   19201  map 1, one wave of two walkers along the roads
+//   19202  map 901, one wave along the roads: slots 12001, 12001, 12002, interval 1.5 s
+//   19203  map 901, one wave of one walker per road (wave time 5 s)
+//   19204  map 901, one wave from the spawn areas: 12001 and 12002
+//   19205  map 901, one boss wave (spawn mode 2)
+//   19206  map 901, the wave of 19203, then a wave id missing from the table
+//
+//   class BattleMonsterTest : public BattleFixture {
+//   protected:
+//       BattleMonsterTest() : BattleFixture(withBattleTables()) {}
+//   };
+//   TEST_F(BattleMonsterTest, WalksItsRoad) { startFight(19202); tickSeconds(2); ... scene()->getMonsterArray() ... }
+class BattleFixture : public GameFixture {
+protected:
+    explicit BattleFixture(std::string resourceDirectory = OUTPOST_RESOURCES);
+
+    static std::string withBattleTables();
+
+    // Sets the fight state's gate, runs a new battle scene as the only scene and ticks once (the
+    // scene has entered and the fight's first frame has run).
+    VqGameScene* startFight(unsigned gateId);
+    VqGameScene* scene() const;        // the running battle layer; null when none runs
+    VqPlayer* player() const;
+    VqPlayerInfo* profile() const;
+    VqFightView view() const;          // of the running battle (an empty view when none runs)
+
+    void tickSeconds(float seconds);   // whole ticks of 1/60 s covering the time
+};

@@ -17,9 +17,7 @@ VqGuideUi* VqGuideUi::create()
 bool VqGuideUi::init()
 {
     if (!Layer::init()) return false;
-    setTouchPriority(kVqGuideTouchPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    vqClaimEveryTouch(this, kVqGuideTouchPriority);
     engine::Director::shared()->pause();
     return true;
 }

@@ -36,9 +36,7 @@ VqSignUi* VqSignUi::getInstance()
 bool VqSignUi::init()
 {
     if (!engine::Layer::init()) return false;
-    setTouchPriority(kTouchPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    vqClaimEveryTouch(this, kTouchPriority);
     return true;
 }
 
@@ -163,7 +161,7 @@ void VqSignUi::takeDay(int day)
 void VqSignUi::saveWithToday()
 {
     VqDBManager::sharedDBManager()->getPlayerInfo()->storeLastTime(engine::LocalClock::shared().now());
-    VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+    VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
 }
 
 void VqSignUi::onFirstEvent(engine::Ref*)

@@ -16,6 +16,8 @@
 // keeps a copy of the damaged file as "<name>.damaged" before replacing it, so nothing the player had is lost.
 class VqSaveFile : public engine::Ref {
 public:
+    static constexpr const char* kProfileName = "user.sys";   // the game's one profile file
+
     static VqSaveFile* shareSaveFile();
     static void reset();   // tests: forget the singleton
 

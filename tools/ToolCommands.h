@@ -11,3 +11,4 @@ int runValidate(const ToolArgs& args);       // validate --resources DIR
 int runTablesDump(const ToolArgs& args);     // tables dump TABLE [--resources DIR]
 int runSaveDump(const ToolArgs& args);       // save dump FILE
 int runSaveNew(const ToolArgs& args);        // save new FILE
+int runGallery(const ToolArgs& args);        // gallery --out DIR [--game PROGRAM] [--resources DIR] [--plan FILE]

@@ -18,15 +18,18 @@
 
 namespace {
 
-const engine::Vec2 kFramePosition{5, 0};
-const engine::Vec2 kMarkerPosition{-10, -15};
+// The quality frame and the selection marker are drawn to the row's size and cover it exactly, so
+// the marker sits on its row and neither reaches into the list's clip or a neighbour.
+const engine::Vec2 kFramePosition{0, 0};
+const engine::Vec2 kMarkerPosition{0, 0};
 // The name picture along the top, the small icon under it, the button on the right and the lock
-// text under the button, each clear of the others at the art's sizes (name 104+ x 35, icon 80 x 40,
-// button 96 x 40, lock text 15 px high and up to eight characters).
-const engine::Vec2 kButtonPosition{166, 46};
-const engine::Vec2 kNamePosition{20, 68};
+// text under the button, right-aligned inside the frame's rim; each clear of the others at the
+// art's sizes (name 104+ x 35, icon 80 x 40, button 96 x 40, lock text 15 px high and up to eight
+// characters).
+const engine::Vec2 kButtonPosition{164, 46};
+const engine::Vec2 kNamePosition{18, 68};
 const engine::Vec2 kIconPosition{56, 38};
-const engine::Vec2 kOpenLabelPosition{98, 6};
+const engine::Vec2 kOpenLabelPosition{206, 6};
 
 // Drawing order inside a row: frame, pictures, buttons, then the selection marker around it all.
 enum { kFrameZ = 0, kPieceZ = 1, kMenuZ = 2, kMarkerZ = 3 };

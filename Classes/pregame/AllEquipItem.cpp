@@ -58,7 +58,7 @@ engine::Label* AllEquipItem::getOpenLabel()
     if (scene && scene->getLocalInfo()) area = VqTextHelper::gb2312ToUtf8(scene->getLocalInfo()->mName);
     m_openLabel = engine::Label::create(area + kUnlockSuffix, "Arial", kOpenLabelFontSize);
     if (m_openLabel) {
-        m_openLabel->setAnchorPoint({0, 0});
+        m_openLabel->setAnchorPoint({1, 0});   // placed by its right end, inside the row's rim
         m_openLabel->setColor(engine::Color3B::white());
     }
     return m_openLabel;

@@ -55,7 +55,7 @@ void fillPlannedIds(ArtCatalog& catalog)
     for (int id = 12017; id <= 12020; ++id)
         catalog.bosses.push_back(id + 100);
     for (int id = 10001; id <= 10016; ++id)
-        catalog.weapons.push_back({id, id});
+        catalog.weapons.push_back({id, id, (id - 10001) / 4, id + 100});
     for (int id = 10101; id <= 10120; ++id)
         catalog.bullets.push_back(id);
     for (int id = 18101; id <= 18105; ++id)
@@ -106,7 +106,10 @@ void readTables(ArtCatalog& catalog, const std::filesystem::path& out)
         model.missionType = m.mMissionType;
         read.monsters.push_back(model);
     });
-    eachRecord<VqLocalWeaponInfo>([&](const WEAPON_LOCAL_INFO& w) { read.weapons.push_back({w.mResId, w.mNameResId}); });
+    eachRecord<VqLocalWeaponInfo>([&](const WEAPON_LOCAL_INFO& w) {
+        const VqLocalBulletInfo* bullet = VqDBManager::sharedDBManager()->getLocalBulletInfoById(w.mBulletId);
+        read.weapons.push_back({w.mResId, w.mNameResId, int(w.mQuality), bullet ? bullet->getLocalInfo()->mResId : 0});
+    });
     eachRecord<VqLocalBulletInfo>([&](const BULLET_LOCAL_INFO& b) { read.bullets.push_back(b.mResId); });
     eachRecord<VqLocalEffInfo>([&](const EFF_LOCAL_INFO& e) {
         if (e.mFrameNum > 0)

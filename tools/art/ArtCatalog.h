@@ -20,6 +20,8 @@ struct MonsterModel {
 struct WeaponModel {
     int resId = 0;
     int nameResId = 0;
+    int quality = 0;          // the record's mQuality: 0 white, 1 green, 2 blue, 3 purple, 4 gold
+    int bulletResId = 0;      // the mResId of the bullet it fires: drawn in the weapon's colours
     std::string kind = "rifle";
     std::string name = "武器";
 };

@@ -38,4 +38,11 @@ Canvas coin(int size, const std::string& glyph)
     return c;
 }
 
+Colour tierColour(int quality)
+{
+    const Colour tiers[] = {palette::text, palette::monsterGreen.shade(1.2), palette::playerLight,
+                            palette::monsterPurple.shade(1.3), palette::gold};
+    return tiers[std::clamp(quality, 0, 4)];
+}
+
 } // namespace art

@@ -101,27 +101,53 @@ Canvas button(const ButtonArt& b, Look look)
     return c;
 }
 
-Canvas qualityFrame(const Colour& colour)
+// A weapon row's frame: the tier shows in its colour and in its ornaments, which grow with the
+// tier: a gem a tier on the top rim, corner brackets from blue up, a second rim from purple up,
+// and the gold frame's shine.
+Canvas qualityFrame(int tier, const Colour& colour)
 {
     Canvas c(220, 110);
     c.roundedRect(3, 3, 214, 104, 12);
-    c.fill(colour.withAlpha(0.18));
+    c.fill(colour.withAlpha(0.16 + 0.03 * tier));
+    if (tier >= 4) {
+        c.roundedRect(10, 8, 200, 10, 5);
+        c.fill(palette::white.withAlpha(0.22));
+    }
+    if (tier >= 3) {
+        c.roundedRect(9, 9, 202, 92, 8);
+        c.stroke(colour.withAlpha(0.75), 1.5);
+    }
     c.roundedRect(3, 3, 214, 104, 12);
     c.stroke(palette::outline, 6, true);
     c.stroke(colour, 3.5);
-    for (int s : {0, 1}) {   // corner studs
-        c.ellipse(s ? 206 : 14, 14, 4, 4);
-        c.fillOutlined(colour, 1.5);
+    if (tier >= 2)
+        for (int corner = 0; corner < 4; ++corner) {
+            const double x = corner % 2 ? 217 : 3, y = corner / 2 ? 107 : 3, dx = corner % 2 ? -1 : 1, dy = corner / 2 ? -1 : 1;
+            c.polygon({{x, y}, {x + dx * 26, y}, {x + dx * 26, y + dy * 6}, {x + dx * 6, y + dy * 6}, {x + dx * 6, y + dy * 26}, {x, y + dy * 26}});
+            c.fillOutlined(colour.shade(1.25), 1.5);
+        }
+    for (int gem = 0; gem <= tier; ++gem) {
+        const double x = 196 - gem * 15, y = 4;
+        c.polygon({{x, y - 5}, {x + 5.5, y}, {x, y + 5}, {x - 5.5, y}});
+        c.fillOutlined(colour.shade(1.2), 1.5);
     }
     return c;
 }
 
+// The selected row's marker, the size of the row: a bright gold ring over the frame's rim with
+// arrows pointing in at its sides.
 Canvas selectionMarker()
 {
-    Canvas c(240, 140);
-    for (int i = 0; i < 3; ++i) {
-        c.roundedRect(4 + i * 3, 4 + i * 3, 232 - i * 6, 132 - i * 6, 16);
-        c.stroke(palette::gold.withAlpha(0.35 + 0.3 * i), 3);
+    Canvas c(220, 110);
+    c.roundedRect(4, 4, 212, 102, 12);
+    c.fill(palette::gold.withAlpha(0.1));
+    c.roundedRect(2.5, 2.5, 215, 105, 13);
+    c.stroke(palette::outline, 7, true);
+    c.stroke(palette::gold, 4);
+    for (int side : {0, 1}) {
+        const double x = side ? 217 : 3, dx = side ? -1 : 1;
+        c.polygon({{x, 43}, {x + dx * 9, 55}, {x, 67}});
+        c.fillOutlined(palette::gold, 1.5);
     }
     return c;
 }
@@ -307,10 +333,8 @@ bool drawScreens(ArtJob& job)
         }
 
     // By quality, as the game's frames are: white, green, blue, purple, gold.
-    const Colour qualities[] = {palette::text, palette::monsterGreen.shade(1.2), palette::playerLight,
-                                palette::monsterPurple.shade(1.3), palette::gold};
-    for (std::size_t q = 0; q < std::size(qualities); ++q)
-        ok = job.png(qualityFrame(qualities[q]), paths::kQualityFrames[q]) && ok;
+    for (std::size_t q = 0; q < std::size(paths::kQualityFrames); ++q)
+        ok = job.png(qualityFrame(int(q), tierColour(int(q))), paths::kQualityFrames[q]) && ok;
     ok = job.png(selectionMarker(), paths::kWeaponMarker) && ok;
     const auto& shop = job.catalog().shopPictures;
     for (std::size_t i = 0; i < shop.size(); ++i)

@@ -151,8 +151,9 @@ LsTouch* VqCopyUi::getSpriteByCopy(int copyId, int mapId, int nameResId)
             frame->addChild(lock);
         }
     }
+    // The title along the bottom of the picture: the chapter's landmark stands above it.
     if (engine::Sprite* title = engine::Sprite::create(VqResourcePaths::chapterTitle(nameResId))) {
-        title->setPosition(111, 74);
+        title->setPosition(111, 40);
         frame->addChild(title);
     }
 

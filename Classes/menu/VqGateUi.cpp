@@ -20,6 +20,13 @@ namespace {
 const char* const kSource = "Classes/menu/VqGateUi";
 constexpr unsigned kButtonCount = 3;
 constexpr int kTitleTag = 10;   // badges use the tags of their button positions
+// A won gate's badge stamps its button's top-right corner, clear of the emblem and the label.
+const engine::Vec2 kBadgeOffset{60, 26};
+// The marker stands under the next gate with its arrow at the button's lower edge and bobs there,
+// never over a button.
+constexpr float kMarkerBelow = 92;
+constexpr float kMarkerBob = 10;
+constexpr float kMarkerBobTime = 0.5f;
 
 } // namespace
 
@@ -81,7 +88,7 @@ void VqGateUi::refreshGates()
             if (engine::Sprite* badge = engine::Sprite::create(badgePicture(profile->getScoreByGateId(gate)))) {
                 addChild(badge, 0, static_cast<int>(position));
                 badge->setScale(0.5f);
-                if (button) badge->setPosition(convertToNodeSpace(button->convertToWorldSpace(button->getAnchorPointInPoints())));
+                if (button) badge->setPosition(convertToNodeSpace(button->convertToWorldSpace(button->getAnchorPointInPoints())) + kBadgeOffset);
             }
         }
         if (gate == next) m_markedPosition = static_cast<int>(position);
@@ -92,10 +99,10 @@ void VqGateUi::refreshGates()
     engine::MenuItemImage* marked = getButtonByPosition(static_cast<unsigned>(m_markedPosition));
     if (!pLightSprite || !marked) return;
     pLightSprite->stopAllActions();
-    const engine::Vec2 top = marked->getPosition() + engine::Vec2{0, 40};
+    const engine::Vec2 top = marked->getPosition() - engine::Vec2{0, kMarkerBelow};
     pLightSprite->setPosition(top);
-    pLightSprite->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::MoveBy::create(2.0f, {0, -80}), engine::Place::create(top))));
+    pLightSprite->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::MoveBy::create(kMarkerBobTime, {0, -kMarkerBob}), engine::MoveBy::create(kMarkerBobTime, {0, kMarkerBob}))));
 }
 
 void VqGateUi::showChapterTitle(int nameResId)

@@ -12,7 +12,7 @@ class Sprite;
 }
 
 // The three gates of one chapter: won gates carry their grade badge, the next gate to play is
-// marked by a falling light, later gates cannot be pressed. A gate button (or confirm, for the
+// marked by the tap marker bobbing under it, later gates cannot be pressed. A gate button (or confirm, for the
 // marked gate) starts that gate. Holds its layout members (one reference each); the badges are
 // its children; its container is only pointed at.
 class VqGateUi : public engine::Layer,

@@ -1,4 +1,6 @@
-// The gate screen: which gates can be pressed, which badges show, where the light falls, what starts.
+// The gate screen: which gates can be pressed, which badges show and where, where the tap marker
+// stands, what starts.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -80,8 +82,13 @@ TEST_F(ScreenGateTest, GatesOpenUpToTheNextOneAndWonGatesCarryTheirGrade)
             EXPECT_EQ(badgeOn(gates, int(j)), c.badges[j]) << c.what << ", gate " << j + 1;
             if (!c.badges[j].empty()) {
                 EXPECT_FLOAT_EQ(gates->getChildByTag(int(j))->getScale(), 0.5f);
-                EXPECT_FLOAT_EQ(gates->getChildByTag(int(j))->getPositionX(), gates->getButtonByPosition(j)->getPositionX());
-                EXPECT_FLOAT_EQ(gates->getChildByTag(int(j))->getPositionY(), gates->getButtonByPosition(j)->getPositionY());
+                // On the button's top-right corner, clear of the emblem and the name down its middle.
+                const engine::Rect button = gates->getButtonByPosition(j)->worldBoundingBox();
+                const engine::Rect badge = gates->getChildByTag(int(j))->worldBoundingBox();
+                EXPECT_TRUE(button.containsPoint(badge.origin) && button.containsPoint({badge.maxX(), badge.maxY()}))
+                    << c.what << ", gate " << j + 1 << ": the badge leaves its button";
+                EXPECT_GT(badge.minX(), button.midX() + 25) << c.what << ", gate " << j + 1;
+                EXPECT_GT(badge.minY(), button.midY()) << c.what << ", gate " << j + 1;
             }
         }
         EXPECT_EQ(gates->getMarkedPosition(), c.marked) << c.what;
@@ -89,7 +96,7 @@ TEST_F(ScreenGateTest, GatesOpenUpToTheNextOneAndWonGatesCarryTheirGrade)
     }
 }
 
-TEST_F(ScreenGateTest, TheLightFallsOntoTheMarkedGateAgainAndAgain)
+TEST_F(ScreenGateTest, TheTapMarkerBobsUnderTheMarkedGateAndCoversNoButton)
 {
     profile().mNextGateId = 19202;
     profile().mGateScores = {{19201, GATE_SCORE_A}};
@@ -98,14 +105,21 @@ TEST_F(ScreenGateTest, TheLightFallsOntoTheMarkedGateAgainAndAgain)
     for (engine::Node* child : gates->getChildren())
         if (child->getMemberName() == "pLightSprite") light = child;
     ASSERT_NE(light, nullptr);
-    const engine::Vec2 button = gates->getButtonByPosition(1)->getPosition();
-    EXPECT_FLOAT_EQ(light->getScaleX(), 0.95f);
-    EXPECT_FLOAT_EQ(light->getPositionX(), button.x);
-    EXPECT_NEAR(light->getPositionY(), button.y + 40, 1.0f);
-    tick(60);   // halfway down
-    EXPECT_NEAR(light->getPositionY(), button.y, 2.0f);
-    tick(61);   // back at the top for the next fall
-    EXPECT_NEAR(light->getPositionY(), button.y + 40, 2.0f);
+    std::vector<engine::Rect> buttons;
+    for (unsigned j = 0; j < 3; ++j) buttons.push_back(gates->getButtonByPosition(j)->worldBoundingBox());
+    buttons.push_back(findButton(gates, "onSureEvent")->worldBoundingBox());
+    const engine::Rect marked = buttons[1];
+    float lowest = 1e9f, highest = -1e9f;
+    for (int frame = 0; frame < 150; ++frame) {   // more than two bobs
+        const engine::Rect box = light->worldBoundingBox();
+        ASSERT_FLOAT_EQ(box.midX(), marked.midX()) << "frame " << frame;
+        for (const engine::Rect& button : buttons) ASSERT_FALSE(box.intersectsRect(button)) << "frame " << frame;
+        lowest = std::min(lowest, box.maxY());
+        highest = std::max(highest, box.maxY());
+        tick();
+    }
+    EXPECT_GT(highest, marked.minY() - 4) << "its arrow reaches up to the gate";
+    EXPECT_GT(highest - lowest, 5) << "it bobs";
 }
 
 TEST_F(ScreenGateTest, EnteringAgainReplacesTheBadgesInsteadOfAddingMore)

@@ -4,6 +4,50 @@
 
 namespace art {
 
+void Pen::rect(double x, double y, double w, double h, double r, const Colour& colour)
+{
+    c.roundedRect(x, y, w, h, r);
+    c.fillOutlined(colour, o);
+}
+
+void Pen::poly(const std::vector<std::pair<double, double>>& points, const Colour& colour)
+{
+    c.polygon(points);
+    c.fillOutlined(colour, o);
+}
+
+void Pen::circle(double cx, double cy, double r, const Colour& colour)
+{
+    c.ellipse(cx, cy, r, r);
+    c.fillOutlined(colour, o);
+}
+
+void Pen::oval(double cx, double cy, double rx, double ry, const Colour& colour)
+{
+    c.ellipse(cx, cy, rx, ry);
+    c.fillOutlined(colour, o);
+}
+
+void Pen::line(double x0, double y0, double x1, double y1, double width, const Colour& colour)
+{
+    cairo_move_to(c.cr(), x0, y0);
+    cairo_line_to(c.cr(), x1, y1);
+    c.stroke(palette::outline, width + o, true);
+    c.stroke(colour, width);
+}
+
+void Pen::shine(double x, double y, double w, double h, const Colour& base)
+{
+    c.roundedRect(x, y, w, h, std::min(w, h) / 2);
+    c.fill(base.shade(1.35));
+}
+
+void Pen::dot(double cx, double cy, double r, const Colour& colour)
+{
+    c.ellipse(cx, cy, r, r);
+    c.fill(colour);
+}
+
 Canvas bar(int w, int h, const Colour& fill)
 {
     Canvas c(w, h);

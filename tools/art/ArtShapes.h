@@ -1,11 +1,32 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "art/ArtCanvas.h"
 
 // Shapes more than one family draws, defined once so that the HUD, the battle's bars and the result
 // screens share one look.
 namespace art {
+
+// Draws the house look, every shape a flat fill with the dark outline `outline` wide, in whatever
+// units the canvas's transform gives. Points at its canvas.
+class Pen {
+public:
+    Pen(Canvas& canvas, double outline) : c(canvas), o(outline) {}
+
+    void rect(double x, double y, double w, double h, double r, const Colour& colour);
+    void poly(const std::vector<std::pair<double, double>>& points, const Colour& colour);
+    void circle(double cx, double cy, double r, const Colour& colour);
+    void oval(double cx, double cy, double rx, double ry, const Colour& colour);
+    void line(double x0, double y0, double x1, double y1, double width, const Colour& colour);   // outlined
+    // Without an outline: the one highlight tone of `base`, and plain dots.
+    void shine(double x, double y, double w, double h, const Colour& base);
+    void dot(double cx, double cy, double r, const Colour& colour);
+
+    Canvas& c;
+    double o;
+};
 
 // A capsule bar: the dark outline, the fill and a lighter shine along its top (health, rage, cooldown).
 Canvas bar(int w, int h, const Colour& fill);

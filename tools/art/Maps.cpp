@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "art/ArtJob.h"
+#include "art/ChapterScenes.h"
 #include "data/VqResourcePaths.h"
 #include "engine/base/Random.h"
 
@@ -118,120 +119,6 @@ Canvas tileSet()
     return c;
 }
 
-// A chapter scene at dusk: a sky that changes along the campaign, the skyline of the town, the
-// road into the distance, ruins in the foreground.
-Canvas chapterScene(int index)
-{
-    Canvas c(800, 480);
-    engine::Random random(1000 + index);
-    const double progress = index / 23.0;
-    const Colour skyTop = palette::coolShadow.mix(palette::monsterPurple, 0.3 * progress);
-    const Colour skyLow = palette::fireOrange.mix(palette::fireRed, progress).mix(palette::gold, 0.3 * (1 - progress));
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 300);
-    cairo_pattern_add_color_stop_rgb(sky, 0, skyTop.r, skyTop.g, skyTop.b);
-    cairo_pattern_add_color_stop_rgb(sky, 1, skyLow.r, skyLow.g, skyLow.b);
-    cairo_rectangle(c.cr(), 0, 0, 800, 480);
-    cairo_set_source(c.cr(), sky);
-    cairo_fill(c.cr());
-    cairo_pattern_destroy(sky);
-    c.ellipse(160 + index * 21 % 480, 120 + index * 7 % 90, 44, 44);   // the low sun
-    c.fill(palette::gold.withAlpha(0.85));
-    // The horizon tells the area apart: farmhouses and silos on the outskirts, the broken skyline
-    // of the city, factory halls and smoking chimneys at the steelworks, walls and towers at the
-    // fortress. Far layer first, then the nearer one.
-    const int area = index / 6;
-    for (int layer = 0; layer < 2; ++layer) {
-        const Colour colour = palette::coolShadow.shade(layer == 0 ? 1.25 : 0.85);
-        const double base = layer == 0 ? 300 : 330;
-        double x = -20;
-        while (x < 820) {
-            double w = 40 + random.below(70), h = (layer == 0 ? 80 : 50) + random.below(layer == 0 ? 120 : 90);
-            if (area == 0) {   // a farmhouse with a pitched roof, now and then a silo
-                h = 30 + random.below(30);
-                if (random.below(3) == 0) {
-                    w = 26;
-                    h += 40;
-                    c.polygon({{x, base}, {x, base - h}, {x + w / 2, base - h - 12}, {x + w, base - h}, {x + w, base}});
-                } else {
-                    c.polygon({{x, base}, {x, base - h}, {x + w / 2, base - h - 24}, {x + w, base - h}, {x + w, base}});
-                }
-            } else if (area == 2) {   // a factory hall with a saw-tooth roof, now and then a chimney
-                h = 40 + random.below(50);
-                w = 70 + random.below(60);
-                if (layer == 0 || random.below(2) == 0) {   // smoke first, so that the chimney stands in front
-                    const double cx = x + w * 0.85, top = base - h - 60 - random.below(60);
-                    for (int puff = 0; puff < 3; ++puff) {
-                        c.ellipse(cx + 4 + puff * 14, top - 10 - puff * 16, 10 + puff * 4, 8 + puff * 3);
-                        c.fill(palette::steel.shade(1.3).withAlpha(0.45));
-                    }
-                    cairo_rectangle(c.cr(), cx - 6, top, 14, base - h - top + 1);
-                    c.fillOutlined(colour);
-                }
-                c.polygon({{x, base}, {x, base - h}, {x + w * 0.25, base - h - 16}, {x + w * 0.25, base - h},
-                           {x + w * 0.5, base - h - 16}, {x + w * 0.5, base - h}, {x + w * 0.75, base - h - 16},
-                           {x + w * 0.75, base - h}, {x + w, base - h}, {x + w, base}});
-            } else if (area == 3) {   // a stretch of wall with crenels, every few a watch tower
-                const bool tower = random.below(3) == 0;
-                w = tower ? 40 : 90;
-                h = tower ? 90 + random.below(40) : 50;
-                std::vector<std::pair<double, double>> wall = {{x, base}, {x, base - h}};
-                for (double cx = x; cx + 16 <= x + w; cx += 16) {
-                    wall.push_back({cx + 8, base - h});
-                    wall.push_back({cx + 8, base - h - 8});
-                    wall.push_back({cx + 16, base - h - 8});
-                    wall.push_back({cx + 16, base - h});
-                }
-                wall.push_back({x + w, base - h});
-                wall.push_back({x + w, base});
-                c.polygon(wall);
-            } else if (random.below(4) == 0) {   // the city: tower blocks, some broken
-                c.polygon({{x, base}, {x, base - h}, {x + w * 0.4, base - h + 20}, {x + w * 0.7, base - h - 10}, {x + w, base - h + 30}, {x + w, base}});
-            } else {
-                c.polygon({{x, base}, {x, base - h}, {x + w, base - h}, {x + w, base}});
-            }
-            c.fillOutlined(colour);
-            if (layer == 1 && area != 3)
-                for (int wy = 0; wy < (area == 1 ? 3 : 1); ++wy)
-                    for (int wx = 0; wx < 2; ++wx)
-                        if (random.below(3) == 0 && base - h + 14 + wy * 22 + 10 < base) {
-                            cairo_rectangle(c.cr(), x + 8 + wx * (w / 2), base - h + 14 + wy * 22, 8, 10);
-                            c.fill(palette::fireYellow.withAlpha(0.8));
-                        }
-            x += w + random.below(area == 0 ? 60 : 12);
-        }
-    }
-    // ground and the road towards the viewer
-    const Colour ground = area == 0 ? palette::grass.shade(0.75) : area == 3 ? palette::earth.shade(0.7) : palette::earth.shade(0.8);
-    cairo_rectangle(c.cr(), 0, 320, 800, 160);
-    c.fill(ground);
-    c.polygon({{360, 320}, {440, 320}, {640, 480}, {160, 480}});
-    c.fillOutlined(palette::asphalt.shade(0.7));
-    for (int i = 0; i < 5; ++i) {
-        const double t0 = i / 5.0, t1 = t0 + 0.1;
-        c.polygon({{398 - 2 * t0, 320 + 160 * t0}, {402 + 2 * t0, 320 + 160 * t0}, {404 + 3 * t1, 320 + 160 * t1}, {396 - 3 * t1, 320 + 160 * t1}});
-        c.fill(palette::dash);
-    }
-    // wrecks and barricades by the road
-    for (int i = 0; i < 3; ++i) {
-        const double x = random.below(2) ? 40 + random.below(200) : 560 + random.below(200), y = 360 + random.below(90);
-        c.roundedRect(x, y, 70, 26, 8);
-        c.fillOutlined(i % 2 ? palette::rust.shade(0.8) : palette::steel.shade(0.8));
-        c.ellipse(x + 15, y + 26, 9, 9);
-        c.fillOutlined(palette::rubber);
-        c.ellipse(x + 55, y + 26, 9, 9);
-        c.fillOutlined(palette::rubber);
-    }
-    // a few shamblers on the horizon
-    for (int i = 0; i < 4 + index % 4; ++i) {
-        const double x = 330 + random.below(140), y = 326 + random.below(16);
-        c.ellipse(x, y - 12, 3, 3);
-        c.fill(palette::outline);
-        c.roundedRect(x - 3, y - 9, 6, 12, 2);
-        c.fill(palette::outline);
-    }
-    return c;
-}
-
 Canvas chapterTitle(const ChapterArt& chapter)
 {
     const std::string text = chapter.title;
@@ -330,10 +217,9 @@ bool drawMaps(ArtJob& job)
         const Canvas picture = chapterScene(chapter.index);
         ok = job.jpg(picture, scene) && ok;
         ok = job.png(chapterTitle(chapter), title) && ok;
-        if (chapter.index % 6 == 0) {
-            job.sample("maps", scene);
+        job.sample("chapters", scene);   // every one: no two of an area may look alike
+        if (chapter.index % 6 == 0)
             job.sample("maps", title);
-        }
     }
     for (int id = 201; id <= 206; ++id) {
         ok = job.png(cover(id - 201), paths::coverPicture(id)) && ok;

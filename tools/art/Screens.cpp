@@ -3,6 +3,7 @@
 // shop's goods, stamps and marks, and the help, about and tip pages.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 
 #include "art/ArtJob.h"
@@ -66,6 +67,16 @@ void icon(Canvas& c, const std::string& name, double cx, double cy, double s)
         c.fillOutlined(palette::text);
         c.ellipse(cx, cy, s * 0.2, s * 0.2);
         c.fill(palette::panel);
+    } else if (name.rfind("rank", 0) == 0) {   // a gate's emblem in the button's upper part: a shield with one chevron a gate
+        const int chevrons = std::max(1, std::atoi(name.c_str() + 4));
+        const double top = cy - s * 1.05, w = s * 0.62;
+        c.polygon({{cx - w, top}, {cx + w, top}, {cx + w, top + s * 0.8}, {cx, top + s * 1.3}, {cx - w, top + s * 0.8}});
+        c.fillOutlined(palette::coolShadow.shade(1.3), 2.5);
+        for (int i = 0; i < chevrons; ++i) {
+            const double y = top + s * (0.18 + 0.3 * i) + (3 - chevrons) * s * 0.15;
+            c.polygon({{cx - w * 0.7, y}, {cx, y + s * 0.22}, {cx + w * 0.7, y}, {cx + w * 0.7, y + s * 0.16}, {cx, y + s * 0.38}, {cx - w * 0.7, y + s * 0.16}});
+            c.fillOutlined(palette::gold, 1.5);
+        }
     } else {
         c.text(name == "help" ? "?" : name == "cart" ? "购" : "!", cx, cy, static_cast<int>(s * 1.6), palette::text, 2);
     }
@@ -163,19 +174,21 @@ Canvas chapterFrame()
     return c;
 }
 
+// Over a locked chapter: the picture dimmed, the padlock and its words in the upper part, clear of
+// the title along the bottom.
 Canvas lockCover()
 {
     Canvas c(224, 150);
     c.roundedRect(12, 15, 200, 120, 6);
     c.fill(palette::outline.withAlpha(0.55));
-    cairo_arc(c.cr(), 112, 66, 16, M_PI, 2 * M_PI);
-    c.stroke(palette::outline, 10, true);
-    c.stroke(palette::steel.shade(1.4), 6);
-    c.roundedRect(90, 64, 44, 36, 6);
+    cairo_arc(c.cr(), 112, 40, 13, M_PI, 2 * M_PI);
+    c.stroke(palette::outline, 9, true);
+    c.stroke(palette::steel.shade(1.4), 5);
+    c.roundedRect(94, 38, 36, 30, 5);
     c.fillOutlined(palette::gold);
-    c.ellipse(112, 80, 4, 5);
+    c.ellipse(112, 51, 3.5, 4.5);
     c.fill(palette::outline);
-    c.text("未解锁", 112, 118, 18, palette::text, 2);
+    c.text("未解锁", 112, 84, 18, palette::text, 2);
     return c;
 }
 

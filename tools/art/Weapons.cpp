@@ -38,54 +38,6 @@ const Colour rust = palette::rust;
 const Colour coolShadow = palette::coolShadow;
 } // namespace tone
 
-// Draws in a box of its own units (outline `o` units wide) onto a canvas, through a transform.
-class Pen {
-public:
-    Pen(Canvas& canvas, double outline) : c(canvas), o(outline) {}
-
-    void rect(double x, double y, double w, double h, double r, const Colour& colour)
-    {
-        c.roundedRect(x, y, w, h, r);
-        c.fillOutlined(colour, o);
-    }
-    void poly(const Points& points, const Colour& colour)
-    {
-        c.polygon(points);
-        c.fillOutlined(colour, o);
-    }
-    void circle(double cx, double cy, double r, const Colour& colour)
-    {
-        c.ellipse(cx, cy, r, r);
-        c.fillOutlined(colour, o);
-    }
-    void oval(double cx, double cy, double rx, double ry, const Colour& colour)
-    {
-        c.ellipse(cx, cy, rx, ry);
-        c.fillOutlined(colour, o);
-    }
-    // A flat highlight strip without an outline: the one highlight tone per colour.
-    void shine(double x, double y, double w, double h, const Colour& base)
-    {
-        c.roundedRect(x, y, w, h, std::min(w, h) / 2);
-        c.fill(base.shade(1.35));
-    }
-    void dot(double cx, double cy, double r, const Colour& colour)
-    {
-        c.ellipse(cx, cy, r, r);
-        c.fill(colour);
-    }
-    void line(double x0, double y0, double x1, double y1, double width, const Colour& colour)
-    {
-        cairo_move_to(c.cr(), x0, y0);
-        cairo_line_to(c.cr(), x1, y1);
-        c.stroke(palette::outline, width + o, true);
-        c.stroke(colour, width);
-    }
-
-    Canvas& c;
-    double o;
-};
-
 // ---- Side views: a 100 x 50 box, muzzle to the right ----
 
 void sidePistol(Pen& p, const Colour& trim)

@@ -173,6 +173,10 @@ constexpr const char* kMissionDoneMark = "res/ui/ui_5/g.png";
 constexpr const char* kSignedStamp = "res/ui/ui_5/ylq.png";
 constexpr const char* kAboutPage = "res/ui/about.png";
 constexpr const char* kLockedChapterTip = "res/ui/22.png";
+constexpr const char* kHomeLogo = "res/ui/home/logo.png";     // the game's title on the home screen
+constexpr const char* kHomeFlame = "res/ui/home/flame.png";   // one tongue of the home screen's fire
+constexpr const char* kHomeBackdrop = "res/ui/home/backdrop.jpg";
+constexpr const char* kWorldMapBackdrop = "res/ui/map/world.jpg";
 // A gate's grade badge; the result screens show them too.
 constexpr const char* kGradeS = "res/qita/s.png";
 constexpr const char* kGradeA = "res/qita/a.png";
@@ -238,7 +242,8 @@ inline constexpr const char* kFixedPictures[] = {
     kCloseButton, kCloseButtonPressed, kBuyButton, kBuyButtonPressed, kEquipButton, kEquipButtonPressed,
     kEquipButtonDisabled, kUnloadButton, kUnloadButtonPressed, kEquippedButton, kWeaponMarker,
     kQualityFrames[0], kQualityFrames[1], kQualityFrames[2], kQualityFrames[3], kQualityFrames[4],
-    kChapterFrame, kChapterLock, kMissionDoneMark, kSignedStamp, kAboutPage, kLockedChapterTip,
+    kChapterFrame, kChapterLock, kMissionDoneMark, kSignedStamp, kAboutPage, kLockedChapterTip, kHomeLogo, kHomeFlame,
+    kHomeBackdrop, kWorldMapBackdrop,
     kGradeS, kGradeA, kGradeB, kGradeC, kGradeF,
     kTapHint, kSupplyParachute, kGirlParachute, kSupplyBanner, kAlliesBanner, kRageBanner,
     kRageStamps[0], kRageStamps[1], kRageStamps[2], kRageStamps[3],

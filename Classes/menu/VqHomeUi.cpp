@@ -16,6 +16,7 @@
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -28,6 +29,30 @@ constexpr int kLastShot = 3;   // four shots: the counter runs 1..4
 
 // Shared by every home screen; there is only ever one at a time.
 int s_shotCount = 0;
+
+// The gunfire show's picture stands between the title and the start button.
+const engine::Vec2 kGunfirePosition{400, 322};
+
+// The fire on the barricade at the bottom: hard-edged flame tongues in the fire ramp, yellow
+// turning red as they rise and shrink, low enough to stay under the lowest buttons.
+engine::ParticleSystem* createFlatFire()
+{
+    engine::ParticleFire* fire = engine::ParticleFire::create();
+    if (engine::Texture2D* flame = engine::TextureCache::shared().addImage(VqResourcePaths::kHomeFlame)) fire->setTexture(flame);
+    fire->setBlendAdditive(false);
+    fire->setTotalParticles(180);
+    fire->setEmissionRate(180 / 0.85f);
+    fire->setPosVar({150, 4});
+    fire->setLife(0.85f, 0.2f);
+    fire->setSpeed(52, 12);
+    fire->setAngle(90, 7);
+    fire->setStartSize(54, 12);
+    fire->setEndSize(14, 4);
+    fire->setStartColor({1.0f, 0.81f, 0.25f, 1});
+    fire->setEndColor({0.76f, 0.15f, 0.1f, 0.6f});
+    fire->setPosition(400, 22);
+    return fire;
+}
 
 } // namespace
 
@@ -46,7 +71,7 @@ bool VqHomeUi::init()
     if (!Layer::init()) return false;
     m_gunSprite = engine::Sprite::create();
     addChild(m_gunSprite);
-    m_gunSprite->setPosition(350, 327);
+    m_gunSprite->setPosition(kGunfirePosition);
     return true;
 }
 
@@ -54,10 +79,8 @@ void VqHomeUi::onEnter()
 {
     Layer::onEnter();
     if (m_fire) removeChild(m_fire, true);
-    m_fire = engine::ParticleFire::create();
-    m_fire->setPosVar({120, 20});
+    m_fire = createFlatFire();
     addChild(m_fire);
-    m_fire->setPosition(400, 63);
     setButtonsEnable(true);
     resetAnimate();
 }

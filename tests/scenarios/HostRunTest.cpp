@@ -207,7 +207,7 @@ TEST_F(HostRun, TheTreeDumpShowsTheSceneInDrawingOrder)
         EXPECT_FALSE(nodesOfClass(tree, name).empty()) << name;
     std::set<std::string> texts;
     for (const json& label : nodesOfClass(tree, "Label")) texts.insert(label["text"].get<std::string>());
-    EXPECT_TRUE(texts.count("前哨防线"));
+    EXPECT_TRUE(texts.count("守住最后的阵地"));
 
     // Every node lists its keys in one order; the optional ones are left out, never reordered.
     const std::vector<std::string> keyOrder = {"class", "member", "selector", "tag", "z", "pos", "box", "visible",

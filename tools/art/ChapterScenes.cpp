@@ -637,4 +637,88 @@ Canvas chapterScene(int index)
     return c;
 }
 
+Canvas homeBackdrop()
+{
+    Canvas c(800, 480);
+    AreaLook look = areaLook(1);
+    look.ground = palette::earth.shade(0.6);
+    engine::Random random(4242);
+    sky(c, look);
+    c.ellipse(600, 150, 50, 50);
+    c.fill(look.sun.withAlpha(0.9));
+    horizon(c, 1, look, random);
+    ground(c, 1, look);
+    Pen p(c, kOutline);
+    for (double x : {90.0, 720.0}) {   // wrecks by the roadside
+        p.rect(x - 70, 390, 140, 46, 14, palette::rust.shade(0.75));
+        p.poly({{x - 40, 392}, {x - 20, 360}, {x + 30, 360}, {x + 50, 392}}, palette::rust.shade(0.65));
+        p.circle(x - 40, 438, 16, palette::rubber);
+        p.circle(x + 40, 438, 16, palette::rubber);
+    }
+    for (int row = 0; row < 2; ++row)   // the barricade across the road, where the fire burns
+        for (int i = 0; i < 8 - row; ++i) p.rect(232 + i * 44 + row * 22, 446 - row * 24, 48, 28, 11, palette::earth.shade(1.15));
+    return c;
+}
+
+Canvas worldMapBackdrop()
+{
+    Canvas c(800, 480);
+    c.clear(palette::grass.shade(0.7));
+    Pen p(c, 4);
+    // The regions around their buttons (top-down: y = 480 - the button's y).
+    p.oval(640, 190, 190, 150, palette::outline.mix(palette::earth, 0.45));          // the fortress's dark hills
+    p.oval(500, 360, 200, 130, palette::earth.shade(0.6).mix(palette::rust, 0.3));   // the steelworks' spoil
+    p.oval(330, 220, 190, 120, palette::asphalt.shade(0.6));                          // the city
+    p.oval(160, 360, 190, 130, palette::grass.shade(0.95));                           // the fields
+    cairo_move_to(c.cr(), 820, 40);                                                   // the river
+    cairo_curve_to(c.cr(), 560, 90, 470, 220, 420, 300);
+    cairo_curve_to(c.cr(), 380, 380, 300, 440, 280, 500);
+    c.stroke(palette::outline, 30, true);
+    c.stroke(palette::coolShadow.mix(palette::player, 0.5), 24);
+    engine::Random random(77);
+    for (int i = 0; i < 12; ++i) {   // fields in patches, trees
+        const double x = 40 + random.below(240), y = 280 + random.below(170);
+        p.rect(x, y, 34 + random.below(20), 22 + random.below(14), 3, i % 2 ? palette::gold.mix(palette::grass, 0.4) : palette::grass.shade(1.15));
+    }
+    for (int i = 0; i < 9; ++i) p.circle(30 + random.below(260), 250 + random.below(200), 10, palette::grass.mix(palette::coolShadow, 0.45));   // copses
+    for (int i = 0; i < 14; ++i) {   // city blocks
+        const double x = 190 + (i % 7) * 40, y = 150 + (i / 7) * 90 + (i % 2) * 14;
+        p.rect(x, y, 30, 26, 2, i % 3 ? palette::coolShadow.shade(1.4) : palette::text.shade(0.7));
+    }
+    for (int i = 0; i < 4; ++i) {   // factory halls and chimneys
+        const double x = 360 + i * 70, y = 300 + (i % 2) * 70;
+        p.rect(x, y, 50, 30, 2, palette::rust.shade(0.9));
+        p.rect(x + 36, y - 30, 9, 30, 1, palette::steel);
+        p.c.ellipse(x + 44, y - 42, 12, 8);
+        p.c.fill(palette::steel.shade(1.4).withAlpha(0.8));
+    }
+    Points fort;   // the star fort
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 62 : 100;
+        fort.push_back({640 + std::cos(a) * r, 170 + std::sin(a) * r * 0.7});
+    }
+    p.poly(fort, palette::steel.shade(0.8));
+    p.rect(610, 140, 60, 50, 4, palette::steel.shade(1.1));
+    p.dot(640, 130, 8, palette::fireRed);
+    // The route of the campaign, from one area's button to the next.
+    cairo_move_to(c.cr(), 170, 340);
+    cairo_curve_to(c.cr(), 200, 280, 280, 270, 330, 230);
+    cairo_curve_to(c.cr(), 380, 300, 430, 330, 490, 340);
+    cairo_curve_to(c.cr(), 560, 320, 600, 260, 640, 210);
+    const double dashes[] = {14, 10};
+    cairo_set_dash(c.cr(), dashes, 2, 0);
+    c.stroke(palette::outline, 9, true);
+    c.stroke(palette::fireRed.shade(1.2), 5);
+    cairo_set_dash(c.cr(), nullptr, 0, 0);
+    // A dark vignette at the top, under the title.
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, 130);
+    cairo_pattern_add_color_stop_rgba(shade, 0, 0.06, 0.09, 0.13, 0.85);
+    cairo_pattern_add_color_stop_rgba(shade, 1, 0.06, 0.09, 0.13, 0);
+    cairo_rectangle(c.cr(), 0, 0, 800, 130);
+    cairo_set_source(c.cr(), shade);
+    cairo_fill(c.cr());
+    cairo_pattern_destroy(shade);
+    return c;
+}
+
 } // namespace art

@@ -8,4 +8,13 @@ namespace art {
 // that the title plate along the bottom of the carousel's frame never hides it.
 Canvas chapterScene(int index);
 
+// The home screen's backdrop: the outpost's road at dusk into the ruined town, a barricade at the
+// bottom where the fire burns, and a calm middle for the buttons.
+Canvas homeBackdrop();
+
+// The world map's backdrop: the four areas seen from above along the campaign's route, each around
+// its button's place (the outskirts bottom left, the city above them, the steelworks bottom right,
+// the fortress top right).
+Canvas worldMapBackdrop();
+
 } // namespace art

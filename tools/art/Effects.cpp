@@ -1,9 +1,11 @@
 // Effect sheets (explosions that grow then fade, sparks, the spinning coin, smoke, a monster's
 // appearance, death splats ...), buff icons, the battle's feedback pictures and blood stains.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "art/ArtJob.h"
+#include "art/GunShapes.h"
 #include "data/VqEffectIds.h"
 #include "data/VqResourcePaths.h"
 #include "engine/base/Random.h"
@@ -141,17 +143,50 @@ Canvas ring(double t, int size)
     return c;
 }
 
-Canvas muzzle(double t, int size, int frame)
+// The home screen's gunfire show: a rifle firing to the right, a flash at its muzzle on the shots,
+// tracers streaking away, brass flying from its breech, smoke after the last shot. `frame` of
+// `frames`; the last frame stays on show until the screen leaves.
+Canvas gunfire(int frame, int frames)
 {
-    Canvas c(size, size);
-    const double cx = size / 2.0;
-    const double r = size * (frame % 2 ? 0.45 : 0.3) * (1 - t * 0.4);
-    star(c, cx, cx, 6, r * 0.35, r, frame * 0.5);
-    c.fillOutlined(palette::fireOrange, 1.5);
-    star(c, cx, cx, 6, r * 0.2, r * 0.6, frame * 0.5 + 0.5);
-    c.fill(palette::fireYellow);
-    c.ellipse(cx, cx, r * 0.22, r * 0.22);
-    c.fill(palette::white);
+    const int w = 420, h = 120;
+    Canvas c(w, h);
+    const bool last = frame == frames - 1, shot = !last && frame % 2 == 0;
+    const double recoil = shot ? 6 : 0, gunW = 180, gunH = 90, gunY = 24;
+    const double muzzleX = 2 + gunW * 0.98 - recoil, muzzleY = gunY + gunH * 21.5 / 50;
+    for (int tracer = 0; tracer <= frame && !(last && tracer == 0); ++tracer) {   // each shot's tracer, further on each frame
+        const double head = muzzleX + 48 + (frame - tracer) * 72 + (last ? 34 : 0);
+        if (head > w - 4) continue;
+        c.polygon({{head - 56, muzzleY - 1.5}, {head - 8, muzzleY - 4}, {head, muzzleY}, {head - 8, muzzleY + 4}, {head - 56, muzzleY + 1.5}});
+        c.fillOutlined(palette::fireOrange, 1.5);
+        c.roundedRect(head - 26, muzzleY - 1.5, 22, 3, 1.5);
+        c.fill(palette::white);
+    }
+    drawGunSide(c, "rifle", 0, 2 - recoil, gunY, gunW, gunH, 2.5);
+    for (int casing = 0; casing < std::min(frame, 3); ++casing) {   // brass thrown up and back from the breech
+        const double age = frame - casing, cx = 84 - age * 14, cy = 44 - age * 15 + age * age * 4;
+        cairo_save(c.cr());
+        cairo_translate(c.cr(), cx, cy);
+        cairo_rotate(c.cr(), age * 1.1);
+        c.roundedRect(-3, -6, 6, 12, 2);
+        c.fillOutlined(palette::gold.mix(palette::rust, 0.3), 1.5);
+        cairo_restore(c.cr());
+    }
+    if (shot || frame == 1) {   // the flash: a hard-edged cone of the fire ramp, smaller between shots
+        const double size = shot ? 1.2 : 0.65;
+        c.polygon({{muzzleX - 2, muzzleY - 16 * size}, {muzzleX + 30 * size, muzzleY - 20 * size}, {muzzleX + 22 * size, muzzleY - 6 * size},
+                   {muzzleX + 54 * size, muzzleY}, {muzzleX + 22 * size, muzzleY + 6 * size}, {muzzleX + 30 * size, muzzleY + 20 * size},
+                   {muzzleX - 2, muzzleY + 16 * size}});
+        c.fillOutlined(palette::fireOrange, 2);
+        c.polygon({{muzzleX, muzzleY - 9 * size}, {muzzleX + 34 * size, muzzleY}, {muzzleX, muzzleY + 9 * size}});
+        c.fill(palette::fireYellow);
+        c.ellipse(muzzleX + 6 * size, muzzleY, 6 * size, 4 * size);
+        c.fill(palette::white);
+    }
+    if (last)   // smoke drifting off the muzzle
+        for (int puff = 0; puff < 3; ++puff) {
+            c.ellipse(muzzleX + 12 + puff * 18, muzzleY - 8 - puff * 10, 10 + puff * 3, 9 + puff * 2);
+            c.fillOutlined(palette::steel.shade(1.5).withAlpha(0.85), 1.5);
+        }
     return c;
 }
 
@@ -198,8 +233,8 @@ Canvas effectFrame(const EffectSheet& sheet, int frame)
         return appear(t, 96);
     if (sheet.style == "ring")
         return ring(t, 96);
-    if (sheet.style == "muzzle")
-        return muzzle(t, 64, frame);
+    if (sheet.style == "gunfire")
+        return gunfire(frame, sheet.frames);
     if (sheet.style == "glow")
         return glow(static_cast<double>(frame) / sheet.frames, 64);
     if (sheet.style == "splat")

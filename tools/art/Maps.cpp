@@ -221,6 +221,10 @@ bool drawMaps(ArtJob& job)
         if (chapter.index % 6 == 0)
             job.sample("maps", title);
     }
+    ok = job.jpg(homeBackdrop(), paths::kHomeBackdrop) && ok;
+    ok = job.jpg(worldMapBackdrop(), paths::kWorldMapBackdrop) && ok;
+    job.sample("maps", paths::kHomeBackdrop);
+    job.sample("maps", paths::kWorldMapBackdrop);
     for (int id = 201; id <= 206; ++id) {
         ok = job.png(cover(id - 201), paths::coverPicture(id)) && ok;
         job.sample("maps", paths::coverPicture(id));

@@ -305,6 +305,66 @@ Canvas turningRing(const Colour& colour)
     return c;
 }
 
+// The game's title: the name in large gold type over a pointed slate banner with a gold rim, a
+// red shadow under the letters and a star at each point.
+Canvas titleLogo()
+{
+    const int w = 440, h = 112;
+    Canvas c(w, h);
+    const std::vector<std::pair<double, double>> banner = {{6, 56}, {44, 12}, {w - 44.0, 12}, {w - 6.0, 56}, {w - 44.0, 100}, {44, 100}};
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 12, 0, 100);
+    const Colour top = palette::panel.shade(1.3), bottom = palette::panel.shade(0.75);
+    cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(gradient, 1, bottom.r, bottom.g, bottom.b);
+    c.polygon(banner);
+    cairo_set_source(c.cr(), gradient);
+    cairo_fill_preserve(c.cr());
+    cairo_pattern_destroy(gradient);
+    c.stroke(palette::outline, 7, true);
+    c.stroke(palette::panelRim, 3.5);
+    cairo_move_to(c.cr(), 50, 21);
+    cairo_line_to(c.cr(), w - 50.0, 21);
+    c.stroke(palette::gold.withAlpha(0.5), 2);
+    for (double x : {30.0, w - 30.0}) {
+        std::vector<std::pair<double, double>> star;
+        for (int i = 0; i < 10; ++i) {
+            const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 5.5 : 13;
+            star.push_back({x + std::cos(a) * r, 56 + std::sin(a) * r});
+        }
+        c.polygon(star);
+        c.fillOutlined(palette::gold, 2);
+    }
+    c.text("前哨防线", w / 2.0, 61, 66, palette::fireRed, 5);
+    c.text("前哨防线", w / 2.0, 56, 66, palette::gold, 4);
+    return c;
+}
+
+// One tongue of the home screen's fire, pale so that the particles' colours tint it: a tall lick
+// with two side licks inside one dark outline, and a white core.
+Canvas flameTongue()
+{
+    Canvas c(48, 48);
+    auto tongue = [&](double cx, double tip, double bottom, double r) {
+        cairo_move_to(c.cr(), cx, tip);
+        cairo_curve_to(c.cr(), cx + r * 0.4, tip + (bottom - tip) * 0.35, cx + r, bottom - r * 1.2, cx + r, bottom - r);
+        cairo_arc(c.cr(), cx, bottom - r, r, 0, M_PI);
+        cairo_curve_to(c.cr(), cx - r, bottom - r * 1.2, cx - r * 0.4, tip + (bottom - tip) * 0.35, cx, tip);
+        cairo_close_path(c.cr());
+    };
+    auto licks = [&] {
+        tongue(25, 1, 47, 14);
+        tongue(12, 14, 44, 8);
+        tongue(37, 18, 45, 7);
+    };
+    licks();
+    c.stroke(palette::outline, 5);   // the outline of the whole, then the fill over its inner half
+    licks();
+    c.fill(Colour::hex(0xcfcfcf));
+    tongue(25, 16, 43, 7);
+    c.fill(palette::white);
+    return c;
+}
+
 // The mark beside the kills: a crosshair (the gold has a coin).
 Canvas killMark()
 {
@@ -352,6 +412,10 @@ bool drawScreens(ArtJob& job)
     const auto& shop = job.catalog().shopPictures;
     for (std::size_t i = 0; i < shop.size(); ++i)
         ok = job.png(shopGoods(static_cast<int>(i)), paths::shopPicture(shop[i])) && ok;
+    ok = job.png(titleLogo(), paths::kHomeLogo) && ok;
+    ok = job.png(flameTongue(), paths::kHomeFlame) && ok;
+    job.sample("screens", paths::kHomeLogo);
+    job.sample("screens", paths::kHomeFlame);
     ok = job.png(chapterFrame(), paths::kChapterFrame) && ok;
     ok = job.png(lockCover(), paths::kChapterLock) && ok;
     ok = job.png(doneMark(), paths::kMissionDoneMark) && ok;

@@ -10,6 +10,7 @@
 
 #include "art/ArtJob.h"
 #include "art/ArtShapes.h"
+#include "art/GunShapes.h"
 #include "data/VqResourcePaths.h"
 
 namespace paths = VqResourcePaths;
@@ -302,16 +303,6 @@ SideView sideView(const std::string& kind)
     return view == kSideViews.end() ? sideRifle : view->second;
 }
 
-// The side view fitted into (x, y, w, h) with an outline `outline` pixels wide.
-void drawSide(Canvas& c, const WeaponModel& weapon, double x, double y, double w, double h, double outline)
-{
-    cairo_save(c.cr());
-    cairo_translate(c.cr(), x, y);
-    cairo_scale(c.cr(), w / 100.0, h / 50.0);
-    Pen pen(c, outline * 100.0 / w);
-    sideView(weapon.kind)(pen, tierColour(weapon.quality));
-    cairo_restore(c.cr());
-}
 
 // ---- Top views: 24 px wide, muzzle at the top; `y` runs down from the muzzle ----
 
@@ -529,7 +520,7 @@ Canvas drawIcon(const WeaponModel& weapon, int w, int h, bool large)
     Canvas c(w, h);
     c.ellipse(w / 2.0, h * 0.86, w * 0.4, h * 0.07);
     c.fill(palette::outline.withAlpha(0.35));
-    drawSide(c, weapon, w * 0.04, h * 0.08, w * 0.92, h * 0.8, large ? 2.0 : 1.2);
+    drawGunSide(c, weapon.kind, weapon.quality, w * 0.04, h * 0.08, w * 0.92, h * 0.8, large ? 2.0 : 1.2);
     if (large)
         for (int i = 0; i <= std::clamp(weapon.quality, 0, 4); ++i) {
             const double x = w - 12 - i * 13, y = h - 9;
@@ -673,6 +664,16 @@ Canvas otherBullet(int resId)
 }
 
 } // namespace
+
+void drawGunSide(Canvas& c, const std::string& kind, int quality, double x, double y, double w, double h, double outline)
+{
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), x, y);
+    cairo_scale(c.cr(), w / 100.0, h / 50.0);
+    Pen pen(c, outline * 100.0 / w);
+    sideView(kind)(pen, tierColour(quality));
+    cairo_restore(c.cr());
+}
 
 bool drawWeapons(ArtJob& job)
 {

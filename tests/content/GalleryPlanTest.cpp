@@ -27,7 +27,7 @@ TEST(GalleryPlanTest, TapsDragsAndKeysBecomeInputLines)
                                       "  tap 20 110 300\n"
                                       "  shot 50 sign-in VqSignUi 每日签到\n"
                                       "  drag 60 400 100 400 400\n"
-                                      "  key 90 back\n"
+                                      "  key 100 back\n"
                                       "run fight\n"
                                       "  shot 900 fight VqGameScene 战斗\n");
     ASSERT_EQ(plan.runs.size(), 2u);
@@ -40,9 +40,9 @@ TEST(GalleryPlanTest, TapsDragsAndKeysBecomeInputLines)
     EXPECT_EQ(menu.input[1], "22 up 110 300");
     EXPECT_EQ(menu.input[2], "60 down 400 100");
     EXPECT_EQ(menu.input[7], "70 move 400 250") << "a drag moves evenly";
-    EXPECT_EQ(menu.input[13], "82 up 400 400");
-    EXPECT_EQ(menu.input[14], "90 key back");
-    EXPECT_EQ(menu.frames, 90) << "a run lasts until its last event or shot";
+    EXPECT_EQ(menu.input[13], "92 up 400 400") << "a drag rests before it lets go";
+    EXPECT_EQ(menu.input[14], "100 key back");
+    EXPECT_EQ(menu.frames, 100) << "a run lasts until its last event or shot";
     ASSERT_EQ(menu.shots.size(), 1u);
     EXPECT_EQ(menu.shots[0].frame, 50);
     EXPECT_EQ(menu.shots[0].screen, "VqSignUi");

@@ -1,13 +1,16 @@
 // Pictures of the screens outside the battle: the buttons of content/art/buttons.txt (normal,
 // pressed, disabled), panels, the weapon list's quality frames, the chapter frame and lock, the
 // shop's goods, stamps and marks, and the help, about and tip pages.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 
 #include "art/ArtJob.h"
 #include "art/ArtShapes.h"
+#include "art/GunShapes.h"
 #include "data/VqResourcePaths.h"
 
 namespace paths = VqResourcePaths;
@@ -192,36 +195,63 @@ Canvas lockCover()
     return c;
 }
 
+// Text whose left end is at x.
+void leftText(Canvas& c, const std::string& text, double x, double cy, int size, const Colour& colour)
+{
+    c.text(text, x + Canvas::measureText(text, size).first / 2.0, cy, size, colour, size >= 24 ? 2 : 1.5);
+}
+
+// The nuclear bomb the shop, the sign-in and the HUD speak of: a stubby bomb with tail fins and the
+// radiation sign on its yellow band, nose to the right.
+void nuclearBomb(Pen& p, double cx, double cy, double s)
+{
+    p.poly({{cx - s * 1.3, cy - s * 0.75}, {cx - s * 0.8, cy - s * 0.3}, {cx - s * 0.8, cy + s * 0.3}, {cx - s * 1.3, cy + s * 0.75}}, palette::steel);   // fins
+    p.oval(cx, cy, s * 1.1, s * 0.62, palette::monsterGreen.mix(palette::steel, 0.55));
+    p.shine(cx - s * 0.6, cy - s * 0.45, s * 1.1, s * 0.14, palette::monsterGreen.mix(palette::steel, 0.55));
+    p.rect(cx - s * 0.35, cy - s * 0.6, s * 0.55, s * 1.2, s * 0.1, palette::fireYellow);
+    p.dot(cx - s * 0.08, cy, s * 0.1, palette::outline);
+    for (int i = 0; i < 3; ++i) {
+        const double a = -M_PI / 2 + i * 2 * M_PI / 3;
+        cairo_move_to(p.c.cr(), cx - s * 0.08, cy);
+        cairo_arc(p.c.cr(), cx - s * 0.08, cy, s * 0.42, a - 0.5, a + 0.5);
+        cairo_close_path(p.c.cr());
+        p.c.fill(palette::outline);
+    }
+}
+
+// A faceted diamond, point down.
+void diamond(Pen& p, double cx, double cy, double s)
+{
+    p.poly({{cx - s, cy - s * 0.35}, {cx - s * 0.55, cy - s * 0.8}, {cx + s * 0.55, cy - s * 0.8}, {cx + s, cy - s * 0.35}, {cx, cy + s}}, palette::playerLight);
+    p.c.polygon({{cx - s * 0.35, cy - s * 0.35}, {cx + s * 0.35, cy - s * 0.35}, {cx, cy + s}});
+    p.c.fill(palette::player.shade(1.2));
+    p.c.polygon({{cx - s * 0.55, cy - s * 0.8}, {cx - s * 0.2, cy - s * 0.8}, {cx - s * 0.35, cy - s * 0.35}, {cx - s, cy - s * 0.35}});
+    p.c.fill(palette::white.withAlpha(0.8));
+    p.line(cx - s, cy - s * 0.35, cx + s, cy - s * 0.35, 1, palette::player);
+}
+
 Canvas shopGoods(int index)
 {
     Canvas c(240, 100);
     panel(c, 2, 2, 236, 96, 12);
-    const int kind = index % 3;
-    if (kind == 0) {   // a pile of gold coins
-        for (int i = 0; i < 5; ++i) {
-            c.ellipse(40 + (i % 3) * 14, 64 - (i / 3) * 12, 14, 7);
-            c.fillOutlined(palette::gold);
-        }
-    } else if (kind == 1) {   // bombs
-        for (int i = 0; i < 2; ++i) {
-            c.ellipse(38 + i * 24, 56, 14, 14);
-            c.fillOutlined(palette::outline.mix(palette::steel, 0.4));
-            c.ellipse(34 + i * 24, 50, 4, 3);
-            c.fill(palette::white.withAlpha(0.5));
-        }
+    Pen p(c, 2);
+    const int kind = index % 3, bigger = index / 3;
+    if (kind == 0) {   // a pile of gold coins, higher for the bigger pack
+        const Canvas piece = coin(30, "金");
+        for (int i = 0; i < 4 + 2 * bigger; ++i) c.blit(piece, 14 + (i % 3) * 22 + (i / 3) * 11, 52 - (i / 3) * 16);
+    } else if (kind == 1) {   // nuclear bombs
+        for (int i = 0; i <= bigger; ++i) nuclearBomb(p, 62 - i * 12, 56 - i * 18, 26);
     } else {   // diamonds
-        c.polygon({{50, 30}, {70, 45}, {50, 75}, {30, 45}});
-        c.fillOutlined(palette::playerLight);
-        c.polygon({{50, 30}, {58, 45}, {50, 75}});
-        c.fill(palette::player);
+        for (int i = 0; i <= bigger; ++i) diamond(p, 56 + i * 26 - bigger * 13, 54 - i * 6, 24);
     }
     const char* names[] = {"金币", "核弹", "钻石"};
     const int amounts[] = {5000, 3, 50};
-    c.text(names[kind], 160, 36, 24, palette::gold, 2);
-    c.text("x" + std::to_string(amounts[kind] * (1 + index / 3)), 160, 70, 22, palette::text, 2);
+    c.text(names[kind], 170, 36, 24, palette::gold, 2);
+    c.text("x" + std::to_string(amounts[kind] * (1 + bigger)), 170, 70, 22, palette::text, 2);
     return c;
 }
 
+// A dialog's page: a slate panel with its title and lines, centred.
 Canvas page(int w, int h, const std::string& title, const std::vector<std::string>& lines)
 {
     Canvas c(w, h);
@@ -233,6 +263,138 @@ Canvas page(int w, int h, const std::string& title, const std::vector<std::strin
         c.text(line, w / 2.0, y, 20, palette::text, 1.5);
         y += 34;
     }
+    return c;
+}
+
+// A help page (540 x 300; the list shows 270 of it at a time): a picture of what it explains on
+// the left, its heading and lines on the right.
+Canvas helpPage(const std::string& heading, const std::vector<std::string>& lines, const std::function<void(Pen&)>& picture)
+{
+    Canvas c(540, 300);
+    c.roundedRect(8, 8, 524, 256, 14);
+    c.fill(palette::panel.shade(0.8).withAlpha(0.8));
+    c.roundedRect(20, 20, 220, 232, 10);
+    c.fill(palette::coolShadow);
+    cairo_save(c.cr());
+    c.roundedRect(20, 20, 220, 232, 10);
+    cairo_clip(c.cr());
+    Pen pen(c, 2.5);
+    picture(pen);
+    cairo_restore(c.cr());
+    c.roundedRect(20, 20, 220, 232, 10);
+    c.stroke(palette::panelRim, 2.5);
+    leftText(c, heading, 262, 46, 28, palette::gold);
+    double y = 96;
+    for (const std::string& line : lines) {
+        leftText(c, line, 262, y, 19, palette::text);
+        y += 38;
+    }
+    cairo_move_to(c.cr(), 40, 284);   // the divider between pages
+    cairo_line_to(c.cr(), 500, 284);
+    c.stroke(palette::panelRim.withAlpha(0.5), 2);
+    return c;
+}
+
+// The pictures of the help pages: the fight on the road, the skills and the rage, getting stronger.
+void pictureOfTheFight(Pen& p)
+{
+    p.poly({{100, 20}, {160, 20}, {230, 252}, {30, 252}}, palette::asphalt.shade(0.7));   // the road down to the post
+    for (double y : {50.0, 110.0, 170.0}) p.rect(127, y, 6, 26, 2, palette::dash);
+    for (const auto& [x, y, s] : std::vector<std::array<double, 3>>{{112, 70, 0.8}, {150, 118, 1.0}}) {   // walkers coming down
+        p.oval(x, y + 22 * s, 12 * s, 16 * s, palette::monsterGreen);
+        p.circle(x, y, 10 * s, palette::monsterGreen.shade(1.1));
+        p.dot(x - 4 * s, y - 1, 2.2 * s, palette::monsterEye);
+        p.dot(x + 4 * s, y - 1, 2.2 * s, palette::monsterEye);
+    }
+    cairo_move_to(p.c.cr(), 130, 224);   // the aim from the soldier to the walker
+    cairo_line_to(p.c.cr(), 150, 140);
+    const double dashes[] = {8, 6};
+    cairo_set_dash(p.c.cr(), dashes, 2, 0);
+    p.c.stroke(palette::fireYellow, 3);
+    cairo_set_dash(p.c.cr(), nullptr, 0, 0);
+    p.rect(138, 150, 6, 16, 2, palette::fireYellow);   // a bullet
+    p.circle(130, 236, 18, palette::player);            // the soldier at his post
+    p.circle(130, 230, 9, palette::playerLight);
+    p.rect(126, 196, 8, 26, 2, palette::steel);
+    for (int i = 0; i < 5; ++i) p.rect(70 + i * 26, 246, 28, 14, 6, palette::earth.shade(1.2));   // sandbags
+    const Canvas gold = coin(30, "金");
+    p.c.blit(gold, 176, 92);
+    p.c.text("+25", 206, 84, 18, palette::gold, 2);
+    // the finger on the battlefield
+    p.circle(62, 120, 14, palette::text.shade(0.9));
+    p.rect(54, 126, 16, 40, 6, palette::text.shade(0.9));
+    p.c.ellipse(62, 116, 24, 24);
+    p.c.stroke(palette::gold, 2.5);
+}
+
+void pictureOfTheSkills(Pen& p)
+{
+    const char* glyphs[] = {"袭", "线", "核"};
+    const Colour rims[] = {palette::fireOrange, palette::playerLight, palette::monsterGreen.shade(1.2)};
+    for (int i = 0; i < 3; ++i) {   // the three skill buttons at the right edge
+        const double y = 60 + i * 70;
+        p.circle(80, y, 28, palette::panel);
+        p.c.ellipse(80, y, 24, 24);
+        p.c.stroke(rims[i], 4);
+        p.c.text(glyphs[i], 80, y, 26, palette::text, 2);
+        p.rect(48, y + 30, 64, 8, 4, palette::outline);
+        p.rect(49, y + 31, 20 + i * 18, 6, 3, rims[i]);   // cooling down
+    }
+    p.rect(160, 66, 30, 170, 15, palette::panel);   // the rage bar, filling from the bottom
+    p.rect(165, 120, 20, 111, 10, palette::fireOrange);
+    p.rect(165, 160, 20, 71, 10, palette::fireYellow);
+    p.rect(150, 28, 50, 36, 8, palette::fireRed);
+    p.c.text("火", 175, 46, 24, palette::text, 2);
+}
+
+void pictureOfGrowing(Pen& p)
+{
+    p.rect(30, 34, 200, 80, 10, palette::panel.shade(1.2));   // a weapon of the list
+    drawGunSide(p.c, "rifle", 2, 40, 44, 130, 62, 2);
+    p.poly({{196, 96}, {214, 60}, {232, 96}, {220, 96}, {220, 110}, {208, 110}, {208, 96}}, palette::monsterGreen.shade(1.2));   // upgrade arrow
+    p.rect(30, 140, 92, 96, 8, palette::text.shade(0.9));   // the sign-in calendar
+    p.rect(30, 140, 92, 24, 8, palette::fireRed);
+    p.c.text("7", 76, 200, 40, palette::outline, 0);
+    p.line(92, 214, 104, 226, 5, palette::monsterGreen);
+    p.line(104, 226, 122, 196, 5, palette::monsterGreen);
+    const Canvas gold = coin(34, "金");
+    for (int i = 0; i < 3; ++i) p.c.blit(gold, 150 + i * 14, 196 - i * 20);
+}
+
+// The about page: the game's emblem on the left, its name, what it is and its version on the right.
+Canvas aboutPage()
+{
+    Canvas c(500, 320);
+    panel(c, 2, 2, 496, 316, 18);
+    c.text("关于", 250, 34, 28, palette::gold, 2);
+    Pen p(c, 3);
+    p.poly({{40, 80}, {170, 80}, {170, 190}, {105, 250}, {40, 190}}, palette::player.shade(0.8));   // the emblem: a shield
+    drawGunSide(c, "rifle", 4, 42, 100, 126, 60, 2);
+    for (int i = 0; i < 3; ++i) p.rect(60 + i * 32, 196, 30, 18, 7, palette::earth.shade(1.2));
+    leftText(c, "前哨防线", 200, 96, 30, palette::gold);
+    leftText(c, "黄昏守卫战", 200, 134, 20, palette::text);
+    leftText(c, "守住阵地，击退一波波", 200, 176, 18, palette::text);
+    leftText(c, "沿着道路涌来的怪物。", 200, 206, 18, palette::text);
+    leftText(c, "版本 1.0", 200, 256, 18, palette::playerLight);
+    return c;
+}
+
+// The tip over a locked chapter: the padlock, why, and how it closes.
+Canvas lockedChapterTip()
+{
+    Canvas c(420, 200);
+    panel(c, 2, 2, 416, 196, 18);
+    c.text("提示", 210, 32, 26, palette::gold, 2);
+    cairo_arc(c.cr(), 80, 96, 22, M_PI, 2 * M_PI);
+    c.stroke(palette::outline, 12, true);
+    c.stroke(palette::steel.shade(1.4), 7);
+    c.roundedRect(50, 94, 60, 56, 8);
+    c.fillOutlined(palette::gold, 2.5);
+    c.ellipse(80, 118, 6, 8);
+    c.fill(palette::outline);
+    leftText(c, "这一章还没有解锁，", 140, 96, 20, palette::text);
+    leftText(c, "通关上一章后开放。", 140, 130, 20, palette::text);
+    c.text("点击任意位置继续", 210, 178, 15, palette::panelRim, 1);
     return c;
 }
 
@@ -421,14 +583,14 @@ bool drawScreens(ArtJob& job)
     ok = job.png(doneMark(), paths::kMissionDoneMark) && ok;
     ok = job.png(takenStamp(), paths::kSignedStamp) && ok;
     ok = job.png(page(600, 400, "游戏帮助", {}), paths::helpPage(0)) && ok;
-    const std::vector<std::vector<std::string>> help = {
-        {"点击战场瞄准并射击", "怪物沿着道路走向你的阵地", "不要让它们靠近！", "击杀怪物获得金币"},
-        {"右侧三个技能按钮：", "空袭、划线攻击和核弹", "怒气满时发动大招", "冷却结束后可再次使用"},
-        {"在武器界面装备武器", "用金币升级九项属性", "每天签到领取奖励", "完成每日任务得到更多金币"}};
-    for (std::size_t i = 0; i < help.size(); ++i)
-        ok = job.png(page(540, 300, "", help[i]), paths::helpPage(static_cast<int>(i) + 1)) && ok;
-    ok = job.png(page(500, 320, "关于", {"前哨 · 黄昏守卫战", "守住阵地，击退一波波怪物", "版本 1.0"}), paths::kAboutPage) && ok;
-    ok = job.png(page(420, 200, "提示", {"通关上一章后解锁"}), paths::kLockedChapterTip) && ok;
+    ok = job.png(helpPage("射击", {"点击战场瞄准并射击，", "按住不放连续开火。", "怪物沿道路走向阵地，", "击杀怪物获得金币。"}, pictureOfTheFight),
+                 paths::helpPage(1)) && ok;
+    ok = job.png(helpPage("技能与怒气", {"右侧三个技能按钮：", "空袭、激光划线、核弹，", "冷却结束后可再次使用；", "怒气满时发动大招。"}, pictureOfTheSkills),
+                 paths::helpPage(2)) && ok;
+    ok = job.png(helpPage("变得更强", {"在武器界面装备武器，", "用金币升级九项属性；", "每天签到领取奖励，", "完成每日任务得钻石。"}, pictureOfGrowing),
+                 paths::helpPage(3)) && ok;
+    ok = job.png(aboutPage(), paths::kAboutPage) && ok;
+    ok = job.png(lockedChapterTip(), paths::kLockedChapterTip) && ok;
     for (const std::string& path : {std::string(paths::kQualityFrames[3]), std::string(paths::kChapterLock), paths::helpPage(1),
                                     std::string(paths::kAboutPage), std::string(paths::kSignedStamp)})
         job.sample("screens", path);

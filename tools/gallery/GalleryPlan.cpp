@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kTapHold = 2;       // frames between a tap's touch and its release
 constexpr int kDragSteps = 10;    // a drag moves in this many steps of kTapHold frames
+constexpr int kDragRest = 12;     // then rests before it lets go, so that a list does not glide on
 
 bool readInts(std::istringstream& words, std::vector<int*> targets)
 {
@@ -87,7 +88,7 @@ bool parsePlan(std::istream& in, const std::string& name, Plan& plan, std::strin
             bool inOrder = touch(frame, "down", x, y);
             for (int step = 1; inOrder && step <= kDragSteps; ++step)
                 inOrder = touch(frame + step * kTapHold, "move", x + (x1 - x) * step / kDragSteps, y + (y1 - y) * step / kDragSteps);
-            if (!inOrder || !touch(frame + (kDragSteps + 1) * kTapHold, "up", x1, y1)) return backwards(frame);
+            if (!inOrder || !touch(frame + kDragSteps * kTapHold + kDragRest, "up", x1, y1)) return backwards(frame);
         } else if (verb == "key") {
             std::string key;
             if (!(words >> frame >> key) || key != "back") return fail("key FRAME back");

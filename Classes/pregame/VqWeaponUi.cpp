@@ -130,7 +130,8 @@ void VqWeaponUi::buildItems()
 void VqWeaponUi::reloadListInPlace()
 {
     if (!m_list) return;
-    const engine::Vec2 offset = m_list->getContentOffset();
+    // A row touched while the list still springs back from its end must not hold it past the end.
+    const engine::Vec2 offset = m_list->clampedOffset(m_list->getContentOffset());
     m_list->reloadData();
     m_list->setContentOffset(offset, false);
 }

@@ -304,6 +304,28 @@ TEST_F(WeaponScreenTest, TouchingARowSelectsItAndShowsItsPictureAndBars)
     EXPECT_EQ(pictures, 1u);
 }
 
+TEST_F(WeaponScreenTest, ARowTouchedWhileTheListSpringsBackLeavesItInsideItsEnds)
+{
+    record().mNextGateId = kLastAreaGate;
+    open();
+    engine::TableView* list = screen->getList();
+    const engine::Vec2 start = list->convertToWorldSpace({110, 30});
+    // Drag the last rows far past the list's end and let go: the list springs back.
+    touchDown(start.x, start.y);
+    for (int step = 1; step <= 20; ++step) {
+        touchMove(start.x, start.y + step * 100.0f);
+        tick();
+    }
+    for (int rest = 0; rest < 12; ++rest) tick();
+    touchUp(start.x, start.y + 2000);
+    tick(8);   // halfway back
+    ASSERT_NE(list->getContentOffset(), list->clampedOffset(list->getContentOffset())) << "still past the end";
+    const engine::Vec2 row = list->convertToWorldSpace({30, 170});
+    tap(row.x, row.y);
+    tick(60);
+    EXPECT_EQ(list->getContentOffset(), list->clampedOffset(list->getContentOffset()));
+}
+
 TEST_F(WeaponScreenTest, BarScalesFollowTheRecordWithoutClamping)
 {
     const struct {

@@ -148,20 +148,22 @@ Canvas qualityFrame(int tier, const Colour& colour)
     return c;
 }
 
-// The selected row's marker, the size of the row: a bright gold ring over the frame's rim with
-// arrows pointing in at its sides.
+// The selected row's marker, the size of the row: a bright double ring, gold with a white line
+// inside, over the frame's rim, and arrows pointing in at its sides (no tier frame has those).
 Canvas selectionMarker()
 {
     Canvas c(220, 110);
     c.roundedRect(4, 4, 212, 102, 12);
-    c.fill(palette::gold.withAlpha(0.1));
-    c.roundedRect(2.5, 2.5, 215, 105, 13);
-    c.stroke(palette::outline, 7, true);
-    c.stroke(palette::gold, 4);
+    c.fill(palette::gold.withAlpha(0.12));
+    c.roundedRect(3, 3, 214, 104, 13);
+    c.stroke(palette::outline, 8, true);
+    c.stroke(palette::gold, 5);
+    c.roundedRect(7.5, 7.5, 205, 95, 9);
+    c.stroke(palette::white.withAlpha(0.85), 1.5);
     for (int side : {0, 1}) {
-        const double x = side ? 217 : 3, dx = side ? -1 : 1;
-        c.polygon({{x, 43}, {x + dx * 9, 55}, {x, 67}});
-        c.fillOutlined(palette::gold, 1.5);
+        const double x = side ? 216 : 4, dx = side ? -1 : 1;
+        c.polygon({{x, 40}, {x + dx * 13, 55}, {x, 70}});
+        c.fillOutlined(palette::gold, 2);
     }
     return c;
 }

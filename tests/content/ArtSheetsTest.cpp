@@ -1,5 +1,6 @@
 // The generated pictures, read the way the game reads them: sheets through the sprite-frame cache,
 // pictures through the file utilities, ids through the registry over the built resources.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -262,6 +263,38 @@ TEST_F(ArtSheetsTest, EveryNamedPictureExistsAndIsNotBlank)
         engine::Image image;
         ASSERT_TRUE(loadImage(path, image)) << path;
         EXPECT_GT(opaqueShare(image, 0, 0, image.width, image.height), 0.03) << path << " is blank";
+    }
+}
+
+// A player tells the weapons apart by their outline alone: in the hands and on both icons, no two
+// weapons cover nearly the same pixels.
+TEST_F(ArtSheetsTest, NoTwoWeaponsShareAnOutline)
+{
+    const char* const views[] = {"res/weapon/%d/%d_01.png", "res/weapon/%d/icon_%d.png", "res/weapon/%d/sicon_%d.png"};
+    const auto& weapons = db->getLocalWeaponArray();
+    ASSERT_GE(weapons.size(), 16u);
+    for (const char* view : views) {
+        std::vector<engine::Image> outlines(weapons.size());
+        for (std::size_t i = 0; i < weapons.size(); ++i) {
+            const int n = weapons[i]->getLocalInfo()->mResId;
+            ASSERT_TRUE(loadImage(format(view, n, n), outlines[i])) << format(view, n, n);
+        }
+        for (std::size_t a = 0; a < outlines.size(); ++a)
+            for (std::size_t b = a + 1; b < outlines.size(); ++b) {
+                const engine::Image &one = outlines[a], &other = outlines[b];
+                auto opaque = [](const engine::Image& image, int x, int y) {
+                    return x < image.width && y < image.height && image.rgba[(std::size_t(y) * image.width + x) * 4 + 3] != 0;
+                };
+                long both = 0, either = 0;
+                for (int y = 0; y < std::max(one.height, other.height); ++y)
+                    for (int x = 0; x < std::max(one.width, other.width); ++x) {
+                        both += opaque(one, x, y) && opaque(other, x, y);
+                        either += opaque(one, x, y) || opaque(other, x, y);
+                    }
+                EXPECT_LT(double(both) / double(std::max(1L, either)), 0.9)
+                    << format(view, weapons[a]->getLocalInfo()->mResId, weapons[a]->getLocalInfo()->mResId) << " and weapon "
+                    << weapons[b]->getLocalInfo()->mResId << " have nearly one outline";
+            }
     }
 }
 

@@ -332,11 +332,10 @@ const std::map<std::string, TopView>& topViews()
              p.poly({{cx - 4, 52}, {cx + 4, 52}, {cx + 5, 68}, {cx - 5, 68}}, tone::wood);
          }}},
         {"shotgun", {70, [](Pen& p, const Colour& trim) {
-             p.rect(cx - 4.5, 2, 4.5, 38, 1.5, tone::metal);
-             p.rect(cx, 6, 4.5, 34, 1.5, tone::metalDark);
+             p.rect(cx - 2.5, 2, 5, 38, 1.5, tone::metal);                            // one barrel, its tube under it
              p.rect(cx - 1, 2, 2, 3, 1, trim);
-             p.rect(cx - 5.5, 16, 11, 14, 3, tone::walnut);
-             for (double y : {19.0, 23.0, 27.0}) p.line(cx - 4, y, cx + 4, y, 0.8, tone::walnut.shade(0.7));
+             p.rect(cx - 8, 14, 16, 16, 4, tone::walnut);                               // the wide pump
+             for (double y : {18.0, 22.0, 26.0}) p.line(cx - 6, y, cx + 6, y, 0.8, tone::walnut.shade(0.7));
              p.rect(cx - 5, 38, 10, 12, 2, tone::metal);
              p.poly({{cx - 5, 48}, {cx + 5, 48}, {cx + 6, 68}, {cx - 6, 68}}, tone::walnut);
          }}},

@@ -1,9 +1,8 @@
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <thread>
 
+#include "SideBySide.h"
 #include "art/ArtJob.h"
 
 namespace art {
@@ -36,13 +35,7 @@ bool drawContactSheet(const ArtJob& job, const std::filesystem::path& file)
     std::vector<Canvas> cells;
     cells.reserve(samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i) cells.emplace_back(0, 0);
-    std::atomic<std::size_t> next{0};
-    std::vector<std::thread> workers;
-    for (unsigned w = 0; w < std::max(1u, std::thread::hardware_concurrency()); ++w)
-        workers.emplace_back([&] {
-            for (std::size_t i = next++; i < samples.size(); i = next++) cells[i] = fitted(job.out() / samples[i].path);
-        });
-    for (std::thread& worker : workers) worker.join();
+    runSideBySide(samples.size(), [&](std::size_t i) { cells[i] = fitted(job.out() / samples[i].path); });
 
     const int rows = std::max<int>(1, (static_cast<int>(samples.size()) + columns - 1) / columns);
     Canvas page(cellW * columns, cellH * rows);

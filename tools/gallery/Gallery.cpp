@@ -4,16 +4,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <functional>
 #include <sstream>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "SideBySide.h"
 #include "ToolCommands.h"
 #include "data/VqDBManager.h"
 #include "engine/platform/FileUtils.h"
@@ -174,19 +172,6 @@ std::vector<std::string> playRun(const gallery::Run& run, const Options& options
             faults.push_back(run.name + "/" + shot.name + ": no visible " + shot.screen + " at frame " + std::to_string(shot.frame));
     }
     return faults;
-}
-
-// Runs `jobs` side by side, at most one a processor.
-void runSideBySide(std::size_t count, const std::function<void(std::size_t)>& job)
-{
-    std::atomic<std::size_t> next{0};
-    std::vector<std::thread> workers;
-    const std::size_t width = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), unsigned(count)));
-    for (std::size_t w = 0; w < width; ++w)
-        workers.emplace_back([&] {
-            for (std::size_t i = next++; i < count; i = next++) job(i);
-        });
-    for (std::thread& worker : workers) worker.join();
 }
 
 } // namespace

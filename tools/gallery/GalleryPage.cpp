@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "SideBySide.h"
 #include "art/ArtCanvas.h"
 
 namespace gallery {
@@ -74,12 +75,19 @@ bool writeOverview(const Plan& plan, const std::filesystem::path& dir, const std
     constexpr int columns = 5, shotW = 800 / 3, shotH = 480 / 3, gap = 8, captionH = 20;
     constexpr int cellW = shotW + gap, cellH = shotH + captionH + gap;
     const int rows = std::max<int>(1, (int(shots.size()) + columns - 1) / columns);
+    std::vector<art::Canvas> small;   // each shot at a third, read and shrunk side by side
+    for (std::size_t i = 0; i < shots.size(); ++i) small.emplace_back(0, 0);
+    runSideBySide(shots.size(), [&](std::size_t i) {
+        const art::Canvas shot = art::Canvas::read(dir / (shots[i]->name + ".png"));
+        if (shot.width() == 0) return;
+        small[i] = art::Canvas(shotW, shotH);
+        small[i].blit(shot, 0, 0, double(shotW) / shot.width());
+    });
     art::Canvas page(cellW * columns + gap, cellH * rows + gap);
     page.clear(art::Colour::hex(0x1a2433));
     for (std::size_t i = 0; i < shots.size(); ++i) {
         const double x = gap + double(i % columns) * cellW, y = gap + double(i / columns) * cellH;
-        const art::Canvas shot = art::Canvas::read(dir / (shots[i]->name + ".png"));
-        if (shot.width() > 0) page.blit(shot, x, y, double(shotW) / shot.width());
+        if (small[i].width() > 0) page.blit(small[i], x, y);
         else page.text("missing", x + shotW / 2.0, y + shotH / 2.0, 16, art::palette::fireRed);
         page.text(shots[i]->name, x + shotW / 2.0, y + shotH + captionH / 2.0, 13, art::palette::text, 1);
     }

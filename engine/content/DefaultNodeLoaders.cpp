@@ -88,15 +88,19 @@ bool spriteExtra(Node* node, const std::string& key, const std::string& value, L
 Node* createLabel(const LayoutEntry& entry, LayoutReader& reader)
 {
     float fontSize = 20;
-    if (const std::string* size = entry.find("fontSize"); size && !LayoutReader::parseFloat(*size, fontSize))
-        reader.reportFault(entry.line, "\"fontSize\" needs a number");
-    Label* label = Label::create(valueOr(entry, "text", ""), valueOr(entry, "font", "Arial"), fontSize);
-    if (!label) return nullptr;
+    if (const std::string* size = entry.find("fontSize");
+        size && !LayoutReader::parseFloatIn(*size, 1, Label::kMaxFontSize, fontSize))
+        reader.reportFault(entry.line, "\"fontSize\" needs a number from 1 to " + std::to_string(int(Label::kMaxFontSize)) +
+                                           ", got \"" + *size + "\"");
+    Size box;
     if (const std::string* dimensions = entry.find("dimensions")) {
-        Size box;
-        if (LayoutReader::parseSize(*dimensions, box)) label->setDimensions(box);
-        else reader.reportFault(entry.line, "\"dimensions\" needs w,h");
+        Vec2 pair;
+        if (LayoutReader::parsePairIn(*dimensions, 0, Label::kMaxDimension, pair)) box = {pair.x, pair.y};
+        else reader.reportFault(entry.line, "\"dimensions\" needs w,h from 0 to " + std::to_string(int(Label::kMaxDimension)) +
+                                                ", got \"" + *dimensions + "\"");
     }
+    Label* label = Label::create(valueOr(entry, "text", ""), valueOr(entry, "font", "Arial"), fontSize, box);
+    if (!label) return nullptr;
     if (const std::string* align = entry.find("align")) {
         if (*align == "left") label->setHorizontalAlignment(TextAlignment::Left);
         else if (*align == "center") label->setHorizontalAlignment(TextAlignment::Center);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -50,7 +51,7 @@ private:
     void enterForeground();
     void toggleFullscreen();
     bool isFinished() const;
-    std::string exitLine() const;
+    void writeExitLine(std::FILE* out) const;
 
     Options m_options;
     InputScript m_input;

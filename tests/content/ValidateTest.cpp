@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "data/VqRecords.h"
 #include "data/VqResourcePaths.h"
 #include "data/VqSoundIds.h"
 #include "support/HostProcess.h"
@@ -57,6 +58,16 @@ TEST(Validate, ABrokenCopyFailsWithOneLinePerFault)
     replaceInFile(copy / "res/effect/xue.plist", "<key>xue_02.png</key>", "<key>stain.png</key>");
     const std::string effect42004 = {'\x14', '\xa4', 0, 0, '\x14', '\xa4', 0, 0};   // mId and mResId, little-endian
     replaceInFile(copy / "data/eff_binary", effect42004, std::string{'\xf7', '\xa7', 0, 0, '\x14', '\xa4', 0, 0});
+    // An effect that claims more frames than its sheet holds (the builder would have looped on them).
+    std::string effects = host_process::readFile(copy / "data/eff_binary");
+    for (std::size_t at = 0; at + sizeof(EFF_LOCAL_INFO) <= effects.size(); at += sizeof(EFF_LOCAL_INFO)) {
+        EFF_LOCAL_INFO record;
+        std::memcpy(&record, effects.data() + at, sizeof record);
+        if (record.mId != 42003) continue;
+        record.mFrameNum = 4294967295u;
+        std::memcpy(effects.data() + at, &record, sizeof record);
+    }
+    std::ofstream(copy / "data/eff_binary", std::ios::binary) << effects;
 
     const host_process::Result run = validate(copy);
     fs::remove_all(copy);
@@ -69,6 +80,7 @@ TEST(Validate, ABrokenCopyFailsWithOneLinePerFault)
              "res/boss/12118_huohua_00.png: missing or unreadable (monster 12018)\n",
              "res/effect/xue.plist: no frame xue_02.png (blood on the screen)\n",
              "data/eff_binary: no record for effect 42004 (played by number)\n",
+             "res/effect/42003.plist: effect 42003 claims 4294967295 frames, the sheet holds ",
          })
         EXPECT_NE(run.out.find(line), std::string::npos) << "missing: " << line << "in:\n" << run.out;
 }

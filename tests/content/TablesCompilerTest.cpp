@@ -164,7 +164,7 @@ TEST(TablesCompiler, ASourceThatIsNotATableIsOneLineNamingTheRecord)
             {"mId": 17002, "mResId": 1, "mRange": 1e400, "mAttack": 50, "mBoomEffId": 1}])",
          "prop: record 17002: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
         {"[" + deep, "prop: record #1: nested deeper than 8 levels"},
-        {R"([{"mId": 17001, "mResId": )" + deep, "prop: record 17001: nested deeper than 8 levels"},
+        {R"([{"mId": 17001, "mResId": )" + deep + std::string(deep.size(), ']') + "}]", "prop: record 17001: nested deeper than 8 levels"},
         {R"([{"mId": 17001}, {"mId": 17002, "mResId": 1,)", "prop: record 17002: [json.exception.parse_error.101]"},
         {R"([{"mId": 17001, "mResId": 1, "mRange": 90, "mAttack": 50, "mBoomEffId": [[[[1]]]]}])",
          "prop: record 17001: mBoomEffId: expected a whole number, got an array of 1 values"},

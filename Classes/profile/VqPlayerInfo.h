@@ -55,12 +55,12 @@ public:
 
     PLAYER_LOCAL_INFO* getLocalInfo() const { return m_localInfo.get(); }
 
-    // Money and bombs (a negative amount spends)
+    // Money and bombs (a negative amount spends); sums stop at the limits of the saved field
     int getGoldNum() const { return m_localInfo->mGold; }
-    void addGold(int amount) { m_localInfo->mGold += amount; }
+    void addGold(int amount) { m_localInfo->mGold = saturatedSum(m_localInfo->mGold, amount); }
     int getDiamondNum() const { return m_localInfo->mDiamond; }
-    void addDiamond(int amount) { m_localInfo->mDiamond += amount; }
-    void addNBomb(int amount) { m_localInfo->mNBombNum += amount; }
+    void addDiamond(int amount) { m_localInfo->mDiamond = saturatedSum(m_localInfo->mDiamond, amount); }
+    void addNBomb(int amount) { m_localInfo->mNBombNum = saturatedSum(m_localInfo->mNBombNum, amount); }
 
     void updateInfo();                       // the derived values from the upgrade levels
 
@@ -99,6 +99,12 @@ public:
     static constexpr std::size_t kMaxEquipped = 5;
 
 private:
+    static int32_t saturatedSum(int32_t a, int32_t b)
+    {
+        const int64_t sum = int64_t(a) + b;
+        return int32_t(sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : sum);
+    }
+
     VqPlayerInfo() = default;
 
     std::unique_ptr<PLAYER_LOCAL_INFO> m_localInfo;

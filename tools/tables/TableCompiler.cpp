@@ -1,5 +1,7 @@
 #include "tables/TableCompiler.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +40,15 @@ std::string brief(const json& value)
     std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
     if (text.size() > 60) text = text.substr(0, 57) + "...";
     return text;
+}
+
+// A key as a fault line names it: as written when it is a plain name, else quoted and escaped.
+std::string keyName(const std::string& key)
+{
+    const bool plain = !key.empty() && key.size() <= 60 && std::all_of(key.begin(), key.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_';
+    });
+    return plain ? key : brief(json(key));
 }
 
 std::string recordName(const json& object, std::size_t index)
@@ -100,11 +111,11 @@ void writeText(const VqFieldInfo& field, const json& value, uint8_t* at, RecordE
     }
     std::optional<std::string> gb2312 = VqTextHelper::utf8ToGb2312(value.get<std::string>());
     if (!gb2312) {
-        errors.add(field, "\"" + value.get<std::string>() + "\" holds a character that GB2312 cannot encode");
+        errors.add(field, brief(value) + " holds a character that GB2312 cannot encode");
         return;
     }
     if (gb2312->size() + 1 > field.width) {
-        errors.add(field, "\"" + value.get<std::string>() + "\" takes " + std::to_string(gb2312->size()) +
+        errors.add(field, brief(value) + " takes " + std::to_string(gb2312->size()) +
                               " bytes in GB2312; the field holds " + std::to_string(field.width - 1) +
                               " and the terminating zero");
         return;
@@ -173,7 +184,7 @@ bool compileRecord(const VqTableInfo& table, const json& object, std::size_t ind
         else if (field.kind != VqFieldKind::Reserved) errors.add(field, "missing");
     }
     for (auto item = object.begin(); item != object.end(); ++item)
-        if (!known.count(item.key())) errors.add(item.key() + ": not a field of " + table.recordName);
+        if (!known.count(item.key())) errors.add(keyName(item.key()) + ": not a field of " + table.recordName);
     return !errors.any();
 }
 

@@ -64,6 +64,7 @@ void readSpriteSheet(const uint8_t* data, std::size_t size)
     }
     showBriefly(holder);
     forgetGame();
+    engine::SpriteFrameCache::reset();   // its frames may have replaced built ones of the same name
 }
 
 void readBitmapFont(const uint8_t* data, std::size_t size)

@@ -16,7 +16,6 @@
 #include "engine/base/Ref.h"
 #include "engine/content/AnimationCache.h"
 #include "engine/content/BitmapFont.h"
-#include "engine/content/SpriteFrameCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/scene/Director.h"
@@ -41,11 +40,18 @@ World& world()
     return instance;
 }
 
+// In memory where the system has it: the game syncs every save to disk, and a run saves often.
+fs::path scratchRoot()
+{
+    std::error_code error;
+    return fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
 std::string makeTemporaryDirectory(const char* name)
 {
-    std::string pattern = (fs::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
+    std::string pattern = (scratchRoot() / (std::string(name) + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) {
-        std::fprintf(stderr, "fuzzing: cannot make a scratch folder in %s\n", fs::temp_directory_path().c_str());
+        std::fprintf(stderr, "fuzzing: cannot make a scratch folder in %s\n", scratchRoot().c_str());
         std::abort();
     }
     return pattern + "/";
@@ -94,7 +100,6 @@ ScratchFile::~ScratchFile()
 void forgetGame()
 {
     engine::Director::reset();
-    engine::Director::shared()->setRenderBackend(engine::createNullBackend());
     engine::AudioEngine::shared().setBackend(std::make_unique<engine::RecordingBackend>(engine::RecordingBackend::Keep::PlaysOnly));
     VqSoundManager::reset();
     VqGameManager::reset();
@@ -103,7 +108,6 @@ void forgetGame()
     VqAnimateFactory::reset();
     engine::NotificationCenter::shared().reset();
     engine::AnimationCache::reset();
-    engine::SpriteFrameCache::reset();
     engine::BitmapFont::purgeCache();
     engine::AutoreleasePool::shared().drain();
     std::error_code error;

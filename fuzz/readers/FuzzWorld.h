@@ -23,7 +23,8 @@ private:
     std::string m_path;
 };
 
-// Forgets every game singleton, the running scenes and the caches that hold what a run loaded.
+// Forgets every game singleton, the running scenes, the audio's plays and the bitmap fonts. The
+// texture and sprite-frame caches stay: they hold the built content, the same for every run.
 void forgetGame();
 
 } // namespace fuzzing

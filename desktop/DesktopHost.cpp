@@ -107,6 +107,7 @@ int DesktopHost::run()
 
 void DesktopHost::configureEngine()
 {
+    engine::setLogVerbose(m_options.verbose);
     engine::FileUtils& files = engine::FileUtils::shared();
     files.setSearchPaths({m_options.resources});
     if (!m_options.saveDir.empty()) {
@@ -147,14 +148,21 @@ int DesktopHost::runHeadless()
     if (!launch()) return 1;
 
     while (!isFinished()) runFrame();
-    for (const auto* files : {&m_options.screenshots, &m_options.treeDumps})
-        for (const FrameFile& file : *files)
-            if (file.frame > m_frame)
-                engine::log("the run ended at frame %lu, before %s@%lu", m_frame, file.path.c_str(), file.frame);
-
     std::printf("%s\n", exitLine().c_str());
     std::fflush(stdout);
+    reportFilesNotReached();
     return m_fileFailed ? 1 : 0;
+}
+
+// A file asked for a frame the run never reached was not written: that is a failure too.
+void DesktopHost::reportFilesNotReached()
+{
+    for (const auto* files : {&m_options.screenshots, &m_options.treeDumps})
+        for (const FrameFile& file : *files)
+            if (file.frame > m_frame) {
+                engine::log("the run ended at frame %lu, before %s@%lu", m_frame, file.path.c_str(), file.frame);
+                m_fileFailed = true;
+            }
 }
 
 std::string DesktopHost::exitLine() const
@@ -304,6 +312,7 @@ int DesktopHost::runWindow()
         else SDL_Delay(1);
         m_needsRedraw = false;
     }
+    reportFilesNotReached();
     return m_fileFailed ? 1 : 0;
 }
 

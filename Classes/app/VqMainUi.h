@@ -13,7 +13,7 @@ class Scene;
 
 // The menu scene's root layer: loads the profile at start, installs the home screen and shows the
 // navigable screens one at a time. Owns the current screen and every stacked screen (one reference
-// each); the back key leaves the game through the host.
+// each). It holds the scene's back key and hands it to the dialog or screen on top.
 class VqMainUi : public engine::Layer,
                  public VqNodeContainer,
                  public engine::LayoutHandlerResolver,

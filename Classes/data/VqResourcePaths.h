@@ -165,6 +165,11 @@ constexpr const char* kMissionDoneMark = "res/ui/ui_5/g.png";
 constexpr const char* kSignedStamp = "res/ui/ui_5/ylq.png";
 constexpr const char* kAboutPage = "res/ui/about.png";
 constexpr const char* kLockedChapterTip = "res/ui/22.png";
+// Short tips, a line over the screen for a moment: too little gold, no page of other games, no
+// buying in this edition.
+constexpr const char* kNoGoldTip = "res/ui/tip/no_gold.png";
+constexpr const char* kNoMoreGamesTip = "res/ui/tip/no_more_games.png";
+constexpr const char* kNotForSaleTip = "res/ui/tip/not_for_sale.png";
 // A gate's grade badge; the result screens show them too.
 constexpr const char* kGradeS = "res/qita/s.png";
 constexpr const char* kGradeA = "res/qita/a.png";
@@ -202,6 +207,7 @@ inline constexpr const char* kFixedPictures[] = {
     kEquipButtonDisabled, kUnloadButton, kUnloadButtonPressed, kEquippedButton, kWeaponMarker,
     kQualityFrames[0], kQualityFrames[1], kQualityFrames[2], kQualityFrames[3], kQualityFrames[4],
     kChapterFrame, kChapterLock, kMissionDoneMark, kSignedStamp, kAboutPage, kLockedChapterTip,
+    kNoGoldTip, kNoMoreGamesTip, kNotForSaleTip,
     kGradeS, kGradeA, kGradeB, kGradeC, kGradeF,
     kTapHint, kSupplyParachute, kGirlParachute, kSupplyBanner, kAlliesBanner, kRageBanner,
     kRageStamps[0], kRageStamps[1], kRageStamps[2], kRageStamps[3],

@@ -26,11 +26,21 @@ bool VqGuideUi::init()
 
 bool VqGuideUi::touchBegan(engine::Touch*)
 {
+    close();
+    return true;
+}
+
+void VqGuideUi::onBackKeyEvent()
+{
+    close();
+}
+
+void VqGuideUi::close()
+{
     engine::Director::shared()->resume();
     if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) profile->setStep(profile->getStep() + 1);
     vqKeepUntilTickEnds(this);
     removeFromParent();
-    return true;
 }
 
 engine::MenuHandler VqGuideUi::resolveMenuHandler(engine::Ref*, const std::string&)

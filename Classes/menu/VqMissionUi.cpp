@@ -137,6 +137,11 @@ void VqMissionUi::onPrizeEvent(engine::Ref*)
     VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
 }
 
+void VqMissionUi::onBackKeyEvent()
+{
+    onReturnEvent(this);
+}
+
 void VqMissionUi::onReturnEvent(engine::Ref*)
 {
     engine::Ptr<VqMissionUi> keepAlive(this);

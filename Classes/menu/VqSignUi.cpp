@@ -142,7 +142,7 @@ void VqSignUi::onPrizeEvent(engine::Ref*)
     PLAYER_LOCAL_INFO& info = profile();
     info.mIsSigned = 1;
     calcSign(info.mSignDayIdx);
-    engine::log("mSignDayIdx:%d", info.mSignDayIdx);
+    engine::logDebug("mSignDayIdx:%d", info.mSignDayIdx);
     updateSignUi(1, info.mSignDayIdx);
     saveWithToday();
 }
@@ -168,37 +168,42 @@ void VqSignUi::saveWithToday()
 
 void VqSignUi::onFirstEvent(engine::Ref*)
 {
-    engine::log("onfirstevent");
+    engine::logDebug("onfirstevent");
     takeDay(1);
 }
 
 void VqSignUi::onSecondEvent(engine::Ref*)
 {
-    engine::log("onSecondEvent");
+    engine::logDebug("onSecondEvent");
     takeDay(2);
 }
 
 void VqSignUi::onThirdEvent(engine::Ref*)
 {
-    engine::log("onThirdEvent");
+    engine::logDebug("onThirdEvent");
     takeDay(3);
 }
 
 void VqSignUi::onForthEvent(engine::Ref*)
 {
-    engine::log("onForthEvent");
+    engine::logDebug("onForthEvent");
     takeDay(4);
 }
 
 void VqSignUi::onFifthEvent(engine::Ref*)
 {
-    engine::log("onFifthEvent");
+    engine::logDebug("onFifthEvent");
     takeDay(5);
 }
 
 void VqSignUi::onSixthEvent(engine::Ref*) { takeDay(6); }
 
 void VqSignUi::onSeventhEvent(engine::Ref*) { takeDay(7); }
+
+void VqSignUi::onBackKeyEvent()
+{
+    onReturnEvent(this);
+}
 
 void VqSignUi::onReturnEvent(engine::Ref*)
 {

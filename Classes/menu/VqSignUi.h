@@ -2,6 +2,7 @@
 #include "ui/VqMenuDialog.h"
 #include <string>
 
+#include "ui/VqBackKey.h"
 #include "ui/VqLayoutBinding.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Layer.h"
@@ -20,6 +21,7 @@ struct VqSignReward {
 // position and the taken flag are the profile's mSignDayIdx and mIsSigned, judged against the date
 // in mLastTime. Holds its layout members (also children of its tree); points at nothing else.
 class VqSignUi : public VqMenuDialog,
+                 public VqBackKeyHandler,
                  public engine::LayoutHandlerResolver,
                  public engine::LayoutMemberBinder,
                  public engine::LayoutLoadedListener {
@@ -53,6 +55,8 @@ public:
 
     engine::MenuItemSprite* dayButton(int index) const;   // 0..6, null when the layout lacks it
     engine::MenuItemSprite* prizeButton() const { return pPrizeButton; }
+
+    void onBackKeyEvent() override;   // as the return button: closes
 
     // Layout
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;

@@ -34,7 +34,18 @@ bool VqPreGameUI::init()
     setTouchPriority(kVqScreenTouchPriority);
     setSwallowsTouches(true);
     setTouchEnabled(true);
+    setKeypadEnabled(true);
     return true;
+}
+
+void VqPreGameUI::keyBackClicked()
+{
+    vqDeliverBackKey(this);   // a guide goes first; then the scene is left
+}
+
+void VqPreGameUI::onBackKeyEvent()
+{
+    onExit(this);
 }
 
 bool VqPreGameUI::touchBegan(engine::Touch*)
@@ -93,6 +104,9 @@ void VqPreGameUI::onUpdateEvent(engine::Ref*)
 
 void VqPreGameUI::onStartGame(engine::Ref*)
 {
+    // The scene change waits for the tick; a second press or key meanwhile must not change it again.
+    if (m_leaving) return;
+    m_leaving = true;
     VqGameManager* fight = VqGameManager::sharedGameManager();
     if (m_gateId == 0) m_gateId = fight->getGateId();
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
@@ -102,6 +116,8 @@ void VqPreGameUI::onStartGame(engine::Ref*)
 
 void VqPreGameUI::onExit(engine::Ref*)
 {
+    if (m_leaving) return;
+    m_leaving = true;
     vqKeepUntilTickEnds(this);
     VqSceneFlow::backToMenu();
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);

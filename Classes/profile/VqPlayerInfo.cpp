@@ -94,7 +94,7 @@ bool VqPlayerInfo::isEquipWeaponById(unsigned weaponId) const
 void VqPlayerInfo::buyWeapon(unsigned weaponId)
 {
     if (contains(m_localInfo->mBuyWeapons, weaponId)) {
-        engine::log("have buy this weapon");
+        engine::logDebug("have buy this weapon");
         return;
     }
     m_localInfo->mBuyWeapons.push_back(weaponId);
@@ -162,7 +162,7 @@ void VqPlayerInfo::addMissionWalker()
 void VqPlayerInfo::addMissionDog()
 {
     m_localInfo->mKillTwoNum += 1;
-    engine::log("pLocalInfo->mKillTwoNum,%d", m_localInfo->mKillTwoNum);
+    engine::logDebug("pLocalInfo->mKillTwoNum,%d", m_localInfo->mKillTwoNum);
     m_localInfo->mKillTwoNum = std::min(m_localInfo->mKillTwoNum, kMaxDogKills);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/VqBackKey.h"
 
+#include <vector>
+
 #include "engine/base/Ptr.h"
 #include "engine/scene/Node.h"
 

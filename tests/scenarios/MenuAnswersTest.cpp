@@ -10,9 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "data/VqResourcePaths.h"
-#include "engine/base/Ptr.h"
 #include "profile/VqPlayerInfo.h"
 #include "profile/VqSaveFile.h"
+#include "engine/base/Ref.h"
 #include "support/FightScenario.h"
 #include "support/HostProcess.h"
 
@@ -127,8 +127,8 @@ TEST_F(MenuAnswersTest, TheShopShowsEveryEntryWithItsBuyButton)
 TEST_F(MenuAnswersTest, TheHomeScreenShowsTheGoldDiamondsAndBombsTheProfileHolds)
 {
     const auto dir = runDirectory(scratch, "purse");
-    engine::Ptr<VqPlayerInfo> player = VqPlayerInfo::create();
-    PLAYER_LOCAL_INFO& purse = *player->getLocalInfo();
+    PLAYER_LOCAL_INFO purse = *VqPlayerInfo::create()->getLocalInfo();   // a new player's values
+    engine::AutoreleasePool::shared().drain();
     purse.mGold = 1234;
     purse.mDiamond = 37;
     purse.mNBombNum = 4;

@@ -81,6 +81,8 @@ void VqMainUi::popNode()
 
 void VqMainUi::replaceNode(engine::Node* node)
 {
+    // The new screen may be the one shown now, whose last references are about to go.
+    engine::Ptr<engine::Node> keepAlive(node);
     if (m_currentNode) removeChild(m_currentNode, true);
     m_currentNode = nullptr;
     show(node);

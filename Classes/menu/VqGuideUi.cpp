@@ -2,6 +2,7 @@
 
 #include "ui/VqCreate.h"
 #include "data/VqDBManager.h"
+#include "profile/VqSaveFile.h"
 #include "engine/scene/Director.h"
 
 VqGuideUi* VqGuideUi::getInstance(const std::string& path)
@@ -27,7 +28,10 @@ bool VqGuideUi::init()
 bool VqGuideUi::touchBegan(engine::Touch*)
 {
     engine::Director::shared()->resume();
-    if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) profile->setStep(profile->getStep() + 1);
+    if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) {
+        profile->setStep(profile->getStep() + 1);
+        if (m_savesProfileWhenClosed) VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+    }
     vqKeepUntilTickEnds(this);
     removeFromParent();
     return true;

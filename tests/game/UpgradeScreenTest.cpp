@@ -339,6 +339,8 @@ TEST_F(UpgradeGuideTest, TheGuideShowsOnceAndLeavesTheTutorialStepWhereItWas)
         EXPECT_EQ(guideOn(panel), nullptr) << "a touch anywhere closes it";
         EXPECT_FALSE(engine::Director::shared()->isPaused());
         EXPECT_EQ(profile()->getStep(), step);
+        EXPECT_NE(saved().mSkillStep, 0) << "closing it saves the guide as seen";
+        EXPECT_EQ(saved().mStep, step) << "and the step as it was";
         EXPECT_EQ(panel->getSelectedItem(), 1u) << "the closing touch does nothing else";
 
         panel->removeFromParent();

@@ -76,6 +76,36 @@ TEST_F(SaveFileTest, ReadingFollowsTheFileRules)
     }
 }
 
+// An earlier build let the player equip 10001 and read it back as a second 10002 at every start.
+TEST_F(SaveFileTest, ListsThatNameAWeaponTwiceSettleAtTheFirstStartAndStaySo)
+{
+    const std::vector<uint8_t> earlier = saveFile({10002, 10003, 10001, 10004, 10002}, {10001, 10002, 10002, 10003, 10004, 10005}, {});
+    writeRaw(earlier);
+    std::vector<uint8_t> firstSave;
+    for (int start = 1; start <= 5; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        const PLAYER_LOCAL_INFO& fresh = restart();
+        EXPECT_EQ(fresh.mBuyWeapons, (std::vector<uint32_t>{10002, 10003, 10004}));
+        EXPECT_EQ(fresh.mEquipWeapons, (std::vector<uint32_t>{10002, 10003, 10004, 10005}));
+        EXPECT_EQ(fresh.mGold, 6000);
+        VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+        if (start == 1) firstSave = readRaw(path());
+        EXPECT_EQ(readRaw(path()), firstSave);
+    }
+    EXPECT_TRUE(damagedCopies().empty()) << "a list named twice is tidied, not damage";
+}
+
+TEST_F(SaveFileTest, NegativeAmountsOfAWrappedSumReadAsZero)
+{
+    std::vector<uint8_t> file = saveFile({10004}, {10004}, {});
+    const std::size_t gold = 4 + 4 + 4 + 4 + 4 + 36 + 12 + 4 + 4;
+    const std::vector<uint8_t> negative = words({uint32_t(-2147483000)});
+    std::copy(negative.begin(), negative.end(), file.begin() + long(gold));
+    writeRaw(file);
+    EXPECT_EQ(restart().mGold, 0);
+    EXPECT_TRUE(logged("mGold was -2147483000"));
+}
+
 TEST_F(SaveFileTest, AMissingFileLeavesTheNewPlayerAndAnUnwritableFolderLosesNothing)
 {
     VqSaveFile::shareSaveFile()->readPlayerInfo("user.sys");

@@ -1,9 +1,5 @@
 #include "menu/VqSignUi.h"
 
-#include <algorithm>
-#include <ctime>
-#include <iterator>
-
 #include "ui/VqCreate.h"
 #include "data/VqDBManager.h"
 #include "profile/VqSaveFile.h"

@@ -6,9 +6,8 @@
 
 namespace {
 
-using Counts = VqSaveLayout::Counts;
-
 using Count = VqSaveLayout::Count;
+using Counts = VqSaveLayout::Counts;
 
 // The fields in order: the weapon index and N, the owned ids, M, the equipped ids, 36 bytes of
 // levels and 12 of progress, K and the pairs, then 136 bytes of fixed fields.

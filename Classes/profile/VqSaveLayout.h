@@ -15,10 +15,6 @@ public:
 
     struct Counts {
         uint32_t owned = 0, equipped = 0, scores = 0;
-        bool operator==(const Counts& other) const
-        {
-            return owned == other.owned && equipped == other.equipped && scores == other.scores;
-        }
     };
     struct Found {
         Counts counts;

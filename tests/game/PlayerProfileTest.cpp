@@ -130,16 +130,15 @@ TEST_F(PlayerProfileTest, MoneyAndBombsStayBetweenZeroAndTheLargestInt32)
         {2147483600, 500, most}, {most, most, most}, {most - 1, 1, most},
         {2000, -1100, 900}, {100, -500, 0}, {0, std::numeric_limits<int>::min(), 0},
     };
-    struct Account { const char* name; int32_t PLAYER_LOCAL_INFO::*field; void (VqPlayerInfo::*add)(int); };
-    const Account accounts[] = {{"gold", &PLAYER_LOCAL_INFO::mGold, &VqPlayerInfo::addGold},
-                                {"diamonds", &PLAYER_LOCAL_INFO::mDiamond, &VqPlayerInfo::addDiamond},
-                                {"bombs", &PLAYER_LOCAL_INFO::mNBombNum, &VqPlayerInfo::addNBomb}};
-    for (const Account& account : accounts)
-        for (const Case& c : cases) {
-            info.*account.field = c.held;
-            (player.*account.add)(c.amount);
-            EXPECT_EQ(info.*account.field, c.expected) << account.name << ": " << c.held << " + " << c.amount;
-        }
+    for (const Case& c : cases) {
+        info.mGold = info.mDiamond = info.mNBombNum = c.held;
+        player.addGold(c.amount);
+        player.addDiamond(c.amount);
+        player.addNBomb(c.amount);
+        EXPECT_EQ(info.mGold, c.expected) << "gold: " << c.held << " + " << c.amount;
+        EXPECT_EQ(info.mDiamond, c.expected) << "diamonds: " << c.held << " + " << c.amount;
+        EXPECT_EQ(info.mNBombNum, c.expected) << "bombs: " << c.held << " + " << c.amount;
+    }
 }
 
 TEST_F(PlayerProfileTest, MissionCountersStopAtTheirCaps)

@@ -8,10 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "profile/VqPlayerInfo.h"
-#include "profile/VqSaveFile.h"
-#include "engine/base/Ptr.h"
 #include "support/HostProcess.h"
+#include "support/ProfileFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -58,12 +56,6 @@ protected:
     }
     json savedProfile() const { return savedProfile(scratch / "save" / "user.sys"); }
 
-    static void writeProfile(const fs::path& file, const PLAYER_LOCAL_INFO& info)
-    {
-        const std::vector<uint8_t> bytes = VqSaveFile::encode(info);
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
-
     fs::path scratch;
 };
 
@@ -89,10 +81,10 @@ TEST_F(ProfileAcrossRunsTest, EquipUnequipAndGuideStepsSurviveAQuit)
 
 TEST_F(ProfileAcrossRunsTest, AProfileThatEquippedTheRetiredWeaponKeepsItsListsOverRestarts)
 {
-    engine::Ptr<VqPlayerInfo> earlier = VqPlayerInfo::create();
-    earlier->getLocalInfo()->mBuyWeapons = {10002, 10003, 10001, 10004};
-    earlier->getLocalInfo()->mEquipWeapons = {10001, 10002, 10003, 10004};
-    writeProfile(scratch / "save" / "user.sys", *earlier->getLocalInfo());
+    writeNewPlayerProfile(scratch / "save" / "user.sys", [](PLAYER_LOCAL_INFO& earlier) {
+        earlier.mBuyWeapons = {10002, 10003, 10001, 10004};
+        earlier.mEquipWeapons = {10001, 10002, 10003, 10004};
+    });
     for (int start = 1; start <= 5; ++start) {
         SCOPED_TRACE("start " + std::to_string(start));
         play({}, 5);
@@ -109,13 +101,9 @@ TEST_F(ProfileAcrossRunsTest, ARelativeSaveDirectoryReadsNoProfileOfTheResources
     fs::create_directories(resources / "save");
     for (const auto& entry : fs::directory_iterator(OUTPOST_BINARY_DIR "/Resources"))
         fs::create_symlink(entry.path(), resources / entry.path().filename());
-    engine::Ptr<VqPlayerInfo> stranger = VqPlayerInfo::create();
-    stranger->getLocalInfo()->mGold = 777777;
-    writeProfile(resources / "save" / "user.sys", *stranger->getLocalInfo());
+    writeNewPlayerProfile(resources / "save" / "user.sys", [](PLAYER_LOCAL_INFO& stranger) { stranger.mGold = 777777; });
     const std::string strangerBytes = host_process::readFile(resources / "save" / "user.sys");
-    engine::Ptr<VqPlayerInfo> player = VqPlayerInfo::create();
-    player->getLocalInfo()->mGold = 1234;
-    writeProfile(scratch / "save" / "user.sys", *player->getLocalInfo());
+    writeNewPlayerProfile(scratch / "save" / "user.sys", [](PLAYER_LOCAL_INFO& player) { player.mGold = 1234; });
 
     const auto run = host_process::run({"--headless", "--frames", "5", "--resources", "resources", "--save-dir", "save"}, scratch,
                                        "cd " + host_process::shellQuoted(scratch.string()) + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");

@@ -9,10 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "profile/VqPlayerInfo.h"
-#include "profile/VqSaveFile.h"
-#include "engine/base/Ptr.h"
 #include "support/HostProcess.h"
+#include "support/ProfileFiles.h"
 
 namespace {
 
@@ -78,11 +76,7 @@ TEST_F(SignInAcrossDaysTest, EveryDayPaysItsDayOfTheCycleOnce)
 
 TEST_F(SignInAcrossDaysTest, APrizeOnARichProfileStaysAtTheLargestAmountAcrossAStart)
 {
-    engine::Ptr<VqPlayerInfo> rich = VqPlayerInfo::create();
-    rich->getLocalInfo()->mGold = 2147483600;
-    const std::vector<uint8_t> bytes = VqSaveFile::encode(*rich->getLocalInfo());
-    std::ofstream(scratch / "save" / "user.sys", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    writeNewPlayerProfile(scratch / "save" / "user.sys", [](PLAYER_LOCAL_INFO& rich) { rich.mGold = 2147483600; });
 
     const int most = std::numeric_limits<int32_t>::max();
     EXPECT_EQ(takePrizeOn("2026-05-01")["mGold"], most);

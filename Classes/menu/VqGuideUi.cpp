@@ -18,9 +18,7 @@ VqGuideUi* VqGuideUi::create()
 bool VqGuideUi::init()
 {
     if (!Layer::init()) return false;
-    setTouchPriority(kVqGuideTouchPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    vqClaimEveryTouch(this, kVqGuideTouchPriority);
     engine::Director::shared()->pause();
     return true;
 }
@@ -30,7 +28,7 @@ bool VqGuideUi::touchBegan(engine::Touch*)
     engine::Director::shared()->resume();
     if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) {
         profile->setStep(profile->getStep() + 1);
-        if (m_savesProfileWhenClosed) VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+        if (m_savesProfileWhenClosed) VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
     }
     vqKeepUntilTickEnds(this);
     removeFromParent();

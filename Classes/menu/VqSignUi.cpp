@@ -33,9 +33,7 @@ VqSignUi* VqSignUi::getInstance()
 bool VqSignUi::init()
 {
     if (!engine::Layer::init()) return false;
-    setTouchPriority(kTouchPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    vqClaimEveryTouch(this, kTouchPriority);
     return true;
 }
 
@@ -147,7 +145,7 @@ void VqSignUi::takeDay(int day)
 void VqSignUi::saveWithToday()
 {
     VqSignCycle::markTaken(profile(), engine::LocalClock::shared().now());
-    VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+    VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
 }
 
 void VqSignUi::onFirstEvent(engine::Ref*)

@@ -158,7 +158,7 @@ void AXAllEquipCell::selectThisRow()
 void AXAllEquipCell::saveChoice()
 {
     // The screen has sorted the list by now, so the file holds it as the holders show it.
-    VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+    VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
 }
 
 void AXAllEquipCell::onLoadEquipEvent(engine::Ref*)

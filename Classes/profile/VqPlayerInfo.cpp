@@ -199,5 +199,5 @@ void VqPlayerInfo::checkNewDay()
     const bool sameDay = isSameDay(info.mLastTime, now.tm_mday, now.tm_mon, now.tm_year);
     storeLastTime(now);
     if (!sameDay) clearMission();
-    VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+    VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
 }

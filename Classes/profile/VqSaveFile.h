@@ -16,6 +16,8 @@
 // its own ("<name>.damaged-<date>"), and until that copy exists the damaged file stays as it is.
 class VqSaveFile : public engine::Ref {
 public:
+    static constexpr const char* kProfileName = "user.sys";   // the game's one profile file
+
     static VqSaveFile* shareSaveFile();
     static void reset();   // tests: forget the singleton
 

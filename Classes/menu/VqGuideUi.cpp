@@ -28,7 +28,8 @@ bool VqGuideUi::touchBegan(engine::Touch*)
     engine::Director::shared()->resume();
     if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) {
         profile->setStep(profile->getStep() + 1);
-        if (m_savesProfileWhenClosed) VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
+        // Saved at once: a player who quits after closing a guide does not see it again.
+        VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
     }
     vqKeepUntilTickEnds(this);
     removeFromParent();

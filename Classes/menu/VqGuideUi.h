@@ -5,8 +5,8 @@
 #include "engine/scene/Layer.h"
 
 // One tutorial picture over everything: it freezes the game (the director pauses) until the player
-// touches anywhere; that touch advances the profile's guide step and closes it (saving the profile
-// too when its screen asked so). Binds no members and no handlers; its parent owns it.
+// touches anywhere; that touch advances the profile's guide step, saves the profile and closes it.
+// Binds no members and no handlers; its parent owns it.
 class VqGuideUi : public engine::Layer,
                   public engine::LayoutHandlerResolver,
                   public engine::LayoutMemberBinder,
@@ -17,9 +17,6 @@ public:
     bool init() override;
 
     bool touchBegan(engine::Touch* touch) override;
-    // The menu screens' guides save the step they leave, so a player who quits keeps it; the
-    // battle's guides leave that to the fight's own saves.
-    void setSavesProfileWhenClosed(bool saves) { m_savesProfileWhenClosed = saves; }
 
     // Layout
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;
@@ -28,9 +25,6 @@ public:
 
 protected:
     VqGuideUi() = default;
-
-private:
-    bool m_savesProfileWhenClosed = false;
 };
 
 VQ_SCREEN_LOADER(VqGuideUi);

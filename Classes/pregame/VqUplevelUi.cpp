@@ -244,10 +244,7 @@ void VqUplevelUi::onLayoutLoaded(engine::Node*)
     if (!player || player->getSkillStep()) return;
     // Shown once per profile. The touch that closes a guide advances the tutorial step; this guide
     // stands outside that chain, so the step is lowered first and comes back to where it was.
-    if (VqGuideUi* guide = VqGuideUi::getInstance(VqResourcePaths::kUplevelGuideLayout)) {
-        guide->setSavesProfileWhenClosed(true);
-        addChild(guide, kGuideZ);
-    }
+    if (VqGuideUi* guide = VqGuideUi::getInstance(VqResourcePaths::kUplevelGuideLayout)) addChild(guide, kGuideZ);
     player->setSkillStep(1);
     player->setStep(player->getStep() - 1);
 }

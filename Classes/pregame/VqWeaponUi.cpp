@@ -113,10 +113,7 @@ void VqWeaponUi::onEnter()
     if (m_list) m_list->reloadData();
     VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
     if (profile && profile->getStep() == kNewProfileStep)
-        if (VqGuideUi* guide = VqGuideUi::getInstance(VqResourcePaths::kWeaponGuideLayout)) {
-            guide->setSavesProfileWhenClosed(true);
-            addChild(guide, kGuideZ);
-        }
+        if (VqGuideUi* guide = VqGuideUi::getInstance(VqResourcePaths::kWeaponGuideLayout)) addChild(guide, kGuideZ);
     resetAnimate();
 }
 

@@ -6,8 +6,8 @@
 #include "engine/scene/Layer.h"
 
 // One tutorial picture over everything: it freezes the game (the director pauses) until the player
-// touches anywhere; that touch advances the profile's guide step and closes it. Binds no members
-// and no handlers; its parent owns it.
+// touches anywhere; that touch advances the profile's guide step, saves the profile and closes it.
+// Binds no members and no handlers; its parent owns it.
 class VqGuideUi : public engine::Layer,
                   public VqBackKeyHandler,
                   public engine::LayoutHandlerResolver,

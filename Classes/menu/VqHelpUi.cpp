@@ -1,6 +1,7 @@
 #include "menu/VqHelpUi.h"
 
 #include "ui/VqCreate.h"
+#include "ui/VqLayoutBinding.h"
 #include "menu/VqHelpInfoCell.h"
 #include "data/VqResourcePaths.h"
 #include "app/VqSoundManager.h"
@@ -62,9 +63,7 @@ bool VqHelpUi::init()
     }
     addChild(m_closeMenu);
 
-    setTouchPriority(kTouchPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    vqClaimEveryTouch(this, kTouchPriority);
     return true;
 }
 

@@ -12,8 +12,9 @@
 #include "data/VqDBManager.h"
 #include "ui/VqShortTip.h"
 #include "app/VqSoundManager.h"
-#include "data/VqSoundIds.h"
+#include "data/VqEffectIds.h"
 #include "data/VqResourcePaths.h"
+#include "data/VqSoundIds.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
@@ -25,9 +26,7 @@
 namespace {
 
 const char* const kSource = "Classes/menu/VqHomeUi";
-constexpr unsigned kSignReminderEffect = 42003;
 constexpr float kSignReminderRest = 2.0f;
-constexpr unsigned kGunfireEffect = 20046;
 constexpr int kLastShot = 3;   // four shots: the counter runs 1..4
 
 // Shared by every home screen; there is only ever one at a time.
@@ -83,7 +82,7 @@ void VqHomeUi::update(float)
 
 void VqHomeUi::resetAnimate()
 {
-    VqAnimateFactory::sharedAnimateFactory()->loopEffect(pSignSprite, kSignReminderEffect, kSignReminderRest);
+    VqAnimateFactory::sharedAnimateFactory()->loopEffect(pSignSprite, VqEffectId::kSignReminder, kSignReminderRest);
 }
 
 void VqHomeUi::setButtonsEnable(bool enabled)
@@ -101,7 +100,7 @@ void VqHomeUi::onStartEvent(engine::Ref*)
     if (m_fire) m_fire->stopSystem();
     runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create(this, &VqHomeUi::onDelayEvent)));
     setButtonsEnable(false);
-    if (engine::Action* gunfire = VqAnimateFactory::sharedAnimateFactory()->getEffectById(kGunfireEffect, false))
+    if (engine::Action* gunfire = VqAnimateFactory::sharedAnimateFactory()->getEffectById(VqEffectId::kGunfire, false))
         m_gunSprite->runAction(gunfire);
     m_gunSprite->setVisible(true);
     schedule(&VqHomeUi::playGunSoundEff, 0.125f);

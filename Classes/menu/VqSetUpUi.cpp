@@ -27,9 +27,7 @@ VqSetUpUi* VqSetUpUi::getInstance()
 bool VqSetUpUi::init()
 {
     if (!engine::Layer::init()) return false;
-    setTouchPriority(kTouchPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    vqClaimEveryTouch(this, kTouchPriority);
     return true;
 }
 

@@ -19,9 +19,7 @@ VqTip3Ui* VqTip3Ui::create()
 bool VqTip3Ui::init()
 {
     if (!Layer::init()) return false;
-    setTouchPriority(kVqGuideTouchPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    vqClaimEveryTouch(this, kVqGuideTouchPriority);
     if (engine::Sprite* picture = engine::Sprite::create(VqResourcePaths::kLockedChapterTip)) {
         picture->setPosition(400, 225);
         addChild(picture);

@@ -31,9 +31,7 @@ VqPreGameUI* VqPreGameUI::create()
 bool VqPreGameUI::init()
 {
     if (!Layer::init()) return false;
-    setTouchPriority(kVqScreenTouchPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    vqClaimEveryTouch(this);
     setKeypadEnabled(true);
     return true;
 }

@@ -44,9 +44,7 @@ bool VqShopUi::init()
     }
     addChild(m_closeMenu, 10);
 
-    setTouchPriority(kVqScreenTouchPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    vqClaimEveryTouch(this);
     return true;
 }
 

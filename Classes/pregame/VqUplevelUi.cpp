@@ -19,7 +19,6 @@
 namespace {
 
 const char* const kSource = "Classes/pregame/VqUplevelUi";
-const char* const kSaveName = "user.sys";
 constexpr int kGuideZ = 100;   // above the focus frame and everything else of the panel
 
 // The layout names the nine level labels with one odd spelling ("pthree..."); kept as written.
@@ -170,7 +169,7 @@ void VqUplevelUi::updateUpLevel()
 void VqUplevelUi::calcUpLevel(int)
 {
     if (VqPlayerInfo* player = profile()) player->updateInfo();
-    VqSaveFile::shareSaveFile()->writePlayerInfo(kSaveName);
+    VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
 }
 
 void VqUplevelUi::selectItem(unsigned item)

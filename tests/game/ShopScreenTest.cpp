@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,14 +10,13 @@
 #include "data/VqResourcePaths.h"
 #include "ui/VqShortTip.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/Image.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "support/GameFixture.h"
+#include "support/OffscreenCanvas.h"
 
 namespace {
 
@@ -184,21 +182,17 @@ TEST_F(ShopCampaignTest, AnEvenTableFillsEveryRow)
         EXPECT_EQ(row->getIsOne(), row->getTwoGoods() == nullptr);
 }
 
-// Draws the shop on the offscreen canvas; with OUTPOST_SCREENSHOTS set to a folder the picture is
-// written there for a look by eye.
+// Draws the shop on the offscreen canvas.
 class ShopScreenshotTest : public ShopCampaignTest {
 protected:
-    ShopScreenshotTest() { engine::Director::shared()->setRenderBackend(engine::createSdlOffscreenBackend()); }
+    OffscreenCanvas canvas;
 };
 
 TEST_F(ShopScreenshotTest, GoodsAndTheirButtonsDoNotCoverEachOther)
 {
     open();
     tick();
-    drawFrame();
-    engine::Image canvas;
-    ASSERT_TRUE(engine::Director::shared()->getRenderBackend().readCanvas(canvas));
-    if (const char* folder = std::getenv("OUTPOST_SCREENSHOTS")) canvas.savePng(std::string(folder) + "/shop.png");
+    canvas.capture("shop");
     for (unsigned r = 0; r < shop->getRows().size(); ++r) {
         VqShopInfoCell* shown = cell(r);
         ASSERT_NE(shown, nullptr);

@@ -14,6 +14,7 @@
 #include "profile/VqSaveFile.h"
 #include "engine/base/Ref.h"
 #include "support/FightScenario.h"
+#include "support/ProfileFiles.h"
 #include "support/HostProcess.h"
 
 namespace {
@@ -127,12 +128,11 @@ TEST_F(MenuAnswersTest, TheShopShowsEveryEntryWithItsBuyButton)
 TEST_F(MenuAnswersTest, TheHomeScreenShowsTheGoldDiamondsAndBombsTheProfileHolds)
 {
     const auto dir = runDirectory(scratch, "purse");
-    PLAYER_LOCAL_INFO purse = *VqPlayerInfo::create()->getLocalInfo();   // a new player's values
-    engine::AutoreleasePool::shared().drain();
-    purse.mGold = 1234;
-    purse.mDiamond = 37;
-    purse.mNBombNum = 4;
-    ASSERT_TRUE(VqSaveFile::writeFileAtomically((dir / "save" / "user.sys").string(), VqSaveFile::encode(purse)));
+    writeNewPlayerProfile(dir / "save" / "user.sys", [](PLAYER_LOCAL_INFO& purse) {
+        purse.mGold = 1234;
+        purse.mDiamond = 37;
+        purse.mNBombNum = 4;
+    });
     writeInput(dir / "input.txt", tap(10, 110, 300) + tap(40, 400, 115) + tap(70, 722, 392));
     const GameRun run = play(dir, 110, {"--input", (dir / "input.txt").string(), "--dump-tree", (dir / "start.json").string() + "@5",
                                         "--dump-tree", (dir / "home.json").string() + "@100"});

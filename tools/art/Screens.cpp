@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "art/ArtJob.h"
+#include "art/ArtShapes.h"
 #include "data/VqResourcePaths.h"
 
 namespace paths = VqResourcePaths;
@@ -269,7 +270,7 @@ Canvas turningRing(const Colour& colour)
     return c;
 }
 
-// The small marks beside the numbers: a crosshair for kills, a coin for gold.
+// The mark beside the kills: a crosshair (the gold has a coin).
 Canvas killMark()
 {
     Canvas c(36, 36);
@@ -305,17 +306,6 @@ Canvas diamondMark()
     c.fillOutlined(palette::playerLight, 2);
     c.polygon({{14, 3}, {18, 11}, {14, 25}});
     c.fill(palette::player);
-    return c;
-}
-
-Canvas coinMark()
-{
-    Canvas c(36, 36);
-    c.ellipse(18, 18, 15, 15);
-    c.fillOutlined(palette::gold, 2.5);
-    c.ellipse(18, 18, 10, 10);
-    c.stroke(palette::gold.shade(0.75), 2);
-    c.text("金", 18, 18, 13, palette::gold.shade(0.6), 0);
     return c;
 }
 
@@ -371,15 +361,14 @@ bool drawScreens(ArtJob& job)
         job.sample("screens", path);
     if (!shop.empty())
         job.sample("screens", paths::shopPicture(shop.front()));
-    ok = job.png(titleRibbon("胜利", palette::player), "res/ui/result/win_title.png") && ok;
-    ok = job.png(titleRibbon("失败", palette::fireRed.shade(0.8)), "res/ui/result/lose_title.png") && ok;
-    ok = job.png(titleRibbon("暂停", palette::steel), "res/ui/result/pause_title.png") && ok;
-    ok = job.png(turningRing(palette::gold), "res/ui/result/mofa.png") && ok;
-    ok = job.png(turningRing(palette::steel.shade(1.5)), "res/ui/result/mofa_grey.png") && ok;
-    ok = job.png(killMark(), "res/ui/result/kill.png") && ok;
-    ok = job.png(coinMark(), "res/ui/result/gold.png") && ok;
-
-    for (const char* path : {"res/ui/result/win_title.png", "res/ui/result/lose_title.png", "res/ui/result/mofa.png"})
+    ok = job.png(titleRibbon("胜利", palette::player), paths::kWinTitle) && ok;
+    ok = job.png(titleRibbon("失败", palette::fireRed.shade(0.8)), paths::kLoseTitle) && ok;
+    ok = job.png(titleRibbon("暂停", palette::steel), paths::kPauseTitle) && ok;
+    ok = job.png(turningRing(palette::gold), paths::kWinRing) && ok;
+    ok = job.png(turningRing(palette::steel.shade(1.5)), paths::kLoseRing) && ok;
+    ok = job.png(killMark(), paths::kKillsMark) && ok;
+    ok = job.png(coin(36, "金"), paths::kGoldMark) && ok;
+    for (const char* path : {paths::kWinTitle, paths::kLoseTitle, paths::kWinRing})
         job.sample("screens", path);
     return ok;
 }

@@ -113,6 +113,7 @@ int DesktopHost::run()
 
 void DesktopHost::configureEngine()
 {
+    engine::setLogVerbose(m_options.verbose);
     engine::FileUtils& files = engine::FileUtils::shared();
     files.setSearchPaths({m_options.resources});
     if (!m_options.saveDir.empty()) {
@@ -153,14 +154,21 @@ int DesktopHost::runHeadless()
     if (!launch()) return 1;
 
     while (!isFinished()) runFrame();
-    for (const auto* files : {&m_options.screenshots, &m_options.treeDumps})
-        for (const FrameFile& file : *files)
-            if (file.frame > m_frame)
-                engine::log("the run ended at frame %lu, before %s@%lu", m_frame, file.path.c_str(), file.frame);
-
     writeExitLine(stdout);
     std::fflush(stdout);
+    reportFilesNotReached();
     return m_fileFailed ? 1 : 0;
+}
+
+// A file asked for a frame the run never reached was not written: that is a failure too.
+void DesktopHost::reportFilesNotReached()
+{
+    for (const auto* files : {&m_options.screenshots, &m_options.treeDumps})
+        for (const FrameFile& file : *files)
+            if (file.frame > m_frame) {
+                engine::log("the run ended at frame %lu, before %s@%lu", m_frame, file.path.c_str(), file.frame);
+                m_fileFailed = true;
+            }
 }
 
 void DesktopHost::writeExitLine(std::FILE* out) const
@@ -311,6 +319,7 @@ int DesktopHost::runWindow()
         else SDL_Delay(1);
         m_needsRedraw = false;
     }
+    reportFilesNotReached();
     return m_fileFailed ? 1 : 0;
 }
 

@@ -44,6 +44,7 @@ private:
     void runFrame();                          // due input, one tick, due frame files
     void deliver(const InputEvent& event);
     void writeFrameFiles();
+    void reportFilesNotReached();
     bool isScreenshotDue() const;
     void handleEvent(const SDL_Event& event);
     void liveEvent(InputEvent::Type type, int windowX, int windowY);

@@ -3,6 +3,7 @@
 #include "battle/VqGameScene.h"
 #include "battle/fx/VqHuoXingFx.h"
 #include "menu/VqCopyUi.h"
+#include "ui/VqBackKey.h"
 #include "ui/VqCreate.h"
 #include "data/VqDBManager.h"
 #include "battle/screens/VqBattleScreenLoaders.h"
@@ -25,10 +26,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
-namespace {
-const char* const kSaveName = "user.sys";
-}
-
 engine::Scene* VqMainUi::scene()
 {
     engine::Scene* scene = engine::Scene::create();
@@ -46,54 +43,10 @@ bool VqMainUi::init()
     if (!Layer::init()) return false;
     setKeypadEnabled(true);
     VqDBManager::sharedDBManager();
-    VqSaveFile::shareSaveFile()->readPlayerInfo(kSaveName);
+    VqSaveFile::shareSaveFile()->readPlayerInfo(VqSaveFile::kProfileName);
     // A new calendar day starts the daily missions again; the profile is saved either way.
     if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) profile->checkNewDay();
     return true;
-}
-
-void VqMainUi::show(engine::Node* node)
-{
-    m_currentNode = node;
-    if (node) addChild(node);
-}
-
-void VqMainUi::pushNode(engine::Node* node)
-{
-    if (m_currentNode) {
-        m_nodeStack.push_back(m_currentNode);
-        removeChild(m_currentNode, true);
-    }
-    show(node);
-}
-
-void VqMainUi::popNode()
-{
-    if (m_currentNode) {
-        removeChild(m_currentNode, true);
-        m_currentNode = nullptr;
-    }
-    if (m_nodeStack.empty()) return;
-    engine::Ptr<engine::Node> top = m_nodeStack.back();
-    m_nodeStack.pop_back();
-    show(top);
-}
-
-void VqMainUi::replaceNode(engine::Node* node)
-{
-    if (m_currentNode) removeChild(m_currentNode, true);
-    m_currentNode = nullptr;
-    show(node);
-}
-
-void VqMainUi::runWithNode(engine::Node* node)
-{
-    show(node);
-}
-
-void VqMainUi::clearNode()
-{
-    m_nodeStack.clear();
 }
 
 engine::MenuHandler VqMainUi::resolveMenuHandler(engine::Ref*, const std::string&)
@@ -116,7 +69,9 @@ void VqMainUi::onLayoutLoaded(engine::Node*)
 
 void VqMainUi::keyBackClicked()
 {
-    androidExit();
+    // The dialog or screen on top goes back as its return button would; the home screen leaves
+    // the game. A root showing no screen at all still lets the player out.
+    if (!vqDeliverBackKey(this)) androidExit();
 }
 
 void vqRegisterGameLoaders(engine::NodeLoaderLibrary* library)

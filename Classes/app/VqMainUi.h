@@ -1,10 +1,8 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "ui/VqLayoutBinding.h"
-#include "app/VqNodeContainer.h"
-#include "engine/base/Ptr.h"
+#include "app/VqNodeStack.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -12,10 +10,10 @@ class Scene;
 }
 
 // The menu scene's root layer: loads the profile at start, installs the home screen and shows the
-// navigable screens one at a time. Owns the current screen and every stacked screen (one reference
-// each); the back key leaves the game through the host.
+// navigable screens one at a time, as its node stack. It holds the scene's back key and hands it
+// to the dialog or screen on top.
 class VqMainUi : public engine::Layer,
-                 public VqNodeContainer,
+                 public VqNodeStack,
                  public engine::LayoutHandlerResolver,
                  public engine::LayoutMemberBinder,
                  public engine::LayoutLoadedListener {
@@ -23,15 +21,6 @@ public:
     static engine::Scene* scene();   // a new menu scene read from "ccb/vq_main_ui.ccbi"
     static VqMainUi* create();
     bool init() override;
-
-    // Container
-    void replaceNode(engine::Node* node) override;
-    void runWithNode(engine::Node* node) override;
-    void pushNode(engine::Node* node) override;
-    void popNode() override;
-    void clearNode() override;
-    engine::Node* getCurrentNode() const override { return m_currentNode; }
-    std::size_t getStackSize() const { return m_nodeStack.size(); }
 
     // Layout
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;
@@ -41,13 +30,7 @@ public:
     void keyBackClicked() override;
 
 protected:
-    VqMainUi() = default;
-
-private:
-    void show(engine::Node* node);
-
-    engine::Ptr<engine::Node> m_currentNode;
-    std::vector<engine::Ptr<engine::Node>> m_nodeStack;   // oldest first
+    VqMainUi() : VqNodeStack(this) {}
 };
 
 VQ_SCREEN_LOADER(VqMainUi);

@@ -107,18 +107,18 @@ void VqSoundManager::unloadEff(const char* path)
 
 void VqSoundManager::stopMusic(bool release)
 {
-    engine::log("stopMusic ...... in...");
+    engine::logDebug("stopMusic ...... in...");
     engine::AudioEngine::shared().stopBackgroundMusic(release);
 }
 
 void VqSoundManager::pauseMusic()
 {
-    engine::log("pauseMusic ...... in...");
+    engine::logDebug("pauseMusic ...... in...");
     engine::AudioEngine::shared().stopBackgroundMusic(false);
 }
 
 void VqSoundManager::resumeMusic()
 {
-    engine::log("resumeMusic ...... in...");
+    engine::logDebug("resumeMusic ...... in...");
     playMusicById(kBattleMusic[engine::Random::shared().below(2)]);
 }

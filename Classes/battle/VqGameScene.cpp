@@ -6,7 +6,6 @@
 
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
-#include "battle/VqBattleNames.h"
 #include "battle/VqMap.h"
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqMonster.h"
@@ -17,6 +16,7 @@
 #include "battle/screens/VqPauseUi.h"
 #include "data/VqDBManager.h"
 #include "data/VqResourcePaths.h"
+#include "data/VqSoundIds.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
@@ -36,7 +36,6 @@
 namespace {
 
 const char* const kSource = "Classes/battle/VqGameScene";
-const char* const kSaveName = "user.sys";
 
 constexpr unsigned kFirstGate = 19201;
 constexpr int kPlayerTag = 1027;
@@ -72,10 +71,12 @@ std::string number(int value)
 engine::Scene* VqGameScene::getInstance()
 {
     engine::Scene* scene = engine::Scene::create();
-    if (VqGameScene* layer = vqReadScreen<VqGameScene, VqGameSceneLoader>("VqGameScene", "ccb/vq_game_scene.ccbi"))
+    if (VqGameScene* layer = vqReadScreen<VqGameScene, VqGameSceneLoader>("VqGameScene", VqResourcePaths::kBattleLayout))
         scene->addChild(layer);
     return scene;
 }
+
+VqGameScene::VqGameScene() : VqNodeStack(this) {}
 
 VqGameScene* VqGameScene::create()
 {
@@ -101,49 +102,6 @@ void VqGameScene::onExit()
     m_bullets.clear();
     m_skills.clear();
     Layer::onExit();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Container: dialogs shown over the fight
-
-void VqGameScene::pushNode(engine::Node* node)
-{
-    if (m_currentNode) {
-        m_nodeStack.push_back(m_currentNode);
-        removeChild(m_currentNode, true);
-    }
-    m_currentNode = node;
-    if (node) addChild(node);
-}
-
-void VqGameScene::popNode()
-{
-    if (m_currentNode) {
-        removeChild(m_currentNode, true);
-        m_currentNode = nullptr;
-    }
-    if (m_nodeStack.empty()) return;
-    m_currentNode = m_nodeStack.back();
-    m_nodeStack.pop_back();
-    addChild(m_currentNode);
-}
-
-void VqGameScene::replaceNode(engine::Node* node)
-{
-    if (m_currentNode) removeChild(m_currentNode, true);
-    m_currentNode = node;
-    if (node) addChild(node);
-}
-
-void VqGameScene::runWithNode(engine::Node* node)
-{
-    m_currentNode = node;
-    if (node) addChild(node);
-}
-
-void VqGameScene::clearNode()
-{
-    m_nodeStack.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -216,7 +174,8 @@ void VqGameScene::setUpFight()
         addChild(pUINode);
     }
 
-    VqSoundManager::shareSoundManager()->playMusicById(VqBattleSound::kBattleMusicFirst + engine::Random::shared().next() % 2);
+    const bool secondMusic = engine::Random::shared().next() % 2 == 1;
+    VqSoundManager::shareSoundManager()->playMusicById(secondMusic ? VqSound::kBattleMusicB : VqSound::kBattleMusicA);
 
     VqLocalGateInfo* gate = VqGameManager::sharedGameManager()->getGateInfo();
     if (!gate) {
@@ -279,7 +238,7 @@ void VqGameScene::setUpFight()
 
     VqPlayerInfo* player = profile();
     if (player && player->getStep() == 0 && VqGameManager::sharedGameManager()->getGateId() == kFirstGate)
-        if (VqGuideUi* guide = VqGuideUi::getInstance("ccb/vq_guide1_ui.ccbi")) pUINode->addChild(guide);
+        if (VqGuideUi* guide = VqGuideUi::getInstance(VqResourcePaths::kBattleGuideLayout)) pUINode->addChild(guide);
 
     // Rage joins the fight later: its bar, button and sparkles stay out of sight.
     if (pBaoBar) pBaoBar->setVisible(false);
@@ -484,7 +443,7 @@ void VqGameScene::showTip(int tag, const char* picture, float height)
     tip->setPosition(400, height);
     pUINode->addChild(tip, 0, tag);
     tip->runAction(engine::Sequence::create(engine::MoveBy::create(0.1f, {0, 24}), engine::DelayTime::create(0.3f),
-                                            engine::FadeOut::create(0.1f), engine::CallFuncN::create(this, &VqGameScene::jumpNumsCb)));
+                                            engine::FadeOut::create(0.1f), engine::CallFuncN::create([](engine::Node* node) { node->removeFromParent(); })));
 }
 
 void VqGameScene::stopMonsterMoveAndAttack(bool sparesBosses)
@@ -513,8 +472,8 @@ void VqGameScene::onPauseEvent(engine::Ref*)
     if (engine::Director::shared()->isPaused()) return;   // already paused: a guide or the dialog is open
     VqSoundManager* sound = VqSoundManager::shareSoundManager();
     sound->mPriorityMode = false;
-    sound->playEffById(VqBattleSound::kClick);
-    VqSaveFile::shareSaveFile()->writePlayerInfo(kSaveName);
+    sound->playEffById(VqSound::kClick);
+    VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
     engine::Director::shared()->pause();
     if (VqPauseUi* pause = VqPauseUi::getInstance()) pause->showDialog(this);
     // The back key that closes the dialog reaches this layer too: it listens again once the fight

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/VqNodeContainer.h"
+#include "app/VqNodeStack.h"
 #include "battle/VqActorList.h"
 #include "battle/VqFightView.h"
 #include "data/VqRecords.h"
@@ -36,7 +36,7 @@ class VqSkill;
 // (countdown, waves, end checks, outcome), VqGameSceneFiring.cpp (touches, trigger, volleys, weapon
 // switching).
 class VqGameScene : public engine::Layer,
-                    public VqNodeContainer,
+                    public VqNodeStack,
                     public engine::LayoutHandlerResolver,
                     public engine::LayoutMemberBinder,
                     public engine::LayoutLoadedListener {
@@ -45,14 +45,6 @@ public:
     static VqGameScene* create();
     bool init() override;
     void onExit() override;                // leaving the tree ends the fight: lists emptied, timers stopped
-
-    // Container (dialogs shown over the fight)
-    void replaceNode(engine::Node* node) override;
-    void runWithNode(engine::Node* node) override;
-    void pushNode(engine::Node* node) override;
-    void popNode() override;
-    void clearNode() override;
-    engine::Node* getCurrentNode() const override { return m_currentNode; }
 
     // Layout
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;
@@ -109,7 +101,7 @@ public:
     void touchEnded(engine::Touch* touch) override;
 
 protected:
-    VqGameScene() = default;
+    VqGameScene();   // its node stack holds the dialogs shown over the fight
 
 private:
     // Set-up and HUD (VqGameScene.cpp)
@@ -130,6 +122,7 @@ private:
     void stopFiring();
     void onWinEvent();
     void onLoseEvent();
+    void showGold();
     void switchPriorityOnFor(float seconds);
 
     // Firing (VqGameSceneFiring.cpp)
@@ -145,7 +138,6 @@ private:
     void updateFireInterval();
     void updateCurWeaponSIcon();
     void popDialogueUpdate(engine::Node* node, void* data);
-    void jumpNumsCb(engine::Node* node);
 
     // Bound from the layout
     engine::Ptr<engine::Node> pUINode, pGameNode, pCurWeaponIcon;
@@ -155,10 +147,6 @@ private:
     engine::Ptr<engine::MenuItemSprite> pBaoButton;
     engine::Ptr<engine::Label> pGoldNumLabel, pHpLabel, pHeDanCountLabel;
     engine::Ptr<engine::ParticleSystem> pBaoFx, pSkillOneFx, pSkillTwoFx, pSkillThreeFx;
-
-    // Container
-    engine::Ptr<engine::Node> m_currentNode;
-    std::vector<engine::Ptr<engine::Node>> m_nodeStack;
 
     // The fight
     engine::Ptr<VqMap> m_map;

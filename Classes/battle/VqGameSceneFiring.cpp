@@ -1,17 +1,18 @@
 #include "battle/VqGameScene.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/VqSoundManager.h"
-#include "battle/VqBattleNames.h"
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqWeapon.h"
 #include "battle/fx/VqEffect.h"
+#include "battle/fx/VqGoldFigure.h"
 #include "battle/rules/VqShotPatterns.h"
 #include "data/VqDBManager.h"
+#include "data/VqEffectIds.h"
 #include "data/VqResourcePaths.h"
+#include "data/VqSoundIds.h"
 #include "data/VqTextHelper.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
@@ -19,7 +20,6 @@
 #include "engine/base/Random.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -31,7 +31,6 @@ constexpr double kMuzzleBeyondWeapon = 20;
 constexpr int kBulletZ = 1028;
 constexpr int kRecoilTag = 0x7e01;
 constexpr int kDialogueTag = 0x7e02;
-constexpr unsigned kWeaponChangeEffect = 20013;
 constexpr unsigned kFanWeapons[] = {10003, 10013};
 constexpr float kSpeedUpFactor = 1.5f;
 
@@ -79,7 +78,7 @@ bool VqGameScene::touchBegan(engine::Touch* touch)
     // Arming and casting a ready skill join the fight later; a ready button waits for them.
     if (m_touchedSkill >= 0 && m_player->analysisSkillCondition(m_touchedSkill)) return true;
 
-    VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kSkillNotReady);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kSkillNotReady);
     VqPlayerInfo* player = profile();
     if (m_touchedSkill == 2 && player && player->getLocalInfo()->mNBombNum == 0) {
         resetProgressAnimate(2);
@@ -138,7 +137,7 @@ void VqGameScene::updateBullet(float)
         player->addGold(-weapon->mGoldCost);
         showGoldCost(weapon->mGoldCost);
     }
-    VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kShotFirst + static_cast<unsigned>(weapon->mSoundIdx));
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::weaponShot(weapon->mSoundIdx));
     const unsigned bursts = std::max(1u, weapon->mBurstNum);
     unschedule(&VqGameScene::updateNextBullet);
     schedule(&VqGameScene::updateNextBullet, m_player->getWeapon()->getFireInterval() / static_cast<float>(bursts));
@@ -212,21 +211,8 @@ void VqGameScene::updateWeaponAnimate()
 
 void VqGameScene::showGoldCost(int cost)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "-%d$", cost);
-    engine::LabelBMFont* label = engine::LabelBMFont::create(text, VqResourcePaths::kNumberFont);
-    if (!label || !pUINode) return;
-    label->setScale(0.5f);
-    label->setPosition(m_player->getPosition());
-    pUINode->addChild(label);
     const float height = 100.0f + static_cast<float>(engine::Random::cosmetic().next() % 48);
-    label->runAction(engine::Sequence::create(engine::JumpBy::create(0.5f, {-120, -50}, height, 1),
-                                              engine::CallFuncN::create(this, &VqGameScene::jumpNumsCb)));
-}
-
-void VqGameScene::jumpNumsCb(engine::Node* node)
-{
-    if (node) node->removeFromParent();
+    vqFlyGoldFigure(pUINode, m_player->getPosition(), -cost, engine::JumpBy::create(0.5f, {-120, -50}, height, 1));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -269,7 +255,7 @@ void VqGameScene::changeWeaponTo(int index)
     PLAYER_LOCAL_INFO& info = *profile()->getLocalInfo();
     m_weaponIndex = index;
     if (index >= 0) info.mCurWeaponIdx = index;
-    VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kWeaponChange);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kWeaponChange);
     const unsigned weaponId = index >= 0 ? info.mFightWeapons[static_cast<std::size_t>(index)] : VqPlayerInfo::kStartingWeaponId;
     VqWeapon* weapon = m_player ? m_player->getWeapon() : nullptr;
     if (!weapon) return;
@@ -277,7 +263,7 @@ void VqGameScene::changeWeaponTo(int index)
         weapon->changeWeaponById(weaponId);
         setUpDialogue();
     }
-    if (VqEffect* effect = VqEffect::createEffect(this, {0, 0}, kWeaponChangeEffect)) weapon->addChild(effect);
+    if (VqEffect* effect = VqEffect::createEffect(this, {0, 0}, VqEffectId::kWeaponChange)) weapon->addChild(effect);
     updateFireInterval();
     updateCurWeaponSIcon();
 }

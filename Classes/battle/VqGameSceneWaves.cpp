@@ -5,7 +5,6 @@
 
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
-#include "battle/VqBattleNames.h"
 #include "battle/VqMap.h"
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
@@ -14,6 +13,7 @@
 #include "battle/screens/VqWinUi.h"
 #include "data/VqDBManager.h"
 #include "data/VqResourcePaths.h"
+#include "data/VqSoundIds.h"
 #include "engine/actions/ActionIntervals.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
@@ -22,7 +22,6 @@
 
 namespace {
 
-const char* const kSaveName = "user.sys";
 constexpr int kResultZ = 1028;
 constexpr float kTimeLineEndX = 593;
 constexpr float kEndDelay = 1.0f;        // seconds between the deciding moment and the result screen
@@ -81,12 +80,12 @@ void VqGameScene::update321(float)
             pUINode->addChild(m_countdownSprite);
             m_countdownSprite->runAction(engine::ScaleBy::create(0.5f, 0.5f));
         }
-        sound->playEffById(VqBattleSound::kCountdownGo - static_cast<unsigned>(m_countdown));
+        sound->playEffById(VqSound::countdownNumber(m_countdown));
     }
     if (--m_countdown < 0) {
         m_countdown = 3;
         unschedule(&VqGameScene::update321);
-        sound->playEffById(VqBattleSound::kCountdownGo);
+        sound->playEffById(VqSound::kCountdownGo);
     }
 }
 
@@ -104,7 +103,7 @@ void VqGameScene::updateWave(float dt)
     fight->setCurrentWaveNo(waveNo + 1);
     if (waveNo + 1 == kThirdWave) {
         switchPriorityOnFor(kPriorityTime);
-        VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kThirdWave);
+        VqSoundManager::shareSoundManager()->playEffById(VqSound::kWaveAlarm);
     }
     if (wave) {
         setEnemyByWave(*wave->getLocalInfo());
@@ -166,6 +165,11 @@ void VqGameScene::updateSorF(float dt)
             return;
         }
     }
+    showGold();
+}
+
+void VqGameScene::showGold()
+{
     if (pGoldNumLabel)
         if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) {
             char text[16];
@@ -199,8 +203,8 @@ void VqGameScene::onWinEvent()
     const VqFightScore score = m_player ? vqScoreForHitPoints(m_player->getCurrentHP(), m_player->getTotleHP())
                                         : VqFightScore{GATE_SCORE_F, 0};
     if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) profile->updateGateInfo(fight->getGateId(), score.grade);
-    VqSaveFile::shareSaveFile()->writePlayerInfo(kSaveName);
-    VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kWin);
+    VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kWin);
     switchPriorityOnFor(kPriorityTime);
 
     m_result = VqFightView::Result::Win;
@@ -211,6 +215,7 @@ void VqGameScene::onWinEvent()
         win->setGameResult(static_cast<unsigned>(std::max(0, fight->m_killNum)), static_cast<unsigned>(score.gold));
         if (pUINode) pUINode->addChild(win, kResultZ);
     }
+    showGold();   // the victory has paid its gold
 }
 
 void VqGameScene::onLoseEvent()
@@ -222,7 +227,7 @@ void VqGameScene::onLoseEvent()
         if (pUINode) pUINode->addChild(lose, kResultZ);
         lose->setGameResult(static_cast<unsigned>(std::max(0, VqGameManager::sharedGameManager()->m_killNum)));
     }
-    VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kLose);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kLose);
     switchPriorityOnFor(kPriorityTime);
     for (const engine::Ptr<VqMonster>& monster : m_monsters.snapshot()) monster->stopMoveAndAttack();
 }

@@ -15,6 +15,14 @@ inline std::string format(const char* pattern, int a, int b = 0, int c = 0)
     return buffer;
 }
 
+// A sheet's texture: the sheet's path with ".png" for its ending.
+inline std::string sheetTexture(const std::string& sheet)
+{
+    const std::size_t dot = sheet.rfind('.'), slash = sheet.rfind('/');
+    const bool hasEnding = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    return (hasEnding ? sheet.substr(0, dot) : sheet) + ".png";
+}
+
 // ---- Names built from numbers: printf patterns, and the functions that fill them ----
 
 // Weapons (the record's mResId n, or mNameResId for the name picture)
@@ -165,12 +173,20 @@ constexpr const char* kMissionDoneMark = "res/ui/ui_5/g.png";
 constexpr const char* kSignedStamp = "res/ui/ui_5/ylq.png";
 constexpr const char* kAboutPage = "res/ui/about.png";
 constexpr const char* kLockedChapterTip = "res/ui/22.png";
+// Short tips, a line over the screen for a moment: too little gold, no page of other games, no
+// buying in this edition.
+constexpr const char* kNoGoldTip = "res/ui/tip/no_gold.png";
+constexpr const char* kNoMoreGamesTip = "res/ui/tip/no_more_games.png";
+constexpr const char* kNotForSaleTip = "res/ui/tip/not_for_sale.png";
 // A gate's grade badge; the result screens show them too.
 constexpr const char* kGradeS = "res/qita/s.png";
 constexpr const char* kGradeA = "res/qita/a.png";
 constexpr const char* kGradeB = "res/qita/b.png";
 constexpr const char* kGradeC = "res/qita/c.png";
 constexpr const char* kGradeF = "res/qita/f.png";
+inline constexpr const char* kGradePictures[] = {kGradeS, kGradeA, kGradeB, kGradeC, kGradeF};
+// The badge of grade 1 (S) to 5 (F); null for any other number.
+inline const char* gradePicture(unsigned grade) { return grade >= 1 && grade <= 5 ? kGradePictures[grade - 1] : nullptr; }
 
 // The battle's pictures: banners, marks and bars, the rage strike's stamps, the feedback tips.
 constexpr const char* kTapHint = "res/ui/dianji.png";
@@ -197,11 +213,38 @@ constexpr const char* kShieldIcon = "res/effect/20119.png";
 constexpr const char* kDodgeTip = "res/effect/20120.png";
 constexpr const char* kNoDamageTip = "res/effect/20121.png";
 
+// The battle's layouts name these; the art generator draws them. The HUD's:
+constexpr const char* kSkillStrikeButton = "res/ui/battle/skill_strike.png";
+constexpr const char* kSkillLineButton = "res/ui/battle/skill_line.png";
+constexpr const char* kSkillBombButton = "res/ui/battle/skill_bomb.png";
+constexpr const char* kCooldownBar = "res/ui/battle/cooldown_bar.png";
+constexpr const char* kCooldownFrame = "res/ui/battle/cooldown_frame.png";
+constexpr const char* kGoldIcon = "res/ui/battle/gold_icon.png";
+constexpr const char* kHitPointsIcon = "res/ui/battle/hp_icon.png";
+constexpr const char* kBombIcon = "res/ui/battle/bomb_icon.png";
+constexpr const char* kTimeLine = "res/ui/battle/timeline.png";
+constexpr const char* kTimeLineMarker = "res/ui/battle/timeline_marker.png";
+constexpr const char* kWeaponHolder = "res/ui/battle/weapon_holder.png";
+constexpr const char* kRageButton = "res/ui/battle/rage_button.png";
+constexpr const char* kPlayerHealthBar = "res/ui/battle/player_blood.png";   // the weapon screen's bars too
+constexpr const char* kPlayerHealthFrame = "res/ui/battle/player_blood_frame.png";
+constexpr const char* kRageBar = "res/ui/battle/rage_bar.png";
+constexpr const char* kRageFrame = "res/ui/battle/rage_frame.png";
+// The victory, defeat and pause screens':
+constexpr const char* kWinTitle = "res/ui/result/win_title.png";
+constexpr const char* kLoseTitle = "res/ui/result/lose_title.png";
+constexpr const char* kPauseTitle = "res/ui/result/pause_title.png";
+constexpr const char* kWinRing = "res/ui/result/mofa.png";
+constexpr const char* kLoseRing = "res/ui/result/mofa_grey.png";
+constexpr const char* kKillsMark = "res/ui/result/kill.png";
+constexpr const char* kGoldMark = "res/ui/result/gold.png";
+
 inline constexpr const char* kFixedPictures[] = {
     kCloseButton, kCloseButtonPressed, kBuyButton, kBuyButtonPressed, kEquipButton, kEquipButtonPressed,
     kEquipButtonDisabled, kUnloadButton, kUnloadButtonPressed, kEquippedButton, kWeaponMarker,
     kQualityFrames[0], kQualityFrames[1], kQualityFrames[2], kQualityFrames[3], kQualityFrames[4],
     kChapterFrame, kChapterLock, kMissionDoneMark, kSignedStamp, kAboutPage, kLockedChapterTip,
+    kNoGoldTip, kNoMoreGamesTip, kNotForSaleTip,
     kGradeS, kGradeA, kGradeB, kGradeC, kGradeF,
     kTapHint, kSupplyParachute, kGirlParachute, kSupplyBanner, kAlliesBanner, kRageBanner,
     kRageStamps[0], kRageStamps[1], kRageStamps[2], kRageStamps[3],
@@ -209,10 +252,15 @@ inline constexpr const char* kFixedPictures[] = {
     kPlayerHalo, kSmallAimMark, kLargeAimMark, kMonsterHealthBar, kBossHealthBar, kBossHealthFrame,
     kHurtStainLeft, kHurtStainRight, kMuzzleFlash, kHeadshotTip, kShadow, kRapidFireIcon, kShieldIcon,
     kDodgeTip, kNoDamageTip,
+    kSkillStrikeButton, kSkillLineButton, kSkillBombButton, kCooldownBar, kCooldownFrame, kGoldIcon,
+    kHitPointsIcon, kBombIcon, kTimeLine, kTimeLineMarker, kWeaponHolder, kRageButton, kPlayerHealthBar,
+    kPlayerHealthFrame, kRageBar, kRageFrame,
+    kWinTitle, kLoseTitle, kPauseTitle, kWinRing, kLoseRing, kKillsMark, kGoldMark,
 };
 
 // Sheets: the bullets' frames are their records' (bulletFrame), the blood's bloodFrame.
 constexpr const char* kBulletSheet = "res/bullet/bullet.plist";
+constexpr int kThrownShellBullet = 10117;   // the bullet frame a monster's thrown skill shows: a glowing shell
 constexpr const char* kBloodSheet = "res/effect/xue.plist";
 inline constexpr const char* kFixedSheets[] = {kBulletSheet, kBloodSheet};
 
@@ -237,9 +285,16 @@ constexpr const char* kUplevelLayout = "ccb/vq_uplevel_node.ccbi";
 constexpr const char* kShopLayout = "ccb/vq_shop_ui.ccbi";
 constexpr const char* kWeaponGuideLayout = "ccb/vq_guide6_ui.ccbi";
 constexpr const char* kUplevelGuideLayout = "ccb/vq_guide7_ui.ccbi";
+constexpr const char* kBattleLayout = "ccb/vq_game_scene.ccbi";
+constexpr const char* kBattleGuideLayout = "ccb/vq_guide1_ui.ccbi";   // the first gate's
+constexpr const char* kWinLayout = "ccb/vq_win_ui.ccbi";
+constexpr const char* kLoseLayout = "ccb/vq_lose_ui.ccbi";
+constexpr const char* kPauseLayout = "ccb/vq_pause_ui.ccbi";
+constexpr const char* kHitSparkLayout = "ccb/vq_test_ui.ccbi";   // the spark over a hit
 inline constexpr const char* kLayouts[] = {
     kMainLayout, kHomeLayout,    kMapLayout,    kCopyLayout,    kGateLayout, kMissionLayout,     kSetUpLayout,
     kSignLayout, kPreGameLayout, kWeaponLayout, kUplevelLayout, kShopLayout, kWeaponGuideLayout, kUplevelGuideLayout,
+    kBattleLayout, kBattleGuideLayout, kWinLayout, kLoseLayout, kPauseLayout, kHitSparkLayout,
 };
 
 } // namespace VqResourcePaths

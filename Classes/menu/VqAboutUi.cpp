@@ -1,6 +1,7 @@
 #include "menu/VqAboutUi.h"
 
 #include "ui/VqCreate.h"
+#include "ui/VqLayoutBinding.h"
 #include "app/VqSoundManager.h"
 #include "data/VqSoundIds.h"
 #include "data/VqResourcePaths.h"
@@ -42,9 +43,7 @@ bool VqAbout::init()
         menu->setPosition(kClosePosition);
         addChild(menu, 1);
     }
-    setTouchPriority(kTouchPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    vqClaimEveryTouch(this, kTouchPriority);
     return true;
 }
 
@@ -60,6 +59,11 @@ void VqAbout::setShow(engine::Sprite* sprite)
 void VqAbout::showDialog(engine::Node* parent)
 {
     if (parent) parent->addChild(this);
+}
+
+void VqAbout::onBackKeyEvent()
+{
+    onCloseEvent(this);
 }
 
 void VqAbout::onCloseEvent(engine::Ref*)

@@ -10,6 +10,7 @@
 #include "menu/VqMissionUi.h"
 #include "data/VqResourcePaths.h"
 #include "app/VqSoundManager.h"
+#include "data/VqEffectIds.h"
 #include "data/VqSoundIds.h"
 #include "menu/VqTip3Ui.h"
 #include "engine/scene/Director.h"
@@ -20,7 +21,6 @@
 namespace {
 
 const char* const kSource = "Classes/menu/VqCopyUi";
-constexpr unsigned kMissionReminderEffect = 42004;
 constexpr float kTapDistance = 5;
 constexpr float kPageDragDistance = 50;
 constexpr float kSnapDuration = 0.2f;
@@ -48,9 +48,7 @@ bool VqCopyUi::init()
 {
     if (!Layer::init()) return false;
     // Below the screen's own buttons (-128): they answer first.
-    setTouchPriority(0);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    vqClaimEveryTouch(this, 0);
     return true;
 }
 
@@ -217,7 +215,7 @@ void VqCopyUi::updateCopyIconSize(float)
 
 void VqCopyUi::resetAnimate()
 {
-    VqAnimateFactory::sharedAnimateFactory()->loopEffect(pMissionSprite, kMissionReminderEffect, 0);
+    VqAnimateFactory::sharedAnimateFactory()->loopEffect(pMissionSprite, VqEffectId::kMissionReminder, 0);
 }
 
 void VqCopyUi::touchEventAction(LsTouch* touch, int type)
@@ -244,6 +242,11 @@ void VqCopyUi::openCopy(int copyId)
 void VqCopyUi::showLockedTip()
 {
     if (VqTip3Ui* tip = VqTip3Ui::getInstance()) tip->showDialog(this);
+}
+
+void VqCopyUi::onBackKeyEvent()
+{
+    onReturnEvent(this);
 }
 
 void VqCopyUi::onReturnEvent(engine::Ref*)

@@ -7,6 +7,7 @@
 #include "data/VqResourcePaths.h"
 #include "app/VqSceneFlow.h"
 #include "app/VqSoundManager.h"
+#include "data/VqEffectIds.h"
 #include "data/VqSoundIds.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
@@ -17,7 +18,6 @@
 namespace {
 
 const char* const kSource = "Classes/menu/VqGateUi";
-constexpr unsigned kMissionReminderEffect = 42004;
 constexpr unsigned kButtonCount = 3;
 constexpr int kTitleTag = 10;   // badges use the tags of their button positions
 
@@ -50,13 +50,8 @@ engine::MenuItemImage* VqGateUi::getButtonByPosition(unsigned position) const
 
 const char* VqGateUi::badgePicture(int score)
 {
-    switch (score) {
-    case GATE_SCORE_S: return VqResourcePaths::kGradeS;
-    case GATE_SCORE_A: return VqResourcePaths::kGradeA;
-    case GATE_SCORE_B: return VqResourcePaths::kGradeB;
-    case GATE_SCORE_C: return VqResourcePaths::kGradeC;
-    default: return VqResourcePaths::kGradeF;
-    }
+    const char* badge = score > 0 ? VqResourcePaths::gradePicture(unsigned(score)) : nullptr;
+    return badge ? badge : VqResourcePaths::kGradeF;
 }
 
 void VqGateUi::onEnter()
@@ -115,7 +110,7 @@ void VqGateUi::showChapterTitle(int nameResId)
 
 void VqGateUi::resetAnimate()
 {
-    VqAnimateFactory::sharedAnimateFactory()->loopEffect(pMissionSprite, kMissionReminderEffect, 0);
+    VqAnimateFactory::sharedAnimateFactory()->loopEffect(pMissionSprite, VqEffectId::kMissionReminder, 0);
 }
 
 void VqGateUi::startGate(unsigned offset)
@@ -141,6 +136,11 @@ void VqGateUi::onMissionEvent(engine::Ref*)
 {
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     if (VqMissionUi* missions = VqMissionUi::getInstance()) missions->showDialog(this);
+}
+
+void VqGateUi::onBackKeyEvent()
+{
+    onReturnEvent(this);
 }
 
 void VqGateUi::onReturnEvent(engine::Ref*)

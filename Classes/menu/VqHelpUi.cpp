@@ -1,6 +1,7 @@
 #include "menu/VqHelpUi.h"
 
 #include "ui/VqCreate.h"
+#include "ui/VqLayoutBinding.h"
 #include "menu/VqHelpInfoCell.h"
 #include "data/VqResourcePaths.h"
 #include "app/VqSoundManager.h"
@@ -62,9 +63,7 @@ bool VqHelpUi::init()
     }
     addChild(m_closeMenu);
 
-    setTouchPriority(kTouchPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    vqClaimEveryTouch(this, kTouchPriority);
     return true;
 }
 
@@ -76,6 +75,11 @@ void VqHelpUi::showDialog(engine::Node* parent)
 VqHelpItem* VqHelpUi::getItem(unsigned index) const
 {
     return index < m_helpItems.size() ? m_helpItems[index].get() : nullptr;
+}
+
+void VqHelpUi::onBackKeyEvent()
+{
+    onReturnEvent(this);
 }
 
 void VqHelpUi::onReturnEvent(engine::Ref*)

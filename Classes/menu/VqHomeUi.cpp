@@ -9,12 +9,16 @@
 #include "menu/VqSetUpUi.h"
 #include "pregame/VqShopUi.h"
 #include "menu/VqSignUi.h"
+#include "data/VqDBManager.h"
+#include "ui/VqShortTip.h"
 #include "app/VqSoundManager.h"
-#include "data/VqSoundIds.h"
+#include "data/VqEffectIds.h"
 #include "data/VqResourcePaths.h"
+#include "data/VqSoundIds.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -22,9 +26,7 @@
 namespace {
 
 const char* const kSource = "Classes/menu/VqHomeUi";
-constexpr unsigned kSignReminderEffect = 42003;
 constexpr float kSignReminderRest = 2.0f;
-constexpr unsigned kGunfireEffect = 20046;
 constexpr int kLastShot = 3;   // four shots: the counter runs 1..4
 
 // Shared by every home screen; there is only ever one at a time.
@@ -61,17 +63,32 @@ void VqHomeUi::onEnter()
     m_fire->setPosition(400, 63);
     setButtonsEnable(true);
     resetAnimate();
+    scheduleUpdate();
+    update(0);
+}
+
+void VqHomeUi::update(float)
+{
+    VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
+    if (!profile) return;
+    const PLAYER_LOCAL_INFO& info = *profile->getLocalInfo();
+    const std::pair<engine::Label*, int> shown[] = {
+        {pGoldLabel, info.mGold}, {pDiamondLabel, info.mDiamond}, {pBombLabel, info.mNBombNum}};
+    for (const auto& [label, amount] : shown) {
+        const std::string text = std::to_string(amount);
+        if (label && label->getString() != text) label->setString(text);
+    }
 }
 
 void VqHomeUi::resetAnimate()
 {
-    VqAnimateFactory::sharedAnimateFactory()->loopEffect(pSignSprite, kSignReminderEffect, kSignReminderRest);
+    VqAnimateFactory::sharedAnimateFactory()->loopEffect(pSignSprite, VqEffectId::kSignReminder, kSignReminderRest);
 }
 
 void VqHomeUi::setButtonsEnable(bool enabled)
 {
-    for (engine::MenuItemImage* button : {pSetButton.get(), pHelpButton.get(), pExitButton.get(),
-                                          pStartButton.get(), pSignButton.get(), pShopButton.get()})
+    for (engine::MenuItemImage* button : {pSetButton.get(), pHelpButton.get(), pExitButton.get(), pStartButton.get(),
+                                          pSignButton.get(), pShopButton.get(), pAboutButton.get(), pMoreButton.get()})
         if (button) button->setEnabled(enabled);
 }
 
@@ -83,7 +100,7 @@ void VqHomeUi::onStartEvent(engine::Ref*)
     if (m_fire) m_fire->stopSystem();
     runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create(this, &VqHomeUi::onDelayEvent)));
     setButtonsEnable(false);
-    if (engine::Action* gunfire = VqAnimateFactory::sharedAnimateFactory()->getEffectById(kGunfireEffect, false))
+    if (engine::Action* gunfire = VqAnimateFactory::sharedAnimateFactory()->getEffectById(VqEffectId::kGunfire, false))
         m_gunSprite->runAction(gunfire);
     m_gunSprite->setVisible(true);
     schedule(&VqHomeUi::playGunSoundEff, 0.125f);
@@ -140,8 +157,14 @@ void VqHomeUi::onExitEvent(engine::Ref*)
     androidExit();
 }
 
+void VqHomeUi::onBackKeyEvent()
+{
+    onExitEvent(this);
+}
+
 void VqHomeUi::onAboutEvent(engine::Ref*)
 {
+    if (m_busy) return;
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     VqAbout* about = VqAbout::getInstance();
     if (!about) return;
@@ -152,7 +175,9 @@ void VqHomeUi::onAboutEvent(engine::Ref*)
 
 void VqHomeUi::onMoreGameEvent(engine::Ref*)
 {
-    androidMoreGame();
+    if (m_busy) return;
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
+    if (!androidMoreGame()) vqShowShortTip(VqResourcePaths::kNoMoreGamesTip);
 }
 
 // The shop opens over the home screen and closes with its own button.
@@ -187,7 +212,10 @@ bool VqHomeUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::N
         || vqBindMember(name, "pExitButton", node, pExitButton, kSource, __LINE__)
         || vqBindMember(name, "pMoreButton", node, pMoreButton, kSource, __LINE__)
         || vqBindMember(name, "pShopButton", node, pShopButton, kSource, __LINE__)
-        || vqBindMember(name, "pSignSprite", node, pSignSprite, kSource, __LINE__);
+        || vqBindMember(name, "pSignSprite", node, pSignSprite, kSource, __LINE__)
+        || vqBindMember(name, "pGoldLabel", node, pGoldLabel, kSource, __LINE__)
+        || vqBindMember(name, "pDiamondLabel", node, pDiamondLabel, kSource, __LINE__)
+        || vqBindMember(name, "pBombLabel", node, pBombLabel, kSource, __LINE__);
 }
 
 void VqHomeUi::onLayoutLoaded(engine::Node*)

@@ -36,9 +36,7 @@ VqMissionUi* VqMissionUi::getInstance()
 bool VqMissionUi::init()
 {
     if (!engine::Layer::init()) return false;
-    setTouchPriority(kVqScreenTouchPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    vqClaimEveryTouch(this);
     return true;
 }
 
@@ -134,7 +132,12 @@ void VqMissionUi::onPrizeEvent(engine::Ref*)
         info->addDiamond(kDiamondsPerMission);
     }
     if (pPrizeButton) pPrizeButton->setEnabled(false);
-    VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+    VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
+}
+
+void VqMissionUi::onBackKeyEvent()
+{
+    onReturnEvent(this);
 }
 
 void VqMissionUi::onReturnEvent(engine::Ref*)

@@ -27,9 +27,7 @@ VqSetUpUi* VqSetUpUi::getInstance()
 bool VqSetUpUi::init()
 {
     if (!engine::Layer::init()) return false;
-    setTouchPriority(kTouchPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    vqClaimEveryTouch(this, kTouchPriority);
     return true;
 }
 
@@ -113,6 +111,11 @@ void VqSetUpUi::onCloseSoundEvent(engine::Ref*)
     setShown(pSoundCloseButton, true);
     setShown(pSoundOpenButton, false);
     sound->setEffValue(1.0f);
+}
+
+void VqSetUpUi::onBackKeyEvent()
+{
+    onReturnEvent(this);
 }
 
 void VqSetUpUi::onReturnEvent(engine::Ref*)

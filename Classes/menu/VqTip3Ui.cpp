@@ -19,9 +19,7 @@ VqTip3Ui* VqTip3Ui::create()
 bool VqTip3Ui::init()
 {
     if (!Layer::init()) return false;
-    setTouchPriority(kVqGuideTouchPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    vqClaimEveryTouch(this, kVqGuideTouchPriority);
     if (engine::Sprite* picture = engine::Sprite::create(VqResourcePaths::kLockedChapterTip)) {
         picture->setPosition(400, 225);
         addChild(picture);
@@ -41,9 +39,19 @@ void VqTip3Ui::showDialog(engine::Node* parent)
 bool VqTip3Ui::touchBegan(engine::Touch* touch)
 {
     m_menuClaimed = m_menu && m_menu->touchBegan(touch);
+    close();
+    return true;
+}
+
+void VqTip3Ui::onBackKeyEvent()
+{
+    close();
+}
+
+void VqTip3Ui::close()
+{
     vqKeepUntilTickEnds(this);
     removeFromParent();
-    return true;
 }
 
 void VqTip3Ui::touchMoved(engine::Touch* touch)

@@ -44,9 +44,7 @@ bool VqShopUi::init()
     }
     addChild(m_closeMenu, 10);
 
-    setTouchPriority(kVqScreenTouchPriority);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
+    vqClaimEveryTouch(this);
     return true;
 }
 
@@ -72,6 +70,11 @@ void VqShopUi::onEnter()
 void VqShopUi::showDialog(engine::Node* parent)
 {
     vqShowDialog(this, parent);
+}
+
+void VqShopUi::onBackKeyEvent()
+{
+    onCloseEvent(this);
 }
 
 void VqShopUi::onCloseEvent(engine::Ref*)

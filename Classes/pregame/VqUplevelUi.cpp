@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ui/VqShortTip.h"
 #include "ui/VqCreate.h"
 #include "data/VqDBManager.h"
 #include "menu/VqGuideUi.h"
@@ -18,7 +19,6 @@
 namespace {
 
 const char* const kSource = "Classes/pregame/VqUplevelUi";
-const char* const kSaveName = "user.sys";
 constexpr int kGuideZ = 100;   // above the focus frame and everything else of the panel
 
 // The layout names the nine level labels with one odd spelling ("pthree..."); kept as written.
@@ -169,7 +169,7 @@ void VqUplevelUi::updateUpLevel()
 void VqUplevelUi::calcUpLevel(int)
 {
     if (VqPlayerInfo* player = profile()) player->updateInfo();
-    VqSaveFile::shareSaveFile()->writePlayerInfo(kSaveName);
+    VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
 }
 
 void VqUplevelUi::selectItem(unsigned item)
@@ -199,7 +199,8 @@ void VqUplevelUi::onGoldUpLevel(engine::Ref*)
     if (level >= kMaxLevel) return;   // the button is disabled there; a stray call changes nothing
     const int price = getUpLevelPrice(level);
     if (player->getGoldNum() < price) {
-        engine::log("gold is less");
+        engine::logDebug("gold is less");
+        vqShowShortTip(VqResourcePaths::kNoGoldTip);
         return;
     }
     player->addGold(-price);

@@ -169,11 +169,11 @@ engine::ActionInterval* VqAnimateFactory::getEffectById(unsigned effectId, bool)
 
 engine::Sprite* VqAnimateFactory::addSpriteFromPlist(const std::string& frameName, const std::string& plistPath)
 {
-    static const std::string kSheetEnding = "plist";
+    static const std::string kSheetEnding = ".plist";
     const bool named = plistPath.size() >= kSheetEnding.size() &&
                        plistPath.compare(plistPath.size() - kSheetEnding.size(), kSheetEnding.size(), kSheetEnding) == 0;
     if (named)
-        cache().addSpriteFramesWithFile(plistPath, plistPath.substr(0, plistPath.size() - kSheetEnding.size()) + "png");
+        cache().addSpriteFramesWithFile(plistPath, VqResourcePaths::sheetTexture(plistPath));
     else
         cache().addSpriteFramesWithFile(plistPath);
     // Callers add the sprite without checking: a missing frame shows nothing instead of stopping them.

@@ -35,6 +35,14 @@ class Sprite;
 constexpr int kVqScreenTouchPriority = -128;
 constexpr int kVqGuideTouchPriority = -130;
 
+// The layer claims every touch at `priority` and swallows it: nothing beneath answers.
+inline void vqClaimEveryTouch(engine::Layer* layer, int priority = kVqScreenTouchPriority)
+{
+    layer->setTouchPriority(priority);
+    layer->setSwallowsTouches(true);
+    layer->setTouchEnabled(true);
+}
+
 // Binds one layout member when its name is `wanted`: stores the node when it has the kind T, else
 // logs an assertion (source file, operation, line) and stores null. Answers whether the name matched.
 template <class T>

@@ -43,7 +43,7 @@ TEST_F(SaveToolTest, ADamagedFileDumpsWhatItHoldsAndFails)
     const auto dump = tool({"save", "dump", file()});
     EXPECT_EQ(dump.exitCode, 1);
     EXPECT_EQ(nlohmann::json::parse(dump.out)["mEquipWeapons"], nlohmann::json({10002, 10003}));
-    EXPECT_NE(dump.err.find("ends early (30 bytes)"), std::string::npos) << dump.err;
+    EXPECT_NE(dump.err.find("ends before the fields its counts announce (30 bytes)"), std::string::npos) << dump.err;
 }
 
 TEST_F(SaveToolTest, BadInvocationsAreRefused)

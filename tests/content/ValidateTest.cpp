@@ -52,7 +52,8 @@ TEST(Validate, ABrokenCopyFailsWithOneLinePerFault)
     replaceInFile(copy / "res/map/1.tmx", "<property name=\"roadId\" value=\"1\"/>", "<property name=\"roadId\" value=\"5\"/>");
     std::ofstream(copy / "ccb/broken.ccbi") << "VqHomeUi\n  Gizmo pos=1,2\n";
     // Families named outright by the game, not through a record: a banner picture, a boss's muzzle
-    // flash, a frame of the blood stains, and an effect the home screen plays by number.
+    // flash, a frame of the blood stains, an effect the home screen plays by number and a weapon's
+    // shot sound.
     fs::remove(copy / "res/qita/jls.png");
     fs::remove(copy / "res/boss/12118_huohua_00.png");
     replaceInFile(copy / "res/effect/xue.plist", "<key>xue_02.png</key>", "<key>stain.png</key>");
@@ -68,6 +69,9 @@ TEST(Validate, ABrokenCopyFailsWithOneLinePerFault)
         std::memcpy(effects.data() + at, &record, sizeof record);
     }
     std::ofstream(copy / "data/eff_binary", std::ios::binary) << effects;
+    // The rifle's shot, 80014 plus its mSoundIdx 2, loses its record (the id first, then the file).
+    const std::string rifleShot = std::string{'\x90', '\x38', '\x01', 0} + "80016.wav";
+    replaceInFile(copy / "data/sound_binary", rifleShot, std::string{'\x78', '\x3c', '\x01', 0} + "80016.wav");
 
     const host_process::Result run = validate(copy);
     fs::remove_all(copy);
@@ -81,6 +85,7 @@ TEST(Validate, ABrokenCopyFailsWithOneLinePerFault)
              "res/effect/xue.plist: no frame xue_02.png (blood on the screen)\n",
              "data/eff_binary: no record for effect 42004 (played by number)\n",
              "res/effect/42003.plist: effect 42003 claims 4294967295 frames, the sheet holds ",
+             "weapon 10002: mSoundIdx 2 names sound 80016, which the sound table does not hold\n",
          })
         EXPECT_NE(run.out.find(line), std::string::npos) << "missing: " << line << "in:\n" << run.out;
 }

@@ -8,6 +8,7 @@
 #include "battle/fx/VqHuoXingFx.h"
 #include "battle/fx/VqMsgTip.h"
 #include "battle/fx/VqSprayBlood.h"
+#include "data/VqEffectIds.h"
 #include "data/VqResourcePaths.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/LabelBMFont.h"
@@ -66,7 +67,7 @@ TEST_F(BattleEffectsTest, AOneShotEffectPlaysAtItsPointThenRemovesItself)
 
 TEST_F(BattleEffectsTest, TheCoinSpinsUntilItIsMovedToTheGoldCounterAndGoesThere)
 {
-    engine::Ptr<VqEffect> coin = VqEffect::createEffect(nullptr, {300, 200}, VqEffect::kCoinEffect);
+    engine::Ptr<VqEffect> coin = VqEffect::createEffect(nullptr, {300, 200}, VqEffectId::kCoin);
     layer->addChild(coin, 1026);
     engine::Sprite* sprite = onlySprite(coin);
     ASSERT_NE(sprite, nullptr);

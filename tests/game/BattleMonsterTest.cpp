@@ -12,7 +12,6 @@
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
-#include "engine/audio/RecordingBackend.h"
 #include "engine/scene/LabelBMFont.h"
 #include "profile/VqPlayerInfo.h"
 #include "support/BattleFixture.h"
@@ -45,14 +44,11 @@ protected:
     // dodges nor absorbs, so that only the monsters a test places act.
     void startQuietFight()
     {
-        ASSERT_NE(startFight(kTwoRoadGate), nullptr);
+        ASSERT_NE(startSteadyFight(kTwoRoadGate), nullptr);
         for (const engine::Ptr<VqMonster>& monster : scene()->getMonsterArray().snapshot()) {
             scene()->getMonsterArray().remove(monster);
             monster->removeFromParent();
         }
-        profile()->getLocalInfo()->mDodgeRate = 0;
-        profile()->getLocalInfo()->mAntiInjuryRate = 0;
-        recordedAudio().clear();
     }
 
     MONSTER_LOCAL_INFO& record(int speed, uint32_t range, int hp)
@@ -94,15 +90,6 @@ protected:
         scene()->getBulletArray().add(bullet);
         scene()->getGameNode()->addChild(bullet, 1028);
         return bullet;
-    }
-
-    int soundPlays(unsigned id) const
-    {
-        const std::string name = std::to_string(id) + ".wav";
-        int count = 0;
-        for (const engine::AudioCall& call : recordedAudio().effectPlays())
-            if (call.path.size() >= name.size() && call.path.compare(call.path.size() - name.size(), name.size(), name) == 0) ++count;
-        return count;
     }
 
     // The ticks, counted from now, at which the player lost hit points.
@@ -316,8 +303,8 @@ TEST_F(BattleMonsterTest, TwoBulletsInOneFrameKillItOnceWithItsRewards)
     EXPECT_EQ(profile()->getGoldNum(), gold + 8);
     EXPECT_EQ(profile()->getLocalInfo()->mKillOneNum, walkers + 1) << "a walker counts for the walker mission";
     EXPECT_LE(fight->m_headshotStreak, 1);
-    EXPECT_EQ(soundPlays(80011), 1) << "one death sound";
-    EXPECT_EQ(soundPlays(80049), 1) << "one coin sound";
+    EXPECT_EQ(timesPlayed("80011.wav"), 1) << "one death sound";
+    EXPECT_EQ(timesPlayed("80049.wav"), 1) << "one coin sound";
     EXPECT_EQ(int(scene()->getBulletArray().contains(first)) + int(scene()->getBulletArray().contains(second)), 1)
         << "the dead monster takes no second bullet";
 

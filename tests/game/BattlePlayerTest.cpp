@@ -9,7 +9,6 @@
 #include "battle/actors/VqSkill.h"
 #include "battle/actors/VqWeapon.h"
 #include "battle/fx/VqSprayBlood.h"
-#include "engine/audio/RecordingBackend.h"
 #include "engine/scene/Sprite.h"
 #include "profile/VqPlayerInfo.h"
 #include "support/BattleFixture.h"
@@ -24,10 +23,8 @@ protected:
 
     void startPlainFight()
     {
-        ASSERT_NE(startFight(kTwoRoadGate), nullptr);
-        PLAYER_LOCAL_INFO* info = profile()->getLocalInfo();
-        info->mDodgeRate = info->mAntiInjuryRate = info->mFireRate = 0;
-        recordedAudio().clear();
+        ASSERT_NE(startSteadyFight(kTwoRoadGate), nullptr);
+        profile()->getLocalInfo()->mFireRate = 0;
     }
 
     // The ticks, counted from now, after which a trigger pull waits for the next tick.
@@ -39,15 +36,6 @@ protected:
             if (scene()->isScheduled(&VqGameScene::updateBullet)) shots.push_back(t);
         }
         return shots;
-    }
-
-    int soundPlays(unsigned id) const
-    {
-        const std::string name = std::to_string(id) + ".wav";
-        int count = 0;
-        for (const engine::AudioCall& call : recordedAudio().effectPlays())
-            if (call.path.size() >= name.size() && call.path.compare(call.path.size() - name.size(), name.size(), name) == 0) ++count;
-        return count;
     }
 
     int bloodStains() const
@@ -170,22 +158,22 @@ TEST_F(BattlePlayerTest, AHurtPeriodCriesWarnsAndStainsTheScreenOnce)
     startPlainFight();
     player()->hurt(1);
     tick();
-    EXPECT_EQ(soundPlays(80027), 1);
-    EXPECT_EQ(soundPlays(80047), 1) << "the warning at the first hurt";
+    EXPECT_EQ(timesPlayed("80027.wav"), 1);
+    EXPECT_EQ(timesPlayed("80047.wav"), 1) << "the warning at the first hurt";
     EXPECT_EQ(bloodStains(), 0);
     tickSeconds(0.45f);
     EXPECT_EQ(bloodStains(), 3) << "one random stain and two edges, 0.4 s into the period";
 
     player()->hurt(1);   // within the period: it does not start a new one
     tickSeconds(1.0f);
-    EXPECT_EQ(soundPlays(80027), 1);
+    EXPECT_EQ(timesPlayed("80027.wav"), 1);
     EXPECT_EQ(bloodStains(), 3);
 
     tickSeconds(1.0f);   // the period is over
     player()->hurt(1);
     tickSeconds(0.5f);
-    EXPECT_EQ(soundPlays(80027), 2) << "a new period cries again";
-    EXPECT_EQ(soundPlays(80047), 1) << "the warning waits for ten seconds of hurt time";
+    EXPECT_EQ(timesPlayed("80027.wav"), 2) << "a new period cries again";
+    EXPECT_EQ(timesPlayed("80047.wav"), 1) << "the warning waits for ten seconds of hurt time";
 }
 
 TEST_F(BattlePlayerTest, CooldownsStartFullAndTickOncePerSecond)

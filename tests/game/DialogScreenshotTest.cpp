@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -11,26 +10,24 @@
 #include "menu/VqMissionUi.h"
 #include "menu/VqSetUpUi.h"
 #include "menu/VqSignUi.h"
+#include "profile/VqSignCycle.h"
 #include "app/VqSoundManager.h"
 #include "engine/platform/LocalClock.h"
-#include "engine/render/Image.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "support/GameFixture.h"
+#include "support/OffscreenCanvas.h"
 
 namespace {
 
 const engine::Color4B kGround{107, 143, 78, 255};
 
-// Draws each dialog over a plain bright screen on the offscreen canvas. With OUTPOST_SCREENSHOTS
-// set to a folder, the pictures are also written there for a look by eye.
+// Draws each dialog over a plain bright screen on the offscreen canvas.
 class DialogScreenshotTest : public GameFixture {
 protected:
     DialogScreenshotTest()
     {
-        engine::Director::shared()->setRenderBackend(engine::createSdlOffscreenBackend());
         engine::Scene* scene = engine::Scene::create();
         screen = engine::LayerColor::create(kGround);
         scene->addChild(screen);
@@ -47,20 +44,12 @@ protected:
     void capture(const std::string& name)
     {
         tick();
-        drawFrame();
-        ASSERT_TRUE(engine::Director::shared()->getRenderBackend().readCanvas(canvas));
-        if (const char* folder = std::getenv("OUTPOST_SCREENSHOTS")) canvas.savePng(std::string(folder) + "/" + name + ".png");
+        canvas.capture(name);
     }
+    engine::Color4B at(float x, float y) const { return canvas.at(x, y); }
 
-    engine::Color4B at(float x, float y) const
-    {
-        const int column = int(x), row = canvas.height - 1 - int(y);
-        const uint8_t* p = &canvas.rgba[(std::size_t(row) * canvas.width + column) * 4];
-        return {p[0], p[1], p[2], p[3]};
-    }
-
+    OffscreenCanvas canvas;
     engine::LayerColor* screen = nullptr;
-    engine::Image canvas;
 };
 
 TEST_F(DialogScreenshotTest, EveryDialogDimsTheScreenAndDrawsItsPanelAboveIt)
@@ -109,6 +98,7 @@ TEST_F(DialogScreenshotTest, TakenDaysAndTakenPrizesShowTheirMarksOnTop)
     PLAYER_LOCAL_INFO& info = *VqDBManager::sharedDBManager()->getPlayerInfo()->getLocalInfo();
     info.mSignDayIdx = 2;
     info.mIsSigned = 1;
+    info.mLastSignDate = VqSignCycle::dateWord(engine::LocalClock::shared().now());   // taken today
     engine::Ptr<VqSignUi> sign = VqSignUi::getInstance();
     sign->showDialog(screen);
     capture("sign-taken");

@@ -1,5 +1,3 @@
-#include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,8 +8,6 @@
 #include "data/VqDBManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/Image.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -19,16 +15,9 @@
 #include "engine/ui/MenuItem.h"
 #include "menu/VqSetUpUi.h"
 #include "support/GameFixture.h"
+#include "support/OffscreenCanvas.h"
 
 namespace {
-
-engine::Node* findNode(engine::Node* root, const std::function<bool(engine::Node*)>& wanted)
-{
-    if (wanted(root)) return root;
-    for (engine::Node* child : root->getChildren())
-        if (engine::Node* found = findNode(child, wanted)) return found;
-    return nullptr;
-}
 
 // The battle layer's own back key opens the pause, as the battle's does (counted here).
 class BackKeyLayer : public engine::Layer {
@@ -77,10 +66,7 @@ protected:
 
     void press(const std::string& handler)
     {
-        auto* item = dynamic_cast<engine::MenuItem*>(findNode(pause, [&](engine::Node* node) {
-            auto* item = dynamic_cast<engine::MenuItem*>(node);
-            return item && item->getSelectorName() == handler;
-        }));
+        engine::MenuItem* item = findButton(pause, handler);
         ASSERT_NE(item, nullptr) << handler;
         const engine::Rect box = item->worldBoundingBox();
         tap(box.midX(), box.midY());
@@ -174,11 +160,10 @@ TEST_F(PauseScreenTest, SettingsOpenInsideTheDialogAndTheFightStaysFrozen)
     EXPECT_EQ(underneath.presses, 0);
 }
 
-// The dialog drawn over a bright battlefield stand-in on the offscreen canvas (written to
-// OUTPOST_SCREENSHOTS when that names a folder).
+// The dialog drawn over a bright battlefield stand-in on the offscreen canvas.
 class PauseScreenLookTest : public GameFixture {
 protected:
-    PauseScreenLookTest() { engine::Director::shared()->setRenderBackend(engine::createSdlOffscreenBackend()); }
+    OffscreenCanvas canvas;
 };
 
 TEST_F(PauseScreenLookTest, ThePanelAndItsThreeButtonsStandOverTheDimmedFight)
@@ -191,14 +176,8 @@ TEST_F(PauseScreenLookTest, ThePanelAndItsThreeButtonsStandOverTheDimmedFight)
     runScene(scene);
     VqPauseUi::getInstance()->showDialog(field);
     tick();
-    drawFrame();
-    engine::Image canvas;
-    ASSERT_TRUE(engine::Director::shared()->getRenderBackend().readCanvas(canvas));
-    if (const char* folder = std::getenv("OUTPOST_SCREENSHOTS")) canvas.savePng(std::string(folder) + "/pause.png");
-    auto at = [&](float x, float y) {
-        const uint8_t* p = &canvas.rgba[(std::size_t(canvas.height - 1 - int(y)) * canvas.width + int(x)) * 4];
-        return engine::Color4B{p[0], p[1], p[2], p[3]};
-    };
+    canvas.capture("pause");
+    auto at = [&](float x, float y) { return canvas.at(x, y); };
     EXPECT_LT(at(4, 200).g, ground.g * 3 / 4) << "the fight beneath is dimmed";
     EXPECT_LT(at(4, 30).r, 160) << "and so is its HUD";
     EXPECT_LT(at(262, 90).r, 80) << "the slate panel";

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -9,8 +8,6 @@
 #include "pregame/VqPreGameUI.h"
 #include "pregame/VqUplevelUi.h"
 #include "pregame/VqWeaponUi.h"
-#include "engine/render/Image.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +15,7 @@
 #include "engine/ui/TableView.h"
 #include "pregame/AllEquipItem.h"
 #include "support/GameFixture.h"
+#include "support/OffscreenCanvas.h"
 
 namespace {
 
@@ -74,37 +72,28 @@ protected:
         tap(at.x, at.y);
     }
 
-    // Draws the screen on the offscreen canvas; kept as a PNG when OUTPOST_SCREENSHOTS names a folder.
-    void picture(const std::string& name)
-    {
-        drawFrame();
-        engine::Image canvas;
-        ASSERT_TRUE(engine::Director::shared()->getRenderBackend().readCanvas(canvas));
-        if (const char* folder = std::getenv("OUTPOST_SCREENSHOTS")) canvas.savePng(std::string(folder) + "/" + name + ".png");
-    }
-
     VqPlayerInfo* profile = nullptr;
     VqPreGameUI* screen = nullptr;
 };
 
 TEST_F(PreGameScreenTest, PicturesOfBothTabsDrawWithoutMissingPictures)
 {
-    engine::Director::shared()->setRenderBackend(engine::createSdlOffscreenBackend());
+    OffscreenCanvas canvas;
     profile->setStep(-1);
     open(19201);
     tick();
-    picture("pregame-weapon-guide");
+    canvas.capture("pregame-weapon-guide");
     tap(400, 240);
     tick();
-    picture("pregame-weapons");
+    canvas.capture("pregame-weapons");
     auto* weapons = dynamic_cast<VqWeaponUi*>(screen->getChildUi());
     ASSERT_NE(weapons, nullptr);
     weapons->getList()->setContentOffset(weapons->getList()->maxContainerOffset());
     tick();
-    picture("pregame-weapons-locked");
+    canvas.capture("pregame-weapons-locked");
     press(screen->getUpdateButton());
     tick(2);
-    picture("pregame-upgrade");
+    canvas.capture("pregame-upgrade");
     for (const char* fault : {"cannot load picture", "file not found", "layout "})
         EXPECT_FALSE(logged(fault)) << fault;
 }
@@ -125,9 +114,9 @@ TEST_F(PreGameScreenTest, TabsBuildAFreshScreenFromTheProfile)
     open(19201);
     engine::Ptr<VqWeaponUi> first(weaponScreen());
     ASSERT_TRUE(first);
-    // Select the third row and equip the first weapon, then leave the tab.
-    first->setWeaponTag(2);
-    profile->equipWeapon(10001);
+    // Select the second row and equip the weapon of the third, then leave the tab.
+    first->setWeaponTag(1);
+    profile->equipWeapon(10004);
 
     press(screen->getUpdateButton());
     tick();
@@ -146,7 +135,8 @@ TEST_F(PreGameScreenTest, TabsBuildAFreshScreenFromTheProfile)
     EXPECT_FALSE(screen->getWeaponButton()->isEnabled());
     EXPECT_TRUE(screen->getUpdateButton()->isEnabled());
     EXPECT_EQ(second->getWeaponTag(), 0u) << "the selection starts again on the first row";
-    EXPECT_TRUE(second->getItems()[0]->getCanEquip()) << "what the profile stores persists";
+    EXPECT_EQ(second->getItems()[2]->getLocalEquipInfo()->getLocalInfo()->mId, 10004);
+    EXPECT_TRUE(second->getItems()[2]->getCanEquip()) << "what the profile stores persists";
     EXPECT_EQ(playedSounds().back(), "80006.wav");
 }
 

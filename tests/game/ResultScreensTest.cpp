@@ -13,8 +13,6 @@
 #include "battle/screens/VqWinUi.h"
 #include "data/VqDBManager.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/Image.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -25,31 +23,11 @@
 #include "pregame/VqPreGameUI.h"
 #include "profile/VqSaveFile.h"
 #include "support/GameFixture.h"
+#include "support/OffscreenCanvas.h"
 
 namespace {
 
 constexpr int kResultZ = 1028;
-
-engine::Node* findNode(engine::Node* root, const std::function<bool(engine::Node*)>& wanted)
-{
-    if (wanted(root)) return root;
-    for (engine::Node* child : root->getChildren())
-        if (engine::Node* found = findNode(child, wanted)) return found;
-    return nullptr;
-}
-
-engine::Node* member(engine::Node* root, const std::string& name)
-{
-    return findNode(root, [&](engine::Node* node) { return node->getMemberName() == name; });
-}
-
-engine::MenuItem* button(engine::Node* root, const std::string& handler)
-{
-    return dynamic_cast<engine::MenuItem*>(findNode(root, [&](engine::Node* node) {
-        auto* item = dynamic_cast<engine::MenuItem*>(node);
-        return item && item->getSelectorName() == handler;
-    }));
-}
 
 // The pictures shown inside a grade holder.
 std::vector<std::string> picturesIn(engine::Node* holder)
@@ -100,7 +78,7 @@ protected:
     // Taps the button; the scene changes at the next tick.
     void tapButton(engine::Node* screen, const std::string& handler)
     {
-        engine::MenuItem* item = button(screen, handler);
+        engine::MenuItem* item = findButton(screen, handler);
         ASSERT_NE(item, nullptr) << handler;
         const engine::Rect box = item->worldBoundingBox();
         tap(box.midX(), box.midY());
@@ -183,8 +161,8 @@ TEST_F(ResultScreensTest, VictoryShowsKillsAndGoldAndPaysTheGoldOnceAndSaves)
     win->setGateScore(GATE_SCORE_B);
     win->setGameResult(37, 500);
 
-    auto* kills = dynamic_cast<engine::Label*>(member(win, "pKillEnemyLabel"));
-    auto* gold = dynamic_cast<engine::Label*>(member(win, "pMoneyLabel"));
+    auto* kills = dynamic_cast<engine::Label*>(findMember(win, "pKillEnemyLabel"));
+    auto* gold = dynamic_cast<engine::Label*>(findMember(win, "pMoneyLabel"));
     ASSERT_NE(kills, nullptr);
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(kills->getString(), "37");
@@ -216,7 +194,7 @@ TEST_F(ResultScreensTest, EachGradeShowsItsPictureAndAnUnknownOneNone)
         SCOPED_TRACE(c.score);
         VqWinUi* win = show(VqWinUi::getInstance());
         win->setGateScore(static_cast<GATE_SCORE>(c.score));
-        const std::vector<std::string> pictures = picturesIn(member(win, "pScoreNode"));
+        const std::vector<std::string> pictures = picturesIn(findMember(win, "pScoreNode"));
         if (c.picture)
             EXPECT_EQ(pictures, std::vector<std::string>{c.picture});
         else
@@ -232,11 +210,11 @@ TEST_F(ResultScreensTest, DefeatShowsTheFGradeAndKillsWithoutGoldAndSavesWhenItO
     EXPECT_EQ(savedProfile().mGold, 800) << "the profile is saved when the screen opens";
     lose->setGameResult(9);
 
-    EXPECT_EQ(picturesIn(member(lose, "pScoreNode")), std::vector<std::string>{"res/qita/f.png"});
-    auto* kills = dynamic_cast<engine::Label*>(member(lose, "pkillEnemyLabel"));
+    EXPECT_EQ(picturesIn(findMember(lose, "pScoreNode")), std::vector<std::string>{"res/qita/f.png"});
+    auto* kills = dynamic_cast<engine::Label*>(findMember(lose, "pkillEnemyLabel"));
     ASSERT_NE(kills, nullptr);
     EXPECT_EQ(kills->getString(), "9");
-    EXPECT_EQ(member(lose, "pMoneyLabel"), nullptr);
+    EXPECT_EQ(findMember(lose, "pMoneyLabel"), nullptr);
     EXPECT_EQ(findNode(lose, [](engine::Node* n) {
                   auto* label = dynamic_cast<engine::Label*>(n);
                   return label && label->getString().find("金币") != std::string::npos;
@@ -258,8 +236,8 @@ TEST_F(ResultScreensTest, TheDecorationTurnsAQuarterEveryTwoSeconds)
 {
     VqWinUi* win = show(VqWinUi::getInstance());
     VqLoseUi* lose = show(VqLoseUi::getInstance());
-    engine::Node* winRing = member(win, "pMoFaSprite");
-    engine::Node* loseRing = member(lose, "pMofaSprite");
+    engine::Node* winRing = findMember(win, "pMoFaSprite");
+    engine::Node* loseRing = findMember(lose, "pMofaSprite");
     ASSERT_NE(winRing, nullptr);
     ASSERT_NE(loseRing, nullptr);
     const float winStart = winRing->getRotation(), loseStart = loseRing->getRotation();
@@ -294,13 +272,11 @@ TEST_F(ResultScreensTouchTest, NoTouchReachesWhatLiesBeneathAResultScreen)
     }
 }
 
-// The result screens drawn over a bright battlefield stand-in on the offscreen canvas. With
-// OUTPOST_SCREENSHOTS set to a folder, the pictures are also written there for a look by eye.
+// The result screens drawn over a bright battlefield stand-in on the offscreen canvas.
 class ResultScreensLookTest : public GameFixture {
 protected:
     ResultScreensLookTest()
     {
-        engine::Director::shared()->setRenderBackend(engine::createSdlOffscreenBackend());
         engine::Scene* scene = engine::Scene::create();
         field = engine::LayerColor::create(kGround);
         scene->addChild(field);
@@ -310,17 +286,9 @@ protected:
     void capture(const std::string& name)
     {
         tick(60);   // the numbers have popped in
-        drawFrame();
-        ASSERT_TRUE(engine::Director::shared()->getRenderBackend().readCanvas(canvas));
-        if (const char* folder = std::getenv("OUTPOST_SCREENSHOTS")) canvas.savePng(std::string(folder) + "/" + name + ".png");
+        canvas.capture(name);
     }
-
-    engine::Color4B at(float x, float y) const
-    {
-        const int column = int(x), row = canvas.height - 1 - int(y);
-        const uint8_t* p = &canvas.rgba[(std::size_t(row) * canvas.width + column) * 4];
-        return {p[0], p[1], p[2], p[3]};
-    }
+    engine::Color4B at(float x, float y) const { return canvas.at(x, y); }
 
     // How many sampled points of the box have the look.
     int points(const engine::Rect& box, bool (*look)(engine::Color4B)) const
@@ -335,8 +303,8 @@ protected:
     static bool steel(engine::Color4B p) { return std::abs(p.r - 0x5d) < 20 && std::abs(p.g - 0x64) < 20 && std::abs(p.b - 0x70) < 20; }
 
     static constexpr engine::Color4B kGround{107, 143, 78, 255};
+    OffscreenCanvas canvas;
     engine::LayerColor* field = nullptr;
-    engine::Image canvas;
 };
 
 TEST_F(ResultScreensLookTest, BothScreensDimTheFightAndShowTheGradeOnTheSlatePanel)

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,15 +7,16 @@
 #include "data/VqDBManager.h"
 #include "pregame/VqShopInfoCell.h"
 #include "pregame/VqShopUi.h"
+#include "data/VqResourcePaths.h"
+#include "ui/VqShortTip.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/Image.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "support/GameFixture.h"
+#include "support/OffscreenCanvas.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST_F(ShopScreenTest, FiveEntriesMakeThreeRowsTheLastWithOneEntry)
     EXPECT_GT(cell(0)->worldBoundingBox().minY(), cell(2)->worldBoundingBox().minY()) << "the first row is at the top";
 }
 
-TEST_F(ShopScreenTest, BuyButtonsOnlyWriteTheLog)
+TEST_F(ShopScreenTest, BuyButtonsSayBuyingIsNotOnOfferAndChangeNothing)
 {
     struct Case {
         unsigned row;
@@ -106,6 +106,7 @@ TEST_F(ShopScreenTest, BuyButtonsOnlyWriteTheLog)
         pressNode(c.second ? shown->getSecondBuyButton() : shown->getFirstBuyButton());
         EXPECT_TRUE(logged(c.line)) << "row " << c.row;
         EXPECT_EQ(logLines().size(), 1u) << "row " << c.row << ": nothing but the one line";
+        EXPECT_EQ(shortTip(), VqResourcePaths::kNotForSaleTip) << "row " << c.row;
     }
     EXPECT_EQ(player->getGoldNum(), gold);
     EXPECT_EQ(player->getDiamondNum(), diamonds);
@@ -181,21 +182,17 @@ TEST_F(ShopCampaignTest, AnEvenTableFillsEveryRow)
         EXPECT_EQ(row->getIsOne(), row->getTwoGoods() == nullptr);
 }
 
-// Draws the shop on the offscreen canvas; with OUTPOST_SCREENSHOTS set to a folder the picture is
-// written there for a look by eye.
+// Draws the shop on the offscreen canvas.
 class ShopScreenshotTest : public ShopCampaignTest {
 protected:
-    ShopScreenshotTest() { engine::Director::shared()->setRenderBackend(engine::createSdlOffscreenBackend()); }
+    OffscreenCanvas canvas;
 };
 
 TEST_F(ShopScreenshotTest, GoodsAndTheirButtonsDoNotCoverEachOther)
 {
     open();
     tick();
-    drawFrame();
-    engine::Image canvas;
-    ASSERT_TRUE(engine::Director::shared()->getRenderBackend().readCanvas(canvas));
-    if (const char* folder = std::getenv("OUTPOST_SCREENSHOTS")) canvas.savePng(std::string(folder) + "/shop.png");
+    canvas.capture("shop");
     for (unsigned r = 0; r < shop->getRows().size(); ++r) {
         VqShopInfoCell* shown = cell(r);
         ASSERT_NE(shown, nullptr);

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,10 +8,10 @@
 #include "menu/VqGuideUi.h"
 #include "profile/VqSaveFile.h"
 #include "pregame/VqUplevelUi.h"
+#include "data/VqResourcePaths.h"
+#include "ui/VqShortTip.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/Image.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "support/GameFixture.h"
+#include "support/OffscreenCanvas.h"
 
 namespace {
 
@@ -225,7 +225,10 @@ TEST_F(UpgradeScreenTest, BuyingTakesThePriceOnlyWhenTheGoldIsThere)
         EXPECT_EQ(info().mGold, c.goldAfter) << label;
         EXPECT_EQ(info().mUpLevels[3], c.bought ? c.level + 1 : c.level) << label;
         EXPECT_EQ(logged("gold is less"), !c.bought) << label;
+        EXPECT_EQ(shortTip() == VqResourcePaths::kNoGoldTip, !c.bought) << "too little gold says so on screen: " << label;
         EXPECT_EQ(clicks(), c.bought ? 1 : 0) << label;
+        tick(100);
+        EXPECT_EQ(shortTip(), "") << "the tip goes by itself: " << label;
         if (c.bought) {
             const int level = c.level + 1;
             EXPECT_EQ(info().mTotalHp, 2 * (level * level + 5 * level + 50)) << "derived values follow: " << label;
@@ -339,6 +342,8 @@ TEST_F(UpgradeGuideTest, TheGuideShowsOnceAndLeavesTheTutorialStepWhereItWas)
         EXPECT_EQ(guideOn(panel), nullptr) << "a touch anywhere closes it";
         EXPECT_FALSE(engine::Director::shared()->isPaused());
         EXPECT_EQ(profile()->getStep(), step);
+        EXPECT_NE(saved().mSkillStep, 0) << "closing it saves the guide as seen";
+        EXPECT_EQ(saved().mStep, step) << "and the step as it was";
         EXPECT_EQ(panel->getSelectedItem(), 1u) << "the closing touch does nothing else";
 
         panel->removeFromParent();
@@ -382,27 +387,18 @@ TEST_F(UpgradeShowTypeTest, TheRecordsShowTypeChoosesTheFormat)
     EXPECT_EQ(priceText(), "1100") << "the rest of the panel still follows the selection";
 }
 
-// Draws the panel on the offscreen canvas; with OUTPOST_SCREENSHOTS set to a folder the pictures
-// are written there for a look by eye.
+// Draws the panel on the offscreen canvas.
 class UpgradeScreenshotTest : public UpgradeScreenTest {
 protected:
-    UpgradeScreenshotTest() { engine::Director::shared()->setRenderBackend(engine::createSdlOffscreenBackend()); }
-
     void capture(const std::string& name)
     {
         tick();
-        drawFrame();
-        ASSERT_TRUE(engine::Director::shared()->getRenderBackend().readCanvas(canvas));
-        if (const char* folder = std::getenv("OUTPOST_SCREENSHOTS")) canvas.savePng(std::string(folder) + "/" + name + ".png");
+        canvas.capture(name);
     }
-    engine::Color4B at(engine::Vec2 p) const
-    {
-        const uint8_t* px = &canvas.rgba[(std::size_t(canvas.height - 1 - int(p.y)) * canvas.width + int(p.x)) * 4];
-        return {px[0], px[1], px[2], px[3]};
-    }
+    engine::Color4B at(engine::Vec2 p) const { return canvas.at(p.x, p.y); }
     static bool goldish(engine::Color4B c) { return c.r > 200 && c.g > 160 && c.b < 140; }
 
-    engine::Image canvas;
+    OffscreenCanvas canvas;
 };
 
 TEST_F(UpgradeScreenshotTest, TheFocusFrameIsDrawnAroundTheSelectedCellOnly)

@@ -71,8 +71,9 @@ TEST(AutoPlayerAim, TheBulletMeetsTheMonsterWhereverItWalks)
         EXPECT_LT(closestPass(*touch, monster), 3.0f) << monster.position.x << "," << monster.position.y;
         // Aiming where it is now would miss a monster that walks across the line of fire.
         const engine::Vec2 sight = monster.position - kPost;
-        if (std::fabs(sight.x * monster.velocity.y - sight.y * monster.velocity.x) > 1)
+        if (std::fabs(sight.x * monster.velocity.y - sight.y * monster.velocity.x) > 1) {
             EXPECT_GT(closestPass(monster.position, monster), 5.0f) << monster.position.x << "," << monster.position.y;
+        }
     }
 }
 

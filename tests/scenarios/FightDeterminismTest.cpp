@@ -77,4 +77,38 @@ TEST_F(FightDeterminismTest, ARecordingOfTheBotReplaysItsFight)
     EXPECT_NE(refused.process.err.find("--seed 6 differs from the input file's seed 5"), std::string::npos) << refused.process.err;
 }
 
+TEST_F(FightDeterminismTest, AWindowIsSeededFromTheClockAndItsRecordingReplaysHeadless)
+{
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    constexpr unsigned long kWindowFrames = 180;   // three seconds on the real clock
+    // One window after the other: display servers started at the same moment can pick the same
+    // number. The search starts far from the one other windowed test's.
+    auto windowed = [this](const std::string& name) {
+        const auto dir = runDirectory(scratch, name);
+        GameRun run;
+        run.dir = dir;
+        run.process = host_process::run(
+            {"--save-dir", (dir / "save").string(), "--resources", OUTPOST_RESOURCES, "--gate", kGate, "--autoplay", "--frames",
+             std::to_string(kWindowFrames), "--record", (dir / "fight.txt").string(), "--dump-tree",
+             (dir / "tree.json").string() + "@" + std::to_string(kWindowFrames)},
+            dir,
+            "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0 "
+            "xvfb-run -a -n 200 -s '-screen 0 1024x768x24'");
+        return run;
+    };
+    const std::vector<GameRun> windows = {windowed("window-a"), windowed("window-b")};
+    for (const GameRun& window : windows) ASSERT_EQ(window.process.exitCode, 0) << window.process.err;
+    const auto seedOf = [](const GameRun& run) { return host_process::lines(host_process::readFile(run.file("fight.txt"))).at(0); };
+    EXPECT_NE(seedOf(windows[0]), seedOf(windows[1])) << "two windows without --seed play two different games";
+
+    const auto dir = runDirectory(scratch, "replay");
+    const GameRun replay = play(dir, kWindowFrames, {"--gate", kGate, "--input", windows[0].file("fight.txt").string(),
+                                                     "--dump-tree", (dir / "tree.json").string() + "@" +
+                                                                        std::to_string(kWindowFrames)},
+                                /*fixDate=*/false);
+    ASSERT_EQ(replay.process.exitCode, 0) << replay.process.err;
+    EXPECT_EQ(host_process::readFile(windows[0].file("tree.json")), host_process::readFile(replay.file("tree.json")));
+    EXPECT_EQ(host_process::readFile(windows[0].save()), host_process::readFile(replay.save())) << "the saves differ";
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/VqGameManager.h"
 #include "battle/VqGameScene.h"
 #include "data/VqDBManager.h"
+#include "engine/audio/RecordingBackend.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -37,6 +38,14 @@ VqGameScene* BattleFixture::startFight(unsigned gateId)
     VqGameManager::sharedGameManager()->setGateId(gateId);
     runScene(VqGameScene::getInstance());
     return scene();
+}
+
+VqGameScene* BattleFixture::startSteadyFight(unsigned gateId)
+{
+    VqGameScene* battle = startFight(gateId);
+    if (VqPlayerInfo* player = profile()) player->getLocalInfo()->mDodgeRate = player->getLocalInfo()->mAntiInjuryRate = 0;
+    recordedAudio().clear();
+    return battle;
 }
 
 VqGameScene* BattleFixture::scene() const

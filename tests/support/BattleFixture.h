@@ -33,6 +33,9 @@ protected:
     // Sets the fight state's gate, runs a new battle scene as the only scene and ticks once (the
     // scene has entered and the fight's first frame has run).
     VqGameScene* startFight(unsigned gateId);
+    // The same, with a player who neither dodges nor absorbs a blow and the sounds of the start
+    // forgotten: what a test then hears and sees comes from what it does.
+    VqGameScene* startSteadyFight(unsigned gateId);
     VqGameScene* scene() const;        // the running battle layer; null when none runs
     VqPlayer* player() const;
     VqPlayerInfo* profile() const;

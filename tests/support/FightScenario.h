@@ -24,8 +24,8 @@ constexpr const char* kDate = "2026-03-01";
 
 struct GameRun {
     std::filesystem::path dir;   // save/, input.txt, dumps, stdout.txt
-    host_process::Result process;
-    json line;                   // the exit line, null when there was none
+    host_process::Result process{};
+    json line{};                 // the exit line, null when there was none
 
     std::filesystem::path file(const std::string& name) const { return dir / name; }
     std::filesystem::path save() const { return dir / "save" / "user.sys"; }
@@ -39,12 +39,14 @@ inline std::filesystem::path runDirectory(const std::filesystem::path& scratch, 
     return dir;
 }
 
-// `outpost --headless --frames N` with the run's save directory and a fixed date, then `args`.
-inline GameRun play(const std::filesystem::path& dir, unsigned long frames, const std::vector<std::string>& args)
+// `outpost --headless --frames N` with the run's save directory and (unless `args` gives one, or
+// `fixDate` is false) a fixed date, then `args`.
+inline GameRun play(const std::filesystem::path& dir, unsigned long frames, const std::vector<std::string>& args,
+                    bool fixDate = true)
 {
     std::vector<std::string> all = {"--headless", "--frames", std::to_string(frames), "--save-dir", (dir / "save").string(),
                                     "--resources", OUTPOST_RESOURCES};
-    if (std::find(args.begin(), args.end(), "--date") == args.end()) all.insert(all.end(), {"--date", kDate});
+    if (fixDate && std::find(args.begin(), args.end(), "--date") == args.end()) all.insert(all.end(), {"--date", kDate});
     all.insert(all.end(), args.begin(), args.end());
     GameRun run;
     run.dir = dir;

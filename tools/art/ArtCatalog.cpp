@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "data/VqDBManager.h"
+#include "data/VqEffectIds.h"
 #include "engine/platform/FileUtils.h"
 
 namespace art {
@@ -53,7 +54,7 @@ void fillPlannedIds(ArtCatalog& catalog)
         catalog.monsters.push_back({id, 64 + (id % 5) * 8});
     for (int id = 12017; id <= 12020; ++id)
         catalog.bosses.push_back(id + 100);
-    for (int id = 10001; id <= 10016; ++id)
+    for (int id = 10002; id <= 10016; ++id)   // 10001 is retired
         catalog.weapons.push_back({id, id});
     for (int id = 10101; id <= 10120; ++id)
         catalog.bullets.push_back(id);
@@ -65,8 +66,8 @@ void fillPlannedIds(ArtCatalog& catalog)
         catalog.chapters.push_back({101 + i, 301 + i, i, {}});
     for (int i = 1; i <= 6; ++i)
         catalog.shopPictures.push_back(i);
-    for (int id : {20013, 20016, 20041, 20042, 20043, 20046, 20047, 42003, 42004, 42005})
-        catalog.effects.push_back({id, 8, {}, false});
+    for (unsigned id : VqEffectId::kAllPlayed)
+        catalog.effects.push_back({static_cast<int>(id), 8, {}, false});
     for (int id = 20001; id <= 20004; ++id)
         catalog.effects.push_back({id, 6, {}, true});
 }

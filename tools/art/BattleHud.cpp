@@ -2,9 +2,14 @@
 // bars, the gold, hit-point and bomb icons, the gate's time line with its marker, the holder of the
 // weapon's small icon and the rage button. (The switch arrows and the pause button are buttons of
 // content/art/screens-hud.txt.)
+#include <algorithm>
 #include <cmath>
 
 #include "art/ArtJob.h"
+#include "art/ArtShapes.h"
+#include "data/VqResourcePaths.h"
+
+namespace paths = VqResourcePaths;
 
 namespace art {
 namespace {
@@ -63,38 +68,8 @@ Canvas bombButton()   // the nuclear bomb
     return c;
 }
 
-Canvas bar(int w, int h, const Colour& fill)
-{
-    Canvas c(w, h);
-    c.roundedRect(0.5, 0.5, w - 1, h - 1, h / 2.0);
-    c.fill(palette::outline);
-    c.roundedRect(1.5, 1.5, w - 3, h - 3, (h - 3) / 2.0);
-    c.fill(fill);
-    c.roundedRect(2.5, 1.5, w - 5, std::max(1.0, (h - 3) / 3.0), 1);
-    c.fill(fill.shade(1.35));
-    return c;
-}
-
-Canvas frame(int w, int h)
-{
-    Canvas c(w, h);
-    c.roundedRect(1, 1, w - 2, h - 2, std::min(10.0, h / 2.0));
-    c.fillOutlined(palette::panel.withAlpha(0.85));
-    c.roundedRect(1, 1, w - 2, h - 2, std::min(10.0, h / 2.0));
-    c.stroke(palette::panelRim, 1.5);
-    return c;
-}
-
-Canvas coin()
-{
-    Canvas c(28, 28);
-    c.ellipse(14, 14, 12, 12);
-    c.fillOutlined(palette::gold, 2);
-    c.ellipse(14, 14, 8, 8);
-    c.stroke(palette::panelRim.shade(0.8), 1.5);
-    c.text("$", 14, 14, 14, palette::panelRim.shade(0.7), 0);
-    return c;
-}
+// The HUD's plates let the battlefield show through a little.
+Canvas hudPlate(int w, int h) { return rimmedPlate(w, h, std::min(10.0, h / 2.0), 0.85); }
 
 Canvas heart()
 {
@@ -166,19 +141,19 @@ Canvas rageButton()
 bool drawBattleHud(ArtJob& job)
 {
     bool ok = true;
-    ok = job.png(strikeButton(), "res/ui/battle/skill_strike.png") && ok;
-    ok = job.png(lineButton(), "res/ui/battle/skill_line.png") && ok;
-    ok = job.png(bombButton(), "res/ui/battle/skill_bomb.png") && ok;
-    ok = job.png(bar(60, 8, palette::playerLight), "res/ui/battle/cooldown_bar.png") && ok;
-    ok = job.png(frame(64, 12), "res/ui/battle/cooldown_frame.png") && ok;
-    ok = job.png(coin(), "res/ui/battle/gold_icon.png") && ok;
-    ok = job.png(heart(), "res/ui/battle/hp_icon.png") && ok;
-    ok = job.png(bombIcon(), "res/ui/battle/bomb_icon.png") && ok;
-    ok = job.png(timeLine(), "res/ui/battle/timeline.png") && ok;
-    ok = job.png(timeMarker(), "res/ui/battle/timeline_marker.png") && ok;
-    ok = job.png(frame(96, 48), "res/ui/battle/weapon_holder.png") && ok;
-    ok = job.png(rageButton(), "res/ui/battle/rage_button.png") && ok;
-    for (const char* path : {"res/ui/battle/skill_strike.png", "res/ui/battle/skill_bomb.png", "res/ui/battle/timeline_marker.png"})
+    ok = job.png(strikeButton(), paths::kSkillStrikeButton) && ok;
+    ok = job.png(lineButton(), paths::kSkillLineButton) && ok;
+    ok = job.png(bombButton(), paths::kSkillBombButton) && ok;
+    ok = job.png(bar(60, 8, palette::playerLight), paths::kCooldownBar) && ok;
+    ok = job.png(hudPlate(64, 12), paths::kCooldownFrame) && ok;
+    ok = job.png(coin(28, "$"), paths::kGoldIcon) && ok;
+    ok = job.png(heart(), paths::kHitPointsIcon) && ok;
+    ok = job.png(bombIcon(), paths::kBombIcon) && ok;
+    ok = job.png(timeLine(), paths::kTimeLine) && ok;
+    ok = job.png(timeMarker(), paths::kTimeLineMarker) && ok;
+    ok = job.png(hudPlate(96, 48), paths::kWeaponHolder) && ok;
+    ok = job.png(rageButton(), paths::kRageButton) && ok;
+    for (const char* path : {paths::kSkillStrikeButton, paths::kSkillBombButton, paths::kTimeLineMarker})
         job.sample("battle", path);
     return ok;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "art/ArtJob.h"
+#include "art/ArtShapes.h"
 #include "data/VqResourcePaths.h"
 
 namespace paths = VqResourcePaths;
@@ -74,28 +75,6 @@ Canvas parachute(const Canvas& load)
         c.stroke(palette::outline, 1.2);
     }
     c.blit(load, (96 - load.width()) / 2.0, top - 8);
-    return c;
-}
-
-Canvas bar(int w, int h, const Colour& fill)
-{
-    Canvas c(w, h);
-    c.roundedRect(0.5, 0.5, w - 1, h - 1, h / 2.0);
-    c.fill(palette::outline);
-    c.roundedRect(1.5, 1.5, w - 3, h - 3, (h - 3) / 2.0);
-    c.fill(fill);
-    c.roundedRect(2.5, 1.5, w - 5, std::max(1.0, (h - 3) / 3.0), 1);
-    c.fill(fill.shade(1.35));
-    return c;
-}
-
-Canvas barFrame(int w, int h)
-{
-    Canvas c(w, h);
-    c.roundedRect(1, 1, w - 2, h - 2, h / 2.0);
-    c.fillOutlined(palette::panel);
-    c.roundedRect(1, 1, w - 2, h - 2, h / 2.0);
-    c.stroke(palette::panelRim, 1.5);
     return c;
 }
 
@@ -236,10 +215,10 @@ bool drawBattleUi(ArtJob& job)
     ok = job.png(bar(48, 6, palette::fireRed), paths::kMonsterHealthBar) && ok;
     ok = job.png(bar(296, 10, palette::fireRed), paths::kBossHealthBar) && ok;
     ok = job.png(barFrame(300, 14), paths::kBossHealthFrame) && ok;
-    ok = job.png(bar(114, 12, palette::monsterGreen.shade(1.2)), "res/ui/battle/player_blood.png") && ok;
-    ok = job.png(bar(24, 179, palette::fireOrange), "res/ui/battle/rage_bar.png") && ok;
-    ok = job.png(barFrame(28, 183), "res/ui/battle/rage_frame.png") && ok;
-    ok = job.png(barFrame(118, 16), "res/ui/battle/player_blood_frame.png") && ok;
+    ok = job.png(bar(114, 12, palette::monsterGreen.shade(1.2)), paths::kPlayerHealthBar) && ok;
+    ok = job.png(bar(24, 179, palette::fireOrange), paths::kRageBar) && ok;
+    ok = job.png(barFrame(28, 183), paths::kRageFrame) && ok;
+    ok = job.png(barFrame(118, 16), paths::kPlayerHealthFrame) && ok;
     ok = job.png(edgeStain(292, true), paths::kHurtStainLeft) && ok;
     ok = job.png(edgeStain(222, false), paths::kHurtStainRight) && ok;
     const struct {

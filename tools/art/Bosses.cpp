@@ -233,7 +233,7 @@ bool drawBosses(ArtJob& job)
         ok = job.png(drawBoss(resId, 0, true), paths::bossDeadPicture(resId)) && ok;
         if (bossKind(resId) != "tank")
             ok = job.png(drawBossFlash(), paths::bossMuzzleFlash(resId)) && ok;
-        job.sample("bosses", sheetTexture(sheet));
+        job.sample("bosses", paths::sheetTexture(sheet));
         job.sample("bosses", paths::bossDeadPicture(resId));
     }
     return ok;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "art/ArtJob.h"
+#include "data/VqEffectIds.h"
 #include "data/VqResourcePaths.h"
 #include "engine/base/Random.h"
 
@@ -203,7 +204,8 @@ Canvas effectFrame(const EffectSheet& sheet, int frame)
         return glow(static_cast<double>(frame) / sheet.frames, 64);
     if (sheet.style == "splat")
         return splat(t, 72, seed);
-    return explosion(t, sheet.resId == 20016 ? 160 : 128, seed);
+    // The released buff's blast (its sheet numbered as the effect) is the big one.
+    return explosion(t, sheet.resId == static_cast<int>(VqEffectId::kBuffRelease) ? 160 : 128, seed);
 }
 
 // Buff icons by what the buff does: blast, freeze, rapid fire, shield, slow.
@@ -321,7 +323,7 @@ bool drawEffects(ArtJob& job)
     std::set<std::string> sampledStyles;
     for (const EffectSheet& effect : job.catalog().effects)
         if (sampledStyles.insert(effect.style).second)
-            job.sample("effects", sheetTexture(paths::effectSheet(effect.resId)));
+            job.sample("effects", paths::sheetTexture(paths::effectSheet(effect.resId)));
 
     std::set<std::string> drawn;
     for (const BuffIcon& buff : job.catalog().buffIcons) {
@@ -346,7 +348,7 @@ bool drawEffects(ArtJob& job)
         blood.add(paths::bloodFrame(i), bloodStain(i));
     ok = job.sheet(blood, paths::kBloodSheet) && ok;
     for (const std::string& path : {std::string(paths::kDodgeTip), std::string(paths::kHeadshotTip), std::string(paths::kMuzzleFlash),
-                                    sheetTexture(paths::kBloodSheet)})
+                                    paths::sheetTexture(paths::kBloodSheet)})
         job.sample("effects", path);
     return ok;
 }

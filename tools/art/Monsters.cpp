@@ -425,11 +425,11 @@ bool drawMonsters(ArtJob& job)
     for (const MonsterModel& model : job.catalog().monsters)
         ok = drawModel(job, model) && ok;
     for (const MonsterModel& model : job.catalog().monsters)
-        job.sample("monsters", sheetTexture(paths::monsterSheet(model.resId, 0, 1)));
+        job.sample("monsters", paths::sheetTexture(paths::monsterSheet(model.resId, 0, 1)));
     if (!job.catalog().monsters.empty()) {
         const int first = job.catalog().monsters.front().resId;
-        job.sample("monsters", sheetTexture(paths::monsterSheet(first, 0, 0)));
-        job.sample("monsters", sheetTexture(paths::monsterSheet(first, 1, 1)));
+        job.sample("monsters", paths::sheetTexture(paths::monsterSheet(first, 0, 0)));
+        job.sample("monsters", paths::sheetTexture(paths::monsterSheet(first, 1, 1)));
     }
     return ok;
 }

@@ -163,8 +163,8 @@ bool drawPlayer(ArtJob& job)
             sheet.add(paths::playerFrame(direction, f), drawSoldier(turns[direction], breaths[f]));
         ok = job.sheet(sheet, paths::playerSheet(direction)) && ok;
     }
-    job.sample("player", sheetTexture(paths::playerSheet(4)));
-    job.sample("player", sheetTexture(paths::playerSheet(0)));
+    job.sample("player", paths::sheetTexture(paths::playerSheet(4)));
+    job.sample("player", paths::sheetTexture(paths::playerSheet(0)));
 
     SpriteSheet girl;
     for (int pose = 0; pose < paths::kGirlPoses; ++pose)
@@ -173,7 +173,7 @@ bool drawPlayer(ArtJob& job)
     const std::string girlSheet = paths::girlSheet(paths::kGirlSheet);
     ok = job.sheet(girl, girlSheet) && ok;
     ok = job.png(drawGirlParachute(), paths::kGirlParachute) && ok;
-    job.sample("player", sheetTexture(girlSheet));
+    job.sample("player", paths::sheetTexture(girlSheet));
     job.sample("player", paths::kGirlParachute);
     return ok;
 }

@@ -1,11 +1,13 @@
 // Pictures of the screens outside the battle: the buttons of content/art/buttons.txt (normal,
 // pressed, disabled), panels, the weapon list's quality frames, the chapter frame and lock, the
 // shop's goods, stamps and marks, and the help, about and tip pages.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
 
 #include "art/ArtJob.h"
+#include "art/ArtShapes.h"
 #include "data/VqResourcePaths.h"
 
 namespace paths = VqResourcePaths;
@@ -175,10 +177,13 @@ Canvas shopGoods(int index)
         c.polygon({{50, 30}, {58, 45}, {50, 75}});
         c.fill(palette::player);
     }
+    // Each later round of the three goods holds twice as much, at twice the price.
     const char* names[] = {"金币", "核弹", "钻石"};
     const int amounts[] = {5000, 3, 50};
-    c.text(names[kind], 160, 36, 24, palette::gold, 2);
-    c.text("x" + std::to_string(amounts[kind] * (1 + index / 3)), 160, 70, 22, palette::text, 2);
+    const int round = 1 + index / 3;
+    c.text(names[kind], 160, 26, 22, palette::gold, 2);
+    c.text("x" + std::to_string(amounts[kind] * round), 160, 52, 20, palette::text, 2);
+    c.text("价格 ¥" + std::to_string(2 * round), 160, 78, 18, palette::playerLight, 2);
     return c;
 }
 
@@ -265,7 +270,7 @@ Canvas turningRing(const Colour& colour)
     return c;
 }
 
-// The small marks beside the numbers: a crosshair for kills, a coin for gold.
+// The mark beside the kills: a crosshair (the gold has a coin).
 Canvas killMark()
 {
     Canvas c(36, 36);
@@ -284,14 +289,23 @@ Canvas killMark()
     return c;
 }
 
-Canvas coinMark()
+// A short tip: one line on a small panel, shown over a screen for a moment.
+Canvas tipBanner(const std::string& line)
 {
-    Canvas c(36, 36);
-    c.ellipse(18, 18, 15, 15);
-    c.fillOutlined(palette::gold, 2.5);
-    c.ellipse(18, 18, 10, 10);
-    c.stroke(palette::gold.shade(0.75), 2);
-    c.text("金", 18, 18, 13, palette::gold.shade(0.6), 0);
+    const int width = std::max(260, Canvas::measureText(line, 22).first + 64);
+    Canvas c(width, 64);
+    panel(c, 2, 2, width - 4, 60, 14);
+    c.text(line, width / 2.0, 32, 22, palette::text, 2);
+    return c;
+}
+
+Canvas diamondMark()
+{
+    Canvas c(28, 28);
+    c.polygon({{14, 3}, {25, 11}, {14, 25}, {3, 11}});
+    c.fillOutlined(palette::playerLight, 2);
+    c.polygon({{14, 3}, {18, 11}, {14, 25}});
+    c.fill(palette::player);
     return c;
 }
 
@@ -333,24 +347,28 @@ bool drawScreens(ArtJob& job)
     const std::vector<std::vector<std::string>> help = {
         {"点击战场瞄准并射击", "怪物沿着道路走向你的阵地", "不要让它们靠近！", "击杀怪物获得金币"},
         {"右侧三个技能按钮：", "空袭、划线攻击和核弹", "怒气满时发动大招", "冷却结束后可再次使用"},
-        {"在武器界面装备武器", "用金币升级九项属性", "每天签到领取奖励", "完成每日任务得到更多金币"}};
+        {"在武器界面装备武器", "用金币升级九项属性", "每天签到领取金币和核弹", "完成每日任务赢得钻石"}};
     for (std::size_t i = 0; i < help.size(); ++i)
         ok = job.png(page(540, 300, "", help[i]), paths::helpPage(static_cast<int>(i) + 1)) && ok;
-    ok = job.png(page(500, 320, "关于", {"前哨 · 黄昏守卫战", "守住阵地，击退一波波怪物", "版本 1.0"}), paths::kAboutPage) && ok;
+    ok = job.png(page(500, 320, "关于", {"前哨防线", "守住阵地，击退一波波怪物", "版本 1.0"}), paths::kAboutPage) && ok;
     ok = job.png(page(420, 200, "提示", {"通关上一章后解锁"}), paths::kLockedChapterTip) && ok;
+    ok = job.png(tipBanner("金币不足"), paths::kNoGoldTip) && ok;
+    ok = job.png(tipBanner("桌面版没有更多游戏，敬请期待"), paths::kNoMoreGamesTip) && ok;
+    ok = job.png(tipBanner("本版本暂不提供购买"), paths::kNotForSaleTip) && ok;
+    ok = job.png(diamondMark(), "res/ui/home/diamond.png") && ok;
     for (const std::string& path : {std::string(paths::kQualityFrames[3]), std::string(paths::kChapterLock), paths::helpPage(1),
-                                    std::string(paths::kAboutPage), std::string(paths::kSignedStamp)})
+                                    std::string(paths::kAboutPage), std::string(paths::kSignedStamp), std::string(paths::kNoGoldTip)})
         job.sample("screens", path);
     if (!shop.empty())
         job.sample("screens", paths::shopPicture(shop.front()));
-    ok = job.png(titleRibbon("胜利", palette::player), "res/ui/result/win_title.png") && ok;
-    ok = job.png(titleRibbon("失败", palette::fireRed.shade(0.8)), "res/ui/result/lose_title.png") && ok;
-    ok = job.png(titleRibbon("暂停", palette::steel), "res/ui/result/pause_title.png") && ok;
-    ok = job.png(turningRing(palette::gold), "res/ui/result/mofa.png") && ok;
-    ok = job.png(turningRing(palette::steel.shade(1.5)), "res/ui/result/mofa_grey.png") && ok;
-    ok = job.png(killMark(), "res/ui/result/kill.png") && ok;
-    ok = job.png(coinMark(), "res/ui/result/gold.png") && ok;
-    for (const char* path : {"res/ui/result/win_title.png", "res/ui/result/lose_title.png", "res/ui/result/mofa.png"})
+    ok = job.png(titleRibbon("胜利", palette::player), paths::kWinTitle) && ok;
+    ok = job.png(titleRibbon("失败", palette::fireRed.shade(0.8)), paths::kLoseTitle) && ok;
+    ok = job.png(titleRibbon("暂停", palette::steel), paths::kPauseTitle) && ok;
+    ok = job.png(turningRing(palette::gold), paths::kWinRing) && ok;
+    ok = job.png(turningRing(palette::steel.shade(1.5)), paths::kLoseRing) && ok;
+    ok = job.png(killMark(), paths::kKillsMark) && ok;
+    ok = job.png(coin(36, "金"), paths::kGoldMark) && ok;
+    for (const char* path : {paths::kWinTitle, paths::kLoseTitle, paths::kWinRing})
         job.sample("screens", path);
     return ok;
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "data/VqResourcePaths.h"
+
 namespace art {
 
 void SpriteSheet::add(const std::string& frameName, Canvas frame)
@@ -34,11 +36,6 @@ ShelfLayout packShelves(const std::vector<std::pair<int, int>>& sizes, int width
     return layout;
 }
 
-std::string sheetTexture(const std::string& plistPath)
-{
-    return std::filesystem::path(plistPath).replace_extension(".png").string();
-}
-
 bool SpriteSheet::write(const std::filesystem::path& plistPath) const
 {
     std::vector<std::pair<int, int>> sizes;
@@ -54,7 +51,7 @@ bool SpriteSheet::write(const std::filesystem::path& plistPath) const
     for (std::size_t i = 0; i < m_frames.size(); ++i)
         texture.blit(m_frames[i].picture, layout.origins[i].first, layout.origins[i].second);
 
-    const std::filesystem::path pngPath = sheetTexture(plistPath.string());
+    const std::filesystem::path pngPath = VqResourcePaths::sheetTexture(plistPath.string());
     if (!texture.writePng(pngPath))
         return false;
 

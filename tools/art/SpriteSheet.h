@@ -15,7 +15,7 @@ public:
     std::size_t size() const { return m_frames.size(); }
     const Canvas& frame(std::size_t index) const { return m_frames[index].picture; }
 
-    // Writes <plistPath> and its texture, sheetTexture(plistPath).
+    // Writes <plistPath> and its texture, VqResourcePaths::sheetTexture(plistPath).
     bool write(const std::filesystem::path& plistPath) const;
 
 private:
@@ -26,8 +26,6 @@ private:
     std::vector<Frame> m_frames;
 };
 
-// The texture beside a sheet: the same stem with ".png".
-std::string sheetTexture(const std::string& plistPath);
 
 // Places rectangles on shelves of a texture `width` pixels wide (1 px apart); returns the
 // top-left corners, in the order given, and the height used.

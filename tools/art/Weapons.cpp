@@ -242,7 +242,7 @@ bool drawWeapons(ArtJob& job)
     for (int resId : job.catalog().bullets)
         bullets.add(paths::bulletFrame(resId), drawBullet(resId));
     ok = job.sheet(bullets, paths::kBulletSheet) && ok;
-    job.sample("weapons", sheetTexture(paths::kBulletSheet));
+    job.sample("weapons", paths::sheetTexture(paths::kBulletSheet));
     return ok;
 }
 

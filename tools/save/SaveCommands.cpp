@@ -8,6 +8,7 @@
 #include "ToolCommands.h"
 #include "profile/VqPlayerInfo.h"
 #include "profile/VqSaveFile.h"
+#include "profile/VqSaveStorage.h"
 #include "engine/base/Ptr.h"
 #include "engine/base/Ref.h"
 
@@ -58,7 +59,7 @@ nlohmann::ordered_json profileJson(const PLAYER_LOCAL_INFO& info)
     json["mIsSigned"] = info.mIsSigned;
     json["mStep"] = info.mStep;
     json["mSkillStep"] = info.mSkillStep;
-    json["mReserved280"] = info.mReserved280;
+    json["mLastSignDate"] = info.mLastSignDate;
     return json;
 }
 
@@ -78,10 +79,12 @@ int runSaveDump(const ToolArgs& args)
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
     // The game reads a save into a new player's profile, so fields a damaged file lacks keep those values.
     engine::Ptr<VqPlayerInfo> player = VqPlayerInfo::create();
-    const bool whole = VqSaveFile::decode(bytes, *player->getLocalInfo());
+    std::vector<std::string> notes;
+    const bool whole = VqSaveFile::decode(bytes, *player->getLocalInfo(), &notes);
     std::printf("%s\n", profileJson(*player->getLocalInfo()).dump().c_str());
+    for (const std::string& note : notes) std::fprintf(stderr, "outpost-tool: save dump: %s: %s\n", args[0].c_str(), note.c_str());
     if (!whole) {
-        std::fprintf(stderr, "outpost-tool: save dump: %s ends early (%zu bytes); the fields after that are a new player's\n",
+        std::fprintf(stderr, "outpost-tool: save dump: %s is damaged (%zu bytes); fields it could not hold are a new player's\n",
                      args[0].c_str(), bytes.size());
         return 1;
     }
@@ -95,7 +98,7 @@ int runSaveNew(const ToolArgs& args)
         return 2;
     }
     engine::Ptr<VqPlayerInfo> player = VqPlayerInfo::create();
-    if (!VqSaveFile::writeFileAtomically(args[0], VqSaveFile::encode(*player->getLocalInfo()))) {
+    if (!VqSaveStorage::replaceAtomically(args[0], VqSaveFile::encode(*player->getLocalInfo()))) {
         std::fprintf(stderr, "outpost-tool: save new: cannot write %s\n", args[0].c_str());
         return 1;
     }

@@ -111,9 +111,11 @@ void checkPictures(ValidationReport& report)
     for (const char* path : paths::kFixedPictures) check.picture(path, "named by the game");
     for (const char* path : paths::kFixedSheets) check.sheet(path, "named by the game");
 
-    if (check.sheet(paths::kBulletSheet, "bullets"))
+    if (check.sheet(paths::kBulletSheet, "bullets")) {
         for (const auto& b : db.getLocalArray<VqLocalBulletInfo>())
             check.frame(paths::kBulletSheet, paths::bulletFrame(b->getLocalInfo()->mResId), "bullet " + std::to_string(b->getLocalInfo()->mId));
+        check.frame(paths::kBulletSheet, paths::bulletFrame(paths::kThrownShellBullet), "a thrown skill");
+    }
     if (check.sheet(paths::kBloodSheet, "blood on the screen"))
         for (int stain = 0; stain < paths::kBloodStains; ++stain)
             check.frame(paths::kBloodSheet, paths::bloodFrame(stain), "blood on the screen");

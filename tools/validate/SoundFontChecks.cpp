@@ -20,6 +20,12 @@ void checkSoundsAndFonts(ValidationReport& report)
     }
     for (unsigned id : VqSound::kAllUsed)
         if (!db.getLocalSoundInfoById(int(id))) report.fault("data/sound_binary: no record for sound " + std::to_string(id) + " (played by the game)");
+    for (const auto& w : db.getLocalWeaponArray()) {
+        const unsigned shot = VqSound::weaponShot(w->getLocalInfo()->mSoundIdx);
+        if (!db.getLocalSoundInfoById(int(shot)))
+            report.fault("weapon " + std::to_string(w->getLocalInfo()->mId) + ": mSoundIdx " + std::to_string(w->getLocalInfo()->mSoundIdx) +
+                         " names sound " + std::to_string(shot) + ", which the sound table does not hold");
+    }
 
     for (const char* font : VqResourcePaths::kBitmapFonts)
         if (!engine::BitmapFont::load(font)) report.fault(std::string(font) + ": missing or unreadable bitmap font");

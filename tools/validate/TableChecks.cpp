@@ -2,6 +2,7 @@
 #include <string>
 
 #include "data/VqDBManager.h"
+#include "data/VqEffectIds.h"
 #include "validate/ContentChecks.h"
 
 namespace {
@@ -84,10 +85,9 @@ void checkTables(ValidationReport& report)
         for (int copy = scene->mFirstCopyId; copy <= scene->mLastCopyId && copy - scene->mFirstCopyId < 100; ++copy)
             r.need(copies, copy, "copy", who, "chapter");
     }
-    // Effects the game plays by number rather than through a record's field: the weapon change, the
-    // monsters' appearance, hit spark, blast and coin, the released buff, the home screen's gun and
-    // reminders, the chapter screens' mission reminder, the ally girl's departure.
-    for (int id : {20013, 20016, 20041, 20042, 20043, 20046, 20047, 42003, 42004, 42005}) {
+    // Effects the game plays by number rather than through a record's field.
+    for (unsigned played : VqEffectId::kAllPlayed) {
+        const int id = int(played);
         const VqLocalEffInfo* effect = db.getLocalEffInfoById(id);
         if (!effect) report.fault("data/eff_binary: no record for effect " + std::to_string(id) + " (played by number)");
         else if (effect->getLocalInfo()->mFrameNum == 0) report.fault("data/eff_binary: effect " + std::to_string(id) + " has no frames (played by number)");

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "app/VqSoundManager.h"
-#include "battle/VqBattleNames.h"
 #include "battle/VqGameScene.h"
 #include "battle/VqMap.h"
 #include "battle/actors/VqPlayer.h"
@@ -15,10 +14,12 @@
 #include "battle/rules/VqHeadings.h"
 #include "data/VqDBManager.h"
 #include "data/VqResourcePaths.h"
+#include "data/VqSoundIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "ui/VqAnimateFactory.h"
+#include "ui/VqCreate.h"
 
 namespace {
 
@@ -60,9 +61,7 @@ int weaponAttack(VqGameScene* scene)
 
 VqBullet* VqBullet::createBullet(VqGameScene* scene, int bulletId)
 {
-    auto* bullet = new VqBullet();
-    bullet->init(scene, bulletId);
-    return engine::autoreleased(bullet);
+    return vqCreate(new VqBullet(), scene, bulletId);
 }
 
 bool VqBullet::init(VqGameScene* scene, int bulletId)
@@ -189,7 +188,7 @@ void VqBullet::showSpark()
 void VqBullet::addSpecilEff()
 {
     if (!isExplosive() || !m_gameScene || !m_gameScene->getGameNode()) return;
-    VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kBlast);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kBlast);
     VqSkill* skill = VqSkill::createSkill(m_gameScene, kBlastSkill);
     skill->setPosition(getPosition());
     m_gameScene->getSkillArray().add(skill);

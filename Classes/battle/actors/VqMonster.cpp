@@ -3,26 +3,28 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
-#include "battle/VqBattleNames.h"
 #include "battle/VqGameScene.h"
 #include "battle/VqMap.h"
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqSkill.h"
 #include "battle/fx/VqEffect.h"
+#include "battle/fx/VqGoldFigure.h"
 #include "battle/fx/VqMsgTip.h"
 #include "battle/rules/VqReach.h"
 #include "data/VqDBManager.h"
+#include "data/VqEffectIds.h"
+#include "data/VqResourcePaths.h"
+#include "data/VqSoundIds.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
-#include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
 #include "profile/VqPlayerInfo.h"
 #include "ui/VqAnimateFactory.h"
+#include "ui/VqCreate.h"
 
 namespace {
 
@@ -34,8 +36,6 @@ constexpr float kGridHalfSide = 2.5f;
 constexpr int kBloodBarActionTag = 256;
 constexpr int kTintActionTag = 255;
 constexpr int kEffectZOrder = 1026;
-constexpr unsigned kHitSparkEffect = 20041;
-constexpr unsigned kAppearEffect = 20042;
 constexpr int kAntiInjuryBackLash = 5;
 
 engine::Vec2 normalised(engine::Vec2 v)
@@ -48,9 +48,7 @@ engine::Vec2 normalised(engine::Vec2 v)
 
 VqMonster* VqMonster::getInstance(VqGameScene* scene)
 {
-    auto* monster = new VqMonster();
-    monster->init(scene);
-    return engine::autoreleased(monster);
+    return vqCreate(new VqMonster(), scene);
 }
 
 bool VqMonster::init(VqGameScene* scene)
@@ -79,7 +77,7 @@ void VqMonster::setLocalInfo(VqLocalMonsterInfo* info)
     m_bloodNode->setPosition(0, float(record->mHeight / 2 + 20));
     m_buffNode->setPosition(0, float(record->mHeight / 2 + 10));
 
-    m_bloodBar = engine::Sprite::create(VqBattlePicture::kMonsterBloodBar);
+    m_bloodBar = engine::Sprite::create(VqResourcePaths::kMonsterHealthBar);
     if (m_bloodBar) {
         // The bar shows only for a moment after each hit.
         m_bloodBar->setAnchorPoint({0, 0.5f});
@@ -132,7 +130,7 @@ void VqMonster::isSetShowMonsterEffect(bool show)
     if (!show)
         return;
     setVisible(true);
-    engine::ActionInterval* appear = VqAnimateFactory::sharedAnimateFactory()->getEffectById(kAppearEffect);
+    engine::ActionInterval* appear = VqAnimateFactory::sharedAnimateFactory()->getEffectById(VqEffectId::kMonsterAppears);
     if (!appear) {
         doActivity();
         return;
@@ -347,7 +345,7 @@ void VqMonster::bloodAnimate()
     tint->setTag(kTintActionTag);
     m_bodySprite->runAction(tint);
 
-    VqEffect* spark = VqEffect::createEffect(m_gameScene, {30, 30}, kHitSparkEffect);
+    VqEffect* spark = VqEffect::createEffect(m_gameScene, {30, 30}, VqEffectId::kHitSpark);
     if (spark) {
         spark->setRotation(45);
         addChild(spark, kEffectZOrder);
@@ -368,29 +366,21 @@ void VqMonster::destroy()
 
     VqSoundManager* sound = VqSoundManager::shareSoundManager();
     if (record->mId > 12010 && record->mId <= 12016)
-        sound->playEffById(VqBattleSound::kMonsterDeathBig);
+        sound->playEffById(VqSound::kBigMonsterDies);
     else if (record->mId <= 12010)
-        sound->playEffById(VqBattleSound::kMonsterDeathWalker);
+        sound->playEffById(VqSound::kWalkerDies);
 
     engine::Node* gameNode = m_gameScene->getGameNode();
     engine::Node* uiNode = m_gameScene->getUINode();
     if (VqEffect* death = VqEffect::createEffect(m_gameScene, at, unsigned(record->mDieEffId), true))
         gameNode->addChild(death, kEffectZOrder);
 
-    if (VqEffect* coin = VqEffect::createEffect(m_gameScene, at, VqEffect::kCoinEffect)) {
+    if (VqEffect* coin = VqEffect::createEffect(m_gameScene, at, VqEffectId::kCoin)) {
         uiNode->addChild(coin, kEffectZOrder);
         coin->moveToTarget(kGoldCounter, 1.5f);
     }
-    sound->playEffById(VqBattleSound::kCoin);
-    char text[32];
-    std::snprintf(text, sizeof text, "+%d$", record->mGold);
-    if (engine::LabelBMFont* label = engine::LabelBMFont::create(text, VqBattlePicture::kGoldFont)) {
-        label->setScale(0.5f);
-        label->setPosition(at);
-        uiNode->addChild(label);
-        label->runAction(engine::Sequence::create(engine::MoveBy::create(0.8f, {0, 64}),
-                                                  engine::CallFuncN::create([](engine::Node* node) { node->removeFromParent(); })));
-    }
+    sound->playEffById(VqSound::kCoin);
+    vqFlyGoldFigure(uiNode, at, record->mGold, engine::MoveBy::create(0.8f, {0, 64}));
     VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
     profile->addGold(record->mGold);
     if (record->mMissionType == 1)
@@ -405,7 +395,7 @@ void VqMonster::destroy()
     ++fight->m_killNum;
     if (engine::Random::shared().next() % 3 == 0) {
         ++fight->m_headshotStreak;
-        if (engine::Sprite* picture = engine::Sprite::create(VqBattlePicture::kHeadshotTip)) {
+        if (engine::Sprite* picture = engine::Sprite::create(VqResourcePaths::kHeadshotTip)) {
             VqMsgTip* tip = VqMsgTip::createMsgTip(m_gameScene, at, picture);
             if (tip) {
                 tip->setNumsShow(fight->m_headshotStreak);

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 #include "app/VqSoundManager.h"
-#include "battle/VqBattleNames.h"
 #include "battle/VqGameScene.h"
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqSkill.h"
@@ -14,11 +13,14 @@
 #include "battle/rules/VqHeadings.h"
 #include "battle/rules/VqReach.h"
 #include "data/VqDBManager.h"
+#include "data/VqResourcePaths.h"
+#include "data/VqSoundIds.h"
 #include "engine/actions/Action.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
 #include "profile/VqPlayerInfo.h"
 #include "ui/VqAnimateFactory.h"
+#include "ui/VqCreate.h"
 
 namespace {
 
@@ -45,9 +47,7 @@ int skillCooldown(int skillId)
 
 VqPlayer* VqPlayer::create(VqGameScene* scene)
 {
-    auto* player = new VqPlayer();
-    player->init(scene);
-    return engine::autoreleased(player);
+    return vqCreate(new VqPlayer(), scene);
 }
 
 bool VqPlayer::init(VqGameScene* scene)
@@ -58,7 +58,7 @@ bool VqPlayer::init(VqGameScene* scene)
     addChild(m_weapon);
 
     VqAnimateFactory* factory = VqAnimateFactory::sharedAnimateFactory();
-    m_bodySprite = factory->addSpriteFromPlist(VqBattlePicture::kPlayerBodyFrame, VqBattlePicture::kPlayerBodySheet);
+    m_bodySprite = factory->addSpriteFromPlist(VqResourcePaths::playerFrame(PLAYER_MIDDLE, 0), VqResourcePaths::playerSheet(PLAYER_MIDDLE));
     if (!m_bodySprite)
         m_bodySprite = engine::Sprite::create();
     addChild(m_bodySprite);
@@ -202,7 +202,7 @@ void VqPlayer::updateSkillHurtPlayer(float dt)
         VqSoundManager* sound = VqSoundManager::shareSoundManager();
         if (m_hurtTimer == 0) {
             scheduleOnce(&VqPlayer::updateSprayBlood, kSprayBloodDelay);
-            sound->playEffById(VqBattleSound::kPlayerHurt);
+            sound->playEffById(VqSound::kPlayerHit);
         }
         m_hurtTimer += dt;
         if (m_hurtTimer > kHurtPeriod) {
@@ -215,7 +215,7 @@ void VqPlayer::updateSkillHurtPlayer(float dt)
         if (m_warningTimer == 0) {
             sound->mPriorityMode = true;
             scheduleOnce(&VqPlayer::updateResumeEff, kWarningPriority);
-            sound->playEffById(VqBattleSound::kHurtWarning);
+            sound->playEffById(VqSound::kHurtCry);
         }
         m_warningTimer += dt;
         if (m_warningTimer >= kWarningPeriod)
@@ -260,21 +260,20 @@ void VqPlayer::updateSprayBlood(float)
         return;
     engine::Node* hud = m_gameScene->getUINode();
     engine::Random& cosmetic = engine::Random::cosmetic();
-    char frame[32];
-    std::snprintf(frame, sizeof frame, VqBattlePicture::kBloodStainFrame, int(cosmetic.next() % 5));
+    const std::string frame = VqResourcePaths::bloodFrame(int(cosmetic.next() % VqResourcePaths::kBloodStains));
     const uint32_t a = cosmetic.next();
     const uint32_t b = cosmetic.next();
     VqSprayBlood* stain = VqSprayBlood::createSprayBlood(kBloodStainLifetime);
-    stain->setTexture(frame, VqBattlePicture::kBloodStainSheet);
+    stain->setTexture(frame, VqResourcePaths::kBloodSheet);
     stain->setPosition(float(200 + a % 400), float(80 + b % 320));
     hud->addChild(stain);
 
     VqSprayBlood* left = VqSprayBlood::createSprayBlood(kBloodEdgeLifetime);
-    left->setTexture(VqBattlePicture::kBloodEdgeLeft);
+    left->setTexture(VqResourcePaths::kHurtStainLeft);
     left->setPosition(146, 240);
     hud->addChild(left);
     VqSprayBlood* right = VqSprayBlood::createSprayBlood(kBloodEdgeLifetime);
-    right->setTexture(VqBattlePicture::kBloodEdgeRight);
+    right->setTexture(VqResourcePaths::kHurtStainRight);
     right->setPosition(689, 240);
     hud->addChild(right);
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "battle/VqBattleNames.h"
 #include "battle/VqGameScene.h"
 #include "battle/fx/VqEffect.h"
 #include "battle/rules/VqHeadings.h"
@@ -12,6 +11,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "ui/VqAnimateFactory.h"
+#include "ui/VqCreate.h"
 
 namespace {
 constexpr int kEffectZOrder = 1026;
@@ -21,9 +21,7 @@ constexpr float kThrownScale = 1.5f;   // the shell is a bullet's size: made big
 
 VqSkill* VqSkill::createSkill(VqGameScene* scene, int skillId)
 {
-    auto* skill = new VqSkill();
-    skill->init(scene, skillId);
-    return engine::autoreleased(skill);
+    return vqCreate(new VqSkill(), scene, skillId);
 }
 
 bool VqSkill::init(VqGameScene* scene, int skillId)
@@ -34,7 +32,7 @@ bool VqSkill::init(VqGameScene* scene, int skillId)
     if (record && record->mTarget == kTargetPlayer) {
         // What a monster throws has no effect of its own to show while it flies: a shell from the
         // bullet sheet stands in for it, so the player sees what is coming.
-        m_skillSprite = VqAnimateFactory::sharedAnimateFactory()->addSpriteFromPlist(VqBattlePicture::kThrownSkillFrame,
+        m_skillSprite = VqAnimateFactory::sharedAnimateFactory()->addSpriteFromPlist(VqResourcePaths::bulletFrame(VqResourcePaths::kThrownShellBullet),
                                                                                    VqResourcePaths::kBulletSheet);
         if (m_skillSprite) m_skillSprite->setScale(kThrownScale);
     }

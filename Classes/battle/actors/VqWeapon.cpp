@@ -1,10 +1,10 @@
 #include "battle/actors/VqWeapon.h"
 
-#include "battle/VqBattleNames.h"
 #include "data/VqDBManager.h"
 #include "data/VqResourcePaths.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "ui/VqCreate.h"
 
 namespace {
 // Whatever the profile says, a new weapon holds the standard rifle; the scene then puts the
@@ -12,6 +12,8 @@ namespace {
 constexpr unsigned kStartWeapon = 10002;
 constexpr int kFlashZOrder = 1;
 constexpr float kFlashAboveMuzzle = 16;
+constexpr const char* kDialogueText = "pa pa...";   // until the weapon's own line is shown
+constexpr float kDialogueFontSize = 24;
 
 // The picture of a weapon record; an empty sprite stands in for a missing picture.
 engine::Sprite* pictureOf(VqLocalWeaponInfo* info)
@@ -23,9 +25,7 @@ engine::Sprite* pictureOf(VqLocalWeaponInfo* info)
 
 VqWeapon* VqWeapon::createWeapon()
 {
-    auto* weapon = new VqWeapon();
-    weapon->init();
-    return engine::autoreleased(weapon);
+    return vqCreate(new VqWeapon());
 }
 
 bool VqWeapon::init()
@@ -34,8 +34,7 @@ bool VqWeapon::init()
     m_weaponSprite = pictureOf(m_localInfo);
     addChild(m_weaponSprite);
     if (m_localInfo && m_localInfo->getLocalInfo()) m_fireInterval = m_localInfo->getLocalInfo()->mFireInterval;
-    m_dialogueLabel = engine::Label::create(VqBattlePicture::kDialogueText, VqBattlePicture::kDialogueFont,
-                                            VqBattlePicture::kDialogueFontSize);
+    m_dialogueLabel = engine::Label::create(kDialogueText, VqResourcePaths::kTextFont, kDialogueFontSize);
     m_fireSprite = engine::Sprite::create(VqResourcePaths::kMuzzleFlash);
     if (!m_fireSprite) m_fireSprite = engine::Sprite::create();
     addChild(m_fireSprite, kFlashZOrder);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/VqEffectIds.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
@@ -18,7 +19,7 @@ VqEffect* VqEffect::createEffect(VqGameScene* scene, engine::Vec2 point, unsigne
     VqEffect* effect = createAt(scene, point);
     if (!effect) return nullptr;
     engine::ActionInterval* play = VqAnimateFactory::sharedAnimateFactory()->getEffectById(effectId);
-    if (effectId == kCoinEffect) {
+    if (effectId == VqEffectId::kCoin) {
         // The coin spins while its owner moves it to the gold counter and removes it there.
         effect->m_effectSprite->setScale(kCoinScale);
         if (play) effect->m_effectSprite->runAction(engine::RepeatForever::create(play));

@@ -8,12 +8,10 @@ class Sprite;
 }
 class VqGameScene;
 
-// A one-shot (or, for the flying coin 20047, looping) effect animation at a point; removes itself
+// A one-shot (or, for the flying coin VqEffectId::kCoin, looping) effect animation at a point; removes itself
 // when it has played. Owns its sprite; points at the scene. The caller adds it to a layer.
 class VqEffect : public engine::Node {
 public:
-    static constexpr unsigned kCoinEffect = 20047;
-
     static VqEffect* createEffect(VqGameScene* scene, engine::Vec2 point, unsigned effectId);
     // Plays once keeping its last frame, then lies under the living and fades out over 3 s.
     static VqEffect* createEffect(VqGameScene* scene, engine::Vec2 point, unsigned effectId, bool keepLastFrame);

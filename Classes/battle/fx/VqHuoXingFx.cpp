@@ -1,5 +1,6 @@
 #include "battle/fx/VqHuoXingFx.h"
 
+#include "data/VqEffectIds.h"
 #include "data/VqResourcePaths.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
@@ -9,15 +10,13 @@
 #include "ui/VqCreate.h"
 
 namespace {
-constexpr unsigned kSparkEffect = 20041;   // the same spark as a bullet meeting a monster
 constexpr float kShowTime = 0.2f;
 constexpr float kSparkGrowth = 1.4f;       // the chips fly a little apart while they burn out
-const char* const kSparkLayout = "ccb/vq_test_ui.ccbi";
 }
 
 VqHuoXingFx* VqHuoXingFx::getInstance()
 {
-    return vqReadScreen<VqHuoXingFx, VqHuoXingFxLoader>("VqHuoXingFx", kSparkLayout);
+    return vqReadScreen<VqHuoXingFx, VqHuoXingFxLoader>("VqHuoXingFx", VqResourcePaths::kHitSparkLayout);
 }
 
 VqHuoXingFx* VqHuoXingFx::create()
@@ -32,7 +31,7 @@ void VqHuoXingFx::onLayoutLoaded(engine::Node*)
     for (engine::Node* child : getChildren()) {
         auto* spark = dynamic_cast<engine::Sprite*>(child);
         if (!spark) continue;
-        if (engine::ActionInterval* burn = factory->getEffectById(kSparkEffect, true)) spark->runAction(burn);
+        if (engine::ActionInterval* burn = factory->getEffectById(VqEffectId::kHitSpark, true)) spark->runAction(burn);
         spark->runAction(engine::ScaleBy::create(kShowTime, kSparkGrowth));
     }
 }

@@ -2,9 +2,10 @@
 
 #include "app/VqSceneFlow.h"
 #include "app/VqSoundManager.h"
-#include "battle/VqBattleNames.h"
 #include "battle/screens/VqResultScreens.h"
 #include "data/VqDBManager.h"
+#include "data/VqResourcePaths.h"
+#include "data/VqSoundIds.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "ui/VqCreate.h"
@@ -20,7 +21,7 @@ VqLoseUi* VqLoseUi::create()
 
 VqLoseUi* VqLoseUi::getInstance()
 {
-    return vqReadScreen<VqLoseUi, VqLoseUiLoader>("VqLoseUi", "ccb/vq_lose_ui.ccbi");
+    return vqReadScreen<VqLoseUi, VqLoseUiLoader>("VqLoseUi", VqResourcePaths::kLoseLayout);
 }
 
 bool VqLoseUi::init()
@@ -61,7 +62,7 @@ void VqLoseUi::setGameResult(unsigned kills)
 void VqLoseUi::onRetryEvent(engine::Ref*)
 {
     vqLeaveResult();
-    VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kClick);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     VqSceneFlow::openPreGameAgain();
 }
 
@@ -69,5 +70,5 @@ void VqLoseUi::onSelectGateEvent(engine::Ref*)
 {
     vqLeaveResult();
     VqSceneFlow::backToMenu();
-    VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kClick);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
 }

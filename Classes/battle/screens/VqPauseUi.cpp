@@ -2,9 +2,10 @@
 
 #include "app/VqSceneFlow.h"
 #include "app/VqSoundManager.h"
-#include "battle/VqBattleNames.h"
 #include "battle/screens/VqResultScreens.h"
 #include "data/VqDBManager.h"
+#include "data/VqResourcePaths.h"
+#include "data/VqSoundIds.h"
 #include "menu/VqSetUpUi.h"
 #include "ui/VqCreate.h"
 
@@ -21,7 +22,7 @@ VqPauseUi* VqPauseUi::create()
 
 VqPauseUi* VqPauseUi::getInstance()
 {
-    return vqReadScreen<VqPauseUi, VqPauseUiLoader>("VqPauseUi", "ccb/vq_pause_ui.ccbi");
+    return vqReadScreen<VqPauseUi, VqPauseUiLoader>("VqPauseUi", VqResourcePaths::kPauseLayout);
 }
 
 bool VqPauseUi::init()
@@ -54,7 +55,7 @@ bool VqPauseUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::
 
 void VqPauseUi::onSetUpEvent(engine::Ref*)
 {
-    VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kClick);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     // The settings live inside the dialog: closing the pause closes them too.
     VqSetUpUi::getInstance()->showDialog(this);
 }
@@ -62,7 +63,7 @@ void VqPauseUi::onSetUpEvent(engine::Ref*)
 void VqPauseUi::onGoOnEvent(engine::Ref*)
 {
     vqLeaveResult();
-    VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kClick);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     vqKeepUntilTickEnds(this);
     removeFromParentAndCleanup(true);
 }
@@ -70,7 +71,7 @@ void VqPauseUi::onGoOnEvent(engine::Ref*)
 void VqPauseUi::onSelectEvent(engine::Ref*)
 {
     vqLeaveResult();
-    VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kClick);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     vqKeepUntilTickEnds(this);
     removeFromParentAndCleanup(true);
     VqSceneFlow::backToMenu();   // the fight is abandoned: no grade, no gold

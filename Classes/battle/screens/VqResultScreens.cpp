@@ -3,19 +3,11 @@
 #include <string>
 
 #include "app/VqSoundManager.h"
+#include "data/VqResourcePaths.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "ui/VqLayoutBinding.h"
-
-void vqClaimEveryTouch(engine::Layer* layer)
-{
-    layer->setTouchPriority(kVqScreenTouchPriority);
-    layer->setSwallowsTouches(true);
-    layer->setTouchEnabled(true);
-}
 
 void vqTurnForEver(engine::Sprite* decoration)
 {
@@ -23,21 +15,9 @@ void vqTurnForEver(engine::Sprite* decoration)
     decoration->runAction(engine::RepeatForever::create(engine::RotateBy::create(2.0f, -90.0f)));
 }
 
-const char* vqGradePicture(unsigned score)
-{
-    switch (score) {
-    case GATE_SCORE_S: return "res/qita/s.png";
-    case GATE_SCORE_A: return "res/qita/a.png";
-    case GATE_SCORE_B: return "res/qita/b.png";
-    case GATE_SCORE_C: return "res/qita/c.png";
-    case GATE_SCORE_F: return "res/qita/f.png";
-    default: return nullptr;
-    }
-}
-
 void vqShowGradePicture(engine::Node* holder, unsigned score)
 {
-    const char* path = vqGradePicture(score);
+    const char* path = VqResourcePaths::gradePicture(score);
     if (!holder || !path) return;
     engine::Sprite* picture = engine::Sprite::create(path);
     if (!picture) return;

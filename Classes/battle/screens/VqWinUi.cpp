@@ -5,9 +5,10 @@
 #include "app/VqGameManager.h"
 #include "app/VqSceneFlow.h"
 #include "app/VqSoundManager.h"
-#include "battle/VqBattleNames.h"
 #include "battle/screens/VqResultScreens.h"
 #include "data/VqDBManager.h"
+#include "data/VqResourcePaths.h"
+#include "data/VqSoundIds.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "profile/VqSaveFile.h"
@@ -24,7 +25,7 @@ VqWinUi* VqWinUi::create()
 
 VqWinUi* VqWinUi::getInstance()
 {
-    return vqReadScreen<VqWinUi, VqWinUiLoader>("VqWinUi", "ccb/vq_win_ui.ccbi");
+    return vqReadScreen<VqWinUi, VqWinUiLoader>("VqWinUi", VqResourcePaths::kWinLayout);
 }
 
 bool VqWinUi::init()
@@ -70,20 +71,20 @@ void VqWinUi::setGameResult(unsigned kills, unsigned gold)
     if (m_goldPaid) return;
     m_goldPaid = true;
     VqDBManager::sharedDBManager()->getPlayerInfo()->addGold(static_cast<int>(gold));
-    VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+    VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
 }
 
 void VqWinUi::onRetryEvent(engine::Ref*)
 {
     vqLeaveResult();
-    VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kClick);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     VqSceneFlow::openPreGameAgain();
 }
 
 void VqWinUi::onGoOnEvent(engine::Ref*)
 {
     vqLeaveResult();
-    VqSoundManager::shareSoundManager()->playEffById(VqBattleSound::kClick);
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     VqGameManager* fight = VqGameManager::sharedGameManager();
     fight->setGateId(std::min(fight->getGateId() + 1, VqPlayerInfo::kLastGateId));
     VqSceneFlow::openPreGameAgain();

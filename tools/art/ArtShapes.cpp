@@ -1,0 +1,41 @@
+#include "art/ArtShapes.h"
+
+#include <algorithm>
+
+namespace art {
+
+Canvas bar(int w, int h, const Colour& fill)
+{
+    Canvas c(w, h);
+    c.roundedRect(0.5, 0.5, w - 1, h - 1, h / 2.0);
+    c.fill(palette::outline);
+    c.roundedRect(1.5, 1.5, w - 3, h - 3, (h - 3) / 2.0);
+    c.fill(fill);
+    c.roundedRect(2.5, 1.5, w - 5, std::max(1.0, (h - 3) / 3.0), 1);
+    c.fill(fill.shade(1.35));
+    return c;
+}
+
+Canvas rimmedPlate(int w, int h, double radius, double fillAlpha)
+{
+    Canvas c(w, h);
+    c.roundedRect(1, 1, w - 2, h - 2, radius);
+    c.fillOutlined(palette::panel.withAlpha(fillAlpha));
+    c.roundedRect(1, 1, w - 2, h - 2, radius);
+    c.stroke(palette::panelRim, 1.5);
+    return c;
+}
+
+Canvas coin(int size, const std::string& glyph)
+{
+    Canvas c(size, size);
+    const double middle = size / 2.0, scale = size / 28.0;
+    c.ellipse(middle, middle, 12 * scale, 12 * scale);
+    c.fillOutlined(palette::gold, 2 * scale);
+    c.ellipse(middle, middle, 8 * scale, 8 * scale);
+    c.stroke(palette::panelRim.shade(0.8), 1.5 * scale);
+    c.text(glyph, middle, middle, size / 2, palette::panelRim.shade(0.7), 0);
+    return c;
+}
+
+} // namespace art

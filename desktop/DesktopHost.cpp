@@ -68,6 +68,8 @@ nlohmann::ordered_json fightJson(const std::optional<VqFightView>& fight)
     summary["hp"] = fight->hp;
     summary["hpTotal"] = fight->hpTotal;
     summary["gold"] = fight->goldReward;
+    summary["bonusGold"] = fight->bonusGold;
+    summary["rageFills"] = fight->rageFills;
     return summary;
 }
 

@@ -11,3 +11,4 @@ int runValidate(const ToolArgs& args);       // validate --resources DIR
 int runTablesDump(const ToolArgs& args);     // tables dump TABLE [--resources DIR]
 int runSaveDump(const ToolArgs& args);       // save dump FILE
 int runSaveNew(const ToolArgs& args);        // save new FILE
+int runSaveSet(const ToolArgs& args);        // save set FILE FIELD=VALUE...

@@ -14,7 +14,8 @@ const char* kUsage =
     "  outpost-tool validate --resources DIR\n"
     "  outpost-tool tables dump TABLE [--resources DIR]\n"
     "  outpost-tool save dump FILE\n"
-    "  outpost-tool save new FILE\n";
+    "  outpost-tool save new FILE\n"
+    "  outpost-tool save set FILE FIELD=VALUE[,VALUE...]...\n";
 
 int runCommand(const ToolArgs& words)
 {
@@ -26,6 +27,7 @@ int runCommand(const ToolArgs& words)
     if (is(0, "tables") && is(1, "dump")) return runTablesDump(rest(2));
     if (is(0, "save") && is(1, "dump")) return runSaveDump(rest(2));
     if (is(0, "save") && is(1, "new")) return runSaveNew(rest(2));
+    if (is(0, "save") && is(1, "set")) return runSaveSet(rest(2));
     if (is(0, "--help") || is(0, "-h")) {
         std::fputs(kUsage, stdout);
         return 0;

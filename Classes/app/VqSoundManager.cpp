@@ -22,8 +22,9 @@ engine::Ptr<VqSoundManager>& instance()
 }
 
 constexpr unsigned kPriorityIds[] = {VqSound::kWin,     VqSound::kLose,      VqSound::kStrike,
-                                     VqSound::kLineStrike, VqSound::kRevival, VqSound::kHurtCry,
-                                     VqSound::kWaveAlarm,  VqSound::kGirlLands, VqSound::kGirlFalls};
+                                     VqSound::kBombDrop,   VqSound::kRevival, VqSound::kHurtCry,
+                                     VqSound::kWaveAlarm,  VqSound::kGirlLands, VqSound::kGirlFalls,
+                                     VqSound::kRageFull};
 constexpr unsigned kBattleMusic[] = {VqSound::kBattleMusicA, VqSound::kBattleMusicB};
 
 // "sound/<file>" of the record, or empty when the table has no such id (the registry logged it).

@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -152,6 +153,16 @@ bool menuItemExtra(Node* node, const std::string& key, const std::string& value,
     return false;
 }
 
+// One of the engine's stock emitters, chosen by "preset"; it starts emitting at once.
+Node* createParticleSystem(const LayoutEntry& entry, LayoutReader& reader)
+{
+    const std::string* preset = entry.find("preset");
+    if (preset && *preset == "fire") return ParticleFire::create();
+    if (preset && *preset == "sparkle") return ParticleSparkle::create();
+    reader.reportFault(entry.line, "a ParticleSystem needs preset=fire or preset=sparkle");
+    return nullptr;
+}
+
 template <class Loader, class... Args>
 NodeLoader* make(Args&&... args)
 {
@@ -174,6 +185,7 @@ NodeLoaderLibrary* NodeLoaderLibrary::createWithDefaults()
     library->registerLoader("LabelBMFont", make<SimpleLoader>(createBitmapLabel, std::initializer_list<const char*>{"text", "fnt"}));
     library->registerLoader("Menu", make<SimpleLoader>(createMenu, std::initializer_list<const char*>{}, menuExtra));
     library->registerLoader("MenuItemImage", make<SimpleLoader>(createMenuItemImage, std::initializer_list<const char*>{"normal", "pressed", "disabled"}, menuItemExtra));
+    library->registerLoader("ParticleSystem", make<SimpleLoader>(createParticleSystem, std::initializer_list<const char*>{"preset"}));
     return library;
 }
 

@@ -25,7 +25,7 @@ namespace {
 
 const int kAreaOrder[] = {19003, 19002, 19001, 19004};
 const int kFirstGate = 19201, kLastGate = 19272;
-const std::set<int> kBossGates = {19236, 19272};
+const std::set<int> kBossGates = {19218, 19236, 19254, 19272};
 
 struct Point {
     double x, y;

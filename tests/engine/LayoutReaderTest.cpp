@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/content/LayoutReader.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -147,6 +149,24 @@ TEST_F(LayoutReaderTest, ContentFaultsAreLoggedAndTheRestIsBuilt)
     }
     EXPECT_EQ(read("Gizmo\n"), nullptr);
     EXPECT_TRUE(logged("ccb/probe.ccbi:1: unknown class \"Gizmo\""));
+}
+
+TEST_F(LayoutReaderTest, ParticleSystemsComeFromTheirPresetAndBindAsMembers)
+{
+    auto* screen = dynamic_cast<ProbeScreen*>(read("ProbeScreen\n"
+                                                   "  ParticleSystem member=pSparkles preset=sparkle pos=690,216 visible=false\n"
+                                                   "  ParticleSystem preset=fire\n"
+                                                   "  ParticleSystem preset=smoke\n"));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->getChildrenCount(), 2u) << "an unknown preset makes nothing";
+    auto* sparkles = dynamic_cast<ParticleSparkle*>(screen->getChildren()[0]);
+    ASSERT_NE(sparkles, nullptr);
+    EXPECT_EQ(sparkles->getPosition(), Vec2(690, 216));
+    EXPECT_FALSE(sparkles->isVisible());
+    EXPECT_EQ(sparkles->getMemberName(), "pSparkles");
+    EXPECT_NE(std::find(screen->journal.begin(), screen->journal.end(), "member pSparkles"), screen->journal.end());
+    EXPECT_NE(dynamic_cast<ParticleFire*>(screen->getChildren()[1]), nullptr);
+    EXPECT_TRUE(logged("ccb/probe.ccbi:4: a ParticleSystem needs preset=fire or preset=sparkle"));
 }
 
 TEST_F(LayoutReaderTest, MalformedTextIsRejectedWithItsLine)

@@ -158,7 +158,7 @@ TEST_F(BattleFieldTest, FiveHitsBlowAPropUpOnceAndItsBlastHurtsTheMonstersWithin
     landProps();
     VqMonster* near = brute({kLoneProp.x + 40, kLoneProp.y});
     VqMonster* away = brute({kLoneProp.x + 91, kLoneProp.y});   // just beyond the blast of 90
-    VqProp* lone = propAt(kLoneProp);
+    const engine::Ptr<VqProp> lone(propAt(kLoneProp));
     ASSERT_NE(lone, nullptr);
     for (int hit = 1; hit <= 4; ++hit) {
         VqBullet* bullet = shoot(kLoneProp, 1);

@@ -20,11 +20,13 @@ enum MONSTER_STATE : unsigned { MONSTER_STATE_WALK = 0, MONSTER_STATE_ATTACK = 1
 enum MONSTER_DIRCTION : unsigned { MONSTER_DIRCTION_NONE = 0, MONSTER_DIRCTION_DOWN = 1, MONSTER_DIRCTION_RIGHT = 2, MONSTER_DIRCTION_LEFT = 3 };
 
 // One enemy: walks its route down a road to the post, strikes the player once a second in range,
-// throws its skill, takes damage from bullets and skills, dies with its rewards. Owns its body,
-// health bar and buff holder (children); points at the battle scene, whose monster list holds it
-// and from which it removes itself when it dies. A record of mType 1 makes it a boss instead
-// (VqMonsterBoss.cpp): it hovers in from above the field on a fixed cycle, fires barrages down at
-// the post, and falls in a chain of explosions, its wreck staying on the field.
+// throws its skill, takes damage from bullets, skills, released buffs and exploding props, may
+// carry a buff that it drops when it dies, and bears the buff conditions on it (VqMonsterBuffs.cpp);
+// dies with its rewards. Owns its body, health bar and buff holder (children) and its buff effects;
+// points at the battle scene, whose monster list holds it and from which it removes itself when it
+// dies. A record of mType 1 makes it a boss instead (VqMonsterBoss.cpp): it hovers in from above
+// the field on a fixed cycle, fires barrages down at the post, and falls in a chain of explosions,
+// its wreck staying on the field.
 class VqMonster : public engine::Node {
 public:
     static VqMonster* getInstance(VqGameScene* scene);

@@ -58,6 +58,7 @@ const char* usageText()
     return "usage: outpost [--resources DIR] [--save-dir DIR] [--window WxH] [--fullscreen] [--mute] [--seed N]\n"
            "               [--headless --frames N] [--input FILE] [--record FILE] [--gate ID] [--autoplay]\n"
            "               [--screenshot FILE@FRAME]... [--dump-tree FILE@FRAME]... [--date YYYY-MM-DD[THH:MM:SS]]\n"
+           "               [--verbose]\n"
            "  --resources DIR          where the game's data, pictures and sounds are\n"
            "  --save-dir DIR           where the profile is saved (default: the user's data directory)\n"
            "  --window WxH             window size in pixels (default 800x480)\n"
@@ -75,6 +76,7 @@ const char* usageText()
            "  --screenshot FILE@FRAME  write a PNG of the 800x480 canvas at that frame (repeatable)\n"
            "  --dump-tree FILE@FRAME   write the running scene as JSON at that frame (repeatable)\n"
            "  --date DATE              the local date (and time) the game believes\n"
+           "  --verbose                also print the game's trace lines (by default only warnings and errors)\n"
            "  --help                   show this text\n";
 }
 
@@ -103,7 +105,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
         const std::string& flag = args[i];
         static const std::set<std::string> repeatable = {"--screenshot", "--dump-tree"};
         static const std::set<std::string> switches = {"--fullscreen", "--mute", "--headless", "--autoplay",
-                                                        "--help", "-h"};
+                                                        "--verbose", "--help", "-h"};
         static const std::set<std::string> withValue = {"--resources", "--save-dir", "--window", "--seed", "--frames",
                                                         "--input", "--record", "--screenshot", "--dump-tree", "--date",
                                                         "--gate"};
@@ -118,6 +120,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
         if (flag == "--mute") { options.mute = true; continue; }
         if (flag == "--headless") { options.headless = true; continue; }
         if (flag == "--autoplay") { options.autoplay = true; continue; }
+        if (flag == "--verbose") { options.verbose = true; continue; }
 
         if (i + 1 >= args.size()) return failure(flag + " needs a value");
         const std::string& value = args[++i];
@@ -172,7 +175,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
         return failure("--record needs a window or --autoplay; a headless run has no other live input");
     if (options.autoplay && !options.inputFile.empty())
         return failure("--autoplay and --input both move the finger; give one of them");
-    if (!options.inputFile.empty() && !std::filesystem::is_regular_file(options.inputFile))
+    std::error_code inputError;   // a path that cannot even be inspected is as unreadable as a missing one
+    if (!options.inputFile.empty() && !std::filesystem::is_regular_file(options.inputFile, inputError))
         return failure("--input: cannot read " + options.inputFile);
     if (options.frames) {
         for (const auto* list : {&options.screenshots, &options.treeDumps})

@@ -31,6 +31,7 @@ struct Options {
     std::optional<std::tm> date;           // the local date the game believes
     std::optional<unsigned> gate;          // the fight to start straight after launch
     bool autoplay = false;                 // the built-in player fights
+    bool verbose = false;                  // standard error shows the trace lines too
     bool help = false;
 };
 

@@ -34,17 +34,23 @@ constexpr int kMaxCatchUpTicks = 5;
 constexpr int kTouchId = 0;
 
 // A sound's id is the name of its file ("sound/80003.wav" -> 80003); other names stay text.
-nlohmann::json soundIds(const std::vector<engine::AudioCall>& plays)
+nlohmann::json soundId(const std::string& path)
 {
-    nlohmann::json ids = nlohmann::json::array();
-    for (const engine::AudioCall& play : plays) {
-        std::string stem = play.path.substr(play.path.find_last_of('/') + 1);
-        stem = stem.substr(0, stem.find('.'));
-        const bool numeric = !stem.empty() && stem.size() < 10 && std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-        if (numeric) ids.push_back(std::stoul(stem));
-        else ids.push_back(stem);
-    }
-    return ids;
+    std::string stem = path.substr(path.find_last_of('/') + 1);
+    stem = stem.substr(0, stem.find('.'));
+    const bool numeric = !stem.empty() && stem.size() < 10 && std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    if (numeric) return std::stoul(stem);
+    return stem;
+}
+
+// A list of plays as a JSON array, written straight out: a long run's plays are never copied.
+void writeSoundIds(std::FILE* out, const engine::AudioPlayLog& log, const std::vector<uint32_t>& plays)
+{
+    std::vector<std::string> ids;
+    for (const std::string& name : log.names) ids.push_back(soundId(name).dump());
+    std::fputc('[', out);
+    for (std::size_t i = 0; i < plays.size(); ++i) std::fprintf(out, "%s%s", i ? "," : "", ids[plays[i]].c_str());
+    std::fputc(']', out);
 }
 
 nlohmann::ordered_json fightJson(const std::optional<VqFightView>& fight)
@@ -62,6 +68,8 @@ nlohmann::ordered_json fightJson(const std::optional<VqFightView>& fight)
     summary["hp"] = fight->hp;
     summary["hpTotal"] = fight->hpTotal;
     summary["gold"] = fight->goldReward;
+    summary["bonusGold"] = fight->bonusGold;
+    summary["rageFills"] = fight->rageFills;
     return summary;
 }
 
@@ -107,6 +115,7 @@ int DesktopHost::run()
 
 void DesktopHost::configureEngine()
 {
+    engine::setLogVerbose(m_options.verbose);
     engine::FileUtils& files = engine::FileUtils::shared();
     files.setSearchPaths({m_options.resources});
     if (!m_options.saveDir.empty()) {
@@ -143,33 +152,41 @@ int DesktopHost::runHeadless()
     engine::Director& director = *engine::Director::shared();
     // Pixels are only needed for screenshots; without any, the null renderer keeps ticks cheap.
     director.setRenderBackend(m_options.screenshots.empty() ? engine::createNullBackend() : engine::createSdlOffscreenBackend());
-    engine::AudioEngine::shared().setBackend(std::make_unique<engine::RecordingBackend>());
+    engine::AudioEngine::shared().setBackend(std::make_unique<engine::RecordingBackend>(engine::RecordingBackend::Keep::PlaysOnly));
     if (!launch()) return 1;
 
     while (!isFinished()) runFrame();
-    for (const auto* files : {&m_options.screenshots, &m_options.treeDumps})
-        for (const FrameFile& file : *files)
-            if (file.frame > m_frame)
-                engine::log("the run ended at frame %lu, before %s@%lu", m_frame, file.path.c_str(), file.frame);
-
-    std::printf("%s\n", exitLine().c_str());
+    writeExitLine(stdout);
     std::fflush(stdout);
+    reportFilesNotReached();
     return m_fileFailed ? 1 : 0;
 }
 
-std::string DesktopHost::exitLine() const
+// A file asked for a frame the run never reached was not written: that is a failure too.
+void DesktopHost::reportFilesNotReached()
 {
-    nlohmann::ordered_json line;
-    line["frames"] = m_frame;
+    for (const auto* files : {&m_options.screenshots, &m_options.treeDumps})
+        for (const FrameFile& file : *files)
+            if (file.frame > m_frame) {
+                engine::log("the run ended at frame %lu, before %s@%lu", m_frame, file.path.c_str(), file.frame);
+                m_fileFailed = true;
+            }
+}
+
+void DesktopHost::writeExitLine(std::FILE* out) const
+{
     engine::Node* root = rootLayerOf(engine::Director::shared()->getRunningScene());
     engine::Node* screen = root ? currentScreenOf(*root) : nullptr;
-    line["scene"] = root ? nlohmann::ordered_json(classNameOf(*root)) : nlohmann::ordered_json();
-    line["screen"] = screen ? nlohmann::ordered_json(classNameOf(*screen)) : nlohmann::ordered_json();
+    const nlohmann::json scene = root ? nlohmann::json(classNameOf(*root)) : nlohmann::json();
+    const nlohmann::json screenName = screen ? nlohmann::json(classNameOf(*screen)) : nlohmann::json();
+    std::fprintf(out, "{\"frames\":%lu,\"scene\":%s,\"screen\":%s,\"music\":", m_frame, scene.dump().c_str(), screenName.dump().c_str());
+    static const engine::AudioPlayLog kNothing;
     auto* recording = dynamic_cast<engine::RecordingBackend*>(&engine::AudioEngine::shared().backend());
-    line["music"] = recording ? soundIds(recording->musicPlays()) : nlohmann::json::array();
-    line["effects"] = recording ? soundIds(recording->effectPlays()) : nlohmann::json::array();
-    line["fight"] = fightJson(fightViewOf(engine::Director::shared()->getRunningScene()));
-    return line.dump();
+    const engine::AudioPlayLog& plays = recording ? recording->plays() : kNothing;
+    writeSoundIds(out, plays, plays.music);
+    std::fputs(",\"effects\":", out);
+    writeSoundIds(out, plays, plays.effects);
+    std::fprintf(out, ",\"fight\":%s}\n", fightJson(fightViewOf(engine::Director::shared()->getRunningScene())).dump().c_str());
 }
 
 bool DesktopHost::isFinished() const
@@ -304,6 +321,7 @@ int DesktopHost::runWindow()
         else SDL_Delay(1);
         m_needsRedraw = false;
     }
+    reportFilesNotReached();
     return m_fileFailed ? 1 : 0;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,7 @@ private:
     void runFrame();                          // due input, one tick, due frame files
     void deliver(const InputEvent& event);
     void writeFrameFiles();
+    void reportFilesNotReached();
     bool isScreenshotDue() const;
     void handleEvent(const SDL_Event& event);
     void liveEvent(InputEvent::Type type, int windowX, int windowY);
@@ -50,7 +52,7 @@ private:
     void enterForeground();
     void toggleFullscreen();
     bool isFinished() const;
-    std::string exitLine() const;
+    void writeExitLine(std::FILE* out) const;
 
     Options m_options;
     InputScript m_input;

@@ -13,7 +13,11 @@ void androidExit()
 
 void androidAbout() {}
 
-void androidMoreGame() {}
+// The desktop has no page of other games; the home screen says so itself.
+bool androidMoreGame()
+{
+    return false;
+}
 
 bool androidMusic()
 {

@@ -40,51 +40,28 @@ std::string formatCoordinate(float value)
 }
 } // namespace
 
-std::optional<InputScript> InputScript::parse(const std::string& text, const std::string& sourceName, std::string& error)
-{
-    std::vector<InputEvent> events;
-    std::optional<uint32_t> seed;
-    std::optional<std::tm> date;
-    std::istringstream lines(text);
-    std::string line;
-    int lineNumber = 0;
-    bool fingerDown = false;
-    auto fail = [&](const std::string& message) {
-        error = sourceName + ":" + std::to_string(lineNumber) + ": " + message;
-        return std::nullopt;
-    };
+// Reads an input file one line at a time, keeping only what the next line's checks need: the line
+// number, the finger, the last frame and the start lines. Every way of reading a script uses it.
+class InputLineReader {
+public:
+    enum class Outcome { Nothing, Event, Fault };
 
-    while (std::getline(lines, line)) {
-        ++lineNumber;
+    explicit InputLineReader(std::string sourceName) : m_sourceName(std::move(sourceName)) {}
+
+    Outcome read(std::string line, InputEvent& event)
+    {
+        ++m_lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::istringstream words(line);
         std::vector<std::string> fields{std::istream_iterator<std::string>(words), {}};
-        if (fields.empty()) continue;
-        if (fields[0] == "#" && fields.size() > 1 && (fields[1] == "seed" || fields[1] == "date")) {
-            // The start of the recorded run: it decides the whole replay, so it comes first, once.
-            const std::string& what = fields[1];
-            if (!events.empty()) return fail("'# " + what + "' belongs before the first event");
-            if ((what == "seed" && seed) || (what == "date" && date)) return fail("'# " + what + "' is given twice");
-            const std::string value = fields.size() == 3 ? fields[2] : "";
-            if (what == "seed") {
-                unsigned long long number = 0;
-                const bool digits = !value.empty() && value.size() <= 10 &&
-                                    value.find_first_not_of("0123456789") == std::string::npos;
-                if (digits) number = std::strtoull(value.c_str(), nullptr, 10);
-                if (!digits || number > UINT32_MAX) return fail("'# seed' expects a number from 0 to 4294967295");
-                seed = static_cast<uint32_t>(number);
-            } else {
-                date = engine::LocalClock::parse(value);
-                if (!date) return fail("'# date' expects YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS");
-            }
-            continue;
-        }
-        if (fields[0][0] == '#') continue;
+        if (fields.empty()) return Outcome::Nothing;
+        if (fields[0] == "#" && fields.size() > 1 && (fields[1] == "seed" || fields[1] == "date")) return readStart(fields);
+        if (fields[0][0] == '#') return Outcome::Nothing;
 
-        InputEvent event;
+        event = InputEvent();
         if (!parseFrame(fields[0], event.frame)) return fail("the frame must be a whole number, not '" + fields[0] + "'");
-        if (!events.empty() && event.frame < events.back().frame)
-            return fail("frame " + fields[0] + " comes before frame " + std::to_string(events.back().frame));
+        if (m_lastFrame && event.frame < *m_lastFrame)
+            return fail("frame " + fields[0] + " comes before frame " + std::to_string(*m_lastFrame));
         if (fields.size() < 2) return fail("an event is 'FRAME down|move|up X Y' or 'FRAME key back'");
 
         const std::string& kind = fields[1];
@@ -96,17 +73,73 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
             if (!parseCoordinate(fields[2], event.x) || !parseCoordinate(fields[3], event.y))
                 return fail("X and Y must be numbers, not '" + fields[2] + " " + fields[3] + "'");
             event.type = kind == "down" ? InputEvent::Type::Down : kind == "move" ? InputEvent::Type::Move : InputEvent::Type::Up;
-            if (event.type == InputEvent::Type::Down && fingerDown) return fail("'down' while the finger is already down");
-            if (event.type != InputEvent::Type::Down && !fingerDown) return fail("'" + kind + "' without a finger down");
-            fingerDown = event.type != InputEvent::Type::Up;
+            if (event.type == InputEvent::Type::Down && m_fingerDown) return fail("'down' while the finger is already down");
+            if (event.type != InputEvent::Type::Down && !m_fingerDown) return fail("'" + kind + "' without a finger down");
+            m_fingerDown = event.type != InputEvent::Type::Up;
         } else {
             return fail("unknown event '" + kind + "'; expected down, move, up or key");
         }
-        events.push_back(event);
+        m_lastFrame = event.frame;
+        return Outcome::Event;
+    }
+
+    const std::string& error() const { return m_error; }
+    const std::optional<uint32_t>& seed() const { return m_seed; }
+    const std::optional<std::tm>& date() const { return m_date; }
+
+private:
+    Outcome fail(const std::string& message)
+    {
+        m_error = m_sourceName + ":" + std::to_string(m_lineNumber) + ": " + message;
+        return Outcome::Fault;
+    }
+
+    // The start of the recorded run: it decides the whole replay, so it comes first, once.
+    Outcome readStart(const std::vector<std::string>& fields)
+    {
+        const std::string& what = fields[1];
+        if (m_lastFrame) return fail("'# " + what + "' belongs before the first event");
+        if ((what == "seed" && m_seed) || (what == "date" && m_date)) return fail("'# " + what + "' is given twice");
+        const std::string value = fields.size() == 3 ? fields[2] : "";
+        if (what == "seed") {
+            unsigned long long number = 0;
+            const bool digits = !value.empty() && value.size() <= 10 && value.find_first_not_of("0123456789") == std::string::npos;
+            if (digits) number = std::strtoull(value.c_str(), nullptr, 10);
+            if (!digits || number > UINT32_MAX) return fail("'# seed' expects a number from 0 to 4294967295");
+            m_seed = static_cast<uint32_t>(number);
+        } else {
+            m_date = engine::LocalClock::parse(value);
+            if (!m_date) return fail("'# date' expects YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS");
+        }
+        return Outcome::Nothing;
+    }
+
+    std::string m_sourceName;
+    int m_lineNumber = 0;
+    bool m_fingerDown = false;
+    std::optional<unsigned long> m_lastFrame;
+    std::optional<uint32_t> m_seed;
+    std::optional<std::tm> m_date;
+    std::string m_error;
+};
+
+std::optional<InputScript> InputScript::parse(const std::string& text, const std::string& sourceName, std::string& error)
+{
+    std::vector<InputEvent> events;
+    InputLineReader reader(sourceName);
+    std::istringstream lines(text);
+    InputEvent event;
+    for (std::string line; std::getline(lines, line);) {
+        const InputLineReader::Outcome outcome = reader.read(line, event);
+        if (outcome == InputLineReader::Outcome::Fault) {
+            error = reader.error();
+            return std::nullopt;
+        }
+        if (outcome == InputLineReader::Outcome::Event) events.push_back(event);
     }
     InputScript script(std::move(events));
-    script.m_seed = seed;
-    script.m_date = date;
+    script.m_seed = reader.seed();
+    script.m_date = reader.date();
     return script;
 }
 
@@ -119,6 +152,31 @@ std::optional<InputScript> InputScript::load(const std::string& path, std::strin
     }
     const std::string text{std::istreambuf_iterator<char>(in), {}};
     return parse(text, path, error);
+}
+
+std::optional<InputScript> InputScript::stream(const std::string& path, std::string& error)
+{
+    auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
+    if (!*file) {
+        error = path + ": cannot read the input file";
+        return std::nullopt;
+    }
+    // The whole file is checked first, keeping nothing, so that a fault stops the run before it starts.
+    InputLineReader checker(path);
+    InputEvent event;
+    for (std::string line; std::getline(*file, line);)
+        if (checker.read(line, event) == InputLineReader::Outcome::Fault) {
+            error = checker.error();
+            return std::nullopt;
+        }
+    file->clear();
+    file->seekg(0);
+    InputScript script;
+    script.m_seed = checker.seed();
+    script.m_date = checker.date();
+    script.m_file = std::move(file);
+    script.m_fileReader = std::make_shared<InputLineReader>(path);
+    return script;
 }
 
 std::string InputScript::formatEvent(const InputEvent& event)
@@ -152,9 +210,30 @@ std::string InputScript::format() const
 
 std::vector<InputEvent> InputScript::takeDue(unsigned long frame)
 {
+    if (m_file) refill(frame);
     std::vector<InputEvent> due;
     while (m_next < m_events.size() && m_events[m_next].frame <= frame) due.push_back(m_events[m_next++]);
+    if (m_file) {
+        m_events.erase(m_events.begin(), m_events.begin() + std::ptrdiff_t(m_next));
+        m_next = 0;
+    }
     return due;
+}
+
+// Reads the file's events up to the first one after `frame` (which waits for its frame).
+void InputScript::refill(unsigned long frame)
+{
+    InputEvent event;
+    std::string line;
+    while ((m_events.empty() || m_events.back().frame <= frame) && std::getline(*m_file, line)) {
+        const InputLineReader::Outcome outcome = m_fileReader->read(line, event);
+        if (outcome == InputLineReader::Outcome::Event) m_events.push_back(event);
+        if (outcome == InputLineReader::Outcome::Fault) {   // changed since it was checked
+            engine::log("%s", m_fileReader->error().c_str());
+            m_file.reset();
+            return;
+        }
+    }
 }
 
 InputRecorder::~InputRecorder()

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +33,9 @@ public:
     // Nothing, and `error` set to one line naming the source and the line number, when malformed.
     static std::optional<InputScript> parse(const std::string& text, const std::string& sourceName, std::string& error);
     static std::optional<InputScript> load(const std::string& path, std::string& error);
+    // The same checks over the whole file, but playback reads the file as its frames come, so a
+    // long script takes no memory beyond the events of one frame; events() stays empty.
+    static std::optional<InputScript> stream(const std::string& path, std::string& error);
     static std::string formatEvent(const InputEvent& event);   // one line, without the newline
 
     explicit InputScript(std::vector<InputEvent> events = {}) : m_events(std::move(events)) {}
@@ -44,8 +49,12 @@ public:
     std::vector<InputEvent> takeDue(unsigned long frame);
 
 private:
+    void refill(unsigned long frame);
+
     std::vector<InputEvent> m_events;
     std::size_t m_next = 0;
+    std::shared_ptr<std::ifstream> m_file;               // streamed playback: the file, and
+    std::shared_ptr<class InputLineReader> m_fileReader; // the reader of its lines
     std::optional<uint32_t> m_seed;
     std::optional<std::tm> m_date;
 };

@@ -13,11 +13,8 @@ bool writeScreenshot(engine::RenderBackend& backend, const std::string& path)
         engine::log("cannot take the screenshot %s: the renderer keeps no pixels", path.c_str());
         return false;
     }
-    if (!canvas.savePng(path)) {
-        engine::log("cannot write the screenshot %s", path.c_str());
-        return false;
-    }
-    return true;
+    // A picture that cannot be saved says so itself, with the path and the reason.
+    return canvas.savePng(path);
 }
 
 } // namespace desktop

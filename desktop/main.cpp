@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     desktop::InputScript input;
     if (!parsed.options->inputFile.empty()) {
         std::string error;
-        auto script = desktop::InputScript::load(parsed.options->inputFile, error);
+        auto script = desktop::InputScript::stream(parsed.options->inputFile, error);
         if (!script) {
             std::fprintf(stderr, "outpost: %s\n", error.c_str());
             return 2;

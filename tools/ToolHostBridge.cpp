@@ -6,7 +6,7 @@ extern "C" {
 
 void androidExit() {}
 void androidAbout() {}
-void androidMoreGame() {}
+bool androidMoreGame() { return false; }
 bool androidMusic() { return false; }
 
 }

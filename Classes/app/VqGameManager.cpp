@@ -13,6 +13,7 @@ engine::Ptr<VqGameManager>& instance()
 }
 
 constexpr unsigned kWaveSlots = 10;
+constexpr int kRoadWave = 0, kAreaWave = 1;
 
 } // namespace
 
@@ -51,7 +52,13 @@ bool VqGameManager::getIsEnemyOver() const
 
 bool VqGameManager::isBossGate() const
 {
-    return m_gateId == 19236 || m_gateId == 19272 || m_gateId == 19308 || m_gateId == 19344;
+    // The gate's tables say it: one of its waves brings a boss (a wave of neither spawn mode of the
+    // roads or the areas).
+    const unsigned waves = std::min(getCurGateTotalWaveNum(), kWaveSlots);
+    for (unsigned i = 0; i < waves; ++i)
+        if (VqLocalWaveInfo* wave = getCurrentWaveInfo(i))
+            if (wave->getLocalInfo()->mType != kRoadWave && wave->getLocalInfo()->mType != kAreaWave) return true;
+    return false;
 }
 
 VqLocalWaveInfo* VqGameManager::getCurrentWaveInfo(unsigned index) const
@@ -75,4 +82,5 @@ void VqGameManager::reStartFight()
     m_currentWaveNo = 0;
     m_killNum = 0;
     m_headshotStreak = 0;
+    m_bonusGold = 0;
 }

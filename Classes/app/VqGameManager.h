@@ -20,7 +20,7 @@ public:
     unsigned getCurGateTotalWaveNum() const;
     int getMapId() const;                             // the chapter's picture number (unused in battle)
     bool getIsEnemyOver() const;                      // every wave of the gate has been started
-    bool isBossGate() const;
+    bool isBossGate() const;                          // one of its waves brings a boss
     VqLocalWaveInfo* getCurrentWaveInfo(unsigned index) const;   // null past the gate's waves or slot 9
     float getTotalTime(unsigned gateId) const;        // sum of the durations of the current gate's waves
     void reStartFight();
@@ -28,6 +28,7 @@ public:
     // Shared counters of the present fight: the battle counts, the result screens read.
     int32_t m_killNum = 0;
     int32_t m_headshotStreak = 0;
+    int32_t m_bonusGold = 0;          // gold the extra-gold upgrade added to the kills' own
 
 private:
     VqGameManager() = default;

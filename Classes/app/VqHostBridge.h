@@ -5,6 +5,6 @@
 extern "C" {
 void androidExit();        // leave the application
 void androidAbout();       // the host's about page
-void androidMoreGame();    // the host's page of other games
+bool androidMoreGame();    // the host's page of other games; false when the host has none
 bool androidMusic();       // whether to start with sound on
 }

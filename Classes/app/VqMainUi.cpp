@@ -3,6 +3,7 @@
 #include "battle/VqGameScene.h"
 #include "battle/fx/VqHuoXingFx.h"
 #include "menu/VqCopyUi.h"
+#include "ui/VqBackKey.h"
 #include "ui/VqCreate.h"
 #include "data/VqDBManager.h"
 #include "battle/screens/VqBattleScreenLoaders.h"
@@ -68,7 +69,9 @@ void VqMainUi::onLayoutLoaded(engine::Node*)
 
 void VqMainUi::keyBackClicked()
 {
-    androidExit();
+    // The dialog or screen on top goes back as its return button would; the home screen leaves
+    // the game. A root showing no screen at all still lets the player out.
+    if (!vqDeliverBackKey(this)) androidExit();
 }
 
 void vqRegisterGameLoaders(engine::NodeLoaderLibrary* library)

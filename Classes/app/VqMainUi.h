@@ -10,7 +10,8 @@ class Scene;
 }
 
 // The menu scene's root layer: loads the profile at start, installs the home screen and shows the
-// navigable screens one at a time, as its node stack. The back key leaves the game through the host.
+// navigable screens one at a time, as its node stack. It holds the scene's back key and hands it
+// to the dialog or screen on top.
 class VqMainUi : public engine::Layer,
                  public VqNodeStack,
                  public engine::LayoutHandlerResolver,

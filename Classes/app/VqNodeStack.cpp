@@ -30,6 +30,8 @@ void VqNodeStack::popNode()
 
 void VqNodeStack::replaceNode(engine::Node* node)
 {
+    // The new screen may be the one shown now, whose last references are about to go.
+    engine::Ptr<engine::Node> keepAlive(node);
     removeCurrent();
     show(node);
 }

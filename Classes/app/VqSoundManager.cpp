@@ -22,8 +22,9 @@ engine::Ptr<VqSoundManager>& instance()
 }
 
 constexpr unsigned kPriorityIds[] = {VqSound::kWin,     VqSound::kLose,      VqSound::kStrike,
-                                     VqSound::kLineStrike, VqSound::kRevival, VqSound::kHurtCry,
-                                     VqSound::kWaveAlarm,  VqSound::kGirlLands, VqSound::kGirlFalls};
+                                     VqSound::kBombDrop,   VqSound::kRevival, VqSound::kHurtCry,
+                                     VqSound::kWaveAlarm,  VqSound::kGirlLands, VqSound::kGirlFalls,
+                                     VqSound::kRageFull};
 constexpr unsigned kBattleMusic[] = {VqSound::kBattleMusicA, VqSound::kBattleMusicB};
 
 // "sound/<file>" of the record, or empty when the table has no such id (the registry logged it).
@@ -107,18 +108,18 @@ void VqSoundManager::unloadEff(const char* path)
 
 void VqSoundManager::stopMusic(bool release)
 {
-    engine::log("stopMusic ...... in...");
+    engine::logDebug("stopMusic ...... in...");
     engine::AudioEngine::shared().stopBackgroundMusic(release);
 }
 
 void VqSoundManager::pauseMusic()
 {
-    engine::log("pauseMusic ...... in...");
+    engine::logDebug("pauseMusic ...... in...");
     engine::AudioEngine::shared().stopBackgroundMusic(false);
 }
 
 void VqSoundManager::resumeMusic()
 {
-    engine::log("resumeMusic ...... in...");
+    engine::logDebug("resumeMusic ...... in...");
     playMusicById(kBattleMusic[engine::Random::shared().below(2)]);
 }

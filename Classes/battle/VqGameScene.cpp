@@ -7,11 +7,15 @@
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
 #include "battle/VqMap.h"
+#include "battle/actors/VqBuff.h"
 #include "battle/actors/VqBullet.h"
+#include "battle/actors/VqGirl.h"
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
+#include "battle/actors/VqProp.h"
 #include "battle/actors/VqSkill.h"
 #include "battle/actors/VqWeapon.h"
+#include "battle/rules/VqBossBarrage.h"
 #include "battle/rules/VqReach.h"
 #include "battle/screens/VqPauseUi.h"
 #include "data/VqDBManager.h"
@@ -20,7 +24,6 @@
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
-#include "engine/actions/ActionProgress.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -44,19 +47,10 @@ constexpr int kDodgeTipTag = 12;
 constexpr int kAntiInjuryTipTag = 11;
 constexpr int kShakeTag = 0x5a4b;
 constexpr float kFullHealthWidth = 114;
-constexpr unsigned kSkillIds[3] = {13001, 13002, 13003};
-constexpr float kBombReadyAgain = 2;   // seconds until the bomb button is ready while bombs are held
-const engine::Color3B kCoolingTint{80, 80, 80};
 
 VqPlayerInfo* profile()
 {
     return VqDBManager::sharedDBManager()->getPlayerInfo();
-}
-
-int skillCooldown(unsigned skillId)
-{
-    VqLocalSkillInfo* skill = VqDBManager::sharedDBManager()->getLocalSkillInfoById(static_cast<int>(skillId));
-    return skill ? skill->getLocalInfo()->mCd : 0;
 }
 
 std::string number(int value)
@@ -101,6 +95,9 @@ void VqGameScene::onExit()
     m_monsters.clear();
     m_bullets.clear();
     m_skills.clear();
+    m_buffs.clear();
+    m_props.clear();
+    m_girls.clear();
     Layer::onExit();
 }
 
@@ -197,21 +194,7 @@ void VqGameScene::setUpFight()
         pUINode->addChild(m_player, 0, kPlayerTag);
     }
 
-    m_strikeMark = engine::Sprite::create(VqResourcePaths::kSmallAimMark);
-    m_bombMark = engine::Sprite::create(VqResourcePaths::kLargeAimMark);
-    m_bombHint = engine::Sprite::create(VqResourcePaths::kTapHint);
-    for (engine::Sprite* mark : {m_strikeMark.get(), m_bombMark.get(), m_bombHint.get()}) {
-        if (!mark) continue;
-        mark->setVisible(false);
-        pUINode->addChild(mark);
-    }
-    if (m_bombHint) {
-        // Small enough that the bomb button still shows around it.
-        m_bombHint->setScale(0.6f);
-        if (pSkillThree) m_bombHint->setPosition(pSkillThree->getPosition());
-        engine::ScaleBy* pulse = engine::ScaleBy::create(1.0f, 0.8f);
-        m_bombHint->runAction(engine::RepeatForever::create(engine::Sequence::create(pulse, pulse->reverse())));
-    }
+    setUpSkillButtons();
 
     if (m_player && m_player->getWeapon())
         if (engine::Label* bubble = m_player->getWeapon()->getDialogueLabel()) {
@@ -220,14 +203,6 @@ void VqGameScene::setUpFight()
             pGameNode->addChild(bubble);
         }
 
-    engine::Sprite* buttons[3] = {pSkillOne, pSkillTwo, pSkillThree};
-    for (int k = 0; k < 3; ++k) {
-        if (!buttons[k]) continue;
-        const engine::Size size = buttons[k]->getContentSize();
-        const engine::Vec2 at = buttons[k]->getPosition();
-        m_skillRects[k] = engine::Rect(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
-    }
-    setUpSkillBars();
     setUpFightWeapons();
     if (pHpLabel && m_player) pHpLabel->setString(number(m_player->getCurrentHP()));
 
@@ -240,8 +215,8 @@ void VqGameScene::setUpFight()
     if (player && player->getStep() == 0 && VqGameManager::sharedGameManager()->getGateId() == kFirstGate)
         if (VqGuideUi* guide = VqGuideUi::getInstance(VqResourcePaths::kBattleGuideLayout)) pUINode->addChild(guide);
 
-    // Rage joins the fight later: its bar, button and sparkles stay out of sight.
-    if (pBaoBar) pBaoBar->setVisible(false);
+    // The rage bar shows from the start, empty; its button and sparkles wait for a full bar.
+    setBaoProgress();
     if (pBaoButton) pBaoButton->setVisible(false);
     if (pBaoFx) pBaoFx->setVisible(false);
 }
@@ -264,23 +239,6 @@ void VqGameScene::placeCovers()
     }
 }
 
-void VqGameScene::setUpSkillBars()
-{
-    engine::Sprite* pictures[3] = {pProgressOne, pProgressTwo, pProgressThree};
-    for (int k = 0; k < 3; ++k) {
-        if (!pictures[k]) continue;
-        engine::ProgressTimer* bar = engine::ProgressTimer::create(pictures[k]);
-        engine::Node* parent = pictures[k]->getParent();
-        const engine::Vec2 world = parent ? parent->convertToWorldSpace(pictures[k]->getPosition()) : pictures[k]->getPosition();
-        bar->setPosition(pUINode->convertToNodeSpace(world));
-        bar->setMidpoint({0, 0});
-        bar->setBarChangeRate({1, 0});
-        pictures[k]->setVisible(false);
-        pUINode->addChild(bar);
-        m_skillBars[k] = bar;
-    }
-}
-
 void VqGameScene::setUpFightWeapons()
 {
     VqPlayerInfo* player = profile();
@@ -298,41 +256,6 @@ void VqGameScene::setUpFightWeapons()
     updateCurWeaponSIcon();
 }
 
-int VqGameScene::getSkillIdByTouch(engine::Vec2 point) const
-{
-    for (int k = 0; k < 3; ++k)
-        if (m_skillRects[k].size.width > 0 && m_skillRects[k].containsPoint(point)) return k;
-    return -1;
-}
-
-void VqGameScene::resetProgressAnimate(int button)
-{
-    if (button < 0 || button > 2) return;
-    engine::Sprite* buttons[3] = {pSkillOne, pSkillTwo, pSkillThree};
-    VqPlayerInfo* player = profile();
-    const float duration = button == 2 && player && player->getLocalInfo()->mNBombNum >= 1
-                               ? kBombReadyAgain
-                               : static_cast<float>(skillCooldown(kSkillIds[button]));
-    if (buttons[button]) buttons[button]->setColor(kCoolingTint);
-    engine::ProgressTimer* bar = m_skillBars[button];
-    if (!bar) return;
-    if (button == 2) bar->stopAllActions();
-    bar->setVisible(true);
-    bar->runAction(engine::Sequence::create(
-        engine::ProgressFromTo::create(duration, 0, 100),
-        engine::CallFuncND::create(this, &VqGameScene::skillBarFullCb, reinterpret_cast<void*>(static_cast<std::intptr_t>(button)))));
-}
-
-void VqGameScene::skillBarFullCb(engine::Node*, void* data)
-{
-    const auto button = static_cast<int>(reinterpret_cast<std::intptr_t>(data));
-    engine::Sprite* buttons[3] = {pSkillOne, pSkillTwo, pSkillThree};
-    engine::ParticleSystem* sparkles[3] = {pSkillOneFx, pSkillTwoFx, pSkillThreeFx};
-    if (buttons[button]) buttons[button]->setColor(engine::Color3B::white());
-    if (m_skillBars[button]) m_skillBars[button]->setVisible(false);
-    if (sparkles[button]) sparkles[button]->resetSystem();
-}
-
 // ---------------------------------------------------------------------------------------------
 // The HUD routine
 
@@ -347,19 +270,6 @@ void VqGameScene::updateLayer(float dt)
         VqGameManager::sharedGameManager()->m_headshotStreak = 0;
     }
 
-    if (m_player && m_player->getLineSkillTime() <= 0) m_isDrawingLine = false;
-
-    VqPlayerInfo* player = profile();
-    if (!player) return;
-    PLAYER_LOCAL_INFO& info = *player->getLocalInfo();
-    if (info.mNBombNum >= 1) {
-        if (m_bombHint) m_bombHint->setVisible(false);
-    } else {
-        if (m_bombHint) m_bombHint->setVisible(true);
-        // With no bomb left, one comes back each time the empty bomb button has cooled down.
-        if (m_player && m_player->getSkillCD(2) == 0) info.mNBombNum = 1;
-    }
-    if (pHeDanCountLabel) pHeDanCountLabel->setString(number(info.mNBombNum));
 }
 
 void VqGameScene::setMonsterZorder()
@@ -371,6 +281,7 @@ void VqGameScene::setMonsterZorder()
         const int z = static_cast<int>(1000 - (monster->getPositionY() - static_cast<float>(half)));
         if (monster->getZOrder() != z) monster->setZOrder(z);
     }
+    setFieldZorder();
 }
 
 void VqGameScene::setPlayerScale()
@@ -482,11 +393,6 @@ void VqGameScene::onPauseEvent(engine::Ref*)
     scheduleOnce(&VqGameScene::enableBackKey, 0);
 }
 
-void VqGameScene::onBaoEvent(engine::Ref*)
-{
-    // Rage mode joins the fight later; its button stays hidden until then.
-}
-
 // ---------------------------------------------------------------------------------------------
 // The fight as the bot and the exit line read it
 
@@ -508,6 +414,14 @@ VqFightView VqGameScene::view() const
                     view.bulletSpeed = static_cast<float>(bullet->getLocalInfo()->mSpeed);
     }
     view.goldReward = m_resultGold;
+    view.bonusGold = fight->m_bonusGold;
+    view.rageFills = m_rageFills;
+    if (pBaoButton && pBaoButton->isVisible() && !m_isRageMode) {
+        view.rageButtonShown = true;
+        engine::Node* parent = pBaoButton->getParent();
+        view.rageButton = parent ? parent->convertToWorldSpace(pBaoButton->getPosition()) : pBaoButton->getPosition();
+    }
+    describeSkills(view);
     view.overlayShown = engine::Director::shared()->isPaused() || m_result != VqFightView::Result::Running || hasOverlay();
     for (const engine::Ptr<VqMonster>& monster : m_monsters.items()) {
         VqFightView::Monster seen;
@@ -515,8 +429,16 @@ VqFightView VqGameScene::view() const
         seen.velocity = monster->getVelocity();
         seen.height = static_cast<float>(monster->getHeight());
         seen.active = monster->isActive();
+        seen.boss = monster->isBoss();
+        if (seen.boss) {
+            seen.hitBox = monster->getBossHitBox();
+            seen.onScreen = vqBossOnScreen(seen.position);
+        } else {
+            seen.hitBox = monster->getHitBox();
+        }
         view.monsters.push_back(seen);
     }
+    addFieldToView(view);
     return view;
 }
 

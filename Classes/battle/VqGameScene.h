@@ -21,10 +21,13 @@ class ProgressTimer;
 class Scene;
 class Sprite;
 }
+class VqBuff;
 class VqBullet;
+class VqGirl;
 class VqMap;
 class VqMonster;
 class VqPlayer;
+class VqProp;
 class VqSkill;
 
 // The battle layer, root of the battle scene: sets the battlefield up for the gate held by the fight
@@ -34,7 +37,10 @@ class VqSkill;
 //
 // Split by concern: VqGameScene.cpp (set-up, HUD, services for the actors), VqGameSceneWaves.cpp
 // (countdown, waves, end checks, outcome), VqGameSceneFiring.cpp (touches, trigger, volleys, weapon
-// switching).
+// switching), VqGameSceneSkills.cpp (the skill buttons, bombs and the line), VqGameSceneBoss.cpp
+// (the boss wave, the boss gate's end check and its victory), VqGameSceneRage.cpp (the rage bar,
+// rage mode and its strikes), VqGameSceneGuides.cpp (the first gate's tutorial guides),
+// VqGameSceneField.cpp (the map's props, the ally, their banners).
 class VqGameScene : public engine::Layer,
                     public VqNodeStack,
                     public engine::LayoutHandlerResolver,
@@ -60,8 +66,13 @@ public:
     VqActorList<VqMonster>& getMonsterArray() { return m_monsters; }
     VqActorList<VqBullet>& getBulletArray() { return m_bullets; }
     VqActorList<VqSkill>& getSkillArray() { return m_skills; }
+    VqActorList<VqBuff>& getBuffArray() { return m_buffs; }
+    VqActorList<VqProp>& getPropArray() { return m_props; }
+    VqActorList<VqGirl>& getGirlArray() { return m_girls; }
     engine::Vec2 getTouchPoint() const { return m_touchPoint; }
     bool isDrawingLine() const { return m_isDrawingLine; }
+    std::vector<engine::Vec2>& getLinePoints() { return m_linePoints; }   // the line's trail, oldest first
+    void refreshSkillButtons();                        // after a change of cooldowns: the bombs, then the buttons' looks
 
     void setPlayerScale();                                     // health bar after a change of hit points
     engine::Vec2 getRandomPointByRect(const engine::Rect& rect);
@@ -74,6 +85,11 @@ public:
     void showAntiInjuryTip();                                  // a monster's blow was absorbed
     void stopMonsterMoveAndAttack(bool sparesBosses);
     void resumeMonsterMoveAndAttack();
+    void DestroyAllMonsters();                                 // a fallen boss's last explosion: the others die with it
+    void onPlayerHurt();                                       // on a boss gate the last hit point loses at once
+    void addRageForKill(bool headshot);                        // a monster fell: its rage points
+    void onBaoEvent2();                                        // the rage cut-in has ended: the strikes begin
+    bool isFightOver() const { return m_result != VqFightView::Result::Running; }
 
     // The fight as the bot and the exit line read it
     VqFightView view() const;
@@ -85,15 +101,18 @@ public:
     void checkEndShot(float dt);       // the stop timer after a release
     void updateWave(float dt);         // the wave timer, every frame
     void updateSorF(float dt);         // the end checks, every frame
+    void updateSorFByBoss(float dt);   // the end checks of a boss gate, every frame
+    void yanChiDongHua();              // the victory screen, 3 s after the boss fell
     void update321(float dt);          // the countdown, every second
     void updateResumeEff(float dt);    // ends the sound manager's priority mode
     void enableBackKey(float dt);      // the back key opens the pause dialog again
+    void kuangBaoType(float dt);       // the rage strikes, every 0.3 s
 
     // Handlers
     void nextWeaponEvent(engine::Ref* sender);
     void previousWeaponEvent(engine::Ref* sender);
     void onPauseEvent(engine::Ref* sender);
-    void onBaoEvent(engine::Ref* sender);   // the rage button (hidden until rage lands)
+    void onBaoEvent(engine::Ref* sender);   // the rage button, shown while the rage bar is full
 
     // Touches on the battlefield and the skill buttons
     bool touchBegan(engine::Touch* touch) override;
@@ -107,11 +126,7 @@ private:
     // Set-up and HUD (VqGameScene.cpp)
     void setUpFight();
     void placeCovers();
-    void setUpSkillBars();
     void setUpFightWeapons();
-    int getSkillIdByTouch(engine::Vec2 point) const;   // 0, 1, 2 on a skill button, else -1
-    void resetProgressAnimate(int button);
-    void skillBarFullCb(engine::Node* bar, void* button);   // the ready look of a cooled-down button
     void showTip(int tag, const char* picture, float height);
     bool hasOverlay() const;                           // a guide, dialog or result screen lies over the fight
 
@@ -121,9 +136,53 @@ private:
     void stopAllUpdate();
     void stopFiring();
     void onWinEvent();
+    void decideVictory();                              // graded, recorded and saved
+    void showWinScreen();                              // the victory screen with the decided grade
     void onLoseEvent();
     void showGold();
     void switchPriorityOnFor(float seconds);
+
+    // The field: props, the ally and their banners (VqGameSceneField.cpp)
+    void startFieldEvents(unsigned waveNo);            // the wave number has risen: props, the ally
+    void placeProps();
+    void placeGirls();
+    void onShowYouZha();                               // the props banner
+    void onShowTianJiang();                            // the ally banner
+    void showBanner(int tag, const char* picture, engine::Vec2 at);
+    void setFieldZorder();                             // props and allies in the depth sort
+    void addFieldToView(VqFightView& view) const;
+
+    // Bosses (VqGameSceneBoss.cpp)
+    void spawnBossWave(const WAVE_LOCAL_INFO& wave);
+    void onBossFallen();
+
+    // Rage (VqGameSceneRage.cpp)
+    void setBaoProgress();                             // the bar, and the button once it is full
+    void backTurnBlack();                              // the dark look of rage mode, the post shielded
+    void backTurnWhite();
+    void endRageMode();
+
+    // The first gate's guides (VqGameSceneGuides.cpp)
+    void runFirstGateGuides();                         // with the wave timer, every frame
+    void showRageGuide();                              // the rage bar is full for the first time
+    void finishFirstGateGuides();                      // the fight has ended: its guides are over
+    void showGuide(const char* layout);
+
+    // Skill buttons (VqGameSceneSkills.cpp). The player's cooldowns alone decide when a button is
+    // ready; the buttons, their bars and sparkles show it every frame, and at once after a change
+    // (refreshSkillButtons).
+    void setUpSkillButtons();                          // marks, bomb hint, touch areas, bars, the line's trail
+    void startSkillButtons();                          // fight start: every button cooling, its routine running
+    void updateSkillButtons(float dt);                 // every frame: bombs, the line, the buttons' looks
+    void showSkillButton(int button);
+    int getSkillIdByTouch(engine::Vec2 point) const;   // 0, 1, 2 on a skill button, else -1
+    void beginSkillTouch(engine::Vec2 point);          // a press on a button, or anywhere while the line runs
+    void moveSkillTouch(engine::Vec2 point, engine::Vec2 previous);
+    void endSkillTouch(engine::Vec2 point);
+    void startLine(engine::Vec2 point);
+    void burnMonstersOnLine();
+    void updateBombs();
+    void describeSkills(VqFightView& view) const;
 
     // Firing (VqGameSceneFiring.cpp)
     void addFanBullets(unsigned count, float stepDegrees);
@@ -154,20 +213,33 @@ private:
     VqActorList<VqMonster> m_monsters;
     VqActorList<VqBullet> m_bullets;
     VqActorList<VqSkill> m_skills;
+    VqActorList<VqBuff> m_buffs;
+    VqActorList<VqProp> m_props;
+    VqActorList<VqGirl> m_girls;
+    bool m_propsPending = true;                        // the map's props are still to come
+    bool m_girlsPlaced = false;
     std::vector<engine::Ptr<engine::Sprite>> m_covers;
     engine::Ptr<engine::LayerColor> m_darkLayer;
     engine::Ptr<engine::Sprite> m_strikeMark, m_bombMark, m_bombHint, m_countdownSprite;
     engine::Ptr<engine::ProgressTimer> m_skillBars[3];
     engine::Rect m_skillRects[3];
+    std::vector<engine::Vec2> m_linePoints;
+    int m_lineBurnFrames = 0;                          // frames in a row the line has burnt a monster
     engine::Vec2 m_touchPoint;
     bool m_isDrawingLine = false;
     bool m_isRageMode = false;
+    int m_ragePoints = 0;                              // 0 to a full bar
+    bool m_rageFullShown = false;                      // the full bar's button and sound were given
+    bool m_rageFxShown = false;                        // the full bar's sparkles run
+    float m_rageTimer = 0;                             // seconds of rage strikes so far
+    int m_rageFills = 0;                               // times the bar was full in this fight
     int m_touchedSkill = -1;
     bool m_isSkillArmed = false;
     float m_waveTimer = 0;
     bool m_allWavesStarted = false;
     int m_countdown = 3;
     float m_endDelay = 0;
+    bool m_isBossGate = false;
     float m_headshotTimer = 0;
     float m_stopTimer = 0;
     unsigned m_volleysLeft = 0;

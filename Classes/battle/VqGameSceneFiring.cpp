@@ -8,7 +8,9 @@
 #include "battle/actors/VqWeapon.h"
 #include "battle/fx/VqEffect.h"
 #include "battle/fx/VqGoldFigure.h"
+#include "battle/fx/VqSpeechBubble.h"
 #include "battle/rules/VqShotPatterns.h"
+#include "battle/rules/VqUpgradeRules.h"
 #include "data/VqDBManager.h"
 #include "data/VqEffectIds.h"
 #include "data/VqResourcePaths.h"
@@ -73,38 +75,29 @@ bool VqGameScene::touchBegan(engine::Touch* touch)
         return true;
     }
 
-    m_touchPoint = point;
-    m_player->setFiring(false);
-    // Arming and casting a ready skill join the fight later; a ready button waits for them.
-    if (m_touchedSkill >= 0 && m_player->analysisSkillCondition(m_touchedSkill)) return true;
-
-    VqSoundManager::shareSoundManager()->playEffById(VqSound::kSkillNotReady);
-    VqPlayerInfo* player = profile();
-    if (m_touchedSkill == 2 && player && player->getLocalInfo()->mNBombNum == 0) {
-        resetProgressAnimate(2);
-        m_player->resetSkillCD(2);
-    }
+    beginSkillTouch(point);
     return true;
 }
 
 void VqGameScene::touchMoved(engine::Touch* touch)
 {
     if (m_isRageMode || !m_player) return;
-    if (m_isSkillArmed || m_isDrawingLine) return;   // the finger belongs to a skill
     const engine::Vec2 point = touch->getLocation();
+    if (m_isSkillArmed || m_isDrawingLine) {   // the finger belongs to a skill
+        moveSkillTouch(point, touch->getPreviousLocation());
+        return;
+    }
     if (point.y < kAimFloor) return;
     m_touchPoint = point;
     m_player->setFiring(true);
     m_player->lockTarget(point);
 }
 
-void VqGameScene::touchEnded(engine::Touch*)
+void VqGameScene::touchEnded(engine::Touch* touch)
 {
     if (m_isRageMode) return;
     if (m_isSkillArmed) {
-        m_isSkillArmed = false;
-        if (m_strikeMark) m_strikeMark->setVisible(false);
-        if (m_bombMark) m_bombMark->setVisible(false);
+        endSkillTouch(touch->getLocation());
         return;
     }
     schedule(&VqGameScene::checkEndShot);
@@ -189,6 +182,12 @@ void VqGameScene::addBullet(double sin, double cos, engine::Vec2 start)
     VqBullet* bullet = VqBullet::createBullet(this, weapon->mBulletId);
     if (!bullet || !pGameNode) return;
     bullet->setOwner(VqBullet::kOwnerPlayer);
+    // The critical-hit upgrade: each bullet may hit twice as hard.
+    const int damage = vqShotDamage(bullet->getAttackValue(), engine::Random::shared().next(), profile()->getLocalInfo()->mUpValue6);
+    if (damage != bullet->getAttackValue()) {
+        bullet->setAttackValue(damage);
+        bullet->showCritical();
+    }
     bullet->setSinCos(sin, cos);
     bullet->updatePtDir();
     bullet->setPosition(start);
@@ -300,6 +299,7 @@ void VqGameScene::setUpDialogue()
     engine::Label* bubble = weapon ? weapon->getDialogueLabel() : nullptr;
     if (!record || !bubble) return;
     bubble->setString(VqTextHelper::gb2312ToUtf8(record->mDialogue));
+    vqFitSpeechBubble(bubble);
     weapon->stopActionByTag(kDialogueTag);
     engine::Action* talk = weapon->runAction(engine::Sequence::create(
         engine::DelayTime::create(5), engine::CallFuncND::create(this, &VqGameScene::popDialogueUpdate, nullptr),

@@ -59,11 +59,14 @@ void VqGameScene::startFight()
     schedule(&VqGameScene::update321, 1.0f);
     schedule(&VqGameScene::updateWave);
     schedule(&VqGameScene::updateLayer);
-    // Boss gates end by the same check until bosses join the fight.
-    schedule(&VqGameScene::updateSorF);
+    m_isBossGate = fight->isBossGate();
+    if (m_isBossGate)
+        schedule(&VqGameScene::updateSorFByBoss);
+    else
+        schedule(&VqGameScene::updateSorF);
 
     if (m_player) m_player->doactivity();
-    for (int button = 0; button < 3; ++button) resetProgressAnimate(button);
+    startSkillButtons();
 }
 
 void VqGameScene::update321(float)
@@ -94,6 +97,7 @@ void VqGameScene::update321(float)
 
 void VqGameScene::updateWave(float dt)
 {
+    runFirstGateGuides();
     VqGameManager* fight = VqGameManager::sharedGameManager();
     m_waveTimer -= dt;
     if (static_cast<double>(m_waveTimer) >= 0.00001) return;
@@ -111,13 +115,14 @@ void VqGameScene::updateWave(float dt)
     }
     // Follows the cursor, not the last wave found: a gate whose last wave is missing still ends.
     m_allWavesStarted = fight->getIsEnemyOver();
+    startFieldEvents(waveNo + 1);
 }
 
 void VqGameScene::setEnemyByWave(const WAVE_LOCAL_INFO& wave)
 {
     const unsigned slots = std::min(wave.mMonsterNum, kMaxSlots);
     if (wave.mType != kAlongRoads && wave.mType != kFromAreas) {
-        engine::log("battle: wave %d is a boss wave (mode %d); bosses are not in the fight yet", wave.mId, wave.mType);
+        spawnBossWave(wave);
         return;
     }
     if (!m_map || !pGameNode) return;
@@ -183,6 +188,7 @@ void VqGameScene::stopAllUpdate()
     unschedule(&VqGameScene::updateWave);
     unschedule(&VqGameScene::updateLayer);
     unschedule(&VqGameScene::updateSorF);
+    unschedule(&VqGameScene::updateSorFByBoss);
 }
 
 void VqGameScene::stopFiring()
@@ -194,10 +200,16 @@ void VqGameScene::stopFiring()
 
 void VqGameScene::onWinEvent()
 {
+    decideVictory();
+    showWinScreen();
+}
+
+void VqGameScene::decideVictory()
+{
     m_endDelay = 0;
-    unschedule(&VqGameScene::updateSorF);
     stopAllUpdate();
     stopFiring();
+    finishFirstGateGuides();
 
     VqGameManager* fight = VqGameManager::sharedGameManager();
     const VqFightScore score = m_player ? vqScoreForHitPoints(m_player->getCurrentHP(), m_player->getTotleHP())
@@ -210,9 +222,15 @@ void VqGameScene::onWinEvent()
     m_result = VqFightView::Result::Win;
     m_resultGrade = score.grade;
     m_resultGold = score.gold;
+}
+
+void VqGameScene::showWinScreen()
+{
+    // The grade decided with the victory: what was saved is what the screen shows.
     if (VqWinUi* win = VqWinUi::getInstance()) {
-        win->setGateScore(score.grade);
-        win->setGameResult(static_cast<unsigned>(std::max(0, fight->m_killNum)), static_cast<unsigned>(score.gold));
+        win->setGateScore(m_resultGrade);
+        win->setGameResult(static_cast<unsigned>(std::max(0, VqGameManager::sharedGameManager()->m_killNum)),
+                           static_cast<unsigned>(m_resultGold));
         if (pUINode) pUINode->addChild(win, kResultZ);
     }
     showGold();   // the victory has paid its gold
@@ -222,6 +240,7 @@ void VqGameScene::onLoseEvent()
 {
     stopAllUpdate();
     stopFiring();
+    finishFirstGateGuides();
     m_result = VqFightView::Result::Lose;
     if (VqLoseUi* lose = VqLoseUi::getInstance()) {
         if (pUINode) pUINode->addChild(lose, kResultZ);

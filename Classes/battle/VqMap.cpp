@@ -66,12 +66,12 @@ std::vector<engine::Vec2> VqMap::getRoadById(int id) const
     std::vector<engine::Vec2> path;
     const Object* road = find(m_roads, id);
     if (!road) {
-        engine::log("%s", "");
+        engine::logDebug("%s", "");
         return path;
     }
     const int anchorX = number(*road, "x"), anchorY = number(*road, "y");
     const std::string& text = road->get("polylinePoints");
-    engine::log("%s", text.c_str());
+    engine::logDebug("%s", text.c_str());
     // Tokens split at spaces and commas, taken in (x, y) pairs; an odd last token is ignored.
     std::vector<int> values;
     std::string token;

@@ -207,15 +207,15 @@ VqInfoList<VqLocalCopyInfo> VqDBManager::getCopysByMapId(int sceneId) const
     VqLocalSceneInfo* scene = getLocalSceneInfoById(sceneId);
     if (!scene) return copies;
     const SCENE_LOCAL_INFO* area = scene->getLocalInfo();
-    // A span wider than the whole chapter table can only be bad data; don't walk billions of ids.
-    const int64_t chapterCount = static_cast<int64_t>(getLocalArray<VqLocalCopyInfo>().size());
-    int64_t last = area->mLastCopyId;
-    if (last - area->mFirstCopyId + 1 > chapterCount) {
-        engine::log("VqDBManager: area %d lists chapters %d to %d, more than the %lld chapters there are", area->mId,
-                    area->mFirstCopyId, area->mLastCopyId, static_cast<long long>(chapterCount));
-        last = area->mFirstCopyId + chapterCount - 1;
+    // Ids may leave gaps, so the whole range is walked; a range no campaign could fill is bad data,
+    // refused rather than walked id by id.
+    const int64_t span = int64_t{area->mLastCopyId} - area->mFirstCopyId + 1;
+    if (span > kMaxChapterSpan) {
+        engine::log("VqDBManager: area %d lists chapters %d to %d, a range of more than %d ids; it shows none", area->mId,
+                    area->mFirstCopyId, area->mLastCopyId, kMaxChapterSpan);
+        return copies;
     }
-    for (int64_t id = area->mFirstCopyId; id <= last; ++id)
+    for (int64_t id = area->mFirstCopyId; id <= area->mLastCopyId; ++id)
         if (VqLocalCopyInfo* copy = getLocalCopyInfoById(static_cast<int>(id))) copies.emplace_back(copy);
     return copies;
 }

@@ -63,7 +63,10 @@ public:
     // The stored bytes of every record of the table with that stem ("weapon"), in file order.
     std::vector<const uint8_t*> getLocalRecordBytes(std::string_view stem) const;
 
-    VqInfoList<VqLocalCopyInfo> getCopysByMapId(int sceneId) const;   // the area's chapters, in id order
+    // The area's chapters: every chapter with an id in its range, in id order (none for a range
+    // wider than kMaxChapterSpan ids).
+    static constexpr int kMaxChapterSpan = 1000;
+    VqInfoList<VqLocalCopyInfo> getCopysByMapId(int sceneId) const;
     VqLocalCopyInfo* getLocalCopyByGateId(unsigned gateId) const;
     VqLocalSceneInfo* getLocalSceneByCopyId(unsigned copyId) const;
 

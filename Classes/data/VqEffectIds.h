@@ -16,10 +16,11 @@ constexpr unsigned kCoin = 20047;             // a dead monster's gold flying to
 constexpr unsigned kSignReminder = 42003;     // the home screen's
 constexpr unsigned kMissionReminder = 42004;  // the chapter and gate screens'
 constexpr unsigned kGirlLeaves = 42005;
+constexpr unsigned kBossExplosion = 20016;    // the chain of a falling boss (the buff's blast too)
 
 inline constexpr unsigned kAllPlayed[] = {
     kWeaponChange, kBuffRelease, kHitSpark, kMonsterAppears, kBlast, kGunfire, kCoin,
-    kSignReminder, kMissionReminder, kGirlLeaves,
+    kSignReminder, kMissionReminder, kGirlLeaves, kBossExplosion,
 };
 
 } // namespace VqEffectId

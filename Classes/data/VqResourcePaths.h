@@ -177,6 +177,11 @@ constexpr const char* kHomeLogo = "res/ui/home/logo.png";     // the game's titl
 constexpr const char* kHomeFlame = "res/ui/home/flame.png";   // one tongue of the home screen's fire
 constexpr const char* kHomeBackdrop = "res/ui/home/backdrop.jpg";
 constexpr const char* kWorldMapBackdrop = "res/ui/map/world.jpg";
+// Short tips, a line over the screen for a moment: too little gold, no page of other games, no
+// buying in this edition.
+constexpr const char* kNoGoldTip = "res/ui/tip/no_gold.png";
+constexpr const char* kNoMoreGamesTip = "res/ui/tip/no_more_games.png";
+constexpr const char* kNotForSaleTip = "res/ui/tip/not_for_sale.png";
 // A gate's grade badge; the result screens show them too.
 constexpr const char* kGradeS = "res/qita/s.png";
 constexpr const char* kGradeA = "res/qita/a.png";
@@ -206,6 +211,7 @@ constexpr const char* kHurtStainLeft = "res/qita/xuek_01.png";
 constexpr const char* kHurtStainRight = "res/qita/xuek_02.png";
 constexpr const char* kMuzzleFlash = "res/effect/huohua.png";
 constexpr const char* kHeadshotTip = "res/effect/baotou.png";
+constexpr const char* kShieldTip = "res/effect/hudun.png";   // floats up as a shield buff covers the post
 constexpr const char* kShadow = "res/effect/diying.png";
 constexpr const char* kRapidFireIcon = "res/effect/20118.png";   // the HUD's, while the buff acts
 constexpr const char* kShieldIcon = "res/effect/20119.png";
@@ -229,6 +235,7 @@ constexpr const char* kPlayerHealthBar = "res/ui/battle/player_blood.png";   // 
 constexpr const char* kPlayerHealthFrame = "res/ui/battle/player_blood_frame.png";
 constexpr const char* kRageBar = "res/ui/battle/rage_bar.png";
 constexpr const char* kRageFrame = "res/ui/battle/rage_frame.png";
+constexpr const char* kSpeechBubble = "res/ui/battle/speech_bubble.png";   // behind the weapon's speech line
 // The victory, defeat and pause screens':
 constexpr const char* kWinTitle = "res/ui/result/win_title.png";
 constexpr const char* kLoseTitle = "res/ui/result/lose_title.png";
@@ -244,16 +251,17 @@ inline constexpr const char* kFixedPictures[] = {
     kQualityFrames[0], kQualityFrames[1], kQualityFrames[2], kQualityFrames[3], kQualityFrames[4],
     kChapterFrame, kChapterLock, kMissionDoneMark, kSignedStamp, kAboutPage, kLockedChapterTip, kHomeLogo, kHomeFlame,
     kHomeBackdrop, kWorldMapBackdrop,
+    kNoGoldTip, kNoMoreGamesTip, kNotForSaleTip,
     kGradeS, kGradeA, kGradeB, kGradeC, kGradeF,
     kTapHint, kSupplyParachute, kGirlParachute, kSupplyBanner, kAlliesBanner, kRageBanner,
     kRageStamps[0], kRageStamps[1], kRageStamps[2], kRageStamps[3],
     kRageStampFlashes[0], kRageStampFlashes[1], kRageStampFlashes[2], kRageStampFlashes[3],
     kPlayerHalo, kSmallAimMark, kLargeAimMark, kMonsterHealthBar, kBossHealthBar, kBossHealthFrame,
-    kHurtStainLeft, kHurtStainRight, kMuzzleFlash, kHeadshotTip, kShadow, kRapidFireIcon, kShieldIcon,
+    kHurtStainLeft, kHurtStainRight, kMuzzleFlash, kHeadshotTip, kShieldTip, kShadow, kRapidFireIcon, kShieldIcon,
     kDodgeTip, kNoDamageTip,
     kSkillStrikeButton, kSkillLineButton, kSkillBombButton, kCooldownBar, kCooldownFrame, kGoldIcon,
     kHitPointsIcon, kBombIcon, kTimeLine, kTimeLineMarker, kWeaponHolder, kRageButton, kPlayerHealthBar,
-    kPlayerHealthFrame, kRageBar, kRageFrame,
+    kPlayerHealthFrame, kRageBar, kRageFrame, kSpeechBubble,
     kWinTitle, kLoseTitle, kPauseTitle, kWinRing, kLoseRing, kKillsMark, kGoldMark,
 };
 
@@ -285,7 +293,12 @@ constexpr const char* kShopLayout = "ccb/vq_shop_ui.ccbi";
 constexpr const char* kWeaponGuideLayout = "ccb/vq_guide6_ui.ccbi";
 constexpr const char* kUplevelGuideLayout = "ccb/vq_guide7_ui.ccbi";
 constexpr const char* kBattleLayout = "ccb/vq_game_scene.ccbi";
-constexpr const char* kBattleGuideLayout = "ccb/vq_guide1_ui.ccbi";   // the first gate's
+constexpr const char* kBattleGuideLayout = "ccb/vq_guide1_ui.ccbi";   // the first gate's, in the order shown
+constexpr const char* kStrikeGuideLayout = "ccb/vq_guide2_ui.ccbi";
+constexpr const char* kLineGuideLayout = "ccb/vq_guide3_ui.ccbi";
+constexpr const char* kBombGuideLayout = "ccb/vq_guide4_ui.ccbi";
+constexpr const char* kWeaponSwitchGuideLayout = "ccb/vq_guide9_ui.ccbi";
+constexpr const char* kRageGuideLayout = "ccb/vq_guide5_ui.ccbi";   // instead of the switch guide when rage fills first
 constexpr const char* kWinLayout = "ccb/vq_win_ui.ccbi";
 constexpr const char* kLoseLayout = "ccb/vq_lose_ui.ccbi";
 constexpr const char* kPauseLayout = "ccb/vq_pause_ui.ccbi";
@@ -293,7 +306,8 @@ constexpr const char* kHitSparkLayout = "ccb/vq_test_ui.ccbi";   // the spark ov
 inline constexpr const char* kLayouts[] = {
     kMainLayout, kHomeLayout,    kMapLayout,    kCopyLayout,    kGateLayout, kMissionLayout,     kSetUpLayout,
     kSignLayout, kPreGameLayout, kWeaponLayout, kUplevelLayout, kShopLayout, kWeaponGuideLayout, kUplevelGuideLayout,
-    kBattleLayout, kBattleGuideLayout, kWinLayout, kLoseLayout, kPauseLayout, kHitSparkLayout,
+    kBattleLayout, kBattleGuideLayout, kStrikeGuideLayout, kLineGuideLayout, kBombGuideLayout, kWeaponSwitchGuideLayout,
+    kRageGuideLayout, kWinLayout, kLoseLayout, kPauseLayout, kHitSparkLayout,
 };
 
 } // namespace VqResourcePaths

@@ -61,6 +61,11 @@ void VqAbout::showDialog(engine::Node* parent)
     if (parent) parent->addChild(this);
 }
 
+void VqAbout::onBackKeyEvent()
+{
+    onCloseEvent(this);
+}
+
 void VqAbout::onCloseEvent(engine::Ref*)
 {
     engine::Ptr<VqAbout> keepAlive(this);

@@ -245,6 +245,11 @@ void VqCopyUi::showLockedTip()
     if (VqTip3Ui* tip = VqTip3Ui::getInstance()) tip->showDialog(this);
 }
 
+void VqCopyUi::onBackKeyEvent()
+{
+    onReturnEvent(this);
+}
+
 void VqCopyUi::onReturnEvent(engine::Ref*)
 {
     vqKeepUntilTickEnds(this);

@@ -3,6 +3,7 @@
 
 #include "ui/LsTouch.h"
 #include "app/VqDialogNode.h"
+#include "ui/VqBackKey.h"
 #include "ui/VqLayoutBinding.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Layer.h"
@@ -19,6 +20,7 @@ class Sprite;
 // scroll view and the strip (one reference each); its container is only pointed at.
 class VqCopyUi : public engine::Layer,
                  public VqDialogNode,
+                 public VqBackKeyHandler,
                  public LsTouchEvent,
                  public engine::LayoutHandlerResolver,
                  public engine::LayoutMemberBinder,
@@ -51,6 +53,8 @@ public:
     void onReturnEvent(engine::Ref* sender);
     void onSureEvent(engine::Ref* sender);
     void onMissionEvent(engine::Ref* sender);
+
+    void onBackKeyEvent() override;   // as the return button: back to the world map
 
     // Layout
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;

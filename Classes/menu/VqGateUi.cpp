@@ -145,6 +145,11 @@ void VqGateUi::onMissionEvent(engine::Ref*)
     if (VqMissionUi* missions = VqMissionUi::getInstance()) missions->showDialog(this);
 }
 
+void VqGateUi::onBackKeyEvent()
+{
+    onReturnEvent(this);
+}
+
 void VqGateUi::onReturnEvent(engine::Ref*)
 {
     vqKeepUntilTickEnds(this);

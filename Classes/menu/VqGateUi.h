@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/VqDialogNode.h"
+#include "ui/VqBackKey.h"
 #include "ui/VqLayoutBinding.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Layer.h"
@@ -17,6 +18,7 @@ class Sprite;
 // its children; its container is only pointed at.
 class VqGateUi : public engine::Layer,
                  public VqDialogNode,
+                 public VqBackKeyHandler,
                  public engine::LayoutHandlerResolver,
                  public engine::LayoutMemberBinder,
                  public engine::LayoutLoadedListener {
@@ -40,6 +42,8 @@ public:
     void onOpenGateOne(engine::Ref* sender);
     void onOpenGateTwo(engine::Ref* sender);
     void onOpenGateThree(engine::Ref* sender);
+
+    void onBackKeyEvent() override;   // as the return button: back to the carousel
 
     // Layout
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;

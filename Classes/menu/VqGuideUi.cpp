@@ -2,6 +2,7 @@
 
 #include "ui/VqCreate.h"
 #include "data/VqDBManager.h"
+#include "profile/VqSaveFile.h"
 #include "engine/scene/Director.h"
 
 VqGuideUi* VqGuideUi::getInstance(const std::string& path)
@@ -24,11 +25,25 @@ bool VqGuideUi::init()
 
 bool VqGuideUi::touchBegan(engine::Touch*)
 {
+    close();
+    return true;
+}
+
+void VqGuideUi::onBackKeyEvent()
+{
+    close();
+}
+
+void VqGuideUi::close()
+{
     engine::Director::shared()->resume();
-    if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) profile->setStep(profile->getStep() + 1);
+    if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) {
+        profile->setStep(profile->getStep() + 1);
+        // Saved at once: a player who quits after closing a guide does not see it again.
+        VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
+    }
     vqKeepUntilTickEnds(this);
     removeFromParent();
-    return true;
 }
 
 engine::MenuHandler VqGuideUi::resolveMenuHandler(engine::Ref*, const std::string&)

@@ -1,13 +1,15 @@
 #pragma once
 #include <string>
 
+#include "ui/VqBackKey.h"
 #include "ui/VqLayoutBinding.h"
 #include "engine/scene/Layer.h"
 
 // One tutorial picture over everything: it freezes the game (the director pauses) until the player
-// touches anywhere; that touch advances the profile's guide step and closes it. Binds no members
-// and no handlers; its parent owns it.
+// touches anywhere; that touch advances the profile's guide step, saves the profile and closes it.
+// Binds no members and no handlers; its parent owns it.
 class VqGuideUi : public engine::Layer,
+                  public VqBackKeyHandler,
                   public engine::LayoutHandlerResolver,
                   public engine::LayoutMemberBinder,
                   public engine::LayoutLoadedListener {
@@ -18,6 +20,8 @@ public:
 
     bool touchBegan(engine::Touch* touch) override;
 
+    void onBackKeyEvent() override;   // as a touch: the guide goes
+
     // Layout
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;
     bool bindLayoutMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
@@ -25,6 +29,9 @@ public:
 
 protected:
     VqGuideUi() = default;
+
+private:
+    void close();
 };
 
 VQ_SCREEN_LOADER(VqGuideUi);

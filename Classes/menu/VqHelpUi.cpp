@@ -77,6 +77,11 @@ VqHelpItem* VqHelpUi::getItem(unsigned index) const
     return index < m_helpItems.size() ? m_helpItems[index].get() : nullptr;
 }
 
+void VqHelpUi::onBackKeyEvent()
+{
+    onReturnEvent(this);
+}
+
 void VqHelpUi::onReturnEvent(engine::Ref*)
 {
     engine::Ptr<VqHelpUi> keepAlive(this);

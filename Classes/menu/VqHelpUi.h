@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "menu/VqHelpItem.h"
+#include "ui/VqBackKey.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Menu.h"
@@ -11,7 +12,10 @@
 // button. It sits above its own list and menu in touch priority and hands each touch to whichever
 // of them claimed it. Owns the list, the page items and the close menu (the list and the menu are
 // also children).
-class VqHelpUi : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class VqHelpUi : public engine::Layer,
+                 public VqBackKeyHandler,
+                 public engine::TableViewDataSource,
+                 public engine::TableViewDelegate {
 public:
     static constexpr int kTouchPriority = -130;
     static constexpr unsigned kPages = 3;
@@ -21,6 +25,7 @@ public:
     bool init() override;
     void showDialog(engine::Node* parent);            // nothing without a parent
     void onReturnEvent(engine::Ref* sender);
+    void onBackKeyEvent() override;                   // as the close button
 
     engine::TableView* getTableView() const { return m_tableView; }
     VqHelpItem* getItem(unsigned index) const;

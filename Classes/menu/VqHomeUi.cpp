@@ -9,6 +9,8 @@
 #include "menu/VqSetUpUi.h"
 #include "pregame/VqShopUi.h"
 #include "menu/VqSignUi.h"
+#include "data/VqDBManager.h"
+#include "ui/VqShortTip.h"
 #include "app/VqSoundManager.h"
 #include "data/VqEffectIds.h"
 #include "data/VqResourcePaths.h"
@@ -17,6 +19,7 @@
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -83,6 +86,21 @@ void VqHomeUi::onEnter()
     addChild(m_fire);
     setButtonsEnable(true);
     resetAnimate();
+    scheduleUpdate();
+    update(0);
+}
+
+void VqHomeUi::update(float)
+{
+    VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
+    if (!profile) return;
+    const PLAYER_LOCAL_INFO& info = *profile->getLocalInfo();
+    const std::pair<engine::Label*, int> shown[] = {
+        {pGoldLabel, info.mGold}, {pDiamondLabel, info.mDiamond}, {pBombLabel, info.mNBombNum}};
+    for (const auto& [label, amount] : shown) {
+        const std::string text = std::to_string(amount);
+        if (label && label->getString() != text) label->setString(text);
+    }
 }
 
 void VqHomeUi::resetAnimate()
@@ -92,8 +110,8 @@ void VqHomeUi::resetAnimate()
 
 void VqHomeUi::setButtonsEnable(bool enabled)
 {
-    for (engine::MenuItemImage* button : {pSetButton.get(), pHelpButton.get(), pExitButton.get(),
-                                          pStartButton.get(), pSignButton.get(), pShopButton.get()})
+    for (engine::MenuItemImage* button : {pSetButton.get(), pHelpButton.get(), pExitButton.get(), pStartButton.get(),
+                                          pSignButton.get(), pShopButton.get(), pAboutButton.get(), pMoreButton.get()})
         if (button) button->setEnabled(enabled);
 }
 
@@ -162,8 +180,14 @@ void VqHomeUi::onExitEvent(engine::Ref*)
     androidExit();
 }
 
+void VqHomeUi::onBackKeyEvent()
+{
+    onExitEvent(this);
+}
+
 void VqHomeUi::onAboutEvent(engine::Ref*)
 {
+    if (m_busy) return;
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     VqAbout* about = VqAbout::getInstance();
     if (!about) return;
@@ -174,7 +198,9 @@ void VqHomeUi::onAboutEvent(engine::Ref*)
 
 void VqHomeUi::onMoreGameEvent(engine::Ref*)
 {
-    androidMoreGame();
+    if (m_busy) return;
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
+    if (!androidMoreGame()) vqShowShortTip(VqResourcePaths::kNoMoreGamesTip);
 }
 
 // The shop opens over the home screen and closes with its own button.
@@ -209,7 +235,10 @@ bool VqHomeUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::N
         || vqBindMember(name, "pExitButton", node, pExitButton, kSource, __LINE__)
         || vqBindMember(name, "pMoreButton", node, pMoreButton, kSource, __LINE__)
         || vqBindMember(name, "pShopButton", node, pShopButton, kSource, __LINE__)
-        || vqBindMember(name, "pSignSprite", node, pSignSprite, kSource, __LINE__);
+        || vqBindMember(name, "pSignSprite", node, pSignSprite, kSource, __LINE__)
+        || vqBindMember(name, "pGoldLabel", node, pGoldLabel, kSource, __LINE__)
+        || vqBindMember(name, "pDiamondLabel", node, pDiamondLabel, kSource, __LINE__)
+        || vqBindMember(name, "pBombLabel", node, pBombLabel, kSource, __LINE__);
 }
 
 void VqHomeUi::onLayoutLoaded(engine::Node*)

@@ -2,22 +2,26 @@
 #include <string>
 
 #include "app/VqDialogNode.h"
+#include "ui/VqBackKey.h"
 #include "ui/VqLayoutBinding.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class Label;
 class MenuItemImage;
 class ParticleSystem;
 class Sprite;
 }
 
-// The first screen: start, sign-in, settings, help, shop, about, more games and exit, a fire along the
-// bottom and the sign-in reminder. Start plays a short gunfire show, then opens the world map.
-// Holds its layout members, the fire and the gunfire sprite (one reference each); its container
-// is only pointed at.
+// The first screen: start, sign-in, settings, help, shop, about, more games and exit, the player's
+// gold, diamonds and bombs, a fire along the bottom and the sign-in reminder. Start plays a short
+// gunfire show, then opens the world map; during the show no other button answers. Holds its
+// layout members, the fire and the gunfire sprite (one reference each); its container is only
+// pointed at.
 class VqHomeUi : public engine::Layer,
                  public VqDialogNode,
+                 public VqBackKeyHandler,
                  public engine::LayoutHandlerResolver,
                  public engine::LayoutMemberBinder,
                  public engine::LayoutLoadedListener {
@@ -26,6 +30,7 @@ public:
     static VqHomeUi* create();
     bool init() override;
     void onEnter() override;
+    void update(float dt) override;   // the purse follows the profile (sign-in and missions pay into it)
 
     void resetAnimate();
     void setButtonsEnable(bool enabled);
@@ -42,6 +47,8 @@ public:
     void onSetEvent(engine::Ref* sender);
     void onMoreGameEvent(engine::Ref* sender);
     void onShopEvent(engine::Ref* sender);
+
+    void onBackKeyEvent() override;   // as the exit button: leaves the game (not during the show)
 
     // Layout
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;
@@ -64,6 +71,9 @@ private:
     engine::Ptr<engine::MenuItemImage> pMoreButton;
     engine::Ptr<engine::MenuItemImage> pShopButton;
     engine::Ptr<engine::Sprite> pSignSprite;
+    engine::Ptr<engine::Label> pGoldLabel;
+    engine::Ptr<engine::Label> pDiamondLabel;
+    engine::Ptr<engine::Label> pBombLabel;
 
     engine::Ptr<engine::ParticleSystem> m_fire;
     engine::Ptr<engine::Sprite> m_gunSprite;

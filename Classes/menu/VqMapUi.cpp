@@ -1,6 +1,7 @@
 #include "menu/VqMapUi.h"
 
 #include "menu/VqCopyUi.h"
+#include "menu/VqTip3Ui.h"
 #include "ui/VqCreate.h"
 #include "data/VqDBManager.h"
 #include "app/VqSoundManager.h"
@@ -32,7 +33,12 @@ VqMapUi* VqMapUi::create()
 
 bool VqMapUi::init()
 {
-    return Layer::init();
+    if (!Layer::init()) return false;
+    // Registered before its buttons at the same priority, so that they answer first.
+    setTouchPriority(kVqScreenTouchPriority);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    return true;
 }
 
 void VqMapUi::onEnter()
@@ -62,6 +68,30 @@ void VqMapUi::setWorldMapInfo()
         if (engine::MenuItemImage* button = getAreaButton(area)) button->setEnabled(VqPlayerInfo::areaRank(area) <= reached);
 }
 
+engine::MenuItemImage* VqMapUi::lockedAreaAt(engine::Vec2 location) const
+{
+    for (unsigned area : {kAreaEA, kAreaLA, kAreaEE, kAreaAI}) {
+        engine::MenuItemImage* button = getAreaButton(area);
+        if (button && button->isVisible() && !button->isEnabled() && button->worldBoundingBox().containsPoint(location)) return button;
+    }
+    return nullptr;
+}
+
+bool VqMapUi::touchBegan(engine::Touch* touch)
+{
+    m_touchedLockedArea = lockedAreaAt(touch->getLocation());
+    return m_touchedLockedArea != nullptr;
+}
+
+void VqMapUi::touchEnded(engine::Touch* touch)
+{
+    engine::MenuItemImage* touched = m_touchedLockedArea;
+    m_touchedLockedArea = nullptr;
+    if (!touched || lockedAreaAt(touch->getLocation()) != touched) return;
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
+    if (VqTip3Ui* tip = VqTip3Ui::getInstance()) tip->showDialog(this);
+}
+
 void VqMapUi::openArea(unsigned sceneId, unsigned sound)
 {
     VqSoundManager::shareSoundManager()->playEffById(sound);
@@ -76,6 +106,11 @@ void VqMapUi::onEnterLAEvent(engine::Ref*) { openArea(kAreaLA, VqSound::kClick);
 void VqMapUi::onEnterEEEvent(engine::Ref*) { openArea(kAreaEE, VqSound::kEnter); }
 void VqMapUi::onEnterEAEvent(engine::Ref*) { openArea(kAreaEA, VqSound::kClick); }
 void VqMapUi::onEnterAIEvent(engine::Ref*) { openArea(kAreaAI, VqSound::kClick); }
+
+void VqMapUi::onBackKeyEvent()
+{
+    onReturnEvent(this);
+}
 
 void VqMapUi::onReturnEvent(engine::Ref*)
 {

@@ -135,6 +135,11 @@ void VqMissionUi::onPrizeEvent(engine::Ref*)
     VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
 }
 
+void VqMissionUi::onBackKeyEvent()
+{
+    onReturnEvent(this);
+}
+
 void VqMissionUi::onReturnEvent(engine::Ref*)
 {
     engine::Ptr<VqMissionUi> keepAlive(this);

@@ -2,6 +2,7 @@
 #include "ui/VqMenuDialog.h"
 #include <string>
 
+#include "ui/VqBackKey.h"
 #include "ui/VqLayoutBinding.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Layer.h"
@@ -12,6 +13,7 @@
 // paying 2 diamonds once a day. The counters and prize flags live in the profile. Holds its layout
 // members (also children of its tree); points at nothing else.
 class VqMissionUi : public VqMenuDialog,
+                    public VqBackKeyHandler,
                     public engine::LayoutHandlerResolver,
                     public engine::LayoutMemberBinder,
                     public engine::LayoutLoadedListener {
@@ -34,6 +36,8 @@ public:
     // Buttons
     void onPrizeEvent(engine::Ref* sender);
     void onReturnEvent(engine::Ref* sender);
+
+    void onBackKeyEvent() override;   // as the return button: closes
 
     // Layout
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;

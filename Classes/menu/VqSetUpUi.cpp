@@ -113,6 +113,11 @@ void VqSetUpUi::onCloseSoundEvent(engine::Ref*)
     sound->setEffValue(1.0f);
 }
 
+void VqSetUpUi::onBackKeyEvent()
+{
+    onReturnEvent(this);
+}
+
 void VqSetUpUi::onReturnEvent(engine::Ref*)
 {
     engine::Ptr<VqSetUpUi> keepAlive(this);

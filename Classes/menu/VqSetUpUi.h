@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/VqDialogNode.h"
+#include "ui/VqBackKey.h"
 #include "ui/VqLayoutBinding.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Layer.h"
@@ -14,6 +15,7 @@
 // layout members (also children of its tree); points at nothing else.
 class VqSetUpUi : public VqMenuDialog,
                   public VqDialogNode,
+                  public VqBackKeyHandler,
                   public engine::LayoutHandlerResolver,
                   public engine::LayoutMemberBinder,
                   public engine::LayoutLoadedListener {
@@ -31,6 +33,8 @@ public:
     void onOpenSoundEvent(engine::Ref* sender);       // effects off
     void onCloseSoundEvent(engine::Ref* sender);      // effects on
     void onReturnEvent(engine::Ref* sender);
+
+    void onBackKeyEvent() override;   // as the return button: closes
 
     // Layout
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;

@@ -1,12 +1,9 @@
 #include "menu/VqSignUi.h"
 
-#include <algorithm>
-#include <ctime>
-#include <iterator>
-
 #include "ui/VqCreate.h"
 #include "data/VqDBManager.h"
 #include "profile/VqSaveFile.h"
+#include "profile/VqSignCycle.h"
 #include "app/VqSoundManager.h"
 #include "data/VqSoundIds.h"
 #include "data/VqResourcePaths.h"
@@ -80,25 +77,11 @@ engine::MenuItemSprite* VqSignUi::dayButton(int index) const
     return index >= 0 && index < kDays ? buttons[index]->get() : nullptr;
 }
 
-int VqSignUi::dayIndexForToday(const PLAYER_LOCAL_INFO& info, int dayOfMonth, int month, int yearsSince1900)
-{
-    const int32_t* last = info.mLastTime;
-    if (month != last[4] || yearsSince1900 != last[5]) return 0;
-    if (dayOfMonth == last[3]) return info.mSignDayIdx;
-    return dayOfMonth == last[3] + 1 ? info.mSignDayIdx + 1 : 0;
-}
-
 void VqSignUi::onLayoutLoaded(engine::Node*)
 {
     PLAYER_LOCAL_INFO& info = profile();
-    const std::tm now = engine::LocalClock::shared().now();
-    if (VqPlayerInfo::isSameDay(info.mLastTime, now.tm_mday, now.tm_mon, now.tm_year)) {
-        updateSignUi(info.mIsSigned, info.mSignDayIdx);
-        return;
-    }
-    // Another day: the cycle moves on (or starts again) and that day is drawn as not yet taken.
-    info.mSignDayIdx = dayIndexForToday(info, now.tm_mday, now.tm_mon, now.tm_year);
-    updateSignUi(0, info.mSignDayIdx);
+    VqSignCycle::bringToToday(info, engine::LocalClock::shared().now());
+    updateSignUi(info.mIsSigned, info.mSignDayIdx);
 }
 
 VqSignReward VqSignUi::rewardForDay(int index)
@@ -138,9 +121,10 @@ void VqSignUi::onPrizeEvent(engine::Ref*)
 {
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     PLAYER_LOCAL_INFO& info = profile();
+    if (info.mIsSigned == 1) return;   // today's prize is paid once, whatever reaches the button
     info.mIsSigned = 1;
     calcSign(info.mSignDayIdx);
-    engine::log("mSignDayIdx:%d", info.mSignDayIdx);
+    engine::logDebug("mSignDayIdx:%d", info.mSignDayIdx);
     updateSignUi(1, info.mSignDayIdx);
     saveWithToday();
 }
@@ -160,43 +144,48 @@ void VqSignUi::takeDay(int day)
 
 void VqSignUi::saveWithToday()
 {
-    VqDBManager::sharedDBManager()->getPlayerInfo()->storeLastTime(engine::LocalClock::shared().now());
+    VqSignCycle::markTaken(profile(), engine::LocalClock::shared().now());
     VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
 }
 
 void VqSignUi::onFirstEvent(engine::Ref*)
 {
-    engine::log("onfirstevent");
+    engine::logDebug("onfirstevent");
     takeDay(1);
 }
 
 void VqSignUi::onSecondEvent(engine::Ref*)
 {
-    engine::log("onSecondEvent");
+    engine::logDebug("onSecondEvent");
     takeDay(2);
 }
 
 void VqSignUi::onThirdEvent(engine::Ref*)
 {
-    engine::log("onThirdEvent");
+    engine::logDebug("onThirdEvent");
     takeDay(3);
 }
 
 void VqSignUi::onForthEvent(engine::Ref*)
 {
-    engine::log("onForthEvent");
+    engine::logDebug("onForthEvent");
     takeDay(4);
 }
 
 void VqSignUi::onFifthEvent(engine::Ref*)
 {
-    engine::log("onFifthEvent");
+    engine::logDebug("onFifthEvent");
     takeDay(5);
 }
 
 void VqSignUi::onSixthEvent(engine::Ref*) { takeDay(6); }
 
 void VqSignUi::onSeventhEvent(engine::Ref*) { takeDay(7); }
+
+void VqSignUi::onBackKeyEvent()
+{
+    onReturnEvent(this);
+}
 
 void VqSignUi::onReturnEvent(engine::Ref*)
 {

@@ -2,13 +2,13 @@
 #include "ui/VqMenuDialog.h"
 #include <string>
 
+#include "ui/VqBackKey.h"
+#include "profile/VqSignCycle.h"
 #include "ui/VqLayoutBinding.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
-
-struct PLAYER_LOCAL_INFO;
 
 // What a day of the seven-day sign-in cycle pays.
 struct VqSignReward {
@@ -16,16 +16,17 @@ struct VqSignReward {
     int bombs = 0;
 };
 
-// The seven-day sign-in dialog: one button per day of the cycle and a prize button. The cycle
-// position and the taken flag are the profile's mSignDayIdx and mIsSigned, judged against the date
-// in mLastTime. Holds its layout members (also children of its tree); points at nothing else.
+// The seven-day sign-in dialog: one button per day of the cycle and a prize button. Opening it
+// brings the profile's cycle to today (VqSignCycle); a prize taken is saved at once. Holds its
+// layout members (also children of its tree); points at nothing else.
 class VqSignUi : public VqMenuDialog,
+                 public VqBackKeyHandler,
                  public engine::LayoutHandlerResolver,
                  public engine::LayoutMemberBinder,
                  public engine::LayoutLoadedListener {
 public:
     static constexpr int kTouchPriority = -130;
-    static constexpr int kDays = 7;
+    static constexpr int kDays = VqSignCycle::kDays;
     static constexpr int kStampTag = 7001;   // the taken stamp on a day button
 
     static VqSignUi* create();
@@ -36,9 +37,6 @@ public:
     static VqSignReward rewardForDay(int index);      // index 0..6; nothing for any other
     void calcSign(int index);                         // pays the reward of a day index
     void updateSignUi(int isSigned, int index);       // enables the days up to index, stamps the taken ones
-    // Where the cycle stands on opening: mSignDayIdx moves on by one the day after the stored
-    // date in the same month, falls back to 0 after a gap or in another month, stays on that day.
-    static int dayIndexForToday(const PLAYER_LOCAL_INFO& info, int dayOfMonth, int month, int yearsSince1900);
 
     // Buttons
     void onFirstEvent(engine::Ref* sender);
@@ -54,6 +52,8 @@ public:
     engine::MenuItemSprite* dayButton(int index) const;   // 0..6, null when the layout lacks it
     engine::MenuItemSprite* prizeButton() const { return pPrizeButton; }
 
+    void onBackKeyEvent() override;   // as the return button: closes
+
     // Layout
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;
     bool bindLayoutMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
@@ -66,7 +66,7 @@ protected:
 
 private:
     void takeDay(int day);       // day 1..7
-    void saveWithToday();
+    void saveWithToday();        // today's prize taken, the profile saved
 
     engine::Ptr<engine::Menu> pMenu;
     engine::Ptr<engine::MenuItemSprite> pFirstButton;

@@ -39,9 +39,19 @@ void VqTip3Ui::showDialog(engine::Node* parent)
 bool VqTip3Ui::touchBegan(engine::Touch* touch)
 {
     m_menuClaimed = m_menu && m_menu->touchBegan(touch);
+    close();
+    return true;
+}
+
+void VqTip3Ui::onBackKeyEvent()
+{
+    close();
+}
+
+void VqTip3Ui::close()
+{
     vqKeepUntilTickEnds(this);
     removeFromParent();
-    return true;
 }
 
 void VqTip3Ui::touchMoved(engine::Touch* touch)

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/VqBackKey.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Layer.h"
 
@@ -7,8 +8,8 @@ class Menu;
 }
 
 // The tip that a chapter is still locked: a picture over everything that the next touch anywhere
-// removes. Holds its (empty) menu; its parent owns it.
-class VqTip3Ui : public engine::Layer {
+// (or the back key) removes. Holds its (empty) menu; its parent owns it.
+class VqTip3Ui : public engine::Layer, public VqBackKeyHandler {
 public:
     static VqTip3Ui* getInstance();   // a new tip each call
     static VqTip3Ui* create();
@@ -19,11 +20,14 @@ public:
     void touchMoved(engine::Touch* touch) override;
     void touchEnded(engine::Touch* touch) override;
     void touchCancelled(engine::Touch* touch) override;
+    void onBackKeyEvent() override;
 
 protected:
     VqTip3Ui() = default;
 
 private:
+    void close();
+
     engine::Ptr<engine::Menu> m_menu;
     bool m_menuClaimed = false;   // the menu took the current touch
 };

@@ -5,6 +5,7 @@
 #include "pregame/AllEquipItem.h"
 #include "ui/VqCreate.h"
 #include "data/VqDBManager.h"
+#include "profile/VqSaveFile.h"
 #include "ui/VqLayoutBinding.h"
 #include "app/VqSoundManager.h"
 #include "data/VqSoundIds.h"
@@ -157,12 +158,19 @@ void AXAllEquipCell::selectThisRow()
     m_parentNode->updateWeaponArrayInfo();
 }
 
+void AXAllEquipCell::saveChoice()
+{
+    // The screen has sorted the list by now, so the file holds it as the holders show it.
+    VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
+}
+
 void AXAllEquipCell::onLoadEquipEvent(engine::Ref*)
 {
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kWeaponOn);
     VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
     if (const WEAPON_LOCAL_INFO* weapon = shownWeapon(); profile && weapon) profile->equipWeapon(static_cast<unsigned>(weapon->mId));
     selectThisRow();
+    saveChoice();
 }
 
 void AXAllEquipCell::onUnloadEquipEvent(engine::Ref*)
@@ -171,6 +179,7 @@ void AXAllEquipCell::onUnloadEquipEvent(engine::Ref*)
     VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
     if (const WEAPON_LOCAL_INFO* weapon = shownWeapon(); profile && weapon) profile->unLoadWeapon(static_cast<unsigned>(weapon->mId));
     selectThisRow();
+    saveChoice();
 }
 
 void AXAllEquipCell::onHaveEquipEvent(engine::Ref*)

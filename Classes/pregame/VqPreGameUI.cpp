@@ -32,7 +32,18 @@ bool VqPreGameUI::init()
 {
     if (!Layer::init()) return false;
     vqClaimEveryTouch(this);
+    setKeypadEnabled(true);
     return true;
+}
+
+void VqPreGameUI::keyBackClicked()
+{
+    vqDeliverBackKey(this);   // a guide goes first; then the scene is left
+}
+
+void VqPreGameUI::onBackKeyEvent()
+{
+    onExit(this);
 }
 
 bool VqPreGameUI::touchBegan(engine::Touch*)
@@ -91,6 +102,9 @@ void VqPreGameUI::onUpdateEvent(engine::Ref*)
 
 void VqPreGameUI::onStartGame(engine::Ref*)
 {
+    // The scene change waits for the tick; a second press or key meanwhile must not change it again.
+    if (m_leaving) return;
+    m_leaving = true;
     VqGameManager* fight = VqGameManager::sharedGameManager();
     if (m_gateId == 0) m_gateId = fight->getGateId();
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
@@ -100,6 +114,8 @@ void VqPreGameUI::onStartGame(engine::Ref*)
 
 void VqPreGameUI::onExit(engine::Ref*)
 {
+    if (m_leaving) return;
+    m_leaving = true;
     vqKeepUntilTickEnds(this);
     VqSceneFlow::backToMenu();
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/VqDialogNode.h"
+#include "ui/VqBackKey.h"
 #include "ui/VqLayoutBinding.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Layer.h"
@@ -12,11 +13,12 @@ class MenuItemImage;
 }
 
 // The last stop before a fight, in a scene of its own: the player's gold, the weapon or upgrade
-// screen in a holder switched by two tabs, a start button and a back button. Claims every touch
+// screen in a holder switched by two tabs, a start button and a back button (also the back key). Claims every touch
 // at -128 (its buttons and child screens, registered later, answer first). Owns its layout
 // members (one reference each); the child screen belongs to the holder node.
 class VqPreGameUI : public engine::Layer,
                     public VqDialogNode,
+                    public VqBackKeyHandler,
                     public engine::LayoutHandlerResolver,
                     public engine::LayoutMemberBinder,
                     public engine::LayoutLoadedListener {
@@ -30,6 +32,7 @@ public:
     unsigned getGateId() const { return m_gateId; }
 
     bool touchBegan(engine::Touch* touch) override;
+    void keyBackClicked() override;   // the scene's back key: to the guide or the screen on top
 
     // Buttons ("onExit" is the back button; the node's own exit notification stays as it is)
     using engine::Layer::onExit;
@@ -37,6 +40,8 @@ public:
     void onExit(engine::Ref* sender);
     void onWeaponEvent(engine::Ref* sender);
     void onUpdateEvent(engine::Ref* sender);
+
+    void onBackKeyEvent() override;   // as the back button: back to the menu scene
 
     // Layout
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;
@@ -65,6 +70,7 @@ private:
     engine::Ptr<engine::MenuItemImage> pUpdateButton;
 
     unsigned m_gateId = 0;
+    bool m_leaving = false;   // start or back was pressed: the scene is about to change
 };
 
 VQ_SCREEN_LOADER(VqPreGameUI);

@@ -1,5 +1,6 @@
 #include "pregame/VqShopInfoCell.h"
 
+#include "ui/VqShortTip.h"
 #include "ui/VqCreate.h"
 #include "data/VqResourcePaths.h"
 #include "engine/base/Log.h"
@@ -65,12 +66,15 @@ void VqShopInfoCell::showPicture(engine::Ptr<engine::Sprite>& shown, engine::Spr
     addChild(picture);
 }
 
+// This edition sells nothing; the button says so instead of staying silent.
 void VqShopInfoCell::onBuyFirstGoods(engine::Ref*)
 {
-    engine::log(".AAAA...");
+    engine::logDebug(".AAAA...");
+    vqShowShortTip(VqResourcePaths::kNotForSaleTip);
 }
 
 void VqShopInfoCell::onBuySecondGoods(engine::Ref*)
 {
-    engine::log(".BBBB..");
+    engine::logDebug(".BBBB..");
+    vqShowShortTip(VqResourcePaths::kNotForSaleTip);
 }

@@ -19,7 +19,7 @@ public:
     void setItem(VqShopItem* row);   // replaces the two pictures shown by the row's
     VqShopItem* getItem() const { return m_item; }
 
-    // Buttons: buying is not sold in this game yet; each press only leaves a line in the log.
+    // Buttons: this edition sells nothing; each press shows a tip that says so.
     void onBuyFirstGoods(engine::Ref* sender);
     void onBuySecondGoods(engine::Ref* sender);
 

@@ -72,6 +72,11 @@ void VqShopUi::showDialog(engine::Node* parent)
     vqShowDialog(this, parent);
 }
 
+void VqShopUi::onBackKeyEvent()
+{
+    onCloseEvent(this);
+}
+
 void VqShopUi::onCloseEvent(engine::Ref*)
 {
     vqKeepUntilTickEnds(this);

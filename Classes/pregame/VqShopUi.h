@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/VqBackKey.h"
 #include "ui/VqLayoutBinding.h"
 #include "pregame/VqShopItem.h"
 #include "engine/base/Geometry.h"
@@ -19,6 +20,7 @@ class Sprite;
 // Owns the list (also a child of the layout's holder), the rows, and its close menu; holds its
 // layout members (children of its tree).
 class VqShopUi : public engine::Layer,
+                 public VqBackKeyHandler,
                  public engine::TableViewDataSource,
                  public engine::TableViewDelegate,
                  public engine::LayoutHandlerResolver,
@@ -48,6 +50,8 @@ public:
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
     unsigned numberOfCellsInTableView(engine::TableView* table) override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override {}
+
+    void onBackKeyEvent() override;   // as the close button
 
     // Layout: members only, no handlers
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ui/VqShortTip.h"
 #include "ui/VqCreate.h"
 #include "data/VqDBManager.h"
 #include "menu/VqGuideUi.h"
@@ -198,7 +199,8 @@ void VqUplevelUi::onGoldUpLevel(engine::Ref*)
     if (level >= kMaxLevel) return;   // the button is disabled there; a stray call changes nothing
     const int price = getUpLevelPrice(level);
     if (player->getGoldNum() < price) {
-        engine::log("gold is less");
+        engine::logDebug("gold is less");
+        vqShowShortTip(VqResourcePaths::kNoGoldTip);
         return;
     }
     player->addGold(-price);

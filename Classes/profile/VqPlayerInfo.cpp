@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "data/VqDBManager.h"
 #include "profile/VqSaveFile.h"
@@ -35,7 +36,7 @@ bool VqPlayerInfo::init()
     PLAYER_LOCAL_INFO& info = *m_localInfo;
     info.mDiamond = 20;
     info.mGold = 2000;
-    info.mNextGateId = 19201;
+    info.mNextGateId = kFirstGateId;
     info.mMaxSceneId = 19003;
     info.mMaxCopyId = 19101;
     info.mBuyWeapons = {10002, 10003};
@@ -60,6 +61,11 @@ void VqPlayerInfo::updateInfo()
     info.mUpValue6 = float((level(7) - 1) / 100 + 0.02);
     info.mFireRate = float((level(8) - 1) / 100);
     info.mUpValue8 = float((level(9) - 1) / 100 + 0.02);
+}
+
+int32_t VqPlayerInfo::saturatedSum(int32_t held, int64_t amount)
+{
+    return int32_t(std::clamp<int64_t>(int64_t(held) + amount, 0, std::numeric_limits<int32_t>::max()));
 }
 
 int VqPlayerInfo::areaRank(unsigned sceneId)
@@ -94,7 +100,7 @@ bool VqPlayerInfo::isEquipWeaponById(unsigned weaponId) const
 void VqPlayerInfo::buyWeapon(unsigned weaponId)
 {
     if (contains(m_localInfo->mBuyWeapons, weaponId)) {
-        engine::log("have buy this weapon");
+        engine::logDebug("have buy this weapon");
         return;
     }
     m_localInfo->mBuyWeapons.push_back(weaponId);
@@ -162,7 +168,7 @@ void VqPlayerInfo::addMissionWalker()
 void VqPlayerInfo::addMissionDog()
 {
     m_localInfo->mKillTwoNum += 1;
-    engine::log("pLocalInfo->mKillTwoNum,%d", m_localInfo->mKillTwoNum);
+    engine::logDebug("pLocalInfo->mKillTwoNum,%d", m_localInfo->mKillTwoNum);
     m_localInfo->mKillTwoNum = std::min(m_localInfo->mKillTwoNum, kMaxDogKills);
 }
 

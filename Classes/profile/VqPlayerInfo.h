@@ -44,7 +44,7 @@ struct PLAYER_LOCAL_INFO {
     int32_t mIsSigned = 0;
     int32_t mStep = 0;
     int32_t mSkillStep = 0;
-    int32_t mReserved280 = 0;
+    int32_t mLastSignDate = 0;    // the day the last sign-in prize was taken, YYYYMMDD; 0 = never (a word once reserved)
 };
 
 // The one profile of the game; owns its record. Reads weapon and map records through the registry.
@@ -55,12 +55,13 @@ public:
 
     PLAYER_LOCAL_INFO* getLocalInfo() const { return m_localInfo.get(); }
 
-    // Money and bombs (a negative amount spends)
+    // Money and bombs (a negative amount spends). Each stays within 0 and the largest int32.
     int getGoldNum() const { return m_localInfo->mGold; }
-    void addGold(int amount) { m_localInfo->mGold += amount; }
+    void addGold(int amount) { m_localInfo->mGold = saturatedSum(m_localInfo->mGold, amount); }
     int getDiamondNum() const { return m_localInfo->mDiamond; }
-    void addDiamond(int amount) { m_localInfo->mDiamond += amount; }
-    void addNBomb(int amount) { m_localInfo->mNBombNum += amount; }
+    void addDiamond(int amount) { m_localInfo->mDiamond = saturatedSum(m_localInfo->mDiamond, amount); }
+    void addNBomb(int amount) { m_localInfo->mNBombNum = saturatedSum(m_localInfo->mNBombNum, amount); }
+    static int32_t saturatedSum(int32_t held, int64_t amount);
 
     void updateInfo();                       // the derived values from the upgrade levels
 
@@ -93,8 +94,9 @@ public:
     // Stores a broken-down local time into mLastTime (the eleventh word carries no meaning).
     void storeLastTime(const std::tm& time);
 
-    static constexpr unsigned kLegacyWeaponId = 10001;
+    static constexpr unsigned kLegacyWeaponId = 10001;     // retired: a save that names it means 10002
     static constexpr unsigned kStartingWeaponId = 10002;
+    static constexpr unsigned kFirstGateId = 19201;
     static constexpr unsigned kLastGateId = 19272;
     static constexpr std::size_t kMaxEquipped = 5;
 

@@ -1,16 +1,18 @@
 #include "profile/VqSaveFile.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
-#include <unistd.h>
 
 #include "data/VqDBManager.h"
+#include "profile/VqSaveLayout.h"
+#include "profile/VqSaveStorage.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ptr.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/LocalClock.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ public:
     explicit Reader(const std::vector<uint8_t>& bytes) : m_bytes(bytes) {}
     bool u32(uint32_t& out)
     {
-        if (m_bytes.size() - m_at < 4) return m_ended = true, false;
+        if (remaining() < 4) return false;
         out = uint32_t(m_bytes[m_at]) | uint32_t(m_bytes[m_at + 1]) << 8 | uint32_t(m_bytes[m_at + 2]) << 16 |
               uint32_t(m_bytes[m_at + 3]) << 24;
         m_at += 4;
@@ -55,38 +57,112 @@ public:
     }
     bool raw(uint8_t* out, std::size_t size)
     {
-        if (m_bytes.size() - m_at < size) return m_ended = true, false;
+        if (remaining() < size) return false;
         std::memcpy(out, m_bytes.data() + m_at, size);
         m_at += size;
         return true;
     }
-    bool ended() const { return m_ended; }
+    std::size_t remaining() const { return m_bytes.size() - m_at; }
 
 private:
     const std::vector<uint8_t>& m_bytes;
     std::size_t m_at = 0;
-    bool m_ended = false;
 };
 
-// A weapon list: a count, then that many ids. A count of zero or less keeps the list as it is.
-// The legacy weapon 10001 reads as its successor 10002. A list cut short keeps the ids it holds,
-// and one cut before its first id keeps the weapons the player had, never leaving none.
-bool readWeaponList(Reader& in, std::vector<uint32_t>& list)
+// What reading found: faults (the file is damaged) and values tidied, one line each.
+class ReadNotes {
+public:
+    explicit ReadNotes(std::vector<std::string>* lines) : m_lines(lines) {}
+    void fault(const std::string& line) { m_damaged = true, add(line); }
+    void tidied(const std::string& line) { add(line); }
+    bool damaged() const { return m_damaged; }
+
+private:
+    void add(const std::string& line)
+    {
+        if (m_lines) m_lines->push_back(line);
+    }
+    std::vector<std::string>* m_lines;
+    bool m_damaged = false;
+};
+
+// A count as the file states it, or as the layout corrected it.
+bool readCount(Reader& in, const std::optional<uint32_t>& trusted, int64_t& count)
 {
-    int32_t count = 0;
-    if (!in.i32(count)) return false;
+    int32_t stated = 0;
+    if (!in.i32(stated)) return false;
+    count = trusted ? int64_t(*trusted) : int64_t(stated);
+    return true;
+}
+
+// A weapon list: a count, then that many ids. A count of zero or less keeps the list as it is.
+// The retired weapon 10001 reads as its successor 10002; an id named twice counts once, one out
+// of range not at all, and the list keeps `limit` weapons at most. A list that ends up empty (cut
+// before its first id, or holding nothing usable) keeps the weapons the player had.
+bool readWeaponList(Reader& in, const std::optional<uint32_t>& trusted, std::vector<uint32_t>& list, std::size_t limit,
+                    const std::string& what, ReadNotes& notes)
+{
+    int64_t count = 0;
+    if (!readCount(in, trusted, count)) return false;
     if (count <= 0) return true;
     std::vector<uint32_t> ids;
-    for (int32_t i = 0; i < count; ++i) {
+    bool complete = true;
+    for (int64_t i = 0; i < count; ++i) {
         uint32_t id = 0;
         if (!in.u32(id)) {
-            if (!ids.empty()) list = std::move(ids);
-            return false;
+            complete = false;
+            break;
         }
-        ids.push_back(id == 10001 ? 10002 : id);
+        if (!VqSaveLayout::isWeaponId(id)) {
+            notes.fault(what + " names " + std::to_string(id) + ", not a weapon id: left out");
+            continue;
+        }
+        if (id == VqPlayerInfo::kLegacyWeaponId) id = VqPlayerInfo::kStartingWeaponId;
+        if (std::find(ids.begin(), ids.end(), id) != ids.end())
+            notes.tidied(what + " names weapon " + std::to_string(id) + " again (10001 reads as 10002): kept once");
+        else if (ids.size() == limit)
+            notes.tidied(what + " holds more than " + std::to_string(limit) + " weapons: " + std::to_string(id) + " left out");
+        else
+            ids.push_back(id);
     }
-    list = std::move(ids);
+    if (!ids.empty()) list = std::move(ids);
+    return complete;
+}
+
+bool readScores(Reader& in, const std::optional<uint32_t>& trusted, std::map<uint32_t, uint32_t>& scores, ReadNotes& notes)
+{
+    int64_t count = 0;
+    if (!readCount(in, trusted, count)) return false;
+    if (count <= 0) return true;
+    scores.clear();
+    for (int64_t i = 0; i < count; ++i) {
+        uint32_t gate = 0, grade = 0;
+        if (!in.u32(gate) || !in.u32(grade)) return false;
+        if (!VqSaveLayout::isGateId(gate) || !VqSaveLayout::isGrade(grade)) {
+            notes.fault("gate " + std::to_string(gate) + " with grade " + std::to_string(grade) + " is out of range: left out");
+            continue;
+        }
+        scores[gate] = grade;   // a repeated gate keeps its last grade
+    }
     return true;
+}
+
+// Money and bombs are never negative (an earlier build could wrap a sum past the largest int32).
+void clampAmount(int32_t& value, const char* what, ReadNotes& notes)
+{
+    if (value >= 0) return;
+    notes.tidied(std::string(what) + " was " + std::to_string(value) + ": read as 0");
+    value = 0;
+}
+
+// The line that says which count the layout corrected, from what to what.
+std::string correctionNote(const std::vector<uint8_t>& bytes, const VqSaveLayout::Found& layout)
+{
+    static const char* const names[] = {"", "owned weapons", "equipped weapons", "won gates"};
+    int32_t stated = 0;   // little-endian, as the game writes and reads
+    std::memcpy(&stated, bytes.data() + VqSaveLayout::countOffset(layout.corrected, layout.counts), sizeof stated);
+    return std::string("the count of ") + names[int(layout.corrected)] + " said " + std::to_string(stated) +
+           "; the file's length and ids say " + std::to_string(VqSaveLayout::countOf(layout.corrected, layout.counts));
 }
 
 std::string writablePath(const char* name)
@@ -127,59 +203,52 @@ std::vector<uint8_t> VqSaveFile::encode(const PLAYER_LOCAL_INFO& info)
     for (int i = 0; i < 10; ++i) out.i32(info.mLastTime[i]);
     out.i32(0);   // the eleventh word of the date carries no meaning
     for (int32_t value : {info.mKillOneNum, info.mKillTwoNum, info.mMissionOnePrize, info.mMissionTwoPrize,
-                          info.mSignDayIdx, info.mIsSigned, info.mStep, info.mSkillStep, info.mReserved280, info.mNBombNum})
+                          info.mSignDayIdx, info.mIsSigned, info.mStep, info.mSkillStep, info.mLastSignDate, info.mNBombNum})
         out.i32(value);
     return out.take();
 }
 
-bool VqSaveFile::decode(const std::vector<uint8_t>& bytes, PLAYER_LOCAL_INFO& info)
+bool VqSaveFile::decode(const std::vector<uint8_t>& bytes, PLAYER_LOCAL_INFO& info, std::vector<std::string>* lines)
 {
-    Reader in(bytes);
-    if (!in.i32(info.mCurWeaponIdx) || !readWeaponList(in, info.mBuyWeapons) || !readWeaponList(in, info.mEquipWeapons))
-        return false;
-    for (int32_t& level : info.mUpLevels)
-        if (!in.i32(level)) return false;
-    if (!in.u32(info.mNextGateId) || !in.u32(info.mMaxSceneId) || !in.u32(info.mMaxCopyId)) return false;
-    int32_t scores = 0;
-    if (!in.i32(scores)) return false;
-    if (scores > 0) {
-        info.mGateScores.clear();
-        for (int32_t i = 0; i < scores; ++i) {
-            uint32_t gate = 0, grade = 0;
-            if (!in.u32(gate) || !in.u32(grade)) return false;
-            info.mGateScores[gate] = grade;   // a repeated gate keeps its last grade
-        }
+    ReadNotes notes(lines);
+    // The counts to trust come first: a wrong one would shift every field after it. Without a
+    // layout the file is read as its counts say, as far as its data goes.
+    const std::optional<VqSaveLayout::Found> layout = VqSaveLayout::find(bytes);
+    std::optional<uint32_t> owned, equipped, scores;
+    if (layout) {
+        owned = layout->counts.owned, equipped = layout->counts.equipped, scores = layout->counts.scores;
+        if (layout->corrected != VqSaveLayout::Count::None) notes.fault(correctionNote(bytes, *layout));
     }
-    if (!in.i32(info.mDiamond) || !in.i32(info.mGold) || !in.raw(info.mReserved160, sizeof info.mReserved160)) return false;
-    int32_t lastTime[11] = {};
-    for (int32_t& word : lastTime)
-        if (!in.i32(word)) return false;
-    std::memcpy(info.mLastTime, lastTime, sizeof lastTime);
-    for (int32_t* field : {&info.mKillOneNum, &info.mKillTwoNum, &info.mMissionOnePrize, &info.mMissionTwoPrize,
-                           &info.mSignDayIdx, &info.mIsSigned, &info.mStep, &info.mSkillStep, &info.mReserved280,
-                           &info.mNBombNum})
-        if (!in.i32(*field)) return false;
-    return true;
-}
 
-bool VqSaveFile::writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    const std::string temporary = path + ".tmp";
-    FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
-        engine::log("cannot save %s: %s", path.c_str(), std::strerror(errno));
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
-                         fsync(fileno(file)) == 0;
-    const int error = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        engine::log("cannot save %s: %s", path.c_str(), std::strerror(written && closed ? errno : error));
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    Reader in(bytes);
+    auto readFields = [&]() -> bool {
+        if (!in.i32(info.mCurWeaponIdx) || !readWeaponList(in, owned, info.mBuyWeapons, SIZE_MAX, "the owned list", notes) ||
+            !readWeaponList(in, equipped, info.mEquipWeapons, VqPlayerInfo::kMaxEquipped, "the equipped list", notes))
+            return false;
+        for (int32_t& level : info.mUpLevels)
+            if (!in.i32(level)) return false;
+        if (!in.u32(info.mNextGateId) || !in.u32(info.mMaxSceneId) || !in.u32(info.mMaxCopyId) ||
+            !readScores(in, scores, info.mGateScores, notes))
+            return false;
+        if (!in.i32(info.mDiamond) || !in.i32(info.mGold) || !in.raw(info.mReserved160, sizeof info.mReserved160)) return false;
+        int32_t lastTime[11] = {};
+        for (int32_t& word : lastTime)
+            if (!in.i32(word)) return false;
+        std::memcpy(info.mLastTime, lastTime, sizeof lastTime);
+        for (int32_t* field : {&info.mKillOneNum, &info.mKillTwoNum, &info.mMissionOnePrize, &info.mMissionTwoPrize,
+                               &info.mSignDayIdx, &info.mIsSigned, &info.mStep, &info.mSkillStep, &info.mLastSignDate,
+                               &info.mNBombNum})
+            if (!in.i32(*field)) return false;
+        return true;
+    };
+    if (!readFields())
+        notes.fault("the data ends before the fields its counts announce (" + std::to_string(bytes.size()) + " bytes)");
+    else if (in.remaining() > 0)
+        notes.fault(std::to_string(in.remaining()) + " bytes follow the last field: ignored");
+    clampAmount(info.mDiamond, "mDiamond", notes);
+    clampAmount(info.mGold, "mGold", notes);
+    clampAmount(info.mNBombNum, "mNBombNum", notes);
+    return !notes.damaged();
 }
 
 void VqSaveFile::writePlayerInfo(const char* name)
@@ -187,29 +256,37 @@ void VqSaveFile::writePlayerInfo(const char* name)
     VqPlayerInfo* player = VqDBManager::sharedDBManager()->getPlayerInfo();
     if (!player) return;
     const std::string path = writablePath(name);
-    if (m_damagedPaths.count(path)) {
-        // Copy the damaged file aside once, before it is replaced, so its bytes are never lost. It is
-        // copied rather than moved: should this save fail, the profile stays where the next start reads it.
-        std::error_code error;
-        if (std::filesystem::copy_file(path, path + ".damaged", std::filesystem::copy_options::overwrite_existing, error))
-            engine::log("kept the damaged profile as %s.damaged", path.c_str());
-        else
-            engine::log("cannot keep the damaged profile %s: %s", path.c_str(), error.message().c_str());
-        m_damagedPaths.erase(path);
+    auto damaged = m_damagedFiles.find(path);
+    if (damaged != m_damagedFiles.end()) {
+        // The damaged file is the only record of what could not be read: it is replaced only once
+        // a copy of it is safe on the disk.
+        const auto copy = VqSaveStorage::keepCopy(path, damaged->second, engine::LocalClock::shared().now());
+        if (!copy) {
+            engine::log("the damaged profile %s stays as it is until a copy of it can be kept", path.c_str());
+            return;
+        }
+        engine::log("kept the damaged profile as %s", copy->c_str());
+        m_damagedFiles.erase(damaged);
     }
-    writeFileAtomically(path, encode(*player->getLocalInfo()));
+    VqSaveStorage::replaceAtomically(path, encode(*player->getLocalInfo()));
 }
 
 void VqSaveFile::readPlayerInfo(const char* name)
 {
     VqPlayerInfo* player = VqDBManager::sharedDBManager()->getPlayerInfo();
     if (!player) return;
+    // The save directory's own file, never one found on the resource search paths.
     const std::string path = writablePath(name);
-    if (!engine::FileUtils::shared().isFileExist(path)) return;   // first start: a new player's values
-    auto bytes = engine::FileUtils::shared().getFileData(path);
+    VqSaveStorage::removeStaleTemporaries(path);
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::status(path, error))) return;   // first start: a new player's values
+    auto bytes = engine::FileUtils::shared().getFileDataAt(path);
     if (!bytes) return;
-    if (!decode(*bytes, *player->getLocalInfo())) {
-        engine::log("the profile %s is damaged (%zu bytes); the fields it held were read", path.c_str(), bytes->size());
-        m_damagedPaths.insert(path);
+    std::vector<std::string> notes;
+    const bool whole = decode(*bytes, *player->getLocalInfo(), &notes);
+    for (const std::string& note : notes) engine::log("the profile %s: %s", path.c_str(), note.c_str());
+    if (!whole) {
+        engine::log("the profile %s is damaged (%zu bytes); every field it still held was read", path.c_str(), bytes->size());
+        m_damagedFiles[path] = std::move(*bytes);
     }
 }

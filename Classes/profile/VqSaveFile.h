@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,11 +9,11 @@
 
 // Keeps the profile across runs in one binary file of the writable directory ("user.sys"): a
 // little-endian run of the saved fields, 200 + 4N + 4M + 8K bytes for N owned weapons, M equipped
-// weapons and K won gates. Stateless apart from remembering which files it found damaged.
+// weapons and K won gates. Owns the bytes of the damaged files it read until each has its copy.
 //
-// A save never leaves a half-written profile: it writes "<name>.tmp" beside the file and renames
-// it over the old one. A file that ends early loads the fields it holds; the first save after that
-// keeps a copy of the damaged file as "<name>.damaged" before replacing it, so nothing the player had is lost.
+// A save never leaves a half-written profile (VqSaveStorage). A damaged file loads every field
+// that can still be read; before the first save replaces it, a copy of it is kept under a name of
+// its own ("<name>.damaged-<date>"), and until that copy exists the damaged file stays as it is.
 class VqSaveFile : public engine::Ref {
 public:
     static constexpr const char* kProfileName = "user.sys";   // the game's one profile file
@@ -27,13 +27,12 @@ public:
 
     // The file format itself, for the tool and the tests.
     static std::vector<uint8_t> encode(const PLAYER_LOCAL_INFO& info);
-    // Fills `info` field by field from `bytes`; false when the data ends before the fields its
-    // counts announce (the fields read until then are kept).
-    static bool decode(const std::vector<uint8_t>& bytes, PLAYER_LOCAL_INFO& info);
-    // Whole-file writes with the temporary-file-and-rename step; false (with a log line) on failure.
-    static bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+    // Fills `info` from `bytes` with every field that can be read; false when the file is damaged
+    // (its data ends early, a count disagrees with its length, an id is out of range, bytes
+    // follow the last field). `notes` gets one line for each fault and for each value tidied.
+    static bool decode(const std::vector<uint8_t>& bytes, PLAYER_LOCAL_INFO& info, std::vector<std::string>* notes = nullptr);
 
 private:
     VqSaveFile() = default;
-    std::set<std::string> m_damagedPaths;   // read damaged and not yet set aside
+    std::map<std::string, std::vector<uint8_t>> m_damagedFiles;   // path -> bytes read, not yet copied
 };

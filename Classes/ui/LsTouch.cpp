@@ -12,7 +12,7 @@ LsTouch* LsTouch::create()
 
 LsTouch::LsTouch()
 {
-    engine::log("LsTouch()");
+    engine::logDebug("LsTouch()");
 }
 
 void LsTouch::setDisplay(engine::Sprite* display)
@@ -52,7 +52,7 @@ bool LsTouch::selfCheck(engine::Touch* touch, LsTouchEvent* event) const
 
 LsTouchEvent::LsTouchEvent()
 {
-    engine::log("LsTouchEvent()");
+    engine::logDebug("LsTouchEvent()");
 }
 
 engine::Node* LsTouchEvent::ownerNode() const

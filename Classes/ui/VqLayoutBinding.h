@@ -31,9 +31,11 @@ class Sprite;
 //   }
 
 // Touch priorities: screens and dialogs claim at -128 (their buttons, registered later at the same
-// priority, answer first); guides and the locked tip at -130, above everything.
+// priority, answer first); guides and the locked tip at -130, above everything but the rage
+// cut-in, which holds every touch for its three seconds at -131.
 constexpr int kVqScreenTouchPriority = -128;
 constexpr int kVqGuideTouchPriority = -130;
+constexpr int kVqRageCutInTouchPriority = -131;
 
 // The layer claims every touch at `priority` and swallows it: nothing beneath answers.
 inline void vqClaimEveryTouch(engine::Layer* layer, int priority = kVqScreenTouchPriority)

@@ -47,7 +47,11 @@ extern "C" {
 
 void androidExit() { callVoid("exitGame"); }
 void androidAbout() { callVoid("about"); }
-void androidMoreGame() { callVoid("moreGame"); }
+bool androidMoreGame()
+{
+    callVoid("moreGame");
+    return true;
+}
 
 bool androidMusic()
 {

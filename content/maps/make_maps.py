@@ -16,14 +16,17 @@ GRASS, EARTH, ASPHALT, DASH_V, DASH_H, CROSSING = (1, 2, 3, 4), (5, 6, 7, 8), 9,
 PAVEMENT, RUBBLE, WALL, SANDBAG, CRATER, WATER = (17, 18, 19, 20), (21, 22, 23, 24), (25, 26, 27, 28), (29, 30), 31, 32
 
 # Each map: ground set, roads (point lists), spawn areas (x, y, w, h), obstacles (polygon, fill),
-# covers (id, x, y), props (id, x, y), girl (id, x, y) or None, decorations (gid, col, row).
+# covers (id, x, y), props (id, x, y), girl (id, x, y), decorations (gid, col, row). The girl is the
+# ally's place: beside the lanes, clear of the roads and the HUD, facing the middle (id 0 faces
+# right), where her level and downward bursts sweep across the lanes without crossing the props,
+# which are the player's to set off.
 MAPS = {
     1: dict(  # suburb: three straight roads
         ground=GRASS,
         roads=[[(200, 8), (200, 350)], [(400, 8), (400, 330)], [(600, 8), (600, 350)]],
         scales=[(90, 16, 140, 56), (330, 16, 140, 56), (570, 16, 140, 56)],
         obstacles=[([(40, 200), (120, 200), (120, 264), (40, 264)], RUBBLE)],
-        covers=[(201, 0, 0)], props=[(17001, 300, 240)], girl=(0, 110, 410),
+        covers=[(201, 0, 0)], props=[(17001, 300, 240)], girl=(0, 80, 150),
         decor=[(WATER, 22, 2), (WATER, 23, 2), (CRATER, 14, 6)]),
     2: dict(  # suburb: side roads bend in towards the middle one
         ground=GRASS,
@@ -33,7 +36,7 @@ MAPS = {
         obstacles=[([(40, 280), (136, 280), (136, 344), (40, 344)], SANDBAG),
                    ([(672, 280), (768, 280), (768, 344), (672, 344)], SANDBAG)],
         covers=[(202, 620, 0)], props=[(17001, 260, 200), (17003, 540, 200)],
-        girl=(0, 140, 400), decor=[(CRATER, 12, 4)]),
+        girl=(0, 50, 130), decor=[(CRATER, 12, 4)]),
     3: dict(  # suburb: zig-zag lanes
         ground=GRASS,
         roads=[[(150, 8), (150, 100), (290, 100), (290, 220), (200, 220), (200, 350)],
@@ -43,7 +46,7 @@ MAPS = {
         obstacles=[([(40, 150), (104, 150), (104, 248), (40, 248)], WALL),
                    ([(704, 150), (768, 150), (768, 248), (704, 248)], WALL),
                    ([(232, 280), (296, 280), (296, 320), (232, 320)], RUBBLE)],
-        covers=[(201, 0, 0), (203, 660, 0)], props=[(17002, 400, 200)], girl=(1, 660, 400),
+        covers=[(201, 0, 0), (203, 660, 0)], props=[(17002, 400, 200)], girl=(1, 660, 225),
         decor=[(WATER, 1, 0), (WATER, 2, 0)]),
     4: dict(  # city: avenues with a jog, walls between the blocks
         ground=PAVEMENT,
@@ -52,7 +55,7 @@ MAPS = {
         scales=[(80, 16, 160, 56), (320, 16, 160, 56), (560, 16, 160, 56)],
         obstacles=[([(40, 60), (104, 60), (104, 156), (40, 156)], WALL),
                    ([(696, 60), (760, 60), (760, 156), (696, 156)], WALL)],
-        covers=[(204, 0, 0)], props=[(17003, 320, 260), (17001, 480, 260)], girl=(0, 120, 420),
+        covers=[(204, 0, 0)], props=[(17003, 320, 260), (17001, 480, 260)], girl=(0, 80, 285),
         decor=[(CRATER, 6, 8), (CRATER, 18, 8)]),
     5: dict(  # city: everything funnels into the square
         ground=PAVEMENT,
@@ -62,7 +65,7 @@ MAPS = {
         obstacles=[([(180, 120), (276, 120), (276, 184), (180, 184)], RUBBLE),
                    ([(524, 120), (620, 120), (620, 184), (524, 184)], RUBBLE),
                    ([(40, 380), (136, 380), (136, 444), (40, 444)], SANDBAG)],
-        covers=[(205, 640, 0)], props=[(17002, 230, 300), (17004, 570, 300)], girl=None,
+        covers=[(205, 640, 0)], props=[(17002, 230, 300), (17004, 570, 300)], girl=(0, 115, 90),
         decor=[(WATER, 12, 0)]),
     6: dict(  # city plaza, open in the middle for the boss
         ground=PAVEMENT,
@@ -72,7 +75,7 @@ MAPS = {
         obstacles=[([(160, 200), (224, 200), (224, 264), (160, 264)], SANDBAG),
                    ([(576, 200), (640, 200), (640, 264), (576, 264)], SANDBAG)],
         covers=[(204, 0, 0), (205, 640, 0)], props=[(17001, 260, 140), (17001, 540, 140)],
-        girl=(1, 680, 420), decor=[]),
+        girl=(1, 670, 165), decor=[]),
     7: dict(  # factory: conveyor lanes that switch back
         ground=EARTH,
         roads=[[(100, 8), (100, 120), (260, 120), (260, 240), (120, 240), (120, 300), (300, 350)],
@@ -81,7 +84,7 @@ MAPS = {
         scales=[(40, 16, 140, 56), (330, 16, 140, 56), (620, 16, 140, 56)],
         obstacles=[([(168, 160), (232, 160), (232, 208), (168, 208)], WALL),
                    ([(568, 160), (632, 160), (632, 208), (568, 208)], WALL)],
-        covers=[(206, 0, 0)], props=[(17002, 330, 220), (17003, 470, 220)], girl=(0, 60, 420),
+        covers=[(206, 0, 0)], props=[(17002, 330, 220), (17003, 470, 220)], girl=(0, 45, 150),
         decor=[(CRATER, 12, 2), (CRATER, 3, 12)]),
     8: dict(  # factory yard: the two side roads cross over
         ground=EARTH,
@@ -90,7 +93,7 @@ MAPS = {
         scales=[(40, 16, 160, 56), (320, 16, 160, 56), (600, 16, 160, 56)],
         obstacles=[([(40, 300), (104, 300), (104, 396), (40, 396)], WALL),
                    ([(696, 300), (760, 300), (760, 396), (696, 396)], WALL)],
-        covers=[(203, 640, 0)], props=[(17004, 250, 160), (17004, 550, 160)], girl=None,
+        covers=[(203, 640, 0)], props=[(17004, 250, 160), (17004, 550, 160)], girl=(0, 60, 190),
         decor=[(WATER, 0, 0), (WATER, 24, 0)]),
     9: dict(  # factory: long S-curves
         ground=EARTH,
@@ -102,7 +105,7 @@ MAPS = {
                    ([(500, 100), (560, 100), (560, 150), (500, 150)], RUBBLE),
                    ([(640, 380), (736, 380), (736, 440), (640, 440)], SANDBAG)],
         covers=[(206, 0, 0), (201, 660, 0)], props=[(17003, 160, 300), (17002, 640, 220)],
-        girl=(1, 700, 360), decor=[(CRATER, 12, 12)]),
+        girl=(1, 500, 210), decor=[(CRATER, 12, 12)]),
     10: dict(  # fortress gate: three narrow passages
         ground=EARTH,
         roads=[[(240, 8), (240, 350)], [(400, 8), (400, 330)], [(560, 8), (560, 350)]],
@@ -111,14 +114,14 @@ MAPS = {
                    ([(632, 96), (760, 96), (760, 160), (632, 160)], WALL),
                    ([(296, 200), (344, 200), (344, 240), (296, 240)], SANDBAG)],
         covers=[(202, 0, 0), (203, 640, 0)], props=[(17001, 120, 260), (17002, 680, 260)],
-        girl=(0, 100, 400), decor=[(CRATER, 4, 10), (CRATER, 20, 10), (CRATER, 12, 8)]),
+        girl=(0, 100, 320), decor=[(CRATER, 4, 10), (CRATER, 20, 10), (CRATER, 12, 8)]),
     11: dict(  # fortress slope: diagonal roads
         ground=EARTH,
         roads=[[(40, 8), (300, 350)], [(400, 8), (300, 170), (400, 330)], [(760, 8), (500, 350)]],
         scales=[(40, 16, 180, 56), (310, 16, 180, 56), (580, 16, 180, 56)],
         obstacles=[([(120, 260), (200, 260), (200, 320), (120, 320)], RUBBLE),
                    ([(600, 260), (680, 260), (680, 320), (600, 320)], RUBBLE)],
-        covers=[(205, 0, 0)], props=[(17004, 400, 250), (17003, 620, 150)], girl=(1, 700, 420),
+        covers=[(205, 0, 0)], props=[(17004, 400, 250), (17003, 620, 150)], girl=(1, 560, 145),
         decor=[(CRATER, 2, 4), (CRATER, 22, 4)]),
     12: dict(  # fortress courtyard, open in the middle for the boss
         ground=EARTH,
@@ -128,7 +131,7 @@ MAPS = {
         obstacles=[([(140, 120), (204, 120), (204, 184), (140, 184)], WALL),
                    ([(596, 120), (660, 120), (660, 184), (596, 184)], WALL)],
         covers=[(206, 0, 0), (204, 640, 0)], props=[(17002, 250, 260), (17002, 550, 260)],
-        girl=(0, 120, 430), decor=[(CRATER, 12, 6)]),
+        girl=(0, 300, 190), decor=[(CRATER, 12, 6)]),
 }
 
 
@@ -198,10 +201,9 @@ def write_map(map_id, layout):
     for prop_id, x, y in layout["props"]:
         add('  <object id="%%d" name="prop" x="%d" y="%d">\n   <properties>\n%s   </properties>\n'
             '   <point/>\n  </object>\n' % (x, y, prop_xml("propId", prop_id)))
-    if layout["girl"]:
-        girl_id, x, y = layout["girl"]
-        add('  <object id="%%d" name="girl" x="%d" y="%d">\n   <properties>\n%s   </properties>\n'
-            '   <point/>\n  </object>\n' % (x, y, prop_xml("girlId", girl_id)))
+    girl_id, x, y = layout["girl"]
+    add('  <object id="%%d" name="girl" x="%d" y="%d">\n   <properties>\n%s   </properties>\n'
+        '   <point/>\n  </object>\n' % (x, y, prop_xml("girlId", girl_id)))
 
     rows = ",\n".join(",".join(str(g) for g in row) for row in grid)
     text = (

@@ -22,10 +22,12 @@ AREA_ORDER = [19003, 19002, 19001, 19004]
 AREA_NAMES = {19003: "废弃郊区", 19002: "沦陷都市", 19001: "钢铁工厂", 19004: "最终要塞"}
 FIRST_CHAPTER, FIRST_GATE = 19101, 19201
 CHAPTERS_PER_AREA, GATES_PER_CHAPTER = 6, 3
-BOSS_GATES = {19236: 12017, 19272: 12019}
-# Battle maps 1-12, three per area; the boss gates fight on the open maps 6 and 12.
+# Every area ends with a boss: the UFO, the fly boss, the panzer, the tank.
+BOSS_GATES = {19218: 12020, 19236: 12017, 19254: 12018, 19272: 12019}
+# Battle maps 1-12, three per area; the boss gates fight on maps with a clear line of fire up the
+# middle, where the boss hovers.
 AREA_MAPS = [[1, 2, 3], [4, 5, 6], [7, 8, 9], [10, 11, 12]]
-BOSS_MAPS = {19236: 6, 19272: 12}
+BOSS_MAPS = {19218: 3, 19236: 6, 19254: 9, 19272: 12}
 
 # ---------------------------------------------------------------------------------------------
 # Effects: id -> (frames, seconds). The sheet number is the id itself.
@@ -73,11 +75,12 @@ UPGRADE_ITEMS = [
     ("金币加成", 0, "击杀怪物时有几率获得更多金币"),
 ]
 
-# id: (mEffId, mTarget, mCd, mAttack, mRange)
+# id: (mEffId, mTarget, mCd, mAttack, mRange). The strike lasts the profile's mUpValue0 seconds and
+# the bomb adds mUpValue2 to its mAttack (upgrade items 1 and 3).
 SKILL_COMBAT = {
-    13001: (20010, 1, 15, 3, 80),
+    13001: (20010, 1, 15, 1, 80),
     13002: (20015, 1, 20, 0, 0),
-    13003: (20011, 1, 30, 12, 160),
+    13003: (20011, 1, 30, 7, 160),
     13004: (20010, 0, 0, 0, 0), 13005: (20010, 0, 0, 0, 0), 13006: (20010, 0, 0, 0, 0),
     13007: (20010, 0, 0, 0, 0), 13008: (20010, 0, 0, 0, 0), 13009: (20010, 0, 0, 0, 0),
 }
@@ -102,7 +105,6 @@ OTHER_SKILLS = [
 
 WEAPONS = [
     # id, name, bullet, burst, bullets, space, attack, interval, gold, price, area, sound, quality, line
-    (10001, "老式手枪", 10102, 1, 1, 0, 8, 0.30, 0, 0, 19003, 0, 0, "老伙计，还能再打几发。"),
     (10002, "突击步枪", 10101, 1, 1, 0, 10, 0.25, 0, 0, 19003, 2, 0, "守住哨所，一个也别放过来！"),
     (10003, "扇形霰弹枪", 10104, 1, 3, 12, 8, 0.50, 0, 0, 19003, 3, 1, "散开打，一枪扫一片！"),
     (10004, "冲锋枪", 10105, 3, 1, 0, 6, 0.40, 0, 0, 19003, 6, 1, "三连发，压住它们！"),
@@ -122,7 +124,7 @@ WEAPONS = [
 
 BULLETS = [
     # id, speed, weapon that fires it
-    (10101, 720, 10002), (10102, 720, 10001), (10103, 600, 10008), (10104, 650, 10003),
+    (10101, 720, 10002), (10102, 720, 0), (10103, 600, 10008), (10104, 650, 10003),
     (10105, 760, 10004), (10106, 260, 0), (10107, 720, 10005), (10108, 420, 10006),
     (10109, 800, 10007), (10110, 450, 10009), (10111, 600, 10011), (10112, 1300, 10010),
     (10113, 680, 10013), (10114, 900, 10014), (10115, 520, 10015), (10116, 820, 10012),
@@ -158,11 +160,11 @@ MONSTERS = [
     (12016, "thrower", 420, 32, 14, 125, 13013, 90),
 ]
 BOSSES = [
-    # id, hp, attack (missiles of the fly boss), gold, height, hit size
-    (12017, 4000, 5, 1200, 160, 150),
-    (12018, 9000, 10, 1800, 150, 150),
-    (12019, 14000, 10, 2500, 170, 160),
-    (12020, 20000, 10, 3000, 180, 170),
+    # id, hp, attack (each barrage bullet; the fly boss's missiles), gold, height, hit size
+    (12017, 2200, 5, 1200, 160, 150),
+    (12018, 5000, 1, 1800, 150, 150),
+    (12019, 10000, 6, 2500, 170, 160),
+    (12020, 1200, 1, 600, 180, 170),
 ]
 
 BUFFS = [

@@ -12,12 +12,28 @@ AudioCall call(AudioCall::Kind kind, const std::string& path = {})
 }
 } // namespace
 
+uint32_t AudioPlayLog::indexOf(const std::string& path)
+{
+    // A game plays a few dozen distinct files: a walk beats a second copy of every name in a map.
+    for (std::size_t i = names.size(); i-- > 0;)
+        if (names[i] == path) return uint32_t(i);
+    names.push_back(path);
+    return uint32_t(names.size() - 1);
+}
+
+void RecordingBackend::record(const AudioCall& call)
+{
+    if (call.kind == AudioCall::Kind::PlayMusic) m_plays.music.push_back(m_plays.indexOf(call.path));
+    if (call.kind == AudioCall::Kind::PlayEffect) m_plays.effects.push_back(m_plays.indexOf(call.path));
+    if (m_keep == Keep::EveryCall) m_calls.push_back(call);
+}
+
 void RecordingBackend::playMusic(const std::string& path, bool loop, float volume)
 {
     AudioCall c = call(AudioCall::Kind::PlayMusic, path);
     c.loop = loop;
     c.volume = volume;
-    m_calls.push_back(c);
+    record(c);
     m_music = path;
     m_musicPaused = false;
 }
@@ -26,20 +42,20 @@ void RecordingBackend::stopMusic(bool releaseData)
 {
     AudioCall c = call(AudioCall::Kind::StopMusic);
     c.releaseData = releaseData;
-    m_calls.push_back(c);
+    record(c);
     m_music.clear();
     m_musicPaused = false;
 }
 
 void RecordingBackend::pauseMusic()
 {
-    m_calls.push_back(call(AudioCall::Kind::PauseMusic));
+    record(call(AudioCall::Kind::PauseMusic));
     if (!m_music.empty()) m_musicPaused = true;
 }
 
 void RecordingBackend::resumeMusic()
 {
-    m_calls.push_back(call(AudioCall::Kind::ResumeMusic));
+    record(call(AudioCall::Kind::ResumeMusic));
     m_musicPaused = false;
 }
 
@@ -48,7 +64,7 @@ void RecordingBackend::setMusicVolume(float volume)
 {
     AudioCall c = call(AudioCall::Kind::MusicVolume);
     c.volume = volume;
-    m_calls.push_back(c);
+    record(c);
 }
 
 unsigned RecordingBackend::playEffect(const std::string& path, bool loop, float volume)
@@ -57,7 +73,7 @@ unsigned RecordingBackend::playEffect(const std::string& path, bool loop, float 
     c.loop = loop;
     c.volume = volume;
     c.effectId = m_nextEffectId++;
-    m_calls.push_back(c);
+    record(c);
     return c.effectId;
 }
 
@@ -65,32 +81,32 @@ void RecordingBackend::stopEffect(unsigned effectId)
 {
     AudioCall c = call(AudioCall::Kind::StopEffect);
     c.effectId = effectId;
-    m_calls.push_back(c);
+    record(c);
 }
 
-void RecordingBackend::stopAllEffects() { m_calls.push_back(call(AudioCall::Kind::StopAllEffects)); }
+void RecordingBackend::stopAllEffects() { record(call(AudioCall::Kind::StopAllEffects)); }
 
 void RecordingBackend::pauseAllEffects()
 {
-    m_calls.push_back(call(AudioCall::Kind::PauseAllEffects));
+    record(call(AudioCall::Kind::PauseAllEffects));
     m_effectsPaused = true;
 }
 
 void RecordingBackend::resumeAllEffects()
 {
-    m_calls.push_back(call(AudioCall::Kind::ResumeAllEffects));
+    record(call(AudioCall::Kind::ResumeAllEffects));
     m_effectsPaused = false;
 }
 
 void RecordingBackend::preloadEffect(const std::string& path)
 {
-    m_calls.push_back(call(AudioCall::Kind::PreloadEffect, path));
+    record(call(AudioCall::Kind::PreloadEffect, path));
     m_preloaded.insert(path);
 }
 
 void RecordingBackend::unloadEffect(const std::string& path)
 {
-    m_calls.push_back(call(AudioCall::Kind::UnloadEffect, path));
+    record(call(AudioCall::Kind::UnloadEffect, path));
     m_preloaded.erase(path);
 }
 
@@ -98,7 +114,7 @@ void RecordingBackend::setEffectsVolume(float volume)
 {
     AudioCall c = call(AudioCall::Kind::EffectsVolume);
     c.volume = volume;
-    m_calls.push_back(c);
+    record(c);
 }
 
 std::vector<AudioCall> RecordingBackend::callsOf(AudioCall::Kind kind) const
@@ -109,6 +125,10 @@ std::vector<AudioCall> RecordingBackend::callsOf(AudioCall::Kind kind) const
     return result;
 }
 
-void RecordingBackend::clear() { m_calls.clear(); }
+void RecordingBackend::clear()
+{
+    m_calls.clear();
+    m_plays = {};
+}
 
 } // namespace engine

@@ -13,16 +13,46 @@ LogSink& sink()
     return current;
 }
 
+bool& verbose()
+{
+    static bool current = false;
+    return current;
+}
+
 AssertionHook& assertionHook()
 {
     static AssertionHook current;
     return current;
 }
 
-void emit(const std::string& line)
+enum class Level { Debug, Warning };
+
+// A message that spans lines (an SDL error, a dumped text) still reads as one line.
+std::string oneLine(std::string text)
 {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
+}
+
+void emit(Level level, const std::string& text)
+{
+    const std::string line = oneLine(text);
     if (sink()) sink()(line);
-    else std::fprintf(stderr, "%s\n", line.c_str());
+    else if (level != Level::Debug || verbose()) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+std::string formatted(const char* format, va_list args)
+{
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length <= 0) return {};
+    std::vector<char> buffer(static_cast<size_t>(length) + 1);
+    std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    return std::string(buffer.data(), static_cast<size_t>(length));
 }
 } // namespace
 
@@ -30,18 +60,23 @@ void log(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string line;
-    if (length > 0) {
-        std::vector<char> buffer(static_cast<size_t>(length) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, args);
-        line.assign(buffer.data(), static_cast<size_t>(length));
-    }
+    const std::string line = formatted(format, args);
     va_end(args);
-    emit(line);
+    emit(Level::Warning, line);
+}
+
+void logDebug(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatted(format, args);
+    va_end(args);
+    emit(Level::Debug, line);
+}
+
+void setLogVerbose(bool on)
+{
+    verbose() = on;
 }
 
 void setLogSink(LogSink newSink)
@@ -51,7 +86,7 @@ void setLogSink(LogSink newSink)
 
 void logAssertion(const std::string& message, const std::string& operation, const std::string& source, int line)
 {
-    emit("Assert failed: " + message + " (" + operation + ", " + source + ":" + std::to_string(line) + ")");
+    emit(Level::Warning, "Assert failed: " + message + " (" + operation + ", " + source + ":" + std::to_string(line) + ")");
     if (assertionHook()) assertionHook()(AssertionRecord{message, operation, source, line});
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -88,15 +89,19 @@ bool spriteExtra(Node* node, const std::string& key, const std::string& value, L
 Node* createLabel(const LayoutEntry& entry, LayoutReader& reader)
 {
     float fontSize = 20;
-    if (const std::string* size = entry.find("fontSize"); size && !LayoutReader::parseFloat(*size, fontSize))
-        reader.reportFault(entry.line, "\"fontSize\" needs a number");
-    Label* label = Label::create(valueOr(entry, "text", ""), valueOr(entry, "font", "Arial"), fontSize);
-    if (!label) return nullptr;
+    if (const std::string* size = entry.find("fontSize");
+        size && !LayoutReader::parseFloatIn(*size, 1, Label::kMaxFontSize, fontSize))
+        reader.reportFault(entry.line, "\"fontSize\" needs a number from 1 to " + std::to_string(int(Label::kMaxFontSize)) +
+                                           ", got \"" + *size + "\"");
+    Size box;
     if (const std::string* dimensions = entry.find("dimensions")) {
-        Size box;
-        if (LayoutReader::parseSize(*dimensions, box)) label->setDimensions(box);
-        else reader.reportFault(entry.line, "\"dimensions\" needs w,h");
+        Vec2 pair;
+        if (LayoutReader::parsePairIn(*dimensions, 0, Label::kMaxDimension, pair)) box = {pair.x, pair.y};
+        else reader.reportFault(entry.line, "\"dimensions\" needs w,h from 0 to " + std::to_string(int(Label::kMaxDimension)) +
+                                                ", got \"" + *dimensions + "\"");
     }
+    Label* label = Label::create(valueOr(entry, "text", ""), valueOr(entry, "font", "Arial"), fontSize, box);
+    if (!label) return nullptr;
     if (const std::string* align = entry.find("align")) {
         if (*align == "left") label->setHorizontalAlignment(TextAlignment::Left);
         else if (*align == "center") label->setHorizontalAlignment(TextAlignment::Center);
@@ -148,6 +153,16 @@ bool menuItemExtra(Node* node, const std::string& key, const std::string& value,
     return false;
 }
 
+// One of the engine's stock emitters, chosen by "preset"; it starts emitting at once.
+Node* createParticleSystem(const LayoutEntry& entry, LayoutReader& reader)
+{
+    const std::string* preset = entry.find("preset");
+    if (preset && *preset == "fire") return ParticleFire::create();
+    if (preset && *preset == "sparkle") return ParticleSparkle::create();
+    reader.reportFault(entry.line, "a ParticleSystem needs preset=fire or preset=sparkle");
+    return nullptr;
+}
+
 template <class Loader, class... Args>
 NodeLoader* make(Args&&... args)
 {
@@ -170,6 +185,7 @@ NodeLoaderLibrary* NodeLoaderLibrary::createWithDefaults()
     library->registerLoader("LabelBMFont", make<SimpleLoader>(createBitmapLabel, std::initializer_list<const char*>{"text", "fnt"}));
     library->registerLoader("Menu", make<SimpleLoader>(createMenu, std::initializer_list<const char*>{}, menuExtra));
     library->registerLoader("MenuItemImage", make<SimpleLoader>(createMenuItemImage, std::initializer_list<const char*>{"normal", "pressed", "disabled"}, menuItemExtra));
+    library->registerLoader("ParticleSystem", make<SimpleLoader>(createParticleSystem, std::initializer_list<const char*>{"preset"}));
     return library;
 }
 

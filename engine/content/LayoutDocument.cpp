@@ -53,6 +53,8 @@ LayoutEntry parseLine(const std::string& text, std::size_t at, int line)
         }
         for (const auto& existing : entry.properties)
             if (existing.first == key) throw LineFault{line, "\"" + key + "\" given twice"};
+        if (entry.properties.size() == LayoutDocument::kMaxProperties)
+            throw LineFault{line, "more than " + std::to_string(LayoutDocument::kMaxProperties) + " properties"};
         entry.properties.emplace_back(key, value);
     }
     return entry;
@@ -77,6 +79,7 @@ std::optional<LayoutDocument> LayoutDocument::parse(const std::string& text, con
     LayoutDocument document;
     std::vector<Open> open;
     bool haveRoot = false;
+    std::size_t nodes = 0;
     try {
         std::istringstream in(text);
         std::string lineText;
@@ -87,6 +90,7 @@ std::optional<LayoutDocument> LayoutDocument::parse(const std::string& text, con
             if (indent < lineText.size() && lineText[indent] == '\t') throw LineFault{line, "indent with spaces, not tabs"};
             if (indent == lineText.size() || lineText[indent] == '#') continue;
 
+            if (++nodes > kMaxNodes) throw LineFault{line, "more than " + std::to_string(kMaxNodes) + " nodes"};
             LayoutEntry entry = parseLine(lineText, indent, line);
             if (!haveRoot) {
                 if (indent != 0) throw LineFault{line, "the first node must not be indented"};
@@ -97,6 +101,7 @@ std::optional<LayoutDocument> LayoutDocument::parse(const std::string& text, con
             }
             while (!open.empty() && open.back().indent >= indent) open.pop_back();
             if (open.empty()) throw LineFault{line, "a layout has one root node; indent this line under it"};
+            if (open.size() == kMaxDepth) throw LineFault{line, "nodes nested deeper than " + std::to_string(kMaxDepth) + " levels"};
             LayoutEntry* parent = open.back().entry;
             parent->children.push_back(std::move(entry));
             open.push_back({indent, &parent->children.back()});

@@ -19,6 +19,12 @@ struct LayoutEntry {
 };
 
 struct LayoutDocument {
+    // A screen has a few dozen nodes a few levels deep; a file past these is refused, so that no
+    // walk of the tree runs out of stack and no file asks for more nodes than a screen can hold.
+    static constexpr std::size_t kMaxNodes = 10000;
+    static constexpr std::size_t kMaxDepth = 64;
+    static constexpr std::size_t kMaxProperties = 64;   // on one line
+
     LayoutEntry root;
 
     // Nothing, with one log line "layout PATH:LINE: fault", when the text is not a layout.

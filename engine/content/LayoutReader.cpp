@@ -1,5 +1,8 @@
 #include "engine/content/LayoutReader.h"
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -18,25 +21,53 @@ bool splitPair(const std::string& text, float& a, float& b)
         && LayoutReader::parseFloat(text.substr(comma + 1), b);
 }
 
+// What a layout may ask of a node: generous beside the 800 x 480 canvas, small enough that no
+// product of them overflows or asks for more memory than a screen needs.
+constexpr float kMaxCoordinate = 100000;   // positions and sizes, in points
+constexpr float kMaxAnchor = 1000;         // in fractions of the content size
+constexpr float kMaxScale = 1000;
+constexpr float kMaxRotation = 100000;     // in degrees
+
 } // namespace
 
 bool LayoutReader::parseFloat(const std::string& text, float& out)
 {
     char* end = nullptr;
-    out = std::strtof(text.c_str(), &end);
-    return !text.empty() && *end == '\0';
+    errno = 0;
+    const float value = std::strtof(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(value)) return false;
+    out = value;
+    return true;
 }
 
 bool LayoutReader::parseInt(const std::string& text, int& out)
 {
     char* end = nullptr;
-    long value = std::strtol(text.c_str(), &end, 10);
+    errno = 0;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX) return false;
     out = int(value);
-    return !text.empty() && *end == '\0';
+    return true;
 }
 
 bool LayoutReader::parsePoint(const std::string& text, Vec2& out) { return splitPair(text, out.x, out.y); }
 bool LayoutReader::parseSize(const std::string& text, Size& out) { return splitPair(text, out.width, out.height); }
+
+bool LayoutReader::parseFloatIn(const std::string& text, float low, float high, float& out)
+{
+    float value = 0;
+    if (!parseFloat(text, value) || value < low || value > high) return false;
+    out = value;
+    return true;
+}
+
+bool LayoutReader::parsePairIn(const std::string& text, float low, float high, Vec2& out)
+{
+    Vec2 pair;
+    if (!splitPair(text, pair.x, pair.y) || pair.x < low || pair.x > high || pair.y < low || pair.y > high) return false;
+    out = pair;
+    return true;
+}
 
 bool LayoutReader::parseBool(const std::string& text, bool& out)
 {
@@ -62,20 +93,27 @@ bool NodeLoader::applyProperty(Node* node, const std::string& key, const std::st
         return true;
     };
     Vec2 point;
-    Size size;
     float number = 0;
     int whole = 0;
     bool flag = false;
     Color3B color;
-    if (key == "pos") return LayoutReader::parsePoint(value, point) ? (node->setPosition(point), true) : bad("x,y");
-    if (key == "anchor") return LayoutReader::parsePoint(value, point) ? (node->setAnchorPoint(point), true) : bad("x,y");
-    if (key == "size") return LayoutReader::parseSize(value, size) ? (node->setContentSize(size), true) : bad("w,h");
+    if (key == "pos")
+        return LayoutReader::parsePairIn(value, -kMaxCoordinate, kMaxCoordinate, point) ? (node->setPosition(point), true)
+                                                                                        : bad("x,y within 100000");
+    if (key == "anchor")
+        return LayoutReader::parsePairIn(value, -kMaxAnchor, kMaxAnchor, point) ? (node->setAnchorPoint(point), true)
+                                                                                : bad("x,y within 1000");
+    if (key == "size")
+        return LayoutReader::parsePairIn(value, 0, kMaxCoordinate, point) ? (node->setContentSize({point.x, point.y}), true)
+                                                                          : bad("w,h from 0 to 100000");
     if (key == "scale") {
-        if (LayoutReader::parseFloat(value, number)) return node->setScale(number), true;
-        if (LayoutReader::parsePoint(value, point)) return node->setScaleX(point.x), node->setScaleY(point.y), true;
-        return bad("a number or x,y");
+        if (LayoutReader::parseFloatIn(value, -kMaxScale, kMaxScale, number)) return node->setScale(number), true;
+        if (LayoutReader::parsePairIn(value, -kMaxScale, kMaxScale, point)) return node->setScaleX(point.x), node->setScaleY(point.y), true;
+        return bad("a number or x,y within 1000");
     }
-    if (key == "rotation") return LayoutReader::parseFloat(value, number) ? (node->setRotation(number), true) : bad("degrees");
+    if (key == "rotation")
+        return LayoutReader::parseFloatIn(value, -kMaxRotation, kMaxRotation, number) ? (node->setRotation(number), true)
+                                                                                      : bad("degrees within 100000");
     if (key == "visible") return LayoutReader::parseBool(value, flag) ? (node->setVisible(flag), true) : bad("true or false");
     if (key == "opacity") {
         if (!LayoutReader::parseInt(value, whole) || whole < 0 || whole > 255) return bad("0 to 255");

@@ -77,13 +77,17 @@ public:
     const std::string& currentPath() const { return m_path; }
     void reportFault(int line, const std::string& message) const;
 
-    // Property value parsing shared by the loaders; false when the text is not of that form.
+    // Property value parsing shared by the loaders; false when the text is not of that form (a
+    // number out of its type's range, or not finite, is not of that form either).
     static bool parsePoint(const std::string& text, Vec2& out);
     static bool parseSize(const std::string& text, Size& out);
     static bool parseColor(const std::string& text, Color3B& out);
     static bool parseBool(const std::string& text, bool& out);
     static bool parseFloat(const std::string& text, float& out);
     static bool parseInt(const std::string& text, int& out);
+    // The same, and false when a number lies outside [low, high].
+    static bool parseFloatIn(const std::string& text, float low, float high, float& out);
+    static bool parsePairIn(const std::string& text, float low, float high, Vec2& out);
 
 private:
     Node* build(const LayoutEntry& entry, Node* parent);

@@ -59,6 +59,16 @@ int intAttribute(const XMLElement* element, const char* name, int fallback = 0)
     return element->IntAttribute(name, fallback);
 }
 
+// A whole-number attribute that must lie in [low, high]; `what` names its owner in the fault.
+int boundedAttribute(const XMLElement* element, const char* name, int fallback, int low, int high, const std::string& what)
+{
+    const int64_t value = element->Int64Attribute(name, fallback);
+    if (value < low || value > high)
+        throw ParseError{what + " " + name + " " + std::to_string(value) + " is outside " + std::to_string(low) + " to " +
+                         std::to_string(high)};
+    return int(value);
+}
+
 TextMap readProperties(const XMLElement* owner)
 {
     TextMap properties;
@@ -131,7 +141,7 @@ std::vector<uint32_t> readLayerData(const XMLElement* data, std::size_t count)
     if (data->FirstChildElement("chunk")) throw ParseError{"infinite maps (chunked layers) are not supported"};
 
     if (encoding.empty()) {
-        for (const XMLElement* tile = data->FirstChildElement("tile"); tile; tile = tile->NextSiblingElement("tile"))
+        for (const XMLElement* tile = data->FirstChildElement("tile"); tile && gids.size() <= count; tile = tile->NextSiblingElement("tile"))
             gids.push_back(tile->UnsignedAttribute("gid", 0));
     } else if (encoding == "csv") {
         const char* text = data->GetText();
@@ -142,6 +152,7 @@ std::vector<uint32_t> readLayerData(const XMLElement* data, std::size_t count)
             } else {
                 if (!token.empty()) gids.push_back(uint32_t(std::strtoul(token.c_str(), nullptr, 10)));
                 token.clear();
+                if (gids.size() > count) break;
                 if (*c == '\0') break;
                 if (*c != ',' && *c != ' ' && *c != '\n' && *c != '\r' && *c != '\t') throw ParseError{"invalid CSV layer data"};
             }
@@ -161,26 +172,43 @@ std::vector<uint32_t> readLayerData(const XMLElement* data, std::size_t count)
     return gids;
 }
 
+// Tiles along one side of a tile set's picture: (side - 2 margin + spacing) / (tile + spacing).
+int64_t tilesAlong(int64_t side, const TileSetInfo& tileSet, int tile)
+{
+    const int64_t used = side - 2 * int64_t(tileSet.margin) + tileSet.spacing;
+    return used > 0 ? used / (int64_t(tile) + tileSet.spacing) : 0;
+}
+
 void readTileSetBody(const XMLElement* element, const std::string& folder, TileSetInfo& tileSet)
 {
     if (const char* name = element->Attribute("name")) tileSet.name = name;
-    tileSet.tileWidth = intAttribute(element, "tilewidth");
-    tileSet.tileHeight = intAttribute(element, "tileheight");
-    tileSet.spacing = intAttribute(element, "spacing");
-    tileSet.margin = intAttribute(element, "margin");
-    tileSet.columns = intAttribute(element, "columns");
+    const std::string what = "tile set \"" + tileSet.name + "\"";
+    constexpr int kSide = TileMapInfo::kMaxSide;
+    if (intAttribute(element, "tilewidth") <= 0 || intAttribute(element, "tileheight") <= 0) throw ParseError{what + " has no tile size"};
+    tileSet.tileWidth = boundedAttribute(element, "tilewidth", 0, 1, kSide, what);
+    tileSet.tileHeight = boundedAttribute(element, "tileheight", 0, 1, kSide, what);
+    tileSet.spacing = boundedAttribute(element, "spacing", 0, 0, kSide, what);
+    tileSet.margin = boundedAttribute(element, "margin", 0, 0, kSide, what);
+    tileSet.columns = boundedAttribute(element, "columns", 0, 0, TileMapInfo::kMaxTilesInSet, what);
     const XMLElement* image = element->FirstChildElement("image");
-    if (!image || !image->Attribute("source")) throw ParseError{"tile set \"" + tileSet.name + "\" has no image"};
+    if (!image || !image->Attribute("source")) throw ParseError{what + " has no image"};
     tileSet.imagePath = resolveRelative(folder, image->Attribute("source"));
-    tileSet.imageWidth = intAttribute(image, "width");
-    tileSet.imageHeight = intAttribute(image, "height");
-    if (tileSet.tileWidth <= 0 || tileSet.tileHeight <= 0) throw ParseError{"tile set \"" + tileSet.name + "\" has no tile size"};
+    tileSet.imageWidth = boundedAttribute(image, "width", 0, 0, 1 << 16, what + " image");
+    tileSet.imageHeight = boundedAttribute(image, "height", 0, 0, 1 << 16, what + " image");
+    // Tiled writes the count; older files give only the picture's size.
+    int64_t count = boundedAttribute(element, "tilecount", 0, 0, TileMapInfo::kMaxTilesInSet, what);
+    if (count == 0) {
+        const int64_t columns = tileSet.columns > 0 ? tileSet.columns : tilesAlong(tileSet.imageWidth, tileSet, tileSet.tileWidth);
+        count = std::min<int64_t>(columns * tilesAlong(tileSet.imageHeight, tileSet, tileSet.tileHeight), TileMapInfo::kMaxTilesInSet);
+    }
+    if (count <= 0) throw ParseError{what + " holds no tiles (no tile count, no picture size)"};
+    tileSet.tileCount = int(count);
 }
 
 TileSetInfo readTileSet(const XMLElement* element, const std::string& folder)
 {
     TileSetInfo tileSet;
-    tileSet.firstGid = intAttribute(element, "firstgid", 1);
+    tileSet.firstGid = boundedAttribute(element, "firstgid", 1, 1, int(TileMapInfo::kGidMask), "a tile set's");
     const char* source = element->Attribute("source");
     if (!source) {
         readTileSetBody(element, folder, tileSet);
@@ -196,7 +224,7 @@ TileSetInfo readTileSet(const XMLElement* element, const std::string& folder)
     return tileSet;
 }
 
-TileMapObject readObject(const XMLElement* element, int mapPixelHeight)
+TileMapObject readObject(const XMLElement* element, double mapPixelHeight)
 {
     TileMapObject object;
     TextMap& values = object.values;
@@ -227,6 +255,20 @@ TileMapObject readObject(const XMLElement* element, int mapPixelHeight)
     return object;
 }
 
+// Every tile names a tile of the set it falls in, so drawing never reaches past a set's picture.
+void checkTileIds(const TileMapInfo& map)
+{
+    for (const TileLayerInfo& layer : map.layers)
+        for (uint32_t gid : layer.gids) {
+            const uint32_t id = gid & TileMapInfo::kGidMask;
+            if (id == 0) continue;
+            const TileSetInfo* tileSet = map.tileSetForGid(id);
+            if (!tileSet || id - uint32_t(tileSet->firstGid) >= uint32_t(tileSet->tileCount))
+                throw ParseError{"layer \"" + layer.name + "\": tile id " + std::to_string(id) + " is past " +
+                                 (tileSet ? "tile set \"" + tileSet->name + "\"" : std::string("every tile set"))};
+        }
+}
+
 TileMapInfo readMap(const XMLElement* root, const std::string& path)
 {
     TileMapInfo map;
@@ -237,40 +279,52 @@ TileMapInfo readMap(const XMLElement* root, const std::string& path)
     map.height = intAttribute(root, "height");
     map.tileWidth = intAttribute(root, "tilewidth");
     map.tileHeight = intAttribute(root, "tileheight");
-    if (map.width <= 0 || map.height <= 0 || map.tileWidth <= 0 || map.tileHeight <= 0 || map.width > 4096 || map.height > 4096)
+    constexpr int kSide = TileMapInfo::kMaxSide;
+    if (map.width <= 0 || map.height <= 0 || map.tileWidth <= 0 || map.tileHeight <= 0 || map.width > kSide ||
+        map.height > kSide || map.tileWidth > kSide || map.tileHeight > kSide)
         throw ParseError{"map size or tile size missing or out of range"};
     map.properties = readProperties(root);
     const std::string folder = folderOf(path);
 
+    std::size_t tiles = 0, objects = 0;
     for (const XMLElement* child = root->FirstChildElement(); child; child = child->NextSiblingElement()) {
         const std::string kind = child->Name();
         if (kind == "tileset") {
+            if (map.tileSets.size() == TileMapInfo::kMaxTileSets) throw ParseError{"more than " + std::to_string(TileMapInfo::kMaxTileSets) + " tile sets"};
             map.tileSets.push_back(readTileSet(child, folder));
         } else if (kind == "layer") {
+            if (map.layers.size() == TileMapInfo::kMaxLayers) throw ParseError{"more than " + std::to_string(TileMapInfo::kMaxLayers) + " layers"};
             TileLayerInfo layer;
             if (const char* name = child->Attribute("name")) layer.name = name;
             layer.width = intAttribute(child, "width", map.width);
             layer.height = intAttribute(child, "height", map.height);
-            if (layer.width <= 0 || layer.height <= 0 || layer.width > 4096 || layer.height > 4096)
+            if (layer.width <= 0 || layer.height <= 0 || layer.width > kSide || layer.height > kSide)
                 throw ParseError{"layer \"" + layer.name + "\" has a bad size"};
+            const std::size_t count = std::size_t(layer.width) * std::size_t(layer.height);
+            tiles += count;
+            if (tiles > TileMapInfo::kMaxTiles) throw ParseError{"the layers hold more than " + std::to_string(TileMapInfo::kMaxTiles) + " tiles"};
             layer.visible = child->IntAttribute("visible", 1) != 0;
-            layer.opacity = child->FloatAttribute("opacity", 1);
+            const float opacity = child->FloatAttribute("opacity", 1);
+            layer.opacity = std::isnan(opacity) ? 1.0f : std::clamp(opacity, 0.0f, 1.0f);
             layer.properties = readProperties(child);
             const XMLElement* data = child->FirstChildElement("data");
             if (!data) throw ParseError{"layer \"" + layer.name + "\" has no data"};
-            layer.gids = readLayerData(data, std::size_t(layer.width) * std::size_t(layer.height));
+            layer.gids = readLayerData(data, count);
             map.layers.push_back(std::move(layer));
         } else if (kind == "objectgroup") {
             TileMapObjectGroup group;
             if (const char* name = child->Attribute("name")) group.name = name;
             group.properties = readProperties(child);
-            for (const XMLElement* object = child->FirstChildElement("object"); object; object = object->NextSiblingElement("object"))
-                group.objects.push_back(readObject(object, map.pixelHeight()));
+            for (const XMLElement* object = child->FirstChildElement("object"); object; object = object->NextSiblingElement("object")) {
+                if (++objects > TileMapInfo::kMaxObjects) throw ParseError{"more than " + std::to_string(TileMapInfo::kMaxObjects) + " objects"};
+                group.objects.push_back(readObject(object, double(map.pixelHeight())));
+            }
             map.objectGroups.push_back(std::move(group));
         }
     }
     std::stable_sort(map.tileSets.begin(), map.tileSets.end(),
                      [](const TileSetInfo& a, const TileSetInfo& b) { return a.firstGid < b.firstGid; });
+    checkTileIds(map);
     return map;
 }
 

@@ -38,6 +38,7 @@ struct TileSetInfo {
     int tileWidth = 0, tileHeight = 0;
     int spacing = 0, margin = 0;
     int columns = 0;              // 0 = derive from the image width
+    int tileCount = 0;            // every gid of the set lies below firstGid + tileCount
     int imageWidth = 0, imageHeight = 0;
 };
 
@@ -55,6 +56,14 @@ struct TileMapInfo {
     static constexpr uint32_t kFlipVertical = 0x40000000u;
     static constexpr uint32_t kFlipDiagonal = 0x20000000u;
     static constexpr uint32_t kGidMask = 0x1fffffffu;
+    // What one file may ask for. A battle map is 25 x 15 tiles in one or two layers; these leave
+    // room for any hand-made map while keeping a hostile file from taking the machine's memory.
+    static constexpr int kMaxSide = 4096;                 // tiles a side, pixels of a tile, spacing, margin
+    static constexpr std::size_t kMaxTiles = 1u << 20;    // over all layers together
+    static constexpr std::size_t kMaxLayers = 64;
+    static constexpr std::size_t kMaxTileSets = 64;
+    static constexpr int kMaxTilesInSet = 1 << 16;
+    static constexpr std::size_t kMaxObjects = 1u << 16;  // over all object groups together
 
     int width = 0, height = 0;            // in tiles
     int tileWidth = 0, tileHeight = 0;
@@ -63,14 +72,15 @@ struct TileMapInfo {
     std::vector<TileLayerInfo> layers;    // drawing order
     std::vector<TileMapObjectGroup> objectGroups;
 
-    int pixelWidth() const { return width * tileWidth; }
-    int pixelHeight() const { return height * tileHeight; }
+    int64_t pixelWidth() const { return int64_t(width) * tileWidth; }
+    int64_t pixelHeight() const { return int64_t(height) * tileHeight; }
     const TileMapObjectGroup* objectGroup(const std::string& name) const;
     const TileSetInfo* tileSetForGid(uint32_t gid) const;
 
     // Reads `path` through FileUtils. Nothing (and one log line naming the file and the fault)
-    // when the file is missing or malformed, or uses what this reader does not support
-    // (non-orthogonal maps, infinite maps, unknown encodings).
+    // when the file is missing or malformed, uses what this reader does not support (non-orthogonal
+    // maps, infinite maps, unknown encodings), holds a tile id past its tile set, or asks for more
+    // than the limits above. Layer opacity is clamped to 0..1.
     static std::optional<TileMapInfo> load(const std::string& path);
     // The same from text already in memory; `path` names it in log lines and resolves relative files.
     static std::optional<TileMapInfo> parse(const std::string& xml, const std::string& path);

@@ -77,6 +77,15 @@ std::optional<std::vector<uint8_t>> FileUtils::getFileData(const std::string& fi
         log("file not found: %s", filename.c_str());
         return std::nullopt;
     }
+    return getFileDataAt(path);
+}
+
+std::optional<std::vector<uint8_t>> FileUtils::getFileDataAt(const std::string& path) const
+{
+    if (path.empty() || !isReadableFile(path)) {
+        log("file not found: %s", path.c_str());
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         log("file not readable: %s", path.c_str());
@@ -110,7 +119,10 @@ std::string FileUtils::getWritablePath() const
 
 void FileUtils::setWritablePath(const std::string& directory)
 {
-    m_writablePath = withTrailingSlash(directory);
+    // Kept absolute, so that no file of it is ever looked up on the search paths.
+    std::error_code error;
+    const fs::path absolute = directory.empty() ? fs::path() : fs::absolute(directory, error);
+    m_writablePath = withTrailingSlash(error ? directory : absolute.string());
 }
 
 } // namespace engine

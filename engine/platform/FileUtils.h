@@ -21,9 +21,12 @@ public:
     bool isFileExist(const std::string& filename) const;
     // The whole file in binary mode; nothing (and one log line with the path) when unreadable.
     std::optional<std::vector<uint8_t>> getFileData(const std::string& filename) const;
+    // The same for exactly `path`, never looked up on the search paths (files of the writable directory).
+    std::optional<std::vector<uint8_t>> getFileDataAt(const std::string& path) const;
     std::optional<std::string> getStringFromFile(const std::string& filename) const;
 
-    // Always ends with '/'. Created on first use when missing; the current directory until the host sets one.
+    // Absolute, always ends with '/'. Created on first use when missing; the current directory until
+    // the host sets one. A relative directory is taken from the current directory when it is set.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& directory);
 

@@ -3,10 +3,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
-#include <map>
+#include <list>
 #include <set>
 #include <utility>
 
@@ -34,9 +35,12 @@ bool hasFontExtension(const std::string& name)
     return extension == ".ttf" || extension == ".ttc";
 }
 
-// Open fonts by (file, pixel size); closed when the program ends. A file that fails is logged once.
+// Open fonts by (file, pixel size), the most recently used kept: a layout or a game that asks for
+// many sizes closes the oldest rather than holding every one. A file that fails is logged once.
 class FontCache {
 public:
+    static constexpr std::size_t kMaxOpenFonts = 16;
+
     static FontCache& shared()
     {
         static FontCache cache;
@@ -50,28 +54,51 @@ public:
             return nullptr;
         }
         const auto key = std::make_pair(path, size);
-        auto found = m_fonts.find(key);
-        if (found != m_fonts.end()) return found->second;
+        for (auto entry = m_fonts.begin(); entry != m_fonts.end(); ++entry)
+            if (entry->first == key) {
+                m_fonts.splice(m_fonts.begin(), m_fonts, entry);
+                return entry->second;
+            }
+        if (m_failed.count(path)) return nullptr;
         TTF_Font* font = TTF_OpenFont(path.c_str(), size);
-        if (!font) logOnce(path, TTF_GetError());
-        m_fonts[key] = font;
+        if (!font) {
+            logOnce(path, TTF_GetError());
+            return nullptr;
+        }
+        if (m_fonts.size() == kMaxOpenFonts) {
+            TTF_CloseFont(m_fonts.back().second);
+            m_fonts.pop_back();
+        }
+        m_fonts.emplace_front(key, font);
         return font;
     }
 
 private:
     ~FontCache()
     {
-        for (auto& entry : m_fonts)
-            if (entry.second) TTF_CloseFont(entry.second);
+        for (auto& entry : m_fonts) TTF_CloseFont(entry.second);
     }
     void logOnce(const std::string& path, const char* reason)
     {
         if (m_failed.insert(path).second) log("cannot open font: %s (%s)", path.c_str(), reason);
     }
 
-    std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
+    std::list<std::pair<std::pair<std::string, int>, TTF_Font*>> m_fonts;   // most recently used first
     std::set<std::string> m_failed;
 };
+
+// An upper bound of the rendered picture's pixels: every line at most as wide as the wrap width
+// (or the whole text), and no more lines than the breaks plus the wraps the text's width needs.
+long long textPixelsAtMost(TTF_Font* font, const std::string& text, int wrapWidth)
+{
+    int width = 0, height = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) return 0;
+    const long long breaks = std::count(text.begin(), text.end(), '\n');
+    const long long lineHeight = std::max(height, TTF_FontLineSkip(font));
+    if (wrapWidth <= 0) return (breaks + 1) * width * lineHeight;
+    const long long wraps = width / wrapWidth + 1;
+    return (breaks + 1 + wraps) * std::max<long long>(wrapWidth, lineHeight) * lineHeight;
+}
 
 std::string resolveFontFile(const std::string& fontName)
 {
@@ -160,10 +187,14 @@ void Label::render()
 {
     m_texture = nullptr;
     m_textSize = {};
-    TTF_Font* font = FontCache::shared().font(resolveFontFile(m_fontName), std::max(1, int(std::lround(m_fontSize))));
-    if (font && !m_text.empty()) {
+    const float fontSize = std::isnan(m_fontSize) ? 1.0f : std::clamp(m_fontSize, 1.0f, kMaxFontSize);
+    TTF_Font* font = FontCache::shared().font(resolveFontFile(m_fontName), int(std::lround(fontSize)));
+    const float wrap = std::isnan(m_dimensions.width) ? 0.0f : std::clamp(m_dimensions.width, 0.0f, kMaxDimension);
+    const Uint32 wrapWidth = Uint32(wrap);
+    if (font && !m_text.empty() && textPixelsAtMost(font, m_text, int(wrapWidth)) > kMaxTextPixels) {
+        log("cannot render text of %zu bytes at size %g: its picture would be too large", m_text.size(), double(fontSize));
+    } else if (font && !m_text.empty()) {
         TTF_SetFontWrappedAlign(font, ttfAlignment(m_alignment));
-        const Uint32 wrapWidth = m_dimensions.width > 0 ? Uint32(m_dimensions.width) : 0;
         // Rendered even on the null backend: the picture's size is the label's size.
         SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, m_text.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth);
         Image image;
@@ -176,8 +207,8 @@ void Label::render()
         if (surface) SDL_FreeSurface(surface);
     }
     Size size = m_textSize;
-    if (m_dimensions.width > 0) size.width = m_dimensions.width;
-    if (m_dimensions.height > 0) size.height = m_dimensions.height;
+    if (wrap > 0) size.width = wrap;
+    if (m_dimensions.height > 0) size.height = std::min(m_dimensions.height, kMaxDimension);
     setContentSize(size);
 }
 

@@ -14,6 +14,12 @@ enum class TextAlignment { Left, Center, Right };
 // tint. Any font name that is not an existing .ttf/.ttc resource uses the default font file.
 class Label : public Node {
 public:
+    // Bounds of what one label renders: sizes outside are clamped, a text whose picture would pass
+    // kMaxTextPixels is not drawn (one log line).
+    static constexpr float kMaxFontSize = 256;
+    static constexpr float kMaxDimension = 4096;
+    static constexpr long long kMaxTextPixels = 4096LL * 4096;
+
     static Label* create(const std::string& text, const std::string& fontName, float fontSize);
     // dimensions.width > 0 wraps lines at that width; the content size becomes the dimensions
     // (a zero height keeps the text's height).

@@ -170,6 +170,34 @@ Texture2D* ParticleSystem::softDotTexture()
     return TextureCache::shared().addImage(kKey, image);
 }
 
+Texture2D* ParticleSystem::starTexture()
+{
+    static const char* const kKey = "engine:star";
+    if (Texture2D* cached = TextureCache::shared().textureForKey(kKey)) return cached;
+    constexpr int kSize = 32;
+    constexpr int kSamples = 4;   // per side of a pixel: the edge is smoothed over one pixel only
+    Image image;
+    image.width = image.height = kSize;
+    image.rgba.resize(kSize * kSize * 4);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < kSamples; ++sy) {
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const float dx = std::fabs((x + (sx + 0.5f) / kSamples) / kSize * 2 - 1);
+                    const float dy = std::fabs((y + (sy + 0.5f) / kSamples) / kSize * 2 - 1);
+                    // An astroid: four points on the axes, curved sides drawn in towards the centre.
+                    if (std::sqrt(dx) + std::sqrt(dy) <= 0.98f) ++inside;
+                }
+            }
+            uint8_t* pixel = &image.rgba[(y * kSize + x) * 4];
+            pixel[0] = pixel[1] = pixel[2] = 255;
+            pixel[3] = toByte(float(inside) / (kSamples * kSamples));
+        }
+    }
+    return TextureCache::shared().addImage(kKey, image);
+}
+
 ParticleFire* ParticleFire::create()
 {
     auto* fire = new ParticleFire();
@@ -187,6 +215,26 @@ ParticleFire* ParticleFire::create()
     fire->setEndColor({0, 0, 0, 1}, {0, 0, 0, 0});
     fire->setBlendAdditive(true);
     return autoreleased(fire);
+}
+
+ParticleSparkle* ParticleSparkle::create()
+{
+    auto* sparkle = new ParticleSparkle();
+    sparkle->initWithTotalParticles(24);
+    sparkle->setTexture(starTexture());
+    sparkle->setDuration(kDurationInfinity);
+    sparkle->setGravity({0, 0});
+    sparkle->setAngle(90, 180);
+    sparkle->setSpeed(14, 8);
+    sparkle->setPosVar({28, 28});
+    sparkle->setLife(0.9f, 0.3f);
+    sparkle->setStartSize(16, 5);
+    sparkle->setEndSize(3, 1);
+    sparkle->setEmissionRate(24 / 0.9f);
+    sparkle->setStartColor({1, 0.83f, 0.3f, 1}, {0, 0.1f, 0.2f, 0});
+    sparkle->setEndColor({1, 0.97f, 0.85f, 0}, {0, 0, 0, 0});
+    sparkle->setBlendAdditive(false);
+    return autoreleased(sparkle);
 }
 
 } // namespace engine

@@ -53,6 +53,8 @@ public:
 
     // A white dot fading to transparent at its rim, shared by the stock presets.
     static Texture2D* softDotTexture();
+    // A white four-pointed star with a hard edge, for the flat-looking presets.
+    static Texture2D* starTexture();
 
 protected:
     ParticleSystem();
@@ -100,6 +102,16 @@ public:
 
 protected:
     ParticleFire() = default;
+};
+
+// The stock sparkle: small hard-edged gold stars twinkling around a square of about 64 points, drawn
+// with ordinary alpha so that they stay flat. Runs until stopped.
+class ParticleSparkle : public ParticleSystem {
+public:
+    static ParticleSparkle* create();
+
+protected:
+    ParticleSparkle() = default;
 };
 
 } // namespace engine

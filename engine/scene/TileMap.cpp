@@ -34,17 +34,21 @@ void TileMapLayer::draw(RenderContext& context)
             if (!tileSet) continue;
             const Texture2D* texture = m_textures[std::size_t(tileSet - m_map->tileSets.data())].get();
             if (!texture) continue;
-            const int local = int((gid & TileMapInfo::kGidMask) - uint32_t(tileSet->firstGid));
-            const int pitchX = tileSet->tileWidth + tileSet->spacing;
-            int columns = tileSet->columns;
-            if (columns <= 0) columns = (texture->getPixelsWide() - 2 * tileSet->margin + tileSet->spacing) / pitchX;
+            // The reader bounds every number here; 64 bits keep their products exact.
+            const int64_t local = int64_t(gid & TileMapInfo::kGidMask) - tileSet->firstGid;
+            const int64_t pitchX = int64_t(tileSet->tileWidth) + tileSet->spacing;
+            const int64_t pitchY = int64_t(tileSet->tileHeight) + tileSet->spacing;
+            int64_t columns = tileSet->columns;
+            if (columns <= 0) columns = (texture->getPixelsWide() - 2 * int64_t(tileSet->margin) + tileSet->spacing) / pitchX;
             if (columns <= 0) continue;
-            const Rect source{float(tileSet->margin + (local % columns) * pitchX),
-                              float(tileSet->margin + (local / columns) * (tileSet->tileHeight + tileSet->spacing)),
-                              float(tileSet->tileWidth), float(tileSet->tileHeight)};
+            const int64_t sourceX = tileSet->margin + (local % columns) * pitchX;
+            const int64_t sourceY = tileSet->margin + (local / columns) * pitchY;
+            if (sourceX + tileSet->tileWidth > texture->getPixelsWide() || sourceY + tileSet->tileHeight > texture->getPixelsHigh())
+                continue;   // a tile the picture does not hold
+            const Rect source{float(sourceX), float(sourceY), float(tileSet->tileWidth), float(tileSet->tileHeight)};
             // Rows are stored from the top; node space grows upwards. Taller tiles stand on their cell.
-            const Rect quad{float(column * m_map->tileWidth),
-                            float((m_layer->height - 1 - row) * m_map->tileHeight),
+            const Rect quad{float(int64_t(column) * m_map->tileWidth),
+                            float(int64_t(m_layer->height - 1 - row) * m_map->tileHeight),
                             float(tileSet->tileWidth), float(tileSet->tileHeight)};
             context.drawTexture(texture, source, quad, color, (gid & TileMapInfo::kFlipHorizontal) != 0,
                                 (gid & TileMapInfo::kFlipVertical) != 0);

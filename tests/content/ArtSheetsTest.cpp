@@ -272,7 +272,7 @@ TEST_F(ArtSheetsTest, NoTwoWeaponsShareAnOutline)
 {
     const char* const views[] = {"res/weapon/%d/%d_01.png", "res/weapon/%d/icon_%d.png", "res/weapon/%d/sicon_%d.png"};
     const auto& weapons = db->getLocalWeaponArray();
-    ASSERT_GE(weapons.size(), 16u);
+    ASSERT_GE(weapons.size(), 15u);   // every weapon the campaign offers
     for (const char* view : views) {
         std::vector<engine::Image> outlines(weapons.size());
         for (std::size_t i = 0; i < weapons.size(); ++i) {

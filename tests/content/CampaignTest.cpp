@@ -25,7 +25,7 @@ namespace {
 
 const int kAreaOrder[] = {19003, 19002, 19001, 19004};
 const int kFirstGate = 19201, kLastGate = 19272;
-const std::set<int> kBossGates = {19236, 19272};
+const std::set<int> kBossGates = {19218, 19236, 19254, 19272};
 
 struct Point {
     double x, y;
@@ -253,7 +253,7 @@ TEST_F(CampaignTest, EveryIdARecordNamesExists)
         {"skill", {13001, 13002, 13003, 13015, 13016, 13017}, skill},
         {"skill", range(13001, 13009), skill},
         {"bullet", {10102, 10106, 10117, 10118, 10119, 10120}, [&](int id) { return db->getLocalBulletInfoById(id) != nullptr; }},
-        {"weapon", range(10001, 10016), [&](int id) { return db->getLocalWeaponInfoById(id) != nullptr; }},
+        {"weapon", range(10002, 10016), [&](int id) { return db->getLocalWeaponInfoById(id) != nullptr; }},
         {"monster", range(12001, 12020), [&](int id) { return db->getLocalMonsterInfoById(id) != nullptr; }},
         {"buff", range(18101, 18105), [&](int id) { return db->getLocalBuffInfoById(id) != nullptr; }},
         {"prop", range(17001, 17004), [&](int id) { return db->getLocalPropByPropId(id) != nullptr; }},
@@ -261,6 +261,7 @@ TEST_F(CampaignTest, EveryIdARecordNamesExists)
     };
     for (const Named& table : named)
         for (int id : table.ids) EXPECT_TRUE(table.exists(id)) << table.table << " " << id;
+    EXPECT_EQ(db->getLocalWeaponInfoById(10001), nullptr) << "10001 is retired: a save that names it reads as 10002";
     for (int id : {10117, 10118, 10119, 10120, 10106})
         if (const VqLocalBulletInfo* b = db->getLocalBulletInfoById(id)) {
             EXPECT_EQ(b->getLocalInfo()->mWeaponId, 0) << "a monster's bullet " << id << " must not explode as a player's";

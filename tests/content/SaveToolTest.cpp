@@ -43,7 +43,7 @@ TEST_F(SaveToolTest, ADamagedFileDumpsWhatItHoldsAndFails)
     const auto dump = tool({"save", "dump", file()});
     EXPECT_EQ(dump.exitCode, 1);
     EXPECT_EQ(nlohmann::json::parse(dump.out)["mEquipWeapons"], nlohmann::json({10002, 10003}));
-    EXPECT_NE(dump.err.find("ends early (30 bytes)"), std::string::npos) << dump.err;
+    EXPECT_NE(dump.err.find("ends before the fields its counts announce (30 bytes)"), std::string::npos) << dump.err;
 }
 
 TEST_F(SaveToolTest, BadInvocationsAreRefused)
@@ -60,6 +60,49 @@ TEST_F(SaveToolTest, BadInvocationsAreRefused)
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.back();
         EXPECT_FALSE(host_process::lines(run.err).empty()) << "a line says why";
     }
+}
+
+TEST_F(SaveToolTest, SetWritesTheNamedFieldsThroughTheGamesWriter)
+{
+    ASSERT_EQ(tool({"save", "new", file()}).exitCode, 0);
+    const auto set = tool({"save", "set", file(), "mGold=50000", "mUpLevels=10,9,8,7,6,5,4,3,2",
+                           "mBuyWeapons=10002,10016", "mEquipWeapons=10016,10002", "mCurWeaponIdx=1", "mNextGateId=19236"});
+    ASSERT_EQ(set.exitCode, 0) << set.err;
+    const auto dump = tool({"save", "dump", file()});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    const auto json = nlohmann::json::parse(dump.out);
+    EXPECT_EQ(json["mGold"], 50000);
+    EXPECT_EQ(json["mUpLevels"], nlohmann::json({10, 9, 8, 7, 6, 5, 4, 3, 2}));
+    EXPECT_EQ(json["mEquipWeapons"], nlohmann::json({10016, 10002}));
+    EXPECT_EQ(json["mCurWeaponIdx"], 1);
+    EXPECT_EQ(json["mNextGateId"], 19236);
+    EXPECT_EQ(json["mStep"], -1) << "fields not named keep their values";
+}
+
+TEST_F(SaveToolTest, SetRefusesUnknownFieldsAndValuesOutOfRangeWithOneLine)
+{
+    ASSERT_EQ(tool({"save", "new", file()}).exitCode, 0);
+    const std::string before = host_process::readFile(file());
+    const std::vector<std::string> refused = {
+        "mHp=5",                        // no such field
+        "mGold=-1",
+        "mUpLevels=1,2,3",              // nine levels
+        "mUpLevels=1,1,1,1,1,1,1,1,11",
+        "mEquipWeapons=10002,10003,10004,10005,10006,10007",
+        "mBuyWeapons=20001",
+        "mNextGateId=19273",
+        "mGold=lots",
+        "mGold",
+        "mCurWeaponIdx=2",              // past the two equipped weapons
+    };
+    for (const std::string& field : refused) {
+        const auto run = tool({"save", "set", file(), "mGold=1", field});
+        EXPECT_EQ(run.exitCode, 2) << field;
+        EXPECT_EQ(host_process::lines(run.err).size(), 1u) << field << ": " << run.err;
+        EXPECT_EQ(host_process::readFile(file()), before) << field << ": the file is left as it was";
+    }
+    EXPECT_EQ(tool({"save", "set", (scratch / "none.sys").string(), "mGold=1"}).exitCode, 1);
+    EXPECT_EQ(tool({"save", "set", file()}).exitCode, 2);
 }
 
 } // namespace

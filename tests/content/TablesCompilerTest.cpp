@@ -152,6 +152,33 @@ TEST(TablesCompiler, FaultsNameTheTableTheRecordAndTheField)
     }
 }
 
+TEST(TablesCompiler, ASourceThatIsNotATableIsOneLineNamingTheRecord)
+{
+    const std::string deep(200000, '[');
+    struct Case {
+        std::string text;
+        std::string fault;
+    };
+    const std::vector<Case> cases = {
+        {R"([{"mId": 17001, "mResId": 1, "mRange": 90, "mAttack": 50, "mBoomEffId": 1},
+            {"mId": 17002, "mResId": 1, "mRange": 1e400, "mAttack": 50, "mBoomEffId": 1}])",
+         "prop: record 17002: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
+        {"[" + deep, "prop: record #1: nested deeper than 8 levels"},
+        {R"([{"mId": 17001, "mResId": )" + deep + std::string(deep.size(), ']') + "}]", "prop: record 17001: nested deeper than 8 levels"},
+        {R"([{"mId": 17001}, {"mId": 17002, "mResId": 1,)", "prop: record 17002: [json.exception.parse_error.101]"},
+        {R"([{"mId": 17001, "mResId": 1, "mRange": 90, "mAttack": 50, "mBoomEffId": [[[[1]]]]}])",
+         "prop: record 17001: mBoomEffId: expected a whole number, got an array of 1 values"},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(compileTableText(table("prop"), c.text, bytes, errors)) << c.text.substr(0, 60);
+        ASSERT_EQ(errors.size(), 1u) << c.text.substr(0, 60);
+        EXPECT_EQ(errors[0].rfind(c.fault, 0), 0u) << errors[0];
+        EXPECT_EQ(errors[0].find('\n'), std::string::npos) << errors[0];
+    }
+}
+
 TEST(TablesCompiler, EveryBadRecordIsReportedAndNothingIsHalfWritten)
 {
     const json source = json::array({

@@ -136,6 +136,24 @@ TEST_F(AudioEngineRecording, EffectIdsAreDistinctAndStopsNameTheirEffect)
     EXPECT_FALSE(recorder->areEffectsPaused());
 }
 
+TEST(AudioPlaysOnlyRecording, KeepsEachPlayAsAnIndexAndNoCalls)
+{
+    RecordingBackend backend(RecordingBackend::Keep::PlaysOnly);
+    for (int i = 0; i < 1000; ++i) {
+        backend.playEffect(i % 2 ? "sound/80003.wav" : "sound/80006.wav", false, 1);
+        backend.setEffectsVolume(0.5f);
+    }
+    backend.playMusic("sound/80000.ogg", true, 1);
+    EXPECT_TRUE(backend.calls().empty());
+    const engine::AudioPlayLog& plays = backend.plays();
+    EXPECT_EQ(plays.names, (std::vector<std::string>{"sound/80006.wav", "sound/80003.wav", "sound/80000.ogg"}));
+    ASSERT_EQ(plays.effects.size(), 1000u);
+    EXPECT_EQ(plays.effects[0], 0u);
+    EXPECT_EQ(plays.effects[999], 1u);
+    EXPECT_EQ(plays.music, (std::vector<uint32_t>{2}));
+    EXPECT_EQ(backend.currentMusic(), "sound/80000.ogg") << "the state is kept all the same";
+}
+
 TEST_F(AudioEngineRecording, PreloadAndUnloadUseTheResolvedPath)
 {
     const std::string full = kSounds + "/sound/blip.wav";

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,26 @@ TEST_F(FileUtilsSearch, TheWritableDirectoryIsCreatedOnFirstUse)
     EXPECT_FALSE(std::filesystem::exists(directory));
     EXPECT_EQ(files().getWritablePath(), directory + "/");
     EXPECT_TRUE(std::filesystem::is_directory(directory));
+}
+
+TEST_F(FileUtilsSearch, ARelativeWritableDirectoryIsFixedWhereItWasSetAndNeverSearched)
+{
+    files().setSearchPaths({kRoot + "base"});   // base/data/table.txt says "base"
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(writableDirectory());
+    files().setWritablePath("data");
+    std::filesystem::current_path(before);
+    const std::string writable = files().getWritablePath();
+    EXPECT_EQ(writable.front(), '/');
+    EXPECT_EQ(writable.back(), '/');
+    EXPECT_TRUE(std::filesystem::equivalent(writable, writableDirectory() + "data"));
+
+    EXPECT_FALSE(files().getFileDataAt(writable + "table.txt").has_value()) << "nothing of that name in the writable directory";
+    std::ofstream(writable + "table.txt") << "saved\n";
+    const auto saved = files().getFileDataAt(writable + "table.txt");
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(std::string(saved->begin(), saved->end()), "saved\n");
+    EXPECT_EQ(files().getStringFromFile("data/table.txt").value_or(""), "base\n") << "resources are still searched";
 }
 
 } // namespace

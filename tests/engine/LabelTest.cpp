@@ -1,3 +1,5 @@
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,32 @@ TEST_F(LabelText, SizeFollowsTextFontSizeAndDimensions)
     EXPECT_EQ(twoLines.width, one.width);
     EXPECT_EQ(boxed, Size(200, 60));
     EXPECT_EQ(empty, Size(0, 0));
+}
+
+// Open files of this process: each open font keeps its file open.
+std::size_t openFiles()
+{
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+    return count;
+}
+
+TEST_F(LabelText, SizesBeyondTheBoundsAreClampedAndFewFontsStayOpen)
+{
+    const std::size_t before = openFiles();
+    for (int size = 1; size <= 120; ++size) Label::create("8", "arial", float(size));
+    EXPECT_LE(openFiles(), before + 16) << "one open font per size would hold 120 files";
+
+    const Size largest = Label::create("8", "arial", Label::kMaxFontSize)->getContentSize();
+    EXPECT_EQ(Label::create("8", "arial", 8000)->getContentSize(), largest);
+    const Size boxed = Label::create("8", "arial", 20, {1e30f, 1e30f}, engine::TextAlignment::Left)->getContentSize();
+    EXPECT_EQ(boxed, Size(Label::kMaxDimension, Label::kMaxDimension));
+    EXPECT_EQ(Label::create("8", "arial", std::nanf(""))->getContentSize().height, Label::create("8", "arial", 1)->getContentSize().height);
+
+    clearLog();
+    Label* wall = Label::create(std::string(100000, 'W'), "arial", Label::kMaxFontSize);
+    EXPECT_EQ(wall->getContentSize(), Size(0, 0));
+    EXPECT_TRUE(logged("its picture would be too large"));
 }
 
 TEST_F(LabelText, SetStringRendersAgain)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/content/LayoutReader.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -127,8 +129,15 @@ TEST_F(LayoutReaderTest, ContentFaultsAreLoggedAndTheRestIsBuilt)
     const Case cases[] = {
         {"ProbeScreen\n  Gizmo\n    Sprite\n  Node\n", "ccb/probe.ccbi:2: unknown class \"Gizmo\"; its subtree is skipped", 1},
         {"ProbeScreen\n  Node colour=#ffffff\n", "ccb/probe.ccbi:2: a Node has no property \"colour\"", 1},
-        {"ProbeScreen\n  Node pos=12\n", "ccb/probe.ccbi:2: \"pos\" needs x,y, got \"12\"", 1},
+        {"ProbeScreen\n  Node pos=12\n", "ccb/probe.ccbi:2: \"pos\" needs x,y within 100000, got \"12\"", 1},
         {"ProbeScreen\n  Node opacity=300\n", "ccb/probe.ccbi:2: \"opacity\" needs 0 to 255, got \"300\"", 1},
+        // Numbers past their type or their sensible range: none wraps, none converts out of range.
+        {"ProbeScreen\n  Node opacity=4294967296\n", "ccb/probe.ccbi:2: \"opacity\" needs 0 to 255, got \"4294967296\"", 1},
+        {"ProbeScreen\n  Node z=2147483648\n", "ccb/probe.ccbi:2: \"z\" needs a whole number, got \"2147483648\"", 1},
+        {"ProbeScreen\n  Node pos=1e39,0\n", "ccb/probe.ccbi:2: \"pos\" needs x,y within 100000, got \"1e39,0\"", 1},
+        {"ProbeScreen\n  Node scale=nan\n", "ccb/probe.ccbi:2: \"scale\" needs a number or x,y within 1000, got \"nan\"", 1},
+        {"ProbeScreen\n  Label text=T fontSize=8000\n", "ccb/probe.ccbi:2: \"fontSize\" needs a number from 1 to 256, got \"8000\"", 1},
+        {"ProbeScreen\n  Label text=T dimensions=1e30,20\n", "ccb/probe.ccbi:2: \"dimensions\" needs w,h from 0 to 4096", 1},
         {"ProbeScreen\n  Sprite file=res/none.png\n", "ccb/probe.ccbi:2: picture \"res/none.png\" is missing", 1},
     };
     for (const Case& c : cases) {
@@ -142,10 +151,36 @@ TEST_F(LayoutReaderTest, ContentFaultsAreLoggedAndTheRestIsBuilt)
     EXPECT_TRUE(logged("ccb/probe.ccbi:1: unknown class \"Gizmo\""));
 }
 
+TEST_F(LayoutReaderTest, ParticleSystemsComeFromTheirPresetAndBindAsMembers)
+{
+    auto* screen = dynamic_cast<ProbeScreen*>(read("ProbeScreen\n"
+                                                   "  ParticleSystem member=pSparkles preset=sparkle pos=690,216 visible=false\n"
+                                                   "  ParticleSystem preset=fire\n"
+                                                   "  ParticleSystem preset=smoke\n"));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->getChildrenCount(), 2u) << "an unknown preset makes nothing";
+    auto* sparkles = dynamic_cast<ParticleSparkle*>(screen->getChildren()[0]);
+    ASSERT_NE(sparkles, nullptr);
+    EXPECT_EQ(sparkles->getPosition(), Vec2(690, 216));
+    EXPECT_FALSE(sparkles->isVisible());
+    EXPECT_EQ(sparkles->getMemberName(), "pSparkles");
+    EXPECT_NE(std::find(screen->journal.begin(), screen->journal.end(), "member pSparkles"), screen->journal.end());
+    EXPECT_NE(dynamic_cast<ParticleFire*>(screen->getChildren()[1]), nullptr);
+    EXPECT_TRUE(logged("ccb/probe.ccbi:4: a ParticleSystem needs preset=fire or preset=sparkle"));
+}
+
 TEST_F(LayoutReaderTest, MalformedTextIsRejectedWithItsLine)
 {
-    struct Case { const char* text; const char* line; };
+    // Files that would build a tree too deep to walk, or too large for a screen.
+    std::string deep, many = "Node\n", wide = "Node";
+    for (int level = 0; level <= 64; ++level) deep += std::string(std::size_t(level), ' ') + "Node\n";
+    for (int node = 0; node < 10000; ++node) many += " Node\n";
+    for (int key = 0; key <= 64; ++key) wide += " k" + std::to_string(key) + "=1";
+    struct Case { std::string text; const char* line; };
     const Case cases[] = {
+        {deep, "probe:65: nodes nested deeper than 64 levels"},
+        {many, "probe:10001: more than 10000 nodes"},
+        {wide, "probe:1: more than 64 properties"},
         {"", "probe:0: no node in the file"},
         {"  Node\n", "probe:1: the first node must not be indented"},
         {"Node\nNode\n", "probe:2: a layout has one root node"},
@@ -157,8 +192,8 @@ TEST_F(LayoutReaderTest, MalformedTextIsRejectedWithItsLine)
     };
     for (const Case& c : cases) {
         clearLog();
-        EXPECT_FALSE(LayoutDocument::parse(c.text, "probe")) << c.text;
-        EXPECT_TRUE(logged(c.line)) << c.text << (logLines().empty() ? "" : "\nlast line: " + logLines().back());
+        EXPECT_FALSE(LayoutDocument::parse(c.text, "probe")) << c.text.substr(0, 80);
+        EXPECT_TRUE(logged(c.line)) << c.text.substr(0, 80) << (logLines().empty() ? "" : "\nlast line: " + logLines().back());
     }
 }
 

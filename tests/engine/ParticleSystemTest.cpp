@@ -10,6 +10,7 @@
 #include "support/HeadlessFixture.h"
 
 using engine::ParticleFire;
+using engine::ParticleSparkle;
 using engine::ParticleSystem;
 
 namespace {
@@ -192,6 +193,39 @@ TEST_F(ParticleFireDrawing, StockFireBurnsWarmAboveItsBase)
     fire->stopSystem();
     tick(300);
     EXPECT_EQ(fire->getParticleCount(), 0);
+}
+
+// The sparkle stays flat: hard-edged stars in ordinary alpha, gold, around the button it marks.
+TEST_F(ParticleFireDrawing, StockSparklesTwinkleGoldAroundTheirSquareWithHardEdges)
+{
+    ParticleSparkle* sparkle = ParticleSparkle::create();
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_FALSE(sparkle->isBlendAdditive());
+    sparkle->setPosition(400, 240);
+    scene->addChild(sparkle);
+    tick(90);
+    EXPECT_GT(sparkle->getParticleCount(), 10);
+    capture();
+
+    long lit = 0, litFarAway = 0, blue = 0;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            const engine::Color4B c = at(float(x), float(y));
+            if (c.r + c.g + c.b < 30) continue;
+            ++lit;
+            if (c.b > c.r) ++blue;
+            if (x < 400 - 64 || x > 400 + 64 || y < 240 - 64 || y > 240 + 64) ++litFarAway;
+        }
+    }
+    EXPECT_GT(lit, 100);
+    EXPECT_EQ(blue, 0) << "gold to white, never cool";
+    EXPECT_EQ(litFarAway, 0);
+
+    EXPECT_EQ(sparkle->getTexture(), ParticleSystem::starTexture()) << "stars, not the fire's soft dots";
+
+    sparkle->stopSystem();
+    tick(120);
+    EXPECT_EQ(sparkle->getParticleCount(), 0);
 }
 
 } // namespace

@@ -74,4 +74,26 @@ TEST_F(ReaderRobustnessTest, DamagedPicturesDecodeOrFailCleanly)
     EXPECT_TRUE(logged("quadrants.png"));
 }
 
+// Pictures that ask the decoder for gigabytes or make it spin: refused before any decoding.
+TEST_F(ReaderRobustnessTest, HostilePicturesAreRefusedBeforeDecoding)
+{
+    struct Case { const char* file; const char* says; };
+    const Case cases[] = {
+        {"xcf_of_22_gigabytes.xcf", "not a PNG or JPEG file"},
+        {"bmp_header_of_54_gigabytes.bmp", "not a PNG or JPEG file"},
+        {"png_chunk_longer_than_the_file.png", "a chunk runs past the end of the file"},
+        {"png_of_ten_billion_pixels.png", "a size of 100000 x 100000 pixels is out of range"},
+        {"jpeg_of_four_billion_pixels.jpg", "a size of 65000 x 65000 pixels is out of range"},
+    };
+    for (const Case& c : cases) {
+        clearLog();
+        const std::string bytes = readText(fs::path(OUTPOST_FIXTURES) / "hostile/picture" / c.file);
+        ASSERT_FALSE(bytes.empty()) << c.file;
+        engine::Image image;
+        EXPECT_FALSE(engine::Image::decode({bytes.begin(), bytes.end()}, c.file, image)) << c.file;
+        EXPECT_TRUE(logged(std::string("cannot load picture: ") + c.file + " (" + c.says + ")"))
+            << c.file << (logLines().empty() ? "" : ": " + logLines().back());
+    }
+}
+
 } // namespace

@@ -43,6 +43,29 @@ TEST_F(TileMapInfoTest, EveryLayerEncodingDecodesToTheSameTiles)
     EXPECT_EQ(map->properties.at("theme"), "dusk");
 }
 
+// Maps that divided by zero, overflowed or took gigabytes: refused with one line, or clamped.
+TEST_F(TileMapInfoTest, HostileMapsAreRefusedWithOneLine)
+{
+    struct Case { const char* file; const char* says; };
+    const Case cases[] = {
+        {"spacing_cancels_tile_width.tmx", "tile set \"tiles\" spacing -32 is outside 0 to 4096"},
+        {"pixel_size_overflows_int.tmx", "map size or tile size missing or out of range"},
+        {"tile_id_past_its_tile_set.tmx", "layer \"ground\": tile id 536870911 is past tile set \"tiles\""},
+        {"layers_past_the_tile_cap.tmx", "the layers hold more than 1048576 tiles"},
+        {"more_layers_than_the_cap.tmx", "more than 64 layers"},
+    };
+    const std::string folder = std::string(OUTPOST_FIXTURES) + "/hostile/map/";
+    for (const Case& c : cases) {
+        logLines.clear();
+        EXPECT_FALSE(TileMapInfo::load(folder + c.file)) << c.file;
+        ASSERT_EQ(logLines.size(), 1u) << c.file;
+        EXPECT_EQ(logLines[0], "tile map " + folder + c.file + ": " + c.says);
+    }
+    auto bright = TileMapInfo::load(folder + "opacity_above_one.tmx");
+    ASSERT_TRUE(bright) << (logLines.empty() ? "" : logLines.back());
+    EXPECT_EQ(bright->layers[0].opacity, 1.0f);
+}
+
 TEST_F(TileMapInfoTest, TileSetsResolveImagesAgainstTheirOwnFile)
 {
     auto map = TileMapInfo::load(kFolder + "layers.tmx");

@@ -71,17 +71,14 @@ TEST_F(BattleSceneWavesTest, RoadWaveSpawnsEverySlotOnEveryRoadStaggeredByTheInt
     EXPECT_EQ(activeSlots(), (std::vector<bool>{true, true, true}));
 }
 
-TEST_F(BattleSceneWavesTest, AreaWaveSpawnsFromTheAreaAndBossWaveSpawnsNothing)
+TEST_F(BattleSceneWavesTest, AreaWaveSpawnsFromTheAreaAndBossWaveSpawnsItsBossOnce)
 {
     ASSERT_NE(startFight(kAreaGate), nullptr);
     EXPECT_EQ(scene()->getMonsterArray().size(), 2u) << "one spawn area, two slots";
 
-    clearLog();
     ASSERT_NE(startFight(kBossGate), nullptr);
-    EXPECT_TRUE(scene()->getMonsterArray().empty());
-    int bossLines = 0;
-    for (const std::string& line : logLines()) bossLines += line.find("boss wave") != std::string::npos;
-    EXPECT_EQ(bossLines, 1);
+    ASSERT_EQ(scene()->getMonsterArray().size(), 1u) << "one boss, not one a road";
+    EXPECT_EQ(scene()->getMonsterArray().items()[0]->getLocalInfo()->getLocalInfo()->mId, 12017);
 }
 
 TEST_F(BattleSceneWavesTest, VictoryComesOneSecondAfterTheLastMonsterAndIsSaved)

@@ -88,6 +88,24 @@ TEST_F(ContainerNodeTest, ReplaceSwapsTheCurrentScreenAndLeavesTheStack)
     EXPECT_EQ(root->getCurrentNode(), a.get()) << "the stack under a replaced screen is untouched";
 }
 
+TEST_F(ContainerNodeTest, ReplacingTheShownScreenWithItselfKeepsItAlive)
+{
+    root->pushNode(probe("a"));
+    tick();   // the container and its display hold the screen's only references
+    auto* shown = static_cast<ProbeNode*>(root->getCurrentNode());
+    bool destroyed = false;
+    shown->destroyed = &destroyed;
+    journal.clear();
+    root->replaceNode(shown);
+    tick();
+    ASSERT_FALSE(destroyed);
+    EXPECT_EQ(root->getCurrentNode(), shown);
+    EXPECT_TRUE(shows(shown));
+    EXPECT_EQ(shown->referenceCount(), 2u) << "one reference for the container, one for the display";
+    EXPECT_EQ(journal, (std::vector<std::string>{"a exit", "a enter"}));
+    shown->destroyed = nullptr;
+}
+
 TEST_F(ContainerNodeTest, ClearDropsTheStackButKeepsTheCurrentScreen)
 {
     engine::Ptr<ProbeNode> a = probe("a"), b = probe("b");

@@ -257,24 +257,31 @@ TEST_F(DBManagerTest, AnAreaListsItsChaptersFromFirstToLast)
         int area;
         std::vector<int> chapters;
         std::vector<std::string> messages;
+        bool refused = false;
     };
+    const std::vector<std::string> sixMissing(6, "ERROR: Copy not found...");
     const std::vector<Case> cases = {
         {19003, {19101, 19102}, {}},
         {19002, {19103}, {}},
         {19001, {}, {}},   // first chapter after the last: none
         {19004, {19103}, {"ERROR: Copy not found...", "ERROR: Copy not found..."}},
         {12345, {}, {"ERROR: Scene not found..."}},
-        // a span up to the largest id cannot hold more chapters than the table has
-        {19005, {19101, 19102, 19103}, {}},
+        // ten ids for four chapters: the one past the gap is listed too
+        {19009, {19101, 19102, 19103, 19110}, sixMissing},
+        // a range up to the largest id is refused in one line, not walked
+        {19005, {}, {}, true},
     };
     VqDBManager* db = VqDBManager::sharedDBManager();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.area);
         assertions.clear();
+        logLines.clear();
         std::vector<int> chapters;
         for (const auto& copy : db->getCopysByMapId(c.area)) chapters.push_back(copy->getLocalInfo()->mId);
         EXPECT_EQ(chapters, c.chapters);
         EXPECT_EQ(assertionMessages(), c.messages);
+        EXPECT_EQ(logged("area " + std::to_string(c.area) + " lists chapters"), c.refused);
+        if (c.refused) EXPECT_EQ(logLines.size(), 1u);
     }
 }
 

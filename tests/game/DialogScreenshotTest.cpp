@@ -10,6 +10,7 @@
 #include "menu/VqMissionUi.h"
 #include "menu/VqSetUpUi.h"
 #include "menu/VqSignUi.h"
+#include "profile/VqSignCycle.h"
 #include "app/VqSoundManager.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/scene/Director.h"
@@ -97,6 +98,7 @@ TEST_F(DialogScreenshotTest, TakenDaysAndTakenPrizesShowTheirMarksOnTop)
     PLAYER_LOCAL_INFO& info = *VqDBManager::sharedDBManager()->getPlayerInfo()->getLocalInfo();
     info.mSignDayIdx = 2;
     info.mIsSigned = 1;
+    info.mLastSignDate = VqSignCycle::dateWord(engine::LocalClock::shared().now());   // taken today
     engine::Ptr<VqSignUi> sign = VqSignUi::getInstance();
     sign->showDialog(screen);
     capture("sign-taken");

@@ -55,16 +55,21 @@ TEST_F(FightStateTest, AGateWithoutWavesIsOverAtOnceAndAnUnknownGateHasNoRecord)
     EXPECT_TRUE(logged("ERROR: Gate not found..."));
 }
 
-TEST_F(FightStateTest, BossGatesAreExactlyTheFourIds)
+TEST_F(FightStateTest, ABossGateIsOneWhoseWavesBringABoss)
 {
-    for (unsigned boss : {19236u, 19272u, 19308u, 19344u}) {
-        for (unsigned id : {boss - 1, boss, boss + 1}) {
-            fight.setGateId(id);
-            EXPECT_EQ(fight.isBossGate(), id == boss) << id;
-        }
+    const struct {
+        unsigned gate;
+        bool boss;
+    } cases[] = {
+        {19236, true},    // its one wave is a boss wave
+        {19201, false},   // road and area waves, and a wave the table lacks
+        {19207, false},   // no waves
+        {19272, false},   // not in the table
+    };
+    for (const auto& c : cases) {
+        fight.setGateId(c.gate);
+        EXPECT_EQ(fight.isBossGate(), c.boss) << c.gate;
     }
-    fight.setGateId(19201);
-    EXPECT_FALSE(fight.isBossGate());
 }
 
 TEST_F(FightStateTest, RestartClearsTheCountersAndKeepsTheGate)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "data/VqDBManager.h"
 #include "profile/VqPlayerInfo.h"
@@ -119,6 +120,25 @@ TEST_F(PlayerProfileTest, DerivedValuesFollowTheLevels)
     player.updateInfo();
     EXPECT_EQ(info.mTotalHp, 400);
     EXPECT_FLOAT_EQ(info.mFireRate, 0);
+}
+
+TEST_F(PlayerProfileTest, MoneyAndBombsStayBetweenZeroAndTheLargestInt32)
+{
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    struct Case { int32_t held; int amount; int32_t expected; };
+    const Case cases[] = {
+        {2147483600, 500, most}, {most, most, most}, {most - 1, 1, most},
+        {2000, -1100, 900}, {100, -500, 0}, {0, std::numeric_limits<int>::min(), 0},
+    };
+    for (const Case& c : cases) {
+        info.mGold = info.mDiamond = info.mNBombNum = c.held;
+        player.addGold(c.amount);
+        player.addDiamond(c.amount);
+        player.addNBomb(c.amount);
+        EXPECT_EQ(info.mGold, c.expected) << "gold: " << c.held << " + " << c.amount;
+        EXPECT_EQ(info.mDiamond, c.expected) << "diamonds: " << c.held << " + " << c.amount;
+        EXPECT_EQ(info.mNBombNum, c.expected) << "bombs: " << c.held << " + " << c.amount;
+    }
 }
 
 TEST_F(PlayerProfileTest, MissionCountersStopAtTheirCaps)

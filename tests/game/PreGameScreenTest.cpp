@@ -114,9 +114,9 @@ TEST_F(PreGameScreenTest, TabsBuildAFreshScreenFromTheProfile)
     open(19201);
     engine::Ptr<VqWeaponUi> first(weaponScreen());
     ASSERT_TRUE(first);
-    // Select the third row and equip the first weapon, then leave the tab.
-    first->setWeaponTag(2);
-    profile->equipWeapon(10001);
+    // Select the second row and equip the weapon of the third, then leave the tab.
+    first->setWeaponTag(1);
+    profile->equipWeapon(10004);
 
     press(screen->getUpdateButton());
     tick();
@@ -135,7 +135,8 @@ TEST_F(PreGameScreenTest, TabsBuildAFreshScreenFromTheProfile)
     EXPECT_FALSE(screen->getWeaponButton()->isEnabled());
     EXPECT_TRUE(screen->getUpdateButton()->isEnabled());
     EXPECT_EQ(second->getWeaponTag(), 0u) << "the selection starts again on the first row";
-    EXPECT_TRUE(second->getItems()[0]->getCanEquip()) << "what the profile stores persists";
+    EXPECT_EQ(second->getItems()[2]->getLocalEquipInfo()->getLocalInfo()->mId, 10004);
+    EXPECT_TRUE(second->getItems()[2]->getCanEquip()) << "what the profile stores persists";
     EXPECT_EQ(playedSounds().back(), "80006.wav");
 }
 

@@ -1,61 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "data/VqDBManager.h"
 #include "profile/VqPlayerInfo.h"
 #include "profile/VqSaveFile.h"
 #include "engine/platform/FileUtils.h"
-#include "support/GameFixture.h"
+#include "support/SaveFileFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<uint8_t> words(std::initializer_list<uint32_t> values)
-{
-    std::vector<uint8_t> bytes;
-    for (uint32_t v : values)
-        for (int i = 0; i < 4; ++i) bytes.push_back(uint8_t(v >> (8 * i)));
-    return bytes;
-}
-
-// A file as the game writes it, field by field: `lists` holds the two weapon lists and the scores.
-std::vector<uint8_t> saveFile(std::vector<uint32_t> owned, std::vector<uint32_t> equipped,
-                              std::vector<std::pair<uint32_t, uint32_t>> scores, int32_t ownedCount = -1)
-{
-    std::vector<uint8_t> bytes = words({7, uint32_t(ownedCount < 0 ? int32_t(owned.size()) : ownedCount)});
-    auto append = [&](const std::vector<uint8_t>& more) { bytes.insert(bytes.end(), more.begin(), more.end()); };
-    for (uint32_t id : owned) append(words({id}));
-    append(words({uint32_t(equipped.size())}));
-    for (uint32_t id : equipped) append(words({id}));
-    append(words({1, 2, 3, 4, 5, 6, 7, 8, 9, 19205, 19002, 19105, uint32_t(scores.size())}));
-    for (auto [gate, grade] : scores) append(words({gate, grade}));
-    append(words({55, 6000}));
-    bytes.insert(bytes.end(), 44, 0xab);
-    append(words({1, 2, 3, 31, 11, 126, 4, 364, 0, 3600, 99}));
-    append(words({10, 20, 1, 0, 3, 1, 4, 1, 0xdeadbeef, 2}));
-    return bytes;
-}
-
-class SaveFileTest : public GameFixture {
-protected:
-    VqPlayerInfo& player = *VqDBManager::sharedDBManager()->getPlayerInfo();
-    PLAYER_LOCAL_INFO& info = *player.getLocalInfo();
-    std::string path() const { return writableDirectory() + "user.sys"; }
-    void writeRaw(const std::vector<uint8_t>& bytes) const
-    {
-        std::ofstream(path(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
-    std::vector<uint8_t> readRaw(const std::string& file) const
-    {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-};
+using SaveFileTest = SaveFileFixture;
 
 TEST_F(SaveFileTest, AProfileSurvivesWriteAndRead)
 {
@@ -65,7 +23,7 @@ TEST_F(SaveFileTest, AProfileSurvivesWriteAndRead)
     info.mGold = 1234;
     info.mReserved160[3] = 0x5a;
     info.mLastTime[3] = 31;
-    info.mReserved280 = -5;
+    info.mLastSignDate = -5;
     info.mNBombNum = 3;
     VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
     const std::vector<uint8_t> written = readRaw(path());
@@ -84,7 +42,7 @@ TEST_F(SaveFileTest, AProfileSurvivesWriteAndRead)
     EXPECT_EQ(fresh.mNextGateId, 19202u);
     EXPECT_EQ(fresh.mGold, 1234);
     EXPECT_EQ(fresh.mReserved160[3], 0x5a);
-    EXPECT_EQ(fresh.mReserved280, -5);
+    EXPECT_EQ(fresh.mLastSignDate, -5);
     EXPECT_EQ(fresh.mNBombNum, 3);
     EXPECT_EQ(VqSaveFile::encode(fresh), written);
 }
@@ -98,8 +56,7 @@ TEST_F(SaveFileTest, ReadingFollowsTheFileRules)
         std::map<uint32_t, uint32_t> scores;
     };
     const Case cases[] = {
-        {"the legacy weapon reads as 10002, even twice", saveFile({10001, 10002}, {10001}, {}),
-         {10002, 10002}, {10002}, {}},
+        {"the retired weapon reads as 10002, and once", saveFile({10001, 10002}, {10001}, {}), {10002}, {10002}, {}},
         {"empty counts keep the lists", saveFile({}, {}, {}), {10002, 10003}, {10002, 10003}, {}},
         {"a negative count keeps the list", saveFile({}, {10004}, {}, -3), {10002, 10003}, {10004}, {}},
         {"a repeated gate keeps its last grade", saveFile({10004}, {10004}, {{19201, 3}, {19202, 1}, {19201, 2}}),
@@ -117,6 +74,36 @@ TEST_F(SaveFileTest, ReadingFollowsTheFileRules)
         EXPECT_EQ(fresh.mLastTime[5], 126) << c.what;
         EXPECT_EQ(fresh.mNBombNum, 2) << c.what;
     }
+}
+
+// An earlier build let the player equip 10001 and read it back as a second 10002 at every start.
+TEST_F(SaveFileTest, ListsThatNameAWeaponTwiceSettleAtTheFirstStartAndStaySo)
+{
+    const std::vector<uint8_t> earlier = saveFile({10002, 10003, 10001, 10004, 10002}, {10001, 10002, 10002, 10003, 10004, 10005}, {});
+    writeRaw(earlier);
+    std::vector<uint8_t> firstSave;
+    for (int start = 1; start <= 5; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        const PLAYER_LOCAL_INFO& fresh = restart();
+        EXPECT_EQ(fresh.mBuyWeapons, (std::vector<uint32_t>{10002, 10003, 10004}));
+        EXPECT_EQ(fresh.mEquipWeapons, (std::vector<uint32_t>{10002, 10003, 10004, 10005}));
+        EXPECT_EQ(fresh.mGold, 6000);
+        VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+        if (start == 1) firstSave = readRaw(path());
+        EXPECT_EQ(readRaw(path()), firstSave);
+    }
+    EXPECT_TRUE(damagedCopies().empty()) << "a list named twice is tidied, not damage";
+}
+
+TEST_F(SaveFileTest, NegativeAmountsOfAWrappedSumReadAsZero)
+{
+    std::vector<uint8_t> file = saveFile({10004}, {10004}, {});
+    const std::size_t gold = 4 + 4 + 4 + 4 + 4 + 36 + 12 + 4 + 4;
+    const std::vector<uint8_t> negative = words({uint32_t(-2147483000)});
+    std::copy(negative.begin(), negative.end(), file.begin() + long(gold));
+    writeRaw(file);
+    EXPECT_EQ(restart().mGold, 0);
+    EXPECT_TRUE(logged("mGold was -2147483000"));
 }
 
 TEST_F(SaveFileTest, AMissingFileLeavesTheNewPlayerAndAnUnwritableFolderLosesNothing)
@@ -145,10 +132,10 @@ TEST_F(SaveFileTest, ADamagedFileKeepsWhatItHeldAndIsSetAsideBeforeTheNextSave)
     EXPECT_TRUE(logged("is damaged"));
 
     VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
-    EXPECT_EQ(readRaw(path() + ".damaged"), file);
+    EXPECT_EQ(damagedCopies(), std::vector<std::vector<uint8_t>>{file});
     EXPECT_EQ(readRaw(path()).size(), 200u + 8 + 4);
     VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
-    EXPECT_EQ(readRaw(path() + ".damaged"), file) << "a healthy profile never replaces the damaged copy";
+    EXPECT_EQ(damagedCopies(), std::vector<std::vector<uint8_t>>{file}) << "a healthy profile never makes a copy";
 }
 
 TEST_F(SaveFileTest, ADamagedFileStaysWhereTheNextStartReadsItWhenTheSaveFails)
@@ -157,11 +144,14 @@ TEST_F(SaveFileTest, ADamagedFileStaysWhereTheNextStartReadsItWhenTheSaveFails)
     file.resize(30);
     writeRaw(file);
     VqSaveFile::shareSaveFile()->readPlayerInfo("user.sys");
-    fs::create_directory(path() + ".tmp");   // the temporary file cannot be written
-    VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+    {
+        FullDisk disk(100);   // room for the copy, not for the profile
+        VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+    }
     EXPECT_TRUE(logged("cannot save"));
     EXPECT_EQ(readRaw(path()), file) << "the profile is still there for the next start";
-    EXPECT_EQ(readRaw(path() + ".damaged"), file);
+    EXPECT_EQ(damagedCopies(), std::vector<std::vector<uint8_t>>{file});
+    EXPECT_EQ(temporaries(), 0u);
 }
 
 TEST_F(SaveFileTest, AWeaponListCutShortNeverLeavesThePlayerWithoutWeapons)
@@ -240,7 +230,7 @@ TEST_F(SaveFileTest, AFileWrittenByHandReadsFieldForField)
     EXPECT_EQ(info.mIsSigned, 1);
     EXPECT_EQ(info.mStep, 4);
     EXPECT_EQ(info.mSkillStep, 1);
-    EXPECT_EQ(uint32_t(info.mReserved280), 0xdeadbeefu);
+    EXPECT_EQ(uint32_t(info.mLastSignDate), 0xdeadbeefu);
     EXPECT_EQ(info.mNBombNum, 2);
     EXPECT_TRUE(logLines().empty()) << "a whole file is not damaged";
 }

@@ -14,6 +14,7 @@
 #include "menu/VqMapUi.h"
 #include "menu/VqSetUpUi.h"
 #include "menu/VqSignUi.h"
+#include "ui/VqShortTip.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -63,25 +64,32 @@ TEST_F(ScreenHomeTest, StartFiresFourShotsAndOpensTheWorldMapOneSecondLater)
     EXPECT_FALSE(home->getGunSprite()->isVisible());
 }
 
-TEST_F(ScreenHomeTest, DuringTheShowOnlyAboutAndMoreGamesStillAnswer)
+// A dialog opened during the show would end up under the world map, and still open (with the new
+// fire over it) when the player comes back: no button answers until the map is there.
+TEST_F(ScreenHomeTest, DuringTheShowNoOtherButtonAnswers)
 {
     ASSERT_NE(home, nullptr);
     home->onStartEvent(nullptr);
-    struct Case { const char* member; bool enabled; };
-    const std::vector<Case> cases = {
-        {"pStartButton", false}, {"pSignButton", false}, {"pSetButton", false}, {"pHelpButton", false},
-        {"pExitButton", false}, {"pAboutButton", true}, {"pMoreButton", true},
-    };
-    for (const Case& c : cases) {
-        ASSERT_NE(button(c.member), nullptr) << c.member;
-        EXPECT_EQ(button(c.member)->isEnabled(), c.enabled) << c.member;
+    for (const char* member : {"pStartButton", "pSignButton", "pSetButton", "pHelpButton", "pExitButton", "pShopButton",
+                               "pAboutButton", "pMoreButton"}) {
+        ASSERT_NE(button(member), nullptr) << member;
+        EXPECT_FALSE(button(member)->isEnabled()) << member;
     }
     const std::size_t before = home->getChildrenCount();
     home->onHelpEvent(nullptr);
     home->onSignEvent(nullptr);
     home->onSetEvent(nullptr);
+    home->onShopEvent(nullptr);
+    home->onAboutEvent(nullptr);
+    home->onMoreGameEvent(nullptr);
     EXPECT_EQ(home->getChildrenCount(), before) << "no dialog opens while busy";
+    EXPECT_EQ(engine::Director::shared()->getRunningScene()->getChildByTag(kVqShortTipTag), nullptr) << "no tip either";
     EXPECT_EQ(playedSounds(), Sounds{"80003.wav"});
+    tick(70);
+    ASSERT_NE(dynamic_cast<VqMapUi*>(root->getCurrentNode()), nullptr);
+    root->popNode();
+    tick();
+    for (const char* member : {"pAboutButton", "pMoreButton", "pShopButton"}) EXPECT_TRUE(button(member)->isEnabled()) << member;
 }
 
 TEST_F(ScreenHomeTest, BackFromTheWorldMapTheHomeScreenIsReadyForAnotherFullShow)

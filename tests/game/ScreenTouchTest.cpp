@@ -130,14 +130,37 @@ TEST_F(ScreenTouchTest, TheCarouselsButtonsAnswerBeforeItsDrag)
     EXPECT_EQ(root->getCurrentNode(), map);
 }
 
-TEST_F(ScreenTouchTest, TheBackKeyLeavesTheGameFromAnyMenuScreen)
+// The back key answers as the return button of whatever is on top: a dialog over a screen first,
+// then the screen; only the home screen (and never during its start show) leaves the game.
+TEST_F(ScreenTouchTest, TheBackKeyGoesBackFromWhateverIsOnTop)
 {
+    ASSERT_NE(home, nullptr);
     VqMapUi* map = VqMapUi::getInstance();
     map->setContainer(root);
     root->pushNode(map);
+    engine::Ptr<VqTip3Ui> tip = VqTip3Ui::getInstance();
+    tip->showDialog(map);
     tick();
+
     back();
-    EXPECT_TRUE(engine::Director::shared()->hasEnded());
+    EXPECT_EQ(tip->getParent(), nullptr) << "the tip over the world map goes first";
+    EXPECT_EQ(root->getCurrentNode(), map);
+    back();
+    tick();
+    EXPECT_EQ(root->getCurrentNode(), home) << "then the world map goes back home";
+    EXPECT_FALSE(engine::Director::shared()->hasEnded());
+
+    tap(kStartX, kStartY);
+    ASSERT_TRUE(home->isBusy());
+    back();
+    EXPECT_FALSE(engine::Director::shared()->hasEnded()) << "the start show is not interrupted";
+    tick(70);
+    ASSERT_NE(dynamic_cast<VqMapUi*>(root->getCurrentNode()), nullptr);
+    back();
+    tick();
+    ASSERT_EQ(root->getCurrentNode(), home);
+    back();
+    EXPECT_TRUE(engine::Director::shared()->hasEnded()) << "the home screen leaves the game";
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "data/VqDBManager.h"
 #include "pregame/VqShopInfoCell.h"
 #include "pregame/VqShopUi.h"
+#include "data/VqResourcePaths.h"
+#include "ui/VqShortTip.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -86,7 +88,7 @@ TEST_F(ShopScreenTest, FiveEntriesMakeThreeRowsTheLastWithOneEntry)
     EXPECT_GT(cell(0)->worldBoundingBox().minY(), cell(2)->worldBoundingBox().minY()) << "the first row is at the top";
 }
 
-TEST_F(ShopScreenTest, BuyButtonsOnlyWriteTheLog)
+TEST_F(ShopScreenTest, BuyButtonsSayBuyingIsNotOnOfferAndChangeNothing)
 {
     struct Case {
         unsigned row;
@@ -104,6 +106,7 @@ TEST_F(ShopScreenTest, BuyButtonsOnlyWriteTheLog)
         pressNode(c.second ? shown->getSecondBuyButton() : shown->getFirstBuyButton());
         EXPECT_TRUE(logged(c.line)) << "row " << c.row;
         EXPECT_EQ(logLines().size(), 1u) << "row " << c.row << ": nothing but the one line";
+        EXPECT_EQ(shortTip(), VqResourcePaths::kNotForSaleTip) << "row " << c.row;
     }
     EXPECT_EQ(player->getGoldNum(), gold);
     EXPECT_EQ(player->getDiamondNum(), diamonds);

@@ -1,6 +1,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include "data/VqDBManager.h"
 #include "profile/VqSaveFile.h"
+#include "profile/VqSignCycle.h"
 #include "menu/VqSignUi.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/scene/Layer.h"
@@ -29,16 +31,27 @@ protected:
 
     PLAYER_LOCAL_INFO& profile() { return *VqDBManager::sharedDBManager()->getPlayerInfo()->getLocalInfo(); }
 
-    // The profile as the last visit left it: the date, the cycle index and the taken flag.
-    void lastVisit(const std::tm& when, int index, int isSigned)
+    // The profile as the last prize left it: the day of the cycle it paid, taken on that date.
+    void prizeTaken(const std::tm& when, int index)
     {
-        engine::LocalClock::shared().setFixed(when);
-        const std::tm normalised = engine::LocalClock::shared().now();
         PLAYER_LOCAL_INFO& info = profile();
-        info.mLastTime[3] = normalised.tm_mday, info.mLastTime[4] = normalised.tm_mon, info.mLastTime[5] = normalised.tm_year;
-        info.mLastTime[2] = normalised.tm_hour;
+        info.mLastSignDate = VqSignCycle::dateWord(when);
         info.mSignDayIdx = index;
-        info.mIsSigned = isSigned;
+        info.mIsSigned = 1;
+    }
+    // A profile whose cycle stands on `index`, not yet taken, on `today`: yesterday paid the day before.
+    void dueOn(const std::tm& today, int index)
+    {
+        std::tm yesterday = today;
+        yesterday.tm_mday -= 1;
+        std::mktime(&yesterday);
+        prizeTaken(yesterday, (index + VqSignUi::kDays - 1) % VqSignUi::kDays);
+    }
+    void neverTaken()
+    {
+        profile().mLastSignDate = 0;
+        profile().mSignDayIdx = 0;
+        profile().mIsSigned = 0;
     }
 
     VqSignUi* open(const std::tm& today)
@@ -76,56 +89,111 @@ protected:
     engine::Ptr<VqSignUi> dialog;
 };
 
-TEST_F(SignDialogTest, OpeningJudgesTheDayAgainstTheLastVisit)
+TEST_F(SignDialogTest, OpeningJudgesTheDayAgainstTheLastPrize)
 {
     struct Case {
         const char* name;
-        std::tm last, today;
-        int index, isSigned;
+        int32_t lastPrize;   // YYYYMMDD of the last prize taken, 0 for never
+        int index;           // the day of the cycle it paid
+        std::tm today;
         int expectedIndex;
-        int enabledDays;   // days 1..n enabled, the others disabled
-        int stampedDays;   // days 1..n carry the taken stamp
-        bool prizeEnabled;
+        bool taken;
     };
     const Case cases[] = {
-        {"first opening of a new player", date(2026, 3, 10), date(2026, 3, 10, 18), 0, 0, 0, 1, 0, true},
-        {"same day, prize taken", date(2026, 3, 10), date(2026, 3, 10, 23), 2, 1, 2, 3, 3, false},
-        {"same day, not yet taken", date(2026, 3, 10), date(2026, 3, 10), 4, 0, 4, 5, 4, true},
-        {"the next day moves on", date(2026, 3, 10), date(2026, 3, 11), 2, 1, 3, 4, 3, true},
-        {"a gap starts again", date(2026, 3, 10), date(2026, 3, 12), 2, 1, 0, 1, 0, true},
-        {"the clock went back a day", date(2026, 3, 10), date(2026, 3, 9), 2, 1, 0, 1, 0, true},
-        {"the first of the next month", date(2026, 1, 31), date(2026, 2, 1), 3, 1, 0, 1, 0, true},
-        {"the next day a year later", date(2025, 3, 10), date(2026, 3, 11), 3, 1, 0, 1, 0, true},
-        {"the seventh day", date(2026, 3, 10), date(2026, 3, 11), 5, 1, 6, 7, 6, true},
+        {"a new player", 0, 0, date(2026, 3, 10), 0, false},
+        {"the day of the prize", 20260310, 2, date(2026, 3, 10, 23), 2, true},
+        {"the next day moves on", 20260310, 2, date(2026, 3, 11), 3, false},
+        {"the seventh day", 20260310, 5, date(2026, 3, 11), 6, false},
+        {"after the seventh day the first again", 20260310, 6, date(2026, 3, 11), 0, false},
+        {"a gap starts again", 20260310, 2, date(2026, 3, 12), 0, false},
+        {"the clock turned back a day", 20260310, 2, date(2026, 3, 9), 0, false},
+        {"over the end of a month", 20260131, 3, date(2026, 2, 1), 4, false},
+        {"over the end of a thirty-day month", 20260430, 3, date(2026, 5, 1), 4, false},
+        {"over the end of a year", 20261231, 1, date(2027, 1, 1), 2, false},
+        {"onto a leap day", 20280228, 0, date(2028, 2, 29), 1, false},
+        {"over February of a common year", 20270228, 0, date(2027, 3, 1), 1, false},
+        {"over a leap day missed", 20280228, 0, date(2028, 3, 1), 0, false},
+        {"the same day a month later", 20260310, 2, date(2026, 4, 10), 0, false},
+        {"the next day a year later", 20250310, 3, date(2026, 3, 11), 0, false},
+        {"a word that is no date", 20261301, 3, date(2026, 3, 11), 0, false},
+        {"a day of the cycle past the seventh", 20260310, 9, date(2026, 3, 11), 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        lastVisit(c.last, c.index, c.isSigned);
+        profile().mLastSignDate = c.lastPrize;
+        profile().mSignDayIdx = c.index;
+        profile().mIsSigned = c.lastPrize ? 1 : 0;
         open(c.today);
         ASSERT_NE(dialog.get(), nullptr);
         EXPECT_EQ(profile().mSignDayIdx, c.expectedIndex);
-        EXPECT_EQ(profile().mIsSigned, c.isSigned) << "opening never changes the taken flag";
+        EXPECT_EQ(profile().mIsSigned, c.taken ? 1 : 0);
+        EXPECT_EQ(profile().mLastSignDate, c.lastPrize) << "only a prize moves the date";
         for (int day = 0; day < VqSignUi::kDays; ++day) {
-            EXPECT_EQ(dialog->dayButton(day)->isEnabled(), day < c.enabledDays) << "day " << day + 1;
-            EXPECT_EQ(stamps(day), day < c.stampedDays ? 1 : 0) << "day " << day + 1;
+            EXPECT_EQ(dialog->dayButton(day)->isEnabled(), day <= c.expectedIndex) << "day " << day + 1;
+            const bool stamped = day < c.expectedIndex || (day == c.expectedIndex && c.taken);
+            EXPECT_EQ(stamps(day), stamped ? 1 : 0) << "day " << day + 1;
         }
-        EXPECT_EQ(dialog->prizeButton()->isEnabled(), c.prizeEnabled);
+        EXPECT_EQ(dialog->prizeButton()->isEnabled(), !c.taken);
         dialog->removeFromParent();
     }
 }
 
-TEST_F(SignDialogTest, TheCycleRunsOutAfterTheSeventhDay)
+TEST_F(SignDialogTest, ReopeningOnOneDayNeverMovesTheCycleTwice)
 {
-    lastVisit(date(2026, 3, 10), 6, 1);
-    open(date(2026, 3, 11));
-    EXPECT_EQ(profile().mSignDayIdx, 7);
-    for (int day = 0; day < VqSignUi::kDays; ++day)
-        EXPECT_EQ(stamps(day), 0) << "an index past the cycle draws nothing";
-    const int gold = profile().mGold, bombs = profile().mNBombNum;
+    prizeTaken(date(2026, 3, 10), 2);
+    for (int hour : {0, 9, 23}) {
+        open(date(2026, 3, 11, hour));
+        EXPECT_EQ(profile().mSignDayIdx, 3) << "opened at " << hour;
+        dialog->removeFromParent();
+    }
+    open(date(2026, 3, 11, 23));
+    const int gold = profile().mGold;
     tapNode(dialog->prizeButton());
-    EXPECT_EQ(profile().mGold, gold);
-    EXPECT_EQ(profile().mNBombNum, bombs);
-    EXPECT_EQ(profile().mIsSigned, 1);
+    EXPECT_EQ(profile().mGold - gold, 800);
+    dialog->removeFromParent();
+
+    open(date(2026, 3, 11, 23));
+    EXPECT_EQ(profile().mSignDayIdx, 3);
+    EXPECT_FALSE(dialog->prizeButton()->isEnabled());
+    tapNode(dialog->prizeButton());
+    EXPECT_EQ(profile().mGold - gold, 800) << "reopening pays nothing more";
+    dialog->removeFromParent();
+
+    open(date(2026, 3, 12, 0));
+    EXPECT_EQ(profile().mSignDayIdx, 4);
+    EXPECT_TRUE(dialog->prizeButton()->isEnabled());
+}
+
+TEST_F(SignDialogTest, TheCycleStartsAgainAfterTheSeventhDay)
+{
+    prizeTaken(date(2026, 3, 10), 6);
+    open(date(2026, 3, 11));
+    EXPECT_EQ(profile().mSignDayIdx, 0);
+    const int gold = profile().mGold;
+    tapNode(dialog->prizeButton());
+    EXPECT_EQ(profile().mGold - gold, 500) << "the first day's prize again";
+    EXPECT_EQ(savedProfile().mLastSignDate, 20260311);
+}
+
+TEST_F(SignDialogTest, APrizeOnARichProfileStopsAtTheLargestAmount)
+{
+    struct Case { int index; int32_t gold, bombs; };
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    for (const Case& c : {Case{0, 2147483600, 0}, Case{6, 0, most - 1}}) {
+        SCOPED_TRACE(c.index);
+        dueOn(date(2026, 6, 1), c.index);
+        profile().mGold = c.gold;
+        profile().mNBombNum = c.bombs;
+        open(date(2026, 6, 1));
+        tapNode(dialog->prizeButton());
+        const int32_t expectedGold = c.gold ? most : 0, expectedBombs = c.bombs ? most : 0;
+        EXPECT_EQ(profile().mGold, expectedGold);
+        EXPECT_EQ(profile().mNBombNum, expectedBombs);
+        const PLAYER_LOCAL_INFO saved = savedProfile();
+        EXPECT_EQ(saved.mGold, expectedGold) << "saved, and read back, at the largest amount";
+        EXPECT_EQ(saved.mNBombNum, expectedBombs);
+        dialog->removeFromParent();
+    }
 }
 
 TEST_F(SignDialogTest, ThePrizePaysTheDayOfTheCycleOnceAndIsSaved)
@@ -137,7 +205,7 @@ TEST_F(SignDialogTest, ThePrizePaysTheDayOfTheCycleOnceAndIsSaved)
     const Case cases[] = {{0, 500, 0}, {1, 600, 0}, {2, 700, 0}, {3, 800, 0}, {4, 1000, 0}, {5, 0, 1}, {6, 0, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        lastVisit(date(2026, 5, 20), c.index, 0);
+        dueOn(date(2026, 5, 20), c.index);
         open(date(2026, 5, 20, 20));
         const int gold = profile().mGold, bombs = profile().mNBombNum, before = clicks();
         tapNode(dialog->prizeButton());
@@ -154,14 +222,14 @@ TEST_F(SignDialogTest, ThePrizePaysTheDayOfTheCycleOnceAndIsSaved)
         const PLAYER_LOCAL_INFO saved = savedProfile();
         EXPECT_EQ(saved.mIsSigned, 1);
         EXPECT_EQ(saved.mGold, profile().mGold);
-        EXPECT_EQ(saved.mLastTime[2], 20) << "the time of the prize is stored";
+        EXPECT_EQ(saved.mLastSignDate, 20260520) << "the day of the prize is stored";
         dialog->removeFromParent();
     }
 }
 
 TEST_F(SignDialogTest, TakingThePrizeOnTheNextDayIsRememberedOnReopening)
 {
-    lastVisit(date(2026, 7, 1), 0, 1);
+    prizeTaken(date(2026, 7, 1), 0);
     open(date(2026, 7, 2));
     ASSERT_EQ(profile().mSignDayIdx, 1);
     const int gold = profile().mGold;
@@ -192,7 +260,7 @@ TEST_F(SignDialogTest, DayButtonsPayTheirOwnDayAndTheSeventhAddsTodays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        lastVisit(date(2026, 8, 8), c.index, 0);
+        dueOn(date(2026, 8, 8), c.index);
         open(date(2026, 8, 8));
         const int gold = profile().mGold, bombs = profile().mNBombNum;
         tapNode(dialog->dayButton(c.day));
@@ -211,7 +279,7 @@ TEST_F(SignDialogTest, DayButtonsPayTheirOwnDayAndTheSeventhAddsTodays)
 
 TEST_F(SignDialogTest, TheDialogIsModalAndClosesItself)
 {
-    lastVisit(date(2026, 3, 10), 0, 0);
+    neverTaken();
     open(date(2026, 3, 10));
     for (const engine::Vec2 point : {engine::Vec2{400, 330}, engine::Vec2{20, 20}, engine::Vec2{780, 460}}) {
         tap(point.x, point.y);

@@ -8,6 +8,8 @@
 #include "menu/VqGuideUi.h"
 #include "profile/VqSaveFile.h"
 #include "pregame/VqUplevelUi.h"
+#include "data/VqResourcePaths.h"
+#include "ui/VqShortTip.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -223,7 +225,10 @@ TEST_F(UpgradeScreenTest, BuyingTakesThePriceOnlyWhenTheGoldIsThere)
         EXPECT_EQ(info().mGold, c.goldAfter) << label;
         EXPECT_EQ(info().mUpLevels[3], c.bought ? c.level + 1 : c.level) << label;
         EXPECT_EQ(logged("gold is less"), !c.bought) << label;
+        EXPECT_EQ(shortTip() == VqResourcePaths::kNoGoldTip, !c.bought) << "too little gold says so on screen: " << label;
         EXPECT_EQ(clicks(), c.bought ? 1 : 0) << label;
+        tick(100);
+        EXPECT_EQ(shortTip(), "") << "the tip goes by itself: " << label;
         if (c.bought) {
             const int level = c.level + 1;
             EXPECT_EQ(info().mTotalHp, 2 * (level * level + 5 * level + 50)) << "derived values follow: " << label;
@@ -337,6 +342,8 @@ TEST_F(UpgradeGuideTest, TheGuideShowsOnceAndLeavesTheTutorialStepWhereItWas)
         EXPECT_EQ(guideOn(panel), nullptr) << "a touch anywhere closes it";
         EXPECT_FALSE(engine::Director::shared()->isPaused());
         EXPECT_EQ(profile()->getStep(), step);
+        EXPECT_NE(saved().mSkillStep, 0) << "closing it saves the guide as seen";
+        EXPECT_EQ(saved().mStep, step) << "and the step as it was";
         EXPECT_EQ(panel->getSelectedItem(), 1u) << "the closing touch does nothing else";
 
         panel->removeFromParent();

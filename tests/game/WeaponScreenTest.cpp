@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "data/VqDBManager.h"
 #include "menu/VqGuideUi.h"
 #include "pregame/VqWeaponUi.h"
+#include "profile/VqSaveFile.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -52,6 +55,14 @@ protected:
     }
 
     PLAYER_LOCAL_INFO& record() { return *profile->getLocalInfo(); }
+    // The profile as "user.sys" holds it now.
+    PLAYER_LOCAL_INFO saved() const
+    {
+        std::ifstream file(writableDirectory() + "user.sys", std::ios::binary);
+        PLAYER_LOCAL_INFO info;
+        EXPECT_TRUE(VqSaveFile::decode({std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()}, info));
+        return info;
+    }
 
     // Shows a new weapon screen, as the pre-game screen's weapon tab does.
     VqWeaponUi* open()
@@ -149,8 +160,7 @@ TEST_F(WeaponScreenTest, NewProfileRowsShowOwnershipEquipmentAndLocks)
     } rows[] = {
         {10002, {false, true, false, true, ""}},                 // the starting weapon: only the marker
         {10003, {false, true, true, false, ""}},                 // owned and equipped
-        {10001, {true, true, false, false, ""}},                 // first area: owned, can be equipped
-        {10004, {true, true, false, false, ""}},
+        {10004, {true, true, false, false, ""}},                 // first area: owned, can be equipped
         {10005, {true, false, false, false, "沦陷都市解锁可用"}},   // later areas: locked
         {10009, {true, false, false, false, "钢铁工厂解锁可用"}},
         {10013, {true, false, false, false, "最终要塞解锁可用"}},
@@ -168,7 +178,6 @@ TEST_F(WeaponScreenTest, NewProfileRowsShowOwnershipEquipmentAndLocks)
         EXPECT_EQ(look.lockText, row.look.lockText);
     }
     // The weapons of the first area now belong to the player for good.
-    EXPECT_TRUE(profile->isUseWeaponById(10001));
     EXPECT_TRUE(profile->isUseWeaponById(10004));
     EXPECT_FALSE(profile->isUseWeaponById(10005));
 }
@@ -241,6 +250,7 @@ TEST_F(WeaponScreenTest, EquippingASixthWeaponReplacesTheLowestAfterTheStartingO
     press(cellOf(10008)->getEquipButton());
 
     EXPECT_EQ(record().mEquipWeapons, (std::vector<uint32_t>{10002, 10004, 10005, 10006, 10008}));
+    EXPECT_EQ(saved().mEquipWeapons, record().mEquipWeapons) << "an equip is saved at once";
     EXPECT_EQ(holderIcons(), (std::vector<std::string>{smallIcon(10002), smallIcon(10004), smallIcon(10005),
                                                        smallIcon(10006), smallIcon(10008)}));
     EXPECT_EQ(screen->getWeaponTag(), rowOf(10008));
@@ -256,6 +266,7 @@ TEST_F(WeaponScreenTest, UnequippingTheLastOtherWeaponLeavesOnlyTheStartingOne)
     press(cellOf(10003)->getUnloadButton());
 
     EXPECT_EQ(record().mEquipWeapons, (std::vector<uint32_t>{10002}));
+    EXPECT_EQ(saved().mEquipWeapons, (std::vector<uint32_t>{10002})) << "an unequip is saved at once";
     EXPECT_EQ(holderIcons(), (std::vector<std::string>{smallIcon(10002), "", "", "", ""}));
     const RowLook look = lookOf(10003);
     EXPECT_TRUE(look.equip && look.equipEnabled);
@@ -348,11 +359,11 @@ TEST_F(WeaponScreenTest, BarScalesFollowTheRecordWithoutClamping)
 TEST_F(WeaponScreenTest, UpdateNotificationRebuildsTheRowsFromTheProfile)
 {
     open();
-    profile->equipWeapon(10001);
-    EXPECT_TRUE(lookOf(10001).equip) << "the screen changes only when told";
+    profile->equipWeapon(10004);
+    EXPECT_TRUE(lookOf(10004).equip) << "the screen changes only when told";
     engine::NotificationCenter::shared().postNotification(VqWeaponUi::kUpdateNotification);
-    EXPECT_TRUE(lookOf(10001).unload);
-    EXPECT_EQ(holderIcons()[0], smallIcon(10001));
+    EXPECT_TRUE(lookOf(10004).unload);
+    EXPECT_EQ(holderIcons()[2], smallIcon(10004));
 }
 
 TEST_F(WeaponScreenTest, ScrollHintsStepAwayFromTheirStartAndBack)
@@ -388,11 +399,12 @@ TEST_F(WeaponScreenTest, NewProfileSeesTheWeaponGuideOnce)
     EXPECT_TRUE(engine::Director::shared()->isPaused());
 
     // The touch that closes the guide presses nothing beneath it.
-    press(cellOf(10001)->getEquipButton());
+    press(cellOf(10004)->getEquipButton());
     tick();
     EXPECT_EQ(profile->getStep(), 0);
+    EXPECT_EQ(saved().mStep, 0) << "the step the guide leaves is saved";
     EXPECT_FALSE(engine::Director::shared()->isPaused());
-    EXPECT_FALSE(profile->isEquipWeaponById(10001));
+    EXPECT_FALSE(profile->isEquipWeaponById(10004));
     for (engine::Node* child : screen->getChildren()) EXPECT_EQ(dynamic_cast<VqGuideUi*>(child), nullptr);
 
     open();

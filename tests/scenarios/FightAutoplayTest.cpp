@@ -91,6 +91,28 @@ TEST(AutoPlayerAim, ItTakesTheActiveMonsterNearestThePost)
     EXPECT_FALSE(AutoPlayer::aimPoint(fightWith({})));
 }
 
+TEST(AutoPlayerAim, ABossOnScreenComesBeforeNearerMonstersAndOneAboveTheFieldDoesNot)
+{
+    auto boss = [](engine::Vec2 position, engine::Vec2 velocity, bool onScreen) {
+        VqFightView::Monster hovering = walking(position, velocity);
+        hovering.boss = true;
+        hovering.onScreen = onScreen;
+        hovering.hitBox = engine::Rect(position.x - 100, position.y - 50, 200, 100);
+        return hovering;
+    };
+    const auto near = walking({600, 120}, {-20, 0});
+    const auto coming = boss({400, 360}, {0, -133}, true);
+    auto touch = AutoPlayer::aimPoint(fightWith({near, coming}));
+    ASSERT_TRUE(touch);
+    EXPECT_LT(closestPass(*touch, coming), 3.0f) << "the boss, led along its descent";
+
+    const auto above = boss({400, 600}, {0, -133}, false);
+    touch = AutoPlayer::aimPoint(fightWith({near, above}));
+    ASSERT_TRUE(touch);
+    EXPECT_LT(closestPass(*touch, near), 3.0f) << "a boss out of reach leaves the bot on the monsters";
+    EXPECT_FALSE(AutoPlayer::aimPoint(fightWith({above}))) << "nothing within reach";
+}
+
 TEST(AutoPlayerAim, TheTouchStaysOnTheCanvasAboveTheStripThatDoesNotAim)
 {
     // A monster striking the post from the side, low down: the touch slides out along the same ray.
@@ -244,7 +266,10 @@ TEST(FightAutoplay, TheBotWinsTheFirstSixGatesAndTheSaveMatchesTheVictoryScreen)
         // profile had reached.
         const json profile = fight_scenario::savedProfile(run.save());
         EXPECT_EQ(profile["mGateScores"][std::to_string(gate)], grade) << which << ": " << profile["mGateScores"];
-        EXPECT_EQ(profile["mGold"], kNewProfileGold + killGold + kGradeGold.at(grade)) << which;
+        // The extra-gold upgrade pays some kills twice; the fight reports what it added.
+        const int bonusGold = fight["bonusGold"].get<int>();
+        EXPECT_LE(bonusGold, killGold) << which;
+        EXPECT_EQ(profile["mGold"], kNewProfileGold + killGold + bonusGold + kGradeGold.at(grade)) << which;
         EXPECT_EQ(profile["mNextGateId"], gate == 19201 ? 19202 : 19201) << which;
     }
 }

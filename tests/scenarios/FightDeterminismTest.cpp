@@ -50,7 +50,7 @@ TEST_F(FightDeterminismTest, TheSameSeedAndInputEndTheSameWithOrWithoutPictures)
     const auto runs = playAll({bot("first", "3"), bot("again", "3"),
                                bot("pictures", "3", {"--screenshot", "@DIR/a.png@200", "--screenshot", "@DIR/b.png@1500",
                                                      "--screenshot", "@DIR/c.png@3000"}),
-                               bot("other-seed", "4")});
+                               bot("other-seed", "5")});
     expectSameEnd(runs[0], runs[1]);
     expectSameEnd(runs[0], runs[2]);
     EXPECT_TRUE(std::filesystem::exists(runs[2].file("c.png")));

@@ -106,6 +106,33 @@ TEST(InputScriptPlayback, EachEventIsHandedOutOnceAtItsFrameOrLater)
     EXPECT_TRUE(script.takeDue(200).empty());
 }
 
+TEST(InputScriptPlayback, AStreamedFileIsCheckedWholeThenReadAsItsFramesCome)
+{
+    const std::string path = ::testing::TempDir() + "input-stream-test.txt";
+    {
+        std::ofstream file(path);
+        file << "# seed 9\n";
+        for (int click = 0; click < 1000; ++click) file << click * 10 + 1 << " down 400 60\n" << click * 10 + 2 << " up 400 60\n";
+    }
+    std::string error;
+    auto script = InputScript::stream(path, error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->seed(), 9u);
+    EXPECT_TRUE(script->events().empty()) << "nothing is held before it is due";
+    std::size_t handedOut = 0;
+    for (unsigned long frame = 1; frame <= 10000; ++frame) {
+        const auto due = script->takeDue(frame);
+        handedOut += due.size();
+        for (const InputEvent& event : due) EXPECT_EQ(event.frame, frame);
+        EXPECT_LE(script->events().size(), 1u) << "at most the next event waits";
+    }
+    EXPECT_EQ(handedOut, 2000u);
+
+    std::ofstream(path, std::ios::app) << "5 key back\n";
+    EXPECT_FALSE(InputScript::stream(path, error)) << "a late fault stops the run before it starts";
+    EXPECT_NE(error.find(":2002: frame 5 comes before frame 9992"), std::string::npos) << error;
+}
+
 TEST(InputScriptFormat, ARecordingStartsWithTheSeedAndDateOfItsRun)
 {
     std::string error;

@@ -27,7 +27,8 @@ std::string BattleFixture::withBattleTables()
     const fs::path source = fs::path(OUTPOST_FIXTURES) / "battlemap";
     std::error_code error;
     fs::create_directories(maps, error);
-    fs::copy_file(source / "two_roads.tmx", maps / "901.tmx", fs::copy_options::overwrite_existing, error);
+    fs::copy_file(source / "two_roads_bare.tmx", maps / "901.tmx", fs::copy_options::overwrite_existing, error);
+    fs::copy_file(source / "field.tmx", maps / "902.tmx", fs::copy_options::overwrite_existing, error);
     fs::copy_file(source / "tile.png", maps / "tile.png", fs::copy_options::overwrite_existing, error);
     EXPECT_FALSE(error) << error.message();
     return root;

@@ -10,14 +10,19 @@ class VqPlayerInfo;
 
 // A fixture that fights a real battle scene. With the default resources it plays the built
 // campaign; `withBattleTables()` gives the small battle tables of tests/fixtures/battle (gates
-// 19201-19206 in chapter 19101) over the campaign's art, layouts and maps, plus map 901, the two-road
-// map of tests/fixtures/battlemap:
+// 19201-19206, 19211, 19212 and 19221 in chapter 19101) over the campaign's art, layouts and maps,
+// plus two maps of tests/fixtures/battlemap: 901, the two roads with no prop or ally, and 902, the
+// same roads with three props and the ally's place (field.tmx):
 //   19201  map 1, one wave of two walkers along the roads
 //   19202  map 901, one wave along the roads: slots 12001, 12001, 12002, interval 1.5 s
 //   19203  map 901, one wave of one walker per road (wave time 5 s)
 //   19204  map 901, one wave from the spawn areas: 12001 and 12002
-//   19205  map 901, one boss wave (spawn mode 2)
+//   19205  map 901, one boss wave (spawn mode 2): the fly boss 12017
 //   19206  map 901, the wave of 19203, then a wave id missing from the table
+//   19211  map 901, one boss wave of two bosses: the fly boss 12017 and the tank 12019
+//   19212  map 901, the wave of 19203, then the tank 12019 (its boss wave 5 s later)
+//   19221  map 902, six waves of 19203, 5 s apart: the props drop at the third (10 s), the ally at
+//          the fourth (15 s)
 //
 //   class BattleMonsterTest : public BattleFixture {
 //   protected:

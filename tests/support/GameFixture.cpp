@@ -12,10 +12,13 @@
 #include "profile/VqSaveFile.h"
 #include "app/VqSoundManager.h"
 #include "ui/VqAnimateFactory.h"
+#include "ui/VqShortTip.h"
 #include "content/ContentSteps.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 
 namespace {
@@ -104,6 +107,13 @@ engine::MenuItem* GameFixture::findButton(engine::Node* root, const std::string&
         auto* item = dynamic_cast<engine::MenuItem*>(node);
         return item && item->getSelectorName() == handler;
     }));
+}
+
+std::string GameFixture::shortTip()
+{
+    engine::Scene* scene = engine::Director::shared()->getRunningScene();
+    auto* tip = scene ? dynamic_cast<engine::Sprite*>(scene->getChildByTag(kVqShortTipTag)) : nullptr;
+    return tip && tip->getTexture() ? tip->getTexture()->getName() : "";
 }
 
 engine::RecordingBackend& GameFixture::recordedAudio()

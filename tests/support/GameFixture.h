@@ -59,6 +59,9 @@ protected:
     // The first button whose layout handler is `handler` ("onPrizeEvent").
     static engine::MenuItem* findButton(engine::Node* root, const std::string& handler);
 
+    // The picture of the short tip over the running scene ("res/ui/tip/..."), "" when none shows.
+    static std::string shortTip();
+
     // The recording audio backend that every fixture starts with.
     static engine::RecordingBackend& recordedAudio();
     // The sound files it was asked to play, in order, by name without folder ("80003.wav").

@@ -1,5 +1,6 @@
 #pragma once
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,11 +48,13 @@ inline std::vector<std::string> lines(const std::string& text)
     return result;
 }
 
-// A fresh directory per test for the files a run writes (and its save directory).
+// A fresh directory per test for the files a run writes (and its save directory); the process id
+// keeps two test runs on one machine (two build trees) out of each other's files.
 inline std::filesystem::path scratchDirectory()
 {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const auto dir = std::filesystem::path(::testing::TempDir()) / (std::string("outpost-") + test->test_suite_name() + "-" + test->name());
+    const auto dir = std::filesystem::path(::testing::TempDir()) /
+                     (std::string("outpost-") + test->test_suite_name() + "-" + test->name() + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "save");
     return dir;

@@ -54,7 +54,7 @@ void fillPlannedIds(ArtCatalog& catalog)
         catalog.monsters.push_back({id, 64 + (id % 5) * 8});
     for (int id = 12017; id <= 12020; ++id)
         catalog.bosses.push_back(id + 100);
-    for (int id = 10001; id <= 10016; ++id)
+    for (int id = 10002; id <= 10016; ++id)   // 10001 is retired
         catalog.weapons.push_back({id, id, (id - 10001) / 4, id + 100});
     for (int id = 10101; id <= 10120; ++id)
         catalog.bullets.push_back(id);

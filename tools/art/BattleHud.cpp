@@ -128,6 +128,23 @@ Canvas timeMarker()   // a monster's head riding the time line
     return c;
 }
 
+// The weapon's speech line: a slate bubble with a gold rim, its tail pointing down at the soldier.
+// The game stretches it sideways to the line.
+Canvas speechBubble()
+{
+    Canvas c(320, 76);
+    const std::vector<std::pair<double, double>> tail = {{144, 50}, {176, 50}, {160, 74}};
+    c.polygon(tail);
+    c.fillOutlined(palette::panel);
+    c.roundedRect(2, 2, 316, 54, 18);
+    c.fillOutlined(palette::panel);
+    c.roundedRect(5, 5, 310, 48, 15);
+    c.stroke(palette::panelRim, 1.5);
+    c.polygon({{148, 48}, {172, 48}, {160, 70}});   // the tail joins the body without a seam
+    c.fill(palette::panel);
+    return c;
+}
+
 Canvas rageButton()
 {
     Canvas c(64, 64);
@@ -153,7 +170,8 @@ bool drawBattleHud(ArtJob& job)
     ok = job.png(timeMarker(), paths::kTimeLineMarker) && ok;
     ok = job.png(hudPlate(96, 48), paths::kWeaponHolder) && ok;
     ok = job.png(rageButton(), paths::kRageButton) && ok;
-    for (const char* path : {paths::kSkillStrikeButton, paths::kSkillBombButton, paths::kTimeLineMarker})
+    ok = job.png(speechBubble(), paths::kSpeechBubble) && ok;
+    for (const char* path : {paths::kSkillStrikeButton, paths::kSkillBombButton, paths::kTimeLineMarker, paths::kSpeechBubble})
         job.sample("battle", path);
     return ok;
 }

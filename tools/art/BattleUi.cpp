@@ -231,7 +231,7 @@ bool drawBattleUi(ArtJob& job)
         ok = job.png(badge(g.letter, g.colour), g.path) && ok;
     ok = job.png(banner("物资空投", 360, 80, palette::player), paths::kSupplyBanner) && ok;
     ok = job.png(banner("天降奇兵", 360, 80, palette::monsterPurple), paths::kAlliesBanner) && ok;
-    ok = job.png(banner("火力全开", 800, 140, palette::fireRed), paths::kRageBanner) && ok;
+    ok = job.png(banner("狂暴轰炸", 800, 140, palette::fireRed), paths::kRageBanner) && ok;
     const char* stamps[] = {"火", "力", "全", "开"};
     for (int i = 0; i < 4; ++i) {
         ok = job.png(stamp(stamps[i]), paths::kRageStamps[i]) && ok;

@@ -376,13 +376,14 @@ bool drawEffects(ArtJob& job)
     ok = job.png(wordPlate("闪避", palette::player, 28), paths::kDodgeTip) && ok;
     ok = job.png(wordPlate("免伤", palette::monsterPurple, 28), paths::kNoDamageTip) && ok;
     ok = job.png(wordPlate("爆头", palette::fireRed, 26), paths::kHeadshotTip) && ok;
+    ok = job.png(wordPlate("护盾", palette::player, 28), paths::kShieldTip) && ok;
     ok = job.png(muzzleFlashUp(), paths::kMuzzleFlash) && ok;
     ok = job.png(shadow(), paths::kShadow) && ok;
     SpriteSheet blood;
     for (int i = 0; i < paths::kBloodStains; ++i)
         blood.add(paths::bloodFrame(i), bloodStain(i));
     ok = job.sheet(blood, paths::kBloodSheet) && ok;
-    for (const std::string& path : {std::string(paths::kDodgeTip), std::string(paths::kHeadshotTip), std::string(paths::kMuzzleFlash),
+    for (const std::string& path : {std::string(paths::kDodgeTip), std::string(paths::kHeadshotTip), std::string(paths::kShieldTip), std::string(paths::kMuzzleFlash),
                                     paths::sheetTexture(paths::kBloodSheet)})
         job.sample("effects", path);
     return ok;

@@ -2,6 +2,7 @@
 // pressed, disabled), panels, the weapon list's quality frames, the chapter frame and lock, the
 // shop's goods, stamps and marks, and the help, about and tip pages.
 #include <array>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -246,10 +247,12 @@ Canvas shopGoods(int index)
     } else {   // diamonds
         for (int i = 0; i <= bigger; ++i) diamond(p, 56 + i * 26 - bigger * 13, 54 - i * 6, 24);
     }
+    // Each later round of the three goods holds twice as much, at twice the price.
     const char* names[] = {"金币", "核弹", "钻石"};
     const int amounts[] = {5000, 3, 50};
-    c.text(names[kind], 170, 36, 24, palette::gold, 2);
-    c.text("x" + std::to_string(amounts[kind] * (1 + bigger)), 170, 70, 22, palette::text, 2);
+    c.text(names[kind], 170, 26, 22, palette::gold, 2);
+    c.text("x" + std::to_string(amounts[kind] * (1 + bigger)), 170, 52, 20, palette::text, 2);
+    c.text("价格 ¥" + std::to_string(2 * (1 + bigger)), 170, 78, 18, palette::playerLight, 2);
     return c;
 }
 
@@ -548,6 +551,26 @@ Canvas killMark()
     return c;
 }
 
+// A short tip: one line on a small panel, shown over a screen for a moment.
+Canvas tipBanner(const std::string& line)
+{
+    const int width = std::max(260, Canvas::measureText(line, 22).first + 64);
+    Canvas c(width, 64);
+    panel(c, 2, 2, width - 4, 60, 14);
+    c.text(line, width / 2.0, 32, 22, palette::text, 2);
+    return c;
+}
+
+Canvas diamondMark()
+{
+    Canvas c(28, 28);
+    c.polygon({{14, 3}, {25, 11}, {14, 25}, {3, 11}});
+    c.fillOutlined(palette::playerLight, 2);
+    c.polygon({{14, 3}, {18, 11}, {14, 25}});
+    c.fill(palette::player);
+    return c;
+}
+
 } // namespace
 
 bool drawScreens(ArtJob& job)
@@ -593,8 +616,12 @@ bool drawScreens(ArtJob& job)
                  paths::helpPage(3)) && ok;
     ok = job.png(aboutPage(), paths::kAboutPage) && ok;
     ok = job.png(lockedChapterTip(), paths::kLockedChapterTip) && ok;
+    ok = job.png(tipBanner("金币不足"), paths::kNoGoldTip) && ok;
+    ok = job.png(tipBanner("桌面版没有更多游戏，敬请期待"), paths::kNoMoreGamesTip) && ok;
+    ok = job.png(tipBanner("本版本暂不提供购买"), paths::kNotForSaleTip) && ok;
+    ok = job.png(diamondMark(), "res/ui/home/diamond.png") && ok;
     for (const std::string& path : {std::string(paths::kQualityFrames[3]), std::string(paths::kChapterLock), paths::helpPage(1),
-                                    std::string(paths::kAboutPage), std::string(paths::kSignedStamp)})
+                                    std::string(paths::kAboutPage), std::string(paths::kSignedStamp), std::string(paths::kNoGoldTip)})
         job.sample("screens", path);
     if (!shop.empty())
         job.sample("screens", paths::shopPicture(shop.front()));

@@ -19,6 +19,7 @@
 #include "gallery/GalleryPlan.h"
 #include "profile/VqPlayerInfo.h"
 #include "profile/VqSaveFile.h"
+#include "profile/VqSaveStorage.h"
 
 extern char** environ;
 
@@ -143,7 +144,7 @@ std::vector<std::string> playRun(const gallery::Run& run, const Options& options
     fs::remove_all(dir, error);
     fs::create_directories(dir / "save", error);
     if (run.profile == gallery::Profile::Veteran &&
-        !VqSaveFile::writeFileAtomically((dir / "save" / VqSaveFile::kProfileName).string(), veteran))
+        !VqSaveStorage::replaceAtomically((dir / "save" / VqSaveFile::kProfileName).string(), veteran))
         return {run.name + ": cannot write its profile under " + dir.string()};
 
     std::vector<std::string> args = {"--headless", "--frames", std::to_string(run.frames), "--mute", "--seed", kSeed, "--date", kDate,

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -8,6 +11,7 @@
 #include "ToolCommands.h"
 #include "profile/VqPlayerInfo.h"
 #include "profile/VqSaveFile.h"
+#include "profile/VqSaveStorage.h"
 #include "engine/base/Ptr.h"
 #include "engine/base/Ref.h"
 
@@ -58,7 +62,7 @@ nlohmann::ordered_json profileJson(const PLAYER_LOCAL_INFO& info)
     json["mIsSigned"] = info.mIsSigned;
     json["mStep"] = info.mStep;
     json["mSkillStep"] = info.mSkillStep;
-    json["mReserved280"] = info.mReserved280;
+    json["mLastSignDate"] = info.mLastSignDate;
     return json;
 }
 
@@ -78,10 +82,12 @@ int runSaveDump(const ToolArgs& args)
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
     // The game reads a save into a new player's profile, so fields a damaged file lacks keep those values.
     engine::Ptr<VqPlayerInfo> player = VqPlayerInfo::create();
-    const bool whole = VqSaveFile::decode(bytes, *player->getLocalInfo());
+    std::vector<std::string> notes;
+    const bool whole = VqSaveFile::decode(bytes, *player->getLocalInfo(), &notes);
     std::printf("%s\n", profileJson(*player->getLocalInfo()).dump().c_str());
+    for (const std::string& note : notes) std::fprintf(stderr, "outpost-tool: save dump: %s: %s\n", args[0].c_str(), note.c_str());
     if (!whole) {
-        std::fprintf(stderr, "outpost-tool: save dump: %s ends early (%zu bytes); the fields after that are a new player's\n",
+        std::fprintf(stderr, "outpost-tool: save dump: %s is damaged (%zu bytes); fields it could not hold are a new player's\n",
                      args[0].c_str(), bytes.size());
         return 1;
     }
@@ -95,8 +101,107 @@ int runSaveNew(const ToolArgs& args)
         return 2;
     }
     engine::Ptr<VqPlayerInfo> player = VqPlayerInfo::create();
-    if (!VqSaveFile::writeFileAtomically(args[0], VqSaveFile::encode(*player->getLocalInfo()))) {
+    if (!VqSaveStorage::replaceAtomically(args[0], VqSaveFile::encode(*player->getLocalInfo()))) {
         std::fprintf(stderr, "outpost-tool: save new: cannot write %s\n", args[0].c_str());
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+bool parseInts(const std::string& text, std::vector<long long>& out)
+{
+    out.clear();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string word = text.substr(start, comma - start);
+        char* end = nullptr;
+        const long long value = std::strtoll(word.c_str(), &end, 10);
+        if (word.empty() || *end != '\0') return false;
+        out.push_back(value);
+        start = comma + 1;
+    }
+    return true;
+}
+
+// One FIELD=VALUE applied to the profile; an empty result, or the reason it is refused.
+std::string applyField(PLAYER_LOCAL_INFO& info, const std::string& field, const std::vector<long long>& values)
+{
+    auto inRange = [&](long long low, long long high) {
+        return std::all_of(values.begin(), values.end(), [&](long long v) { return v >= low && v <= high; });
+    };
+    auto weapons = [&](std::vector<uint32_t>& list, std::size_t most) -> std::string {
+        if (values.size() > most || !inRange(10001, 10016)) return "weapon ids 10001 to 10016, at most " + std::to_string(most);
+        list.assign(values.begin(), values.end());
+        return "";
+    };
+    auto single = [&](int32_t& target, long long low, long long high) -> std::string {
+        if (values.size() != 1 || !inRange(low, high)) return "one number from " + std::to_string(low) + " to " + std::to_string(high);
+        target = int32_t(values[0]);
+        return "";
+    };
+    if (field == "mGold") return single(info.mGold, 0, INT32_MAX);
+    if (field == "mDiamond") return single(info.mDiamond, 0, INT32_MAX);
+    if (field == "mNBombNum") return single(info.mNBombNum, 0, 99);
+    if (field == "mStep") return single(info.mStep, 0, 100);
+    if (field == "mCurWeaponIdx") return single(info.mCurWeaponIdx, 0, int(VqPlayerInfo::kMaxEquipped) - 1);
+    if (field == "mNextGateId") {
+        int32_t gate = 0;
+        const std::string refused = single(gate, 19201, VqPlayerInfo::kLastGateId);
+        if (refused.empty()) info.mNextGateId = uint32_t(gate);
+        return refused;
+    }
+    if (field == "mUpLevels") {
+        if (values.size() != 9 || !inRange(1, 10)) return "nine levels, each 1 to 10";
+        std::copy(values.begin(), values.end(), std::begin(info.mUpLevels));
+        return "";
+    }
+    if (field == "mBuyWeapons") return weapons(info.mBuyWeapons, 16);
+    if (field == "mEquipWeapons") return weapons(info.mEquipWeapons, VqPlayerInfo::kMaxEquipped);
+    return "unknown field";
+}
+
+} // namespace
+
+int runSaveSet(const ToolArgs& args)
+{
+    if (args.size() < 2) {
+        std::fprintf(stderr, "outpost-tool: usage: outpost-tool save set FILE FIELD=VALUE...\n");
+        return 2;
+    }
+    std::ifstream file(args[0], std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "outpost-tool: save set: cannot read %s\n", args[0].c_str());
+        return 1;
+    }
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    engine::Ptr<VqPlayerInfo> player = VqPlayerInfo::create();
+    if (!VqSaveFile::decode(bytes, *player->getLocalInfo())) {
+        std::fprintf(stderr, "outpost-tool: save set: %s is not a whole save\n", args[0].c_str());
+        return 1;
+    }
+    PLAYER_LOCAL_INFO& info = *player->getLocalInfo();
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::size_t equals = args[i].find('=');
+        const std::string field = args[i].substr(0, equals);
+        std::vector<long long> values;
+        std::string refused = equals == std::string::npos || !parseInts(args[i].substr(equals + 1), values)
+                                  ? "FIELD=NUMBER[,NUMBER...] expected"
+                                  : applyField(info, field, values);
+        if (!refused.empty()) {
+            std::fprintf(stderr, "outpost-tool: save set: %s: %s\n", args[i].c_str(), refused.c_str());
+            return 2;
+        }
+    }
+    if (info.mCurWeaponIdx >= int32_t(info.mEquipWeapons.size()) && !info.mEquipWeapons.empty()) {
+        std::fprintf(stderr, "outpost-tool: save set: mCurWeaponIdx %d is past the %zu equipped weapons\n", info.mCurWeaponIdx,
+                     info.mEquipWeapons.size());
+        return 2;
+    }
+    if (!VqSaveStorage::replaceAtomically(args[0], VqSaveFile::encode(info))) {
+        std::fprintf(stderr, "outpost-tool: save set: cannot write %s\n", args[0].c_str());
         return 1;
     }
     return 0;

@@ -17,16 +17,9 @@ bool buildTable(const VqTableInfo& table, const ContentPaths& paths)
     }
     std::stringstream text;
     text << input.rdbuf();
-    nlohmann::json records;
-    try {
-        records = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& error) {
-        std::fprintf(stderr, "outpost-tool: %s: %s\n", source.c_str(), error.what());
-        return false;
-    }
     std::vector<uint8_t> bytes;
     std::vector<std::string> errors;
-    if (!compileTable(table, records, bytes, errors)) {
+    if (!compileTableText(table, text.str(), bytes, errors)) {
         for (const std::string& error : errors) std::fprintf(stderr, "outpost-tool: %s: %s\n", source.c_str(), error.c_str());
         return false;
     }

@@ -1,10 +1,13 @@
 #include "tables/TableCompiler.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "data/VqTextHelper.h"
@@ -28,6 +31,26 @@ private:
     int m_count = 0;
 };
 
+// A value as a fault line shows it: scalars as written (long texts cut), containers by their size,
+// so that no value, however large or deep, makes the line long or the printing recurse.
+std::string brief(const json& value)
+{
+    if (value.is_array()) return "an array of " + std::to_string(value.size()) + " values";
+    if (value.is_object()) return "an object of " + std::to_string(value.size()) + " keys";
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (text.size() > 60) text = text.substr(0, 57) + "...";
+    return text;
+}
+
+// A key as a fault line names it: as written when it is a plain name, else quoted and escaped.
+std::string keyName(const std::string& key)
+{
+    const bool plain = !key.empty() && key.size() <= 60 && std::all_of(key.begin(), key.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_';
+    });
+    return plain ? key : brief(json(key));
+}
+
 std::string recordName(const json& object, std::size_t index)
 {
     auto id = object.find("mId");
@@ -41,7 +64,7 @@ bool writeNumber(const VqFieldInfo& field, const json& value, uint8_t* at, Recor
     case VqFieldKind::Int32:
     case VqFieldKind::UInt32: {
         if (!value.is_number_integer()) {
-            errors.add(field, "expected a whole number, got " + value.dump());
+            errors.add(field, "expected a whole number, got " + brief(value));
             return false;
         }
         const bool isSigned = field.kind == VqFieldKind::Int32;
@@ -49,7 +72,7 @@ bool writeNumber(const VqFieldInfo& field, const json& value, uint8_t* at, Recor
         const int64_t high = isSigned ? std::numeric_limits<int32_t>::max() : std::numeric_limits<uint32_t>::max();
         if (value.is_number_unsigned() ? value.get<uint64_t>() > static_cast<uint64_t>(high)
                                        : (value.get<int64_t>() < low || value.get<int64_t>() > high)) {
-            errors.add(field, value.dump() + " does not fit in " + (isSigned ? "int32" : "uint32"));
+            errors.add(field, brief(value) + " does not fit in " + (isSigned ? "int32" : "uint32"));
             return false;
         }
         if (isSigned) {
@@ -63,12 +86,12 @@ bool writeNumber(const VqFieldInfo& field, const json& value, uint8_t* at, Recor
     }
     case VqFieldKind::Float: {
         if (!value.is_number()) {
-            errors.add(field, "expected a number, got " + value.dump());
+            errors.add(field, "expected a number, got " + brief(value));
             return false;
         }
         const double number = value.get<double>();
         if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
-            errors.add(field, value.dump() + " does not fit in a float");
+            errors.add(field, brief(value) + " does not fit in a float");
             return false;
         }
         float single = static_cast<float>(number);
@@ -83,16 +106,16 @@ bool writeNumber(const VqFieldInfo& field, const json& value, uint8_t* at, Recor
 void writeText(const VqFieldInfo& field, const json& value, uint8_t* at, RecordErrors& errors)
 {
     if (!value.is_string()) {
-        errors.add(field, "expected a text, got " + value.dump());
+        errors.add(field, "expected a text, got " + brief(value));
         return;
     }
     std::optional<std::string> gb2312 = VqTextHelper::utf8ToGb2312(value.get<std::string>());
     if (!gb2312) {
-        errors.add(field, "\"" + value.get<std::string>() + "\" holds a character that GB2312 cannot encode");
+        errors.add(field, brief(value) + " holds a character that GB2312 cannot encode");
         return;
     }
     if (gb2312->size() + 1 > field.width) {
-        errors.add(field, "\"" + value.get<std::string>() + "\" takes " + std::to_string(gb2312->size()) +
+        errors.add(field, brief(value) + " takes " + std::to_string(gb2312->size()) +
                               " bytes in GB2312; the field holds " + std::to_string(field.width - 1) +
                               " and the terminating zero");
         return;
@@ -111,7 +134,7 @@ void writeReserved(const VqFieldInfo& field, const json& value, uint8_t* at, Rec
 {
     const std::string expected = std::to_string(field.width * 2) + " lower-case hex digits";
     if (!value.is_string()) {
-        errors.add(field, "expected " + expected + ", got " + value.dump());
+        errors.add(field, "expected " + expected + ", got " + brief(value));
         return;
     }
     const std::string& hex = value.get_ref<const std::string&>();
@@ -121,7 +144,7 @@ void writeReserved(const VqFieldInfo& field, const json& value, uint8_t* at, Rec
         ok = high >= 0 && low >= 0;
         if (ok) at[i] = static_cast<uint8_t>(high * 16 + low);
     }
-    if (!ok) errors.add(field, "expected " + expected + ", got " + value.dump());
+    if (!ok) errors.add(field, "expected " + expected + ", got " + brief(value));
 }
 
 void writeField(const VqFieldInfo& field, const json& value, uint8_t* record, RecordErrors& errors)
@@ -134,7 +157,7 @@ void writeField(const VqFieldInfo& field, const json& value, uint8_t* record, Re
         return;
     }
     if (!value.is_array()) {
-        errors.add(field, "expected an array of up to " + std::to_string(field.count) + " numbers, got " + value.dump());
+        errors.add(field, "expected an array of up to " + std::to_string(field.count) + " numbers, got " + brief(value));
         return;
     }
     if (value.size() > field.count) {
@@ -150,7 +173,7 @@ bool compileRecord(const VqTableInfo& table, const json& object, std::size_t ind
 {
     RecordErrors errors(table, object.is_object() ? recordName(object, index) : "#" + std::to_string(index + 1), out);
     if (!object.is_object()) {
-        errors.add("expected an object, got " + object.dump());
+        errors.add("expected an object, got " + brief(object));
         return false;
     }
     std::set<std::string> known;
@@ -161,7 +184,7 @@ bool compileRecord(const VqTableInfo& table, const json& object, std::size_t ind
         else if (field.kind != VqFieldKind::Reserved) errors.add(field, "missing");
     }
     for (auto item = object.begin(); item != object.end(); ++item)
-        if (!known.count(item.key())) errors.add(item.key() + ": not a field of " + table.recordName);
+        if (!known.count(item.key())) errors.add(keyName(item.key()) + ": not a field of " + table.recordName);
     return !errors.any();
 }
 
@@ -214,6 +237,40 @@ bool compileTable(const VqTableInfo& table, const json& source, std::vector<uint
         else ok = false;
     }
     return ok;
+}
+
+bool compileTableText(const VqTableInfo& table, const std::string& text, std::vector<uint8_t>& bytes,
+                      std::vector<std::string>& errors)
+{
+    // A table is an array of flat records: nothing in it is nested deeper than an array field.
+    constexpr int kMaxDepth = 8;
+    struct Deep {};
+    std::size_t finished = 0;   // records read so far: the one a fault breaks in is the next
+    std::optional<int64_t> id;  // the mId of the record being read, once read
+    bool idNext = false;
+    auto watch = [&](int depth, json::parse_event_t event, json& parsed) {
+        if (depth > kMaxDepth) throw Deep{};
+        using Event = json::parse_event_t;
+        if (depth == 1 && (event == Event::object_start || event == Event::array_start)) id.reset();
+        if (depth == 1 && (event == Event::object_end || event == Event::array_end || event == Event::value)) ++finished, id.reset();
+        if (depth == 2 && event == Event::value && idNext && parsed.is_number_integer()) id = parsed.get<int64_t>();
+        idNext = depth == 2 && event == Event::key && parsed == "mId";
+        return true;
+    };
+    auto fault = [&](const std::string& message) {
+        const std::string record = id ? std::to_string(*id) : "#" + std::to_string(finished + 1);
+        errors.push_back(std::string(table.stem) + ": record " + record + ": " + message);
+        return false;
+    };
+    json source;
+    try {
+        source = json::parse(text, watch);
+    } catch (const Deep&) {
+        return fault("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    } catch (const json::exception& error) {
+        return fault(error.what());
+    }
+    return compileTable(table, source, bytes, errors);
 }
 
 nlohmann::ordered_json recordToJson(const VqTableInfo& table, const uint8_t* record)

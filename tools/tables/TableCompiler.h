@@ -16,6 +16,11 @@
 bool compileTable(const VqTableInfo& table, const nlohmann::json& source, std::vector<uint8_t>& bytes,
                   std::vector<std::string>& errors);
 
+// The same from the source's text: a text that is not JSON (malformed, a number beyond any type,
+// nesting deeper than a table needs) is one line naming the record it broke in. Never throws.
+bool compileTableText(const VqTableInfo& table, const std::string& text, std::vector<uint8_t>& bytes,
+                      std::vector<std::string>& errors);
+
 // One stored record as an object with the keys in field order: numbers, arrays for array fields,
 // texts as UTF-8, reserved bytes as lower-case hex.
 nlohmann::ordered_json recordToJson(const VqTableInfo& table, const uint8_t* record);

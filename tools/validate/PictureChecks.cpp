@@ -154,6 +154,13 @@ void checkPictures(ValidationReport& report)
         const std::string who = "effect " + std::to_string(effect->mId);
         const std::string sheet = paths::effectSheet(effect->mResId);
         if (effect->mFrameNum == 0 || !check.sheet(sheet, who)) continue;
+        // A count beyond the sheet is one fault, not one per frame it cannot hold.
+        const std::size_t held = engine::SpriteFrameCache::shared().spriteFrameNamesOfSheet(sheet).size();
+        if (effect->mFrameNum > held) {
+            report.fault(sheet + ": " + who + " claims " + std::to_string(effect->mFrameNum) + " frames, the sheet holds " +
+                         std::to_string(held));
+            continue;
+        }
         for (uint32_t f = 0; f < effect->mFrameNum; ++f) check.frame(sheet, paths::effectFrame(effect->mResId, int(f)), who);
     }
 }

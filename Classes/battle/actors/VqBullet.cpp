@@ -7,6 +7,7 @@
 #include "battle/VqGameScene.h"
 #include "battle/VqMap.h"
 #include "battle/actors/VqPlayer.h"
+#include "battle/actors/VqProp.h"
 #include "battle/actors/VqSkill.h"
 #include "battle/actors/VqWeapon.h"
 #include "battle/fx/VqHuoXingFx.h"
@@ -84,6 +85,11 @@ bool VqBullet::init(VqGameScene* scene, int bulletId)
     return true;
 }
 
+void VqBullet::showCritical()
+{
+    m_bulletRes->setColor({255, 90, 60});
+}
+
 bool VqBullet::isBeam() const
 {
     return m_localInfo && m_localInfo->getLocalInfo() && m_localInfo->getLocalInfo()->mId == kBeamBullet;
@@ -121,6 +127,20 @@ void VqBullet::update(float dt)
         destroy();
         return;
     }
+    if (hitProps()) destroy();
+}
+
+bool VqBullet::hitProps()
+{
+    if (!m_gameScene) return false;
+    bool hit = false;
+    VqActorList<VqProp>& props = m_gameScene->getPropArray();
+    for (const engine::Ptr<VqProp>& prop : props.snapshot()) {
+        if (!props.contains(prop) || !prop->collide(getPosition())) continue;   // only a standing prop is hit
+        prop->beAttacked(m_attackValue);
+        hit = true;
+    }
+    return hit;
 }
 
 void VqBullet::updateSanDan(float dt)
@@ -134,6 +154,7 @@ void VqBullet::updateSanDan(float dt)
     }
     const double step = double(m_localInfo->getLocalInfo()->mSpeed) * dt;
     setPosition(float(getPositionX() + step * m_cos), float(getPositionY() + step * m_sin));
+    hitProps();   // a pellet wears props down and flies on
     const double dx = double(getPositionX()) - flashPoint.x, dy = double(getPositionY()) - flashPoint.y;
     if (std::sqrt(dx * dx + dy * dy) <= kPelletReach) return;
     m_bulletRes->setVisible(true);

@@ -35,6 +35,7 @@ public:
 
     int getAttackValue() const { return m_attackValue; }
     void setAttackValue(int value) { m_attackValue = value; }
+    void showCritical();                           // a critical shot flies red-hot
     int getOwner() const { return m_owner; }
     void setOwner(int owner) { m_owner = owner; }
     double getSin() const { return m_sin; }
@@ -48,6 +49,7 @@ public:
 private:
     VqBullet() = default;
     void showSpark();                              // the impact spark, just above the bullet
+    bool hitProps();                               // every standing prop it is in takes its attack; whether any did
 
     double m_sin = 1;
     double m_cos = 0;

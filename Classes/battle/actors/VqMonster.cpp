@@ -15,6 +15,7 @@
 #include "battle/fx/VqGoldFigure.h"
 #include "battle/fx/VqMsgTip.h"
 #include "battle/rules/VqReach.h"
+#include "battle/rules/VqUpgradeRules.h"
 #include "data/VqDBManager.h"
 #include "data/VqEffectIds.h"
 #include "data/VqResourcePaths.h"
@@ -27,6 +28,16 @@
 #include "ui/VqCreate.h"
 
 namespace {
+
+void setTreePaused(engine::Node* node, bool paused)
+{
+    if (paused)
+        node->pauseSchedulerAndActions();
+    else
+        node->resumeSchedulerAndActions();
+    for (engine::Node* child : node->getChildren())
+        setTreePaused(child, paused);
+}
 
 constexpr engine::Vec2 kPost{400, 0};
 constexpr engine::Vec2 kGoldCounter{768, 32};
@@ -76,6 +87,11 @@ void VqMonster::setLocalInfo(VqLocalMonsterInfo* info)
     m_speed = unsigned(std::max(0, record->mSpeed));
     m_bloodNode->setPosition(0, float(record->mHeight / 2 + 20));
     m_buffNode->setPosition(0, float(record->mHeight / 2 + 10));
+    if (isBoss()) {
+        setBossInfo(*record);
+        return;
+    }
+    initBuff();   // a boss's fall drops nothing: only the others carry buffs
 
     m_bloodBar = engine::Sprite::create(VqResourcePaths::kMonsterHealthBar);
     if (m_bloodBar) {
@@ -142,6 +158,10 @@ void VqMonster::doActivity()
 {
     if (!m_isAlive)
         return;
+    if (isBoss()) {
+        doBossActivity();
+        return;
+    }
     setVisible(true);
     m_isActive = true;
     updateStateAndDirction();
@@ -197,7 +217,7 @@ void VqMonster::update(float dt)
 void VqMonster::attackPlayer(float)
 {
     VqPlayer* player = m_gameScene ? m_gameScene->getPlayer() : nullptr;
-    if (!player || !m_isAlive || player->isShield())
+    if (!player || !m_isAlive || player->isShield() || isFrozen())
         return;
     if (player->isDodge()) {
         m_gameScene->showDodgeTip();
@@ -214,6 +234,11 @@ bool VqMonster::collide(engine::Vec2 point) const
     const float half = float(m_hitSize) / 2;
     const engine::Vec2 at = getPosition();
     return point.x >= at.x - half && point.x <= at.x + half && point.y >= at.y - half && point.y <= at.y + half;
+}
+
+engine::Rect VqMonster::getHitBox() const
+{
+    return {getPositionX() - 5, getPositionY() - 10, 10, 20};
 }
 
 bool VqMonster::isInGrid(engine::Vec2 point) const
@@ -253,8 +278,8 @@ bool VqMonster::isMirrored() const
 
 void VqMonster::updateStateAndDirction()
 {
-    if (!m_localInfo)
-        return;
+    if (!m_localInfo || isFrozen())
+        return;   // a frozen body stands still until it thaws
     m_bodySprite->stopActionByTag(VqAnimateFactory::kMonsterTag);
     engine::ActionInterval* animation = VqAnimateFactory::sharedAnimateFactory()->getAnimateByIDStateDirction(
         unsigned(m_localInfo->getLocalInfo()->mResId), m_state, m_dirction);
@@ -265,7 +290,7 @@ void VqMonster::updateStateAndDirction()
 void VqMonster::collideLogic()
 {
     const engine::Vec2 at = getPosition();
-    const engine::Rect hitBox(at.x - 5, at.y - 10, 10, 20);
+    const engine::Rect hitBox = getHitBox();
     VqActorList<VqBullet>& bullets = m_gameScene->getBulletArray();
     for (const engine::Ptr<VqBullet>& bullet : bullets.snapshot()) {
         if (bullet->isGone() || !bullets.contains(bullet) || bullet->getOwner() == VqBullet::kOwnerMonster)
@@ -290,16 +315,19 @@ void VqMonster::collideLogic()
         const SKILL_LOCAL_INFO* record = skill->getLocalInfo()->getLocalInfo();
         if (record->mTarget != VqSkill::kTargetMonsters || !skill->isArmed() || !skill->collide(at))
             continue;
-        takeDamage(record->mAttack);
+        takeDamage(skill->getAttack());
         if (!m_isAlive)
             return;
     }
+    collideWithField();
+    if (!m_isAlive)
+        return;
 }
 
 void VqMonster::strikeSkillLogic(float dt)
 {
     const int skillId = m_localInfo->getLocalInfo()->mSkillId;
-    if (skillId == -1)
+    if (skillId == -1 || isFrozen())
         return;
     VqLocalSkillInfo* skillInfo = VqDBManager::sharedDBManager()->getLocalSkillInfoById(skillId);
     if (!skillInfo)
@@ -340,8 +368,9 @@ void VqMonster::bloodAnimate()
         m_bloodBar->runAction(flash);
     }
     m_bodySprite->stopActionByTag(kTintActionTag);
+    const engine::Color3B rest = restingColour();
     engine::Action* tint = engine::Sequence::create(engine::TintTo::create(0, 255, 0, 0), engine::DelayTime::create(0.1f),
-                                                    engine::TintTo::create(0, 255, 255, 255));
+                                                    engine::TintTo::create(0, rest.r, rest.g, rest.b));
     tint->setTag(kTintActionTag);
     m_bodySprite->runAction(tint);
 
@@ -370,19 +399,13 @@ void VqMonster::destroy()
     else if (record->mId <= 12010)
         sound->playEffById(VqSound::kWalkerDies);
 
+    dropCarriedBuff(at);
     engine::Node* gameNode = m_gameScene->getGameNode();
-    engine::Node* uiNode = m_gameScene->getUINode();
     if (VqEffect* death = VqEffect::createEffect(m_gameScene, at, unsigned(record->mDieEffId), true))
         gameNode->addChild(death, kEffectZOrder);
 
-    if (VqEffect* coin = VqEffect::createEffect(m_gameScene, at, VqEffectId::kCoin)) {
-        uiNode->addChild(coin, kEffectZOrder);
-        coin->moveToTarget(kGoldCounter, 1.5f);
-    }
-    sound->playEffById(VqSound::kCoin);
-    vqFlyGoldFigure(uiNode, at, record->mGold, engine::MoveBy::create(0.8f, {0, 64}));
+    payGold(*record, at);
     VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
-    profile->addGold(record->mGold);
     if (record->mMissionType == 1)
         profile->addMissionDog();
     else if (record->mMissionType == 0)
@@ -393,7 +416,9 @@ void VqMonster::destroy()
 
     VqGameManager* fight = VqGameManager::sharedGameManager();
     ++fight->m_killNum;
-    if (engine::Random::shared().next() % 3 == 0) {
+    const bool headshot = engine::Random::shared().next() % 3 == 0;
+    m_gameScene->addRageForKill(headshot);
+    if (headshot) {
         ++fight->m_headshotStreak;
         if (engine::Sprite* picture = engine::Sprite::create(VqResourcePaths::kHeadshotTip)) {
             VqMsgTip* tip = VqMsgTip::createMsgTip(m_gameScene, at, picture);
@@ -405,10 +430,30 @@ void VqMonster::destroy()
     }
 }
 
+void VqMonster::payGold(const MONSTER_LOCAL_INFO& record, engine::Vec2 at)
+{
+    engine::Node* uiNode = m_gameScene->getUINode();
+    if (VqEffect* coin = VqEffect::createEffect(m_gameScene, at, VqEffectId::kCoin)) {
+        uiNode->addChild(coin, kEffectZOrder);
+        coin->moveToTarget(kGoldCounter, 1.5f);
+    }
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kCoin);
+    // The extra-gold upgrade may pay the kill twice.
+    VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
+    const int gold = vqKillGold(record.mGold, engine::Random::shared().next(), profile->getLocalInfo()->mUpValue8);
+    VqGameManager::sharedGameManager()->m_bonusGold += gold - record.mGold;
+    vqFlyGoldFigure(uiNode, at, gold, engine::MoveBy::create(0.8f, {0, 64}));
+    profile->addGold(gold);
+}
+
 void VqMonster::stopMoveAndAttack()
 {
     m_isPaused = true;
-    m_bodySprite->pauseSchedulerAndActions();
+    // Everything of it waits: the body, the health bar and buff icons, the sparks of the last hits,
+    // a walker's start and a boss's visit, barrage and fall.
+    setTreePaused(this, true);
+    if (isBoss())
+        return;
     unscheduleUpdate();
     unschedule(&VqMonster::attackPlayer);
 }
@@ -418,7 +463,9 @@ void VqMonster::resumeMoveAndAttack()
     if (!m_isAlive)
         return;
     m_isPaused = false;
-    m_bodySprite->resumeSchedulerAndActions();
+    setTreePaused(this, false);
+    if (isBoss())
+        return;
     scheduleUpdate();
     if (isAttacking())
         schedule(&VqMonster::attackPlayer, kAttackInterval);
@@ -426,6 +473,8 @@ void VqMonster::resumeMoveAndAttack()
 
 engine::Vec2 VqMonster::getVelocity() const
 {
+    if (isBoss())
+        return m_isActive && !m_isPaused ? m_bossVelocity : engine::Vec2{};
     if (!m_isActive || !m_isAlive || m_isPaused || isAttacking() || m_pointIndex >= m_roadPoints.size())
         return {};
     return normalised(m_targetPoint - getPosition()) * float(m_speed);

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "battle/actors/VqBUffEffect.h"
+#include "battle/actors/VqBuff.h"
 #include "data/VqLocalInfo.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ptr.h"
@@ -10,15 +12,21 @@ namespace engine {
 class Sprite;
 }
 class VqGameScene;
+class VqProp;
+struct VqBossBarrage;
 
 // Body direction and state of a monster; they pick its animation sheet.
 enum MONSTER_STATE : unsigned { MONSTER_STATE_WALK = 0, MONSTER_STATE_ATTACK = 1 };
 enum MONSTER_DIRCTION : unsigned { MONSTER_DIRCTION_NONE = 0, MONSTER_DIRCTION_DOWN = 1, MONSTER_DIRCTION_RIGHT = 2, MONSTER_DIRCTION_LEFT = 3 };
 
 // One enemy: walks its route down a road to the post, strikes the player once a second in range,
-// throws its skill, takes damage from bullets and skills, dies with its rewards. Owns its body,
-// health bar and buff holder (children); points at the battle scene, whose monster list holds it
-// and from which it removes itself when it dies.
+// throws its skill, takes damage from bullets, skills, released buffs and exploding props, may
+// carry a buff that it drops when it dies, and bears the buff conditions on it (VqMonsterBuffs.cpp);
+// dies with its rewards. Owns its body, health bar and buff holder (children) and its buff effects;
+// points at the battle scene, whose monster list holds it and from which it removes itself when it
+// dies. A record of mType 1 makes it a boss instead (VqMonsterBoss.cpp): it hovers in from above
+// the field on a fixed cycle, fires barrages down at the post, and falls in a chain of explosions,
+// its wreck staying on the field.
 class VqMonster : public engine::Node {
 public:
     static VqMonster* getInstance(VqGameScene* scene);
@@ -34,6 +42,7 @@ public:
     void update(float dt) override;
     void attackPlayer(float dt);
     bool collide(engine::Vec2 point) const;        // in the square hit box of side mHitSize
+    engine::Rect getHitBox() const;                // the small box a bullet must meet
     bool isInGrid(engine::Vec2 point) const;       // the monster stands within 2.5 points of it on both axes
     bool isInAttackRange() const;
     void setDirctionByVector(engine::Vec2 unit);
@@ -41,6 +50,37 @@ public:
     void destroy();                                // death with every reward and count
     void stopMoveAndAttack();
     void resumeMoveAndAttack();
+
+    // Buffs and props (VqMonsterBuffs.cpp): the carried buff, dropped at death; the conditions
+    // buff effects put on the monster; the blasts of props.
+    void initBuff();                               // one monster in ten carries a random buff
+    void carryBuff(int buffId);                    // shown over the head, released where it dies
+    VqBuff* getCarryBuff() const { return m_carryBuff; }
+    void setInBuff(VqBuff* buff);                  // a monster buff starts, or restarts, on it
+    void setInPlayerBuff(VqBuff* buff);            // a player buff starts, or restarts, on the post
+    void setInPro(VqProp* prop);                   // an exploding prop's blast
+    void turnCold();
+    void resumeCold();
+    void turnModerate();
+    void resumeModerate();
+    void turnInBoom();
+    void removeBuff(VqBUffEffect* effect) { m_buffEffects.remove(effect); }
+    const VqBuffEffects& getBuffEffects() const { return m_buffEffects; }
+    bool isFrozen() const;
+    unsigned getSpeed() const { return m_speed; }
+
+    // The boss's life (VqMonsterBoss.cpp)
+    void updateBossState();                        // the endless living animation
+    void bossMove();                               // the endless visit cycle
+    void bossAttackPlayer();                       // one barrage (and the fly boss's missiles)
+    void updateBullet(float dt);                   // one volley of the barrage
+    void updateSkill(float dt);                    // the fly boss's two missiles
+    void updateBoss(float dt);                     // the damage tests, every frame while active
+    void bossDestroy();                            // the fall: frozen, exploding, counted
+    void bossBombEffect(float dt);                 // one explosion of the fall
+    void bossBomb();                               // the wreck; the other monsters die with it
+    bool isBoss() const;
+    engine::Rect getBossHitBox() const;
 
     VqLocalMonsterInfo* getLocalInfo() const { return m_localInfo; }
     int getHeight() const { return int(m_height); }
@@ -61,6 +101,18 @@ private:
     void takeDamage(int damage);                   // destroy at 0 or below, else the hit feedback
     void bloodAnimate();
     void startActivity(float dt);
+    void payGold(const MONSTER_LOCAL_INFO& record, engine::Vec2 at);   // coin, figure and the profile's gold
+    void collideWithField();                       // released buffs and exploding props
+    void dropCarriedBuff(engine::Vec2 at);
+    engine::Color3B restingColour() const;         // the body's colour between hit flashes
+
+    void setBossInfo(const MONSTER_LOCAL_INFO& record);
+    void doBossActivity();
+    void collideLogicBoss();
+    void bossTakeDamage(int damage);
+    void bossBeAttackedAnimate();
+    void fireVolley(const VqBossBarrage& barrage);
+    void removeMuzzleFlashes();
 
     VqGameScene* m_gameScene = nullptr;
     engine::Ptr<engine::Sprite> m_bodySprite;
@@ -85,4 +137,13 @@ private:
     engine::Ptr<VqLocalMonsterInfo> m_localInfo;
     bool m_isAlive = true;
     float m_skillTimer = 0;
+    engine::Ptr<VqBuff> m_carryBuff;
+    VqBuffEffects m_buffEffects;
+
+    // Bosses only
+    engine::Ptr<engine::Sprite> m_bossBloodBg;
+    std::vector<engine::Ptr<engine::Sprite>> m_muzzleFlashes;
+    unsigned m_volleyCount = 0;                    // of the running barrage; each boss keeps its own
+    engine::Vec2 m_lastPosition;                   // where the last frame left it, for its velocity
+    engine::Vec2 m_bossVelocity;
 };

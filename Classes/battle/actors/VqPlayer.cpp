@@ -24,10 +24,6 @@
 
 namespace {
 
-constexpr int kStrikeSkillId = 13001;
-constexpr int kLineSkillId = 13002;
-constexpr int kBombSkillId = 13003;
-constexpr int kBombCooldownWithBombs = 2;
 constexpr float kSpeedUpFactor = 1.5f;
 constexpr float kTriggerEpsilon = 0.000001f;
 constexpr float kHurtPeriod = 2.0f;
@@ -36,12 +32,6 @@ constexpr float kWarningPeriod = 10.0f;
 constexpr float kWarningPriority = 1.8f;
 constexpr float kBloodStainLifetime = 8.0f;
 constexpr float kBloodEdgeLifetime = 3.0f;
-
-int skillCooldown(int skillId)
-{
-    VqLocalSkillInfo* info = VqDBManager::sharedDBManager()->getLocalSkillInfoById(skillId);
-    return info ? std::max(0, info->getLocalInfo()->mCd) : 0;
-}
 
 } // namespace
 
@@ -78,6 +68,7 @@ void VqPlayer::doactivity()
     m_triggerTimer = -1;
     m_hurtTimer = 0;
     m_warningTimer = 0;
+    m_cooldownPhase = 0;
     schedule(&VqPlayer::updateSkillHurtPlayer);
     schedule(&VqPlayer::updateSkillCD, 1.0f);
     for (int button = 0; button < 3; ++button)
@@ -110,39 +101,6 @@ void VqPlayer::setSinCos(float sin, float cos)
     m_cos = cos;
 }
 
-bool VqPlayer::analysisSkillCondition(int button) const
-{
-    return button >= 0 && button < 3 && m_skillCD[button] < 1;
-}
-
-void VqPlayer::resetSkillCD(int button)
-{
-    switch (button) {
-    case 0:
-        m_skillCD[0] = skillCooldown(kStrikeSkillId);
-        break;
-    case 1:
-        m_skillCD[1] = skillCooldown(kLineSkillId);
-        break;
-    case 2:
-        // With bombs in stock the bomb button comes back quickly; without, after the bomb's cooldown.
-        m_skillCD[2] = (m_info && m_info->getLocalInfo()->mNBombNum != 0) ? kBombCooldownWithBombs : skillCooldown(kBombSkillId);
-        break;
-    default:
-        break;
-    }
-}
-
-void VqPlayer::setCDZero()
-{
-    std::fill(std::begin(m_skillCD), std::end(m_skillCD), 0);
-}
-
-int VqPlayer::getSkillCD(int button) const
-{
-    return button >= 0 && button < 3 ? m_skillCD[button] : 0;
-}
-
 bool VqPlayer::isDodge()
 {
     const float chance = m_info ? m_info->getLocalInfo()->mDodgeRate : 0;
@@ -159,8 +117,10 @@ void VqPlayer::hurt(int damage)
 {
     m_currentHP = std::max(0, m_currentHP - std::max(0, damage));
     m_isHurt = true;
-    if (m_gameScene)
+    if (m_gameScene) {
         m_gameScene->setPlayerScale();
+        m_gameScene->onPlayerHurt();
+    }
 }
 
 int VqPlayer::getTotleHP() const
@@ -182,6 +142,8 @@ float VqPlayer::getFireIntervalNow() const
 
 void VqPlayer::updateSkillHurtPlayer(float dt)
 {
+    m_cooldownPhase += dt;   // back to 0 at each cooldown tick, which runs after this routine
+    m_lineSkillTime = std::max(0.0f, m_lineSkillTime - dt);
     // The trigger: a shot at the first frame of holding, then one every interval.
     if (m_isFiring) {
         const float interval = getFireIntervalNow();
@@ -222,8 +184,11 @@ void VqPlayer::updateSkillHurtPlayer(float dt)
             m_warningTimer = 0;
     }
 
-    if (m_isShield || !m_gameScene)
+    if (!m_gameScene)
         return;
+    // What reaches a shielded post is spent on it without harm, so nothing waits there for the
+    // shield to end.
+    const bool shielded = isShield();
     const engine::Vec2 at = getPosition();
     VqActorList<VqSkill>& skills = m_gameScene->getSkillArray();
     for (const engine::Ptr<VqSkill>& skill : skills.snapshot()) {
@@ -234,7 +199,8 @@ void VqPlayer::updateSkillHurtPlayer(float dt)
             continue;
         const int damage = record->mAttack;
         skill->destroy();
-        hurt(damage);
+        if (!shielded)
+            hurt(damage);
     }
     const engine::Rect box(at.x - 100, at.y - 50, 200, 100);
     VqActorList<VqBullet>& bullets = m_gameScene->getBulletArray();
@@ -243,15 +209,9 @@ void VqPlayer::updateSkillHurtPlayer(float dt)
             continue;
         const int damage = bullet->getAttackValue();
         bullet->destroy();
-        hurt(damage);
+        if (!shielded)
+            hurt(damage);
     }
-}
-
-void VqPlayer::updateSkillCD(float)
-{
-    for (int& cooldown : m_skillCD)
-        cooldown = std::max(0, cooldown - 1);
-    m_lineSkillTime = std::max(0.0f, m_lineSkillTime - 1.0f);
 }
 
 void VqPlayer::updateSprayBlood(float)

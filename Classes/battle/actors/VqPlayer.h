@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/actors/VqBUffEffect.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Node.h"
@@ -31,10 +32,15 @@ public:
     float getSin() const { return m_sin; }
     float getCos() const { return m_cos; }
 
-    bool analysisSkillCondition(int button) const; // cooldown below 1
+    // The skill buttons (VqPlayerSkills.cpp): whole seconds of cooldown, counted down by the
+    // one-second tick; they alone decide when a button is ready.
+    bool analysisSkillCondition(int button) const; // cooldown below 1 (and a bomb held, for the bomb)
     void resetSkillCD(int button);
     void setCDZero();
     int getSkillCD(int button) const;
+    float getSkillCoolingShare(int button) const;  // share of the cooldown still to run: 1 just reset, 0 ready
+    bool strikeSkillLogic(int button, engine::Vec2 point);   // casts a ready button's skill there; false if not ready
+    void strikseDazhaoSkill();                     // one rage strike at a random point (VqPlayerRage.cpp)
     bool isDodge();
     bool isAntiInjury();
     void hurt(int damage);                         // hit points down (not below 0), hurt period, health bar
@@ -48,9 +54,17 @@ public:
     float getFireIntervalNow() const;              // the weapon's interval with the upgrades and the speed-up
     bool isFiring() const { return m_isFiring; }
     void setFiring(bool firing) { m_isFiring = firing; }
-    bool isShield() const { return m_isShield; }
+    // Buffs on the post, through which its buff effects act. The shield is counted: a shield buff
+    // and rage mode may cover the post at once, and each one's end lowers only its own.
+    void raiseShield() { ++m_shieldSources; }
+    void lowerShield() { if (m_shieldSources > 0) --m_shieldSources; }
+    bool isShield() const { return m_shieldSources > 0; }
+    void setSpeedUp(bool speedUp) { m_isSpeedUp = speedUp; }
+    VqBuffEffects& getBuffEffects() { return m_buffEffects; }
+    void removeBuff(VqBUffEffect* effect) { m_buffEffects.remove(effect); }
     bool isSpeedUp() const { return m_isSpeedUp; }
     float getLineSkillTime() const { return m_lineSkillTime; }
+    void setLineSkillTime(float seconds) { m_lineSkillTime = seconds; }   // counted down frame by frame
 
     // Timers
     void updateSkillHurtPlayer(float dt);
@@ -60,13 +74,17 @@ public:
 
 private:
     VqPlayer() = default;
+    void switchPriorityOnFor(float seconds);       // only the important sounds play for a while
 
     engine::Ptr<VqWeapon> m_weapon;
     int m_currentHP = 100;
     float m_lineSkillTime = 0;
     int m_skillCD[3] = {};
-    bool m_isShield = false;
+    float m_skillCDSpan[3] = {};                   // seconds from the last reset to the tick that readies the button
+    float m_cooldownPhase = 0;                     // seconds since the last one-second tick
+    int m_shieldSources = 0;
     bool m_isSpeedUp = false;
+    VqBuffEffects m_buffEffects;
     bool m_isFiring = false;
     bool m_isHurt = false;
     float m_sin = 1;

@@ -29,6 +29,7 @@ bool VqSkill::init(VqGameScene* scene, int skillId)
     m_gameScene = scene;
     m_localInfo = VqDBManager::sharedDBManager()->getLocalSkillInfoById(skillId);
     const SKILL_LOCAL_INFO* record = m_localInfo ? m_localInfo->getLocalInfo() : nullptr;
+    if (record) m_attack = record->mAttack;
     if (record && record->mTarget == kTargetPlayer) {
         // What a monster throws has no effect of its own to show while it flies: a shell from the
         // bullet sheet stands in for it, so the player sees what is coming.
@@ -48,6 +49,16 @@ bool VqSkill::init(VqGameScene* scene, int skillId)
     }
     scheduleUpdate();
     return true;
+}
+
+void VqSkill::setLifetime(float seconds)
+{
+    const SKILL_LOCAL_INFO* record = m_localInfo ? m_localInfo->getLocalInfo() : nullptr;
+    m_skillSprite->stopAllActions();
+    if (record)
+        if (engine::ActionInterval* effect = VqAnimateFactory::sharedAnimateFactory()->getEffectById(unsigned(record->mEffId)))
+            m_skillSprite->runAction(engine::RepeatForever::create(effect));
+    runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(this, &VqSkill::destroy)));
 }
 
 bool VqSkill::collide(engine::Vec2 point) const

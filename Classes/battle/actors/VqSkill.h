@@ -31,6 +31,9 @@ public:
     VqLocalSkillInfo* getLocalInfo() const { return m_localInfo; }
     engine::Sprite* getSkillSprite() const { return m_skillSprite; }   // the effect's, or what a monster throws
     void setArmTime(float seconds) { m_armTime = seconds; }
+    int getAttack() const { return m_attack; }     // damage per frame: the record's, unless the caster raised it
+    void setAttack(int damage) { m_attack = damage; }
+    void setLifetime(float seconds);               // outlasts its effect, which repeats until then
     bool isArmed() const { return m_armTime <= 0; }
     bool isGone() const { return m_gone; }
 
@@ -40,6 +43,7 @@ private:
     engine::Ptr<engine::Sprite> m_skillSprite;
     VqGameScene* m_gameScene = nullptr;
     float m_armTime = 0;
+    int m_attack = 0;
     engine::Ptr<VqLocalSkillInfo> m_localInfo;
     bool m_gone = false;
 };

@@ -1,0 +1,140 @@
+#include "battle/VqGameScene.h"
+
+#include <cstdlib>
+
+#include "app/VqGameManager.h"
+#include "app/VqSoundManager.h"
+#include "battle/VqMap.h"
+#include "battle/actors/VqGirl.h"
+#include "battle/actors/VqProp.h"
+#include "data/VqDBManager.h"
+#include "data/VqResourcePaths.h"
+#include "data/VqSoundIds.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+constexpr unsigned kPropsWave = 3;
+constexpr int kPropsBannerTag = 2049;
+constexpr int kAlliesBannerTag = 2048;
+constexpr engine::Vec2 kPropsBannerAt{200, 300};
+constexpr engine::Vec2 kAlliesBannerAt{200, 230};
+constexpr int kDroppingZ = 1024;      // over the field and its covers while it comes down
+constexpr float kStandingFoot = 35;   // a standing prop or ally is sorted by this point under its centre
+
+int number(const VqMap::Object& object, const char* key)
+{
+    return std::atoi(object.get(key).c_str());
+}
+
+int standingZ(const engine::Node& node)
+{
+    return static_cast<int>(1000 - (node.getPositionY() - kStandingFoot));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The wave events: the map's props come with the third wave, its allies halfway through the gate.
+
+void VqGameScene::startFieldEvents(unsigned waveNo)
+{
+    if (waveNo == kPropsWave && m_propsPending) placeProps();
+    VqLocalGateInfo* gate = VqGameManager::sharedGameManager()->getGateInfo();
+    if (!m_girlsPlaced && gate && waveNo == gate->getLocalInfo()->mWaveNum / 2 + 1) placeGirls();
+}
+
+void VqGameScene::placeProps()
+{
+    m_propsPending = false;
+    if (!m_map || !pGameNode) return;
+    const std::vector<const VqMap::Object*>& objects = m_map->getPropArray();
+    if (!objects.empty()) onShowYouZha();
+    for (const VqMap::Object* object : objects) {
+        VqLocalProInfo* record = VqDBManager::sharedDBManager()->getLocalPropByPropId(static_cast<unsigned>(number(*object, "propId")));
+        VqProp* prop = record ? VqProp::createProp() : nullptr;
+        if (!prop) continue;
+        prop->setGameScene(this);
+        prop->setLocalInfo(record);
+        pGameNode->addChild(prop);
+        prop->setPosition(static_cast<float>(number(*object, "x")), static_cast<float>(number(*object, "y")));
+        m_props.add(prop);
+        prop->doEffect();
+    }
+}
+
+void VqGameScene::placeGirls()
+{
+    m_girlsPlaced = true;
+    if (!m_map || !pGameNode) return;
+    const std::vector<const VqMap::Object*>& objects = m_map->getGirlArray();
+    if (objects.empty()) return;   // no ally on this map: nothing to announce
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kAlliesArrive);
+    onShowTianJiang();
+    for (const VqMap::Object* object : objects) {
+        VqGirl* girl = VqGirl::createGirl(this);
+        if (!girl) continue;
+        pGameNode->addChild(girl);
+        m_girls.add(girl);
+        girl->setPosition(static_cast<float>(number(*object, "x")), static_cast<float>(number(*object, "y")));
+        girl->setDestion(number(*object, "girlId"));
+        girl->doActivite();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Banners
+
+void VqGameScene::onShowYouZha()
+{
+    showBanner(kPropsBannerTag, VqResourcePaths::kSupplyBanner, kPropsBannerAt);
+}
+
+void VqGameScene::onShowTianJiang()
+{
+    showBanner(kAlliesBannerTag, VqResourcePaths::kAlliesBanner, kAlliesBannerAt);
+}
+
+void VqGameScene::showBanner(int tag, const char* picture, engine::Vec2 at)
+{
+    if (!pUINode) return;
+    if (pUINode->getChildByTag(tag)) pUINode->removeChildByTag(tag);
+    engine::Sprite* banner = engine::Sprite::create(picture);
+    if (!banner) return;
+    // Slams in tilted and large, holds four seconds, fades; it stays, unseen, until the next one.
+    banner->setPosition(at);
+    banner->setRotation(-10);
+    banner->setOpacity(0);
+    banner->setScale(3.0f);
+    pUINode->addChild(banner, 0, tag);
+    banner->runAction(engine::Sequence::create(engine::Spawn::create(engine::FadeIn::create(0.3f), engine::ScaleTo::create(0.3f, 1.0f)),
+                                               engine::DelayTime::create(4.0f), engine::FadeOut::create(0.3f)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The depth sort and the bot's view
+
+void VqGameScene::setFieldZorder()
+{
+    for (const engine::Ptr<VqProp>& prop : m_props.items()) {
+        const int z = prop->getState() == VqProp::kDropping ? kDroppingZ : standingZ(*prop);
+        if (prop->getZOrder() != z) prop->setZOrder(z);
+    }
+    for (const engine::Ptr<VqGirl>& girl : m_girls.items()) {
+        const int z = girl->isShooting() ? standingZ(*girl) : kDroppingZ;
+        if (girl->getZOrder() != z) girl->setZOrder(z);
+    }
+}
+
+void VqGameScene::addFieldToView(VqFightView& view) const
+{
+    for (const engine::Ptr<VqProp>& prop : m_props.items()) {
+        VqFightView::Prop seen;
+        seen.position = prop->getPosition();
+        seen.blastRadius = prop->getLocalInfo() ? static_cast<float>(prop->getLocalInfo()->getLocalInfo()->mRange) : 0;
+        seen.standing = prop->isStanding();
+        view.props.push_back(seen);
+    }
+    view.allies = static_cast<unsigned>(m_girls.size());
+}

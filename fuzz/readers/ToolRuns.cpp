@@ -1,0 +1,24 @@
+// Runs of the tool's readers: the table compiler over a table's editable source.
+#include <string>
+#include <vector>
+
+#include "data/VqRecords.h"
+#include "readers/Runs.h"
+#include "tables/TableCompiler.h"
+
+namespace fuzzing {
+
+void readTableSource(const uint8_t* data, std::size_t size)
+{
+    if (size == 0) return;
+    const VqTableInfo& table = kVqTables[data[0] % std::size(kVqTables)];
+    std::vector<uint8_t> bytes;
+    std::vector<std::string> errors;
+    const bool compiled = compileTableText(table, std::string(reinterpret_cast<const char*>(data + 1), size - 1), bytes, errors);
+    if (compiled != errors.empty()) __builtin_trap();
+    for (const std::string& error : errors)
+        if (error.find('\n') != std::string::npos) __builtin_trap();   // every fault is one line
+    for (std::size_t at = 0; at + table.recordSize <= bytes.size(); at += table.recordSize) recordToJson(table, bytes.data() + at).dump();
+}
+
+} // namespace fuzzing

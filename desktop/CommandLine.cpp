@@ -175,7 +175,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
         return failure("--record needs a window or --autoplay; a headless run has no other live input");
     if (options.autoplay && !options.inputFile.empty())
         return failure("--autoplay and --input both move the finger; give one of them");
-    std::error_code inputError;   // a path that cannot even be inspected is as unreadable as a missing one
+    std::error_code inputError;   // a path that cannot even be examined is as unreadable as a missing one
     if (!options.inputFile.empty() && !std::filesystem::is_regular_file(options.inputFile, inputError))
         return failure("--input: cannot read " + options.inputFile);
     if (options.frames) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "AutoPlayer.h"
+#include "support/FightViews.h"
 #include "PropTargets.h"
 
 namespace {
@@ -16,14 +17,7 @@ using engine::Vec2;
 
 constexpr Vec2 kPost{400, 10};
 
-VqFightView::Monster at(Vec2 position, bool active = true)
-{
-    VqFightView::Monster monster;
-    monster.position = position;
-    monster.height = 60;
-    monster.active = active;
-    return monster;
-}
+VqFightView::Monster at(Vec2 position, bool active = true) { return fight_views::monsterAt(position, {0, 0}, active); }
 
 VqFightView::Prop prop(Vec2 position, bool standing = true)
 {
@@ -63,10 +57,7 @@ TEST(AutoPlayerProps, AStandingPropAmongMonstersIsShotWhileNonePressesThePost)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        VqFightView view;
-        view.playerPosition = kPost;
-        view.bulletSpeed = 600;
-        view.monsters = c.monsters;
+        VqFightView view = fight_views::fightWith(c.monsters);
         view.props = c.props;
         EXPECT_EQ(desktop::propWorthShooting(view), c.expected);
         const std::optional<Vec2> touch = AutoPlayer::aimPoint(view);

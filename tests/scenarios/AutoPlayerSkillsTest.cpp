@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AutoPlayer.h"
+#include "support/FightViews.h"
 #include "SkillTargets.h"
 
 namespace {
@@ -16,25 +17,12 @@ using engine::Vec2;
 
 constexpr Vec2 kStrikeButton{760, 124}, kLineButton{760, 216}, kBombButton{760, 308};
 
-VqFightView::Monster standing(Vec2 position, Vec2 velocity = {0, 0})
-{
-    VqFightView::Monster monster;
-    monster.position = position;
-    monster.velocity = velocity;
-    monster.height = 60;
-    monster.active = true;
-    return monster;
-}
+VqFightView::Monster standing(Vec2 position, Vec2 velocity = {0, 0}) { return fight_views::monsterAt(position, velocity); }
 
 // A fight whose buttons are where the battle layout puts them, none of them ready.
 VqFightView fightWith(std::vector<VqFightView::Monster> monsters)
 {
-    VqFightView view;
-    view.gateId = 19201;
-    view.hp = view.hpTotal = 100;
-    view.playerPosition = {400, 10};
-    view.bulletSpeed = 600;
-    view.monsters = std::move(monsters);
+    VqFightView view = fight_views::fightWith(std::move(monsters));
     view.skills[0] = {kStrikeButton, false, 80};
     view.skills[1] = {kLineButton, false, 0};
     view.skills[2] = {kBombButton, false, 160};

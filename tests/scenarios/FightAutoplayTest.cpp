@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AutoPlayer.h"
+#include "support/FightViews.h"
 #include "support/FightScenario.h"
 #include "support/HostProcess.h"
 
@@ -22,26 +23,9 @@ using Type = InputEvent::Type;
 constexpr engine::Vec2 kPost{400, 10};
 constexpr float kBulletSpeed = 600;
 
-VqFightView::Monster walking(engine::Vec2 position, engine::Vec2 velocity)
-{
-    VqFightView::Monster monster;
-    monster.position = position;
-    monster.velocity = velocity;
-    monster.height = 60;
-    monster.active = true;
-    return monster;
-}
+using fight_views::fightWith;
 
-VqFightView fightWith(std::vector<VqFightView::Monster> monsters)
-{
-    VqFightView view;
-    view.gateId = 19201;
-    view.hp = view.hpTotal = 100;
-    view.playerPosition = kPost;
-    view.bulletSpeed = kBulletSpeed;
-    view.monsters = std::move(monsters);
-    return view;
-}
+VqFightView::Monster walking(engine::Vec2 position, engine::Vec2 velocity) { return fight_views::monsterAt(position, velocity); }
 
 // How close a bullet fired from the post towards `touch` comes to the monster, both moving on.
 float closestPass(engine::Vec2 touch, const VqFightView::Monster& monster)

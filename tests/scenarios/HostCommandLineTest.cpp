@@ -135,7 +135,7 @@ TEST(HostCommandLine, AMistakeIsOneLineNamingTheFlag)
         {{"--resources", "/no/such/dir"}, "--resources: no such directory"},
         {{"--save-dir", OUTPOST_FIXTURES "/host/press_start.txt"}, "--save-dir: not a directory"},
         {{"--input", "/no/such/input.txt"}, "--input: cannot read /no/such/input.txt"},
-        {{"--input", "/tmp/" + std::string(5000, 'n')}, "--input: cannot read /tmp/nnn"},   // too long to inspect
+        {{"--input", "/tmp/" + std::string(5000, 'n')}, "--input: cannot read /tmp/nnn"},   // too long to look up
         {{"--date", "2025-02-29"}, "--date expects a calendar date"},
         {{"--date", "2024-13-01"}, "--date expects a calendar date"},
         {{"--date", "2024-04-31"}, "--date expects a calendar date"},

@@ -213,10 +213,7 @@ void VqMonster::collideLogicBoss()
     const engine::Vec2 at = getPosition();
     VqActorList<VqSkill>& skills = m_gameScene->getSkillArray();
     for (const engine::Ptr<VqSkill>& skill : skills.snapshot()) {
-        if (skill->isGone() || !skills.contains(skill) || !skill->getLocalInfo())
-            continue;
-        const SKILL_LOCAL_INFO* record = skill->getLocalInfo()->getLocalInfo();
-        if (record->mTarget != VqSkill::kTargetMonsters || !skill->isArmed() || !skill->collide(at))
+        if (skill->isGone() || !skills.contains(skill) || !skill->hurtsMonstersAt(at))
             continue;
         bossTakeDamage(skill->getAttack());
         if (!m_isAlive)

@@ -69,9 +69,7 @@ void VqProp::update(float)
     const engine::Vec2 at = getPosition();
     VqActorList<VqSkill>& skills = m_gameScene->getSkillArray();
     for (const engine::Ptr<VqSkill>& skill : skills.snapshot()) {
-        if (skill->isGone() || !skills.contains(skill) || !skill->getLocalInfo()) continue;
-        const SKILL_LOCAL_INFO* record = skill->getLocalInfo()->getLocalInfo();
-        if (record->mTarget != VqSkill::kTargetMonsters || !skill->isArmed() || !skill->collide(at)) continue;
+        if (skill->isGone() || !skills.contains(skill) || !skill->hurtsMonstersAt(at)) continue;
         beAttacked(skill->getAttack());
         if (m_state != kStanding) return;
     }

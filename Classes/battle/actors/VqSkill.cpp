@@ -67,6 +67,12 @@ bool VqSkill::collide(engine::Vec2 point) const
     return record && vqWithinReach(getPosition(), point, record->mRange);
 }
 
+bool VqSkill::hurtsMonstersAt(engine::Vec2 point) const
+{
+    const SKILL_LOCAL_INFO* record = m_localInfo ? m_localInfo->getLocalInfo() : nullptr;
+    return record && record->mTarget == kTargetMonsters && isArmed() && vqWithinReach(getPosition(), point, record->mRange);
+}
+
 void VqSkill::moveToTarget(engine::Vec2 point, float duration)
 {
     const SKILL_LOCAL_INFO* record = m_localInfo ? m_localInfo->getLocalInfo() : nullptr;

@@ -22,6 +22,7 @@ public:
     virtual bool init(VqGameScene* scene, int skillId);
 
     bool collide(engine::Vec2 point) const;        // truncated distance within mRange
+    bool hurtsMonstersAt(engine::Vec2 point) const;   // armed, aimed at monsters and props, and in reach
     void moveToTarget(engine::Vec2 point, float duration);
     void shakeMap();
     void update(float dt) override;                // counts the arming time down

@@ -5,8 +5,10 @@
 //   BusiestFightFrame  that fight's frame with the most monsters alive, drawn on the offscreen
 //                      software renderer
 //
-// The gate is the ordinary gate with the most monsters alive at once (three roads, five monsters
-// a road in one wave).
+// Each runs on the boss gates and on the costliest ordinary fight of a new player: 19251, the
+// longest fight played to its end (about three and a half minutes, 63 kills) and, with its
+// neighbours, the one with the lowest multiple of real time. Every fight starts from cold caches
+// (setting the renderer empties the texture cache), as the first fight after launch does.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -29,7 +31,8 @@
 
 namespace {
 
-constexpr unsigned kBusiestGate = 19218;
+constexpr unsigned kBossGates[] = {19218, 19236, 19254, 19272};
+constexpr unsigned kHeaviestGate = 19251;
 constexpr unsigned long kLongestFight = 60 * 60 * 10;   // ten minutes of game time
 constexpr float kTick = 1.0f / 60;
 
@@ -136,7 +139,13 @@ void BM_BusiestFightFrame(benchmark::State& state)
     state.counters["monsters"] = run.liveMonsters();
 }
 
+void fightGates(benchmark::internal::Benchmark* benchmark)
+{
+    for (unsigned gate : kBossGates) benchmark->Arg(gate);
+    benchmark->Arg(kHeaviestGate);
+}
+
 } // namespace
 
-BENCHMARK(BM_HeadlessFight)->Arg(kBusiestGate)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BusiestFightFrame)->Arg(kBusiestGate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessFight)->Apply(fightGates)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BusiestFightFrame)->Apply(fightGates)->Unit(benchmark::kMillisecond);

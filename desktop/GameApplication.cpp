@@ -1,8 +1,11 @@
 #include "GameApplication.h"
 
 #include "app/VqAppDelegate.h"
+#include "app/VqGameManager.h"
 #include "app/VqNodeContainer.h"
+#include "app/VqSceneFlow.h"
 #include "battle/VqGameScene.h"
+#include "battle/screens/VqResultScreens.h"
 #include "data/VqDBManager.h"
 #include "engine/scene/Scene.h"
 
@@ -20,6 +23,22 @@ bool isKnownGate(unsigned gateId)
     for (const auto& gate : VqDBManager::sharedDBManager()->getLocalArray<VqLocalGateInfo>())
         if (gate->getLocalInfo() && static_cast<unsigned>(gate->getLocalInfo()->mId) == gateId) return true;
     return false;
+}
+
+std::vector<unsigned> campaignGates()
+{
+    std::vector<unsigned> gates;
+    for (const auto& gate : VqDBManager::sharedDBManager()->getLocalArray<VqLocalGateInfo>())
+        if (gate->getLocalInfo()) gates.push_back(static_cast<unsigned>(gate->getLocalInfo()->mId));
+    return gates;
+}
+
+void startAnotherFight(unsigned gateId)
+{
+    vqLeaveResult();
+    VqGameManager::sharedGameManager()->setGateId(gateId);
+    VqSceneFlow::openPreGameAgain();
+    VqSceneFlow::startFight();
 }
 
 engine::Node* currentScreenOf(engine::Node& rootLayer)

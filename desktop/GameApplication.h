@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "battle/VqFightView.h"   // the fight's read-only view: the one game type the host reads
 
@@ -17,6 +18,11 @@ namespace desktop {
 // Only this seam knows the game's classes.
 std::unique_ptr<engine::Application> createGameApplication(unsigned launchGate = 0);   // 0: the home screen
 bool isKnownGate(unsigned gateId);                          // the gate table holds it
+std::vector<unsigned> campaignGates();                      // every gate of the gate table, in its order
+// Leaves the fight (its result screen, if it shows one) and starts the fight of `gateId` as a player
+// does with the result screen's go-on button and then the pre-game scene's start button. The scene
+// changes at the next tick.
+void startAnotherFight(unsigned gateId);
 engine::Node* currentScreenOf(engine::Node& rootLayer);     // null when the root shows no separate screens
 std::optional<VqFightView> fightViewOf(engine::Scene* runningScene);   // nothing outside a battle
 

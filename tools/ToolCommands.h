@@ -13,3 +13,4 @@ int runSaveDump(const ToolArgs& args);       // save dump FILE
 int runSaveNew(const ToolArgs& args);        // save new FILE
 int runGallery(const ToolArgs& args);        // gallery --out DIR [--game PROGRAM] [--resources DIR] [--plan FILE]
 int runSaveSet(const ToolArgs& args);        // save set FILE FIELD=VALUE...
+int runMapDump(const ToolArgs& args);        // map dump FILE

@@ -16,6 +16,7 @@ const char* kUsage =
     "  outpost-tool save dump FILE\n"
     "  outpost-tool save new FILE\n"
     "  outpost-tool save set FILE FIELD=VALUE[,VALUE...]...\n"
+    "  outpost-tool map dump FILE\n"
     "  outpost-tool gallery --out DIR [--game PROGRAM] [--resources DIR] [--plan FILE]\n";
 
 int runCommand(const ToolArgs& words)
@@ -29,6 +30,7 @@ int runCommand(const ToolArgs& words)
     if (is(0, "save") && is(1, "dump")) return runSaveDump(rest(2));
     if (is(0, "save") && is(1, "new")) return runSaveNew(rest(2));
     if (is(0, "gallery")) return runGallery(rest(1));
+    if (is(0, "map") && is(1, "dump")) return runMapDump(rest(2));
     if (is(0, "save") && is(1, "set")) return runSaveSet(rest(2));
     if (is(0, "--help") || is(0, "-h")) {
         std::fputs(kUsage, stdout);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/base/Log.h"
 
@@ -23,6 +24,16 @@ const VqMap::Object* find(const VqMap::Index& index, int id)
     auto found = index.byId.find(id);
     return found == index.byId.end() ? nullptr : found->second;
 }
+
+// The kinds of object the game reads, the property holding each one's id, and whether the battle
+// finds them by that id.
+struct Kind {
+    const char* name;
+    const char* idKey;
+    bool foundById;
+};
+constexpr Kind kKinds[] = {{"road", "roadId", true},   {"scale", "scaleId", true}, {"obstacle", "obstacleId", true},
+                           {"cover", "coverId", false}, {"prop", "propId", false},  {"girl", "girlId", false}};
 
 } // namespace
 
@@ -49,29 +60,54 @@ void VqMap::paraseXML()
 {
     const engine::TileMapObjectGroup* group = m_tileMap->getObjectGroup("objects");
     if (!group) return;
+    Index* indexes[] = {&m_roads, &m_scales, &m_obstacles, &m_covers, &m_props, &m_girls};   // in kKinds order
     for (const Object& object : group->objects) {
         const std::string& name = object.get("name");
-        if (name == "player") m_playerPoint = {float(number(object, "x")), float(number(object, "y"))};
-        else if (name == "road") add(m_roads, object, "roadId");
-        else if (name == "scale") add(m_scales, object, "scaleId");
-        else if (name == "obstacle") add(m_obstacles, object, "obstacleId");
-        else if (name == "cover") add(m_covers, object, "coverId");
-        else if (name == "prop") add(m_props, object, "propId");
-        else if (name == "girl") add(m_girls, object, "girlId");
+        if (name == "player") m_playerPoint = positionOf(object);
+        for (std::size_t i = 0; i < std::size(kKinds); ++i)
+            if (name == kKinds[i].name) add(*indexes[i], object, kKinds[i].idKey);
     }
+    for (const auto& [id, obstacle] : m_obstacles.byId) m_obstacleCorners[id] = cornersOf(*obstacle);
 }
 
-std::vector<engine::Vec2> VqMap::getRoadById(int id) const
+const char* VqMap::idKeyOf(const std::string& kind)
+{
+    for (const Kind& known : kKinds)
+        if (kind == known.name) return known.idKey;
+    return nullptr;
+}
+
+bool VqMap::isFoundById(const std::string& kind)
+{
+    for (const Kind& known : kKinds)
+        if (kind == known.name) return known.foundById;
+    return false;
+}
+
+const VqMap::Index* VqMap::indexOf(const std::string& kind) const
+{
+    const Index* indexes[] = {&m_roads, &m_scales, &m_obstacles, &m_covers, &m_props, &m_girls};   // in kKinds order
+    for (std::size_t i = 0; i < std::size(kKinds); ++i)
+        if (kind == kKinds[i].name) return indexes[i];
+    return nullptr;
+}
+
+const VqMap::Object* VqMap::getObjectById(const std::string& kind, int id) const
+{
+    const Index* index = indexOf(kind);
+    return index ? find(*index, id) : nullptr;
+}
+
+engine::Vec2 VqMap::positionOf(const Object& object)
+{
+    return {float(number(object, "x")), float(number(object, "y"))};
+}
+
+std::vector<engine::Vec2> VqMap::roadPathOf(const Object& road)
 {
     std::vector<engine::Vec2> path;
-    const Object* road = find(m_roads, id);
-    if (!road) {
-        engine::logDebug("%s", "");
-        return path;
-    }
-    const int anchorX = number(*road, "x"), anchorY = number(*road, "y");
-    const std::string& text = road->get("polylinePoints");
-    engine::logDebug("%s", text.c_str());
+    const int anchorX = number(road, "x"), anchorY = number(road, "y");
+    const std::string& text = road.get("polylinePoints");
     // Tokens split at spaces and commas, taken in (x, y) pairs; an odd last token is ignored.
     std::vector<int> values;
     std::string token;
@@ -88,13 +124,11 @@ std::vector<engine::Vec2> VqMap::getRoadById(int id) const
     return path;
 }
 
-std::vector<engine::Vec2> VqMap::getObstacleById(int id) const
+std::vector<engine::Vec2> VqMap::cornersOf(const Object& obstacle)
 {
     std::vector<engine::Vec2> corners;
-    const Object* obstacle = find(m_obstacles, id);
-    if (!obstacle) return corners;
-    const int anchorX = number(*obstacle, "x"), anchorY = number(*obstacle, "y");
-    for (const engine::TextMap& point : obstacle->points) {
+    const int anchorX = number(obstacle, "x"), anchorY = number(obstacle, "y");
+    for (const engine::TextMap& point : obstacle.points) {
         auto x = point.find("x"), y = point.find("y");
         if (x == point.end() || y == point.end()) break;
         corners.push_back({float(anchorX + std::atoi(x->second.c_str())), float(anchorY - std::atoi(y->second.c_str()))});
@@ -102,11 +136,33 @@ std::vector<engine::Vec2> VqMap::getObstacleById(int id) const
     return corners;
 }
 
+engine::Rect VqMap::rectOf(const Object& scale)
+{
+    return {float(number(scale, "x")), float(number(scale, "y")), float(number(scale, "width")), float(number(scale, "height"))};
+}
+
+std::vector<engine::Vec2> VqMap::getRoadById(int id) const
+{
+    const Object* road = find(m_roads, id);
+    if (!road) {
+        engine::logDebug("%s", "");
+        return {};
+    }
+    engine::logDebug("%s", road->get("polylinePoints").c_str());
+    return roadPathOf(*road);
+}
+
+const std::vector<engine::Vec2>& VqMap::getObstacleById(int id) const
+{
+    static const std::vector<engine::Vec2> none;
+    auto found = m_obstacleCorners.find(id);
+    return found == m_obstacleCorners.end() ? none : found->second;
+}
+
 engine::Rect VqMap::getScaleById(int id) const
 {
     const Object* scale = find(m_scales, id);
-    if (!scale) return {};
-    return {float(number(*scale, "x")), float(number(*scale, "y")), float(number(*scale, "width")), float(number(*scale, "height"))};
+    return scale ? rectOf(*scale) : engine::Rect{};
 }
 
 bool VqMap::isPtInPolygon(engine::Vec2 point, const std::vector<engine::Vec2>& polygon)

@@ -71,35 +71,6 @@ long long effectFrameIndex(const std::string& name, int resId)
     return index;
 }
 
-// Frames 0 .. frameCount - 1 of an effect sheet, in order, the ones the sheet lacks skipped. Walks
-// the names the sheet holds rather than the record's count, so a record claiming billions of
-// frames costs no more than the sheet itself.
-std::vector<engine::SpriteFrame*> effectFrames(int resId, unsigned frameCount)
-{
-    const std::string sheet = VqResourcePaths::effectSheet(resId);
-    cache().addSpriteFramesWithFile(sheet);
-    std::vector<std::pair<long long, std::string>> found;
-    for (const std::string& name : cache().spriteFrameNamesOfSheet(sheet)) {
-        const long long index = effectFrameIndex(name, resId);
-        if (index >= 0 && index < static_cast<long long>(frameCount)) found.emplace_back(index, name);
-    }
-    std::sort(found.begin(), found.end());
-    std::vector<engine::SpriteFrame*> frames;
-    for (const auto& entry : found)
-        if (engine::SpriteFrame* frame = cache().spriteFrameByName(entry.second)) frames.push_back(frame);
-    return frames;
-}
-
-// One pass over the effect's frames, mTime spread over mFrameNum (also when frames are missing).
-engine::Animation* effectAnimation(unsigned effectId)
-{
-    VqLocalEffInfo* info = VqDBManager::sharedDBManager()->getLocalEffInfoById(static_cast<int>(effectId));
-    if (!info || info->getLocalInfo()->mFrameNum == 0) return nullptr;
-    const EFF_LOCAL_INFO& record = *info->getLocalInfo();
-    return engine::Animation::create(effectFrames(record.mResId, record.mFrameNum),
-                                     record.mTime / static_cast<float>(record.mFrameNum));
-}
-
 } // namespace
 
 VqAnimateFactory* VqAnimateFactory::sharedAnimateFactory()
@@ -114,6 +85,44 @@ VqAnimateFactory* VqAnimateFactory::sharedAnimateFactory()
 void VqAnimateFactory::reset()
 {
     instance() = nullptr;
+}
+
+VqAnimateFactory::~VqAnimateFactory() = default;
+
+// Frames 0 .. frameCount - 1 of an effect sheet, in order, the ones the sheet lacks skipped. Walks
+// the names the sheet holds rather than the record's count, so a record claiming billions of
+// frames costs no more than the sheet itself. Read once a sheet; one that did not load is tried
+// again next time.
+std::vector<engine::SpriteFrame*> VqAnimateFactory::effectFrames(int resId, unsigned frameCount)
+{
+    const auto key = std::make_pair(resId, frameCount);
+    auto known = m_effectFrames.find(key);
+    if (known == m_effectFrames.end()) {
+        const std::string sheet = VqResourcePaths::effectSheet(resId);
+        if (!cache().addSpriteFramesWithFile(sheet)) return {};
+        std::vector<std::pair<long long, std::string>> found;
+        for (const std::string& name : cache().spriteFrameNamesOfSheet(sheet)) {
+            const long long index = effectFrameIndex(name, resId);
+            if (index >= 0 && index < static_cast<long long>(frameCount)) found.emplace_back(index, name);
+        }
+        std::sort(found.begin(), found.end());
+        std::vector<engine::Ptr<engine::SpriteFrame>> frames;
+        for (const auto& entry : found)
+            if (engine::SpriteFrame* frame = cache().spriteFrameByName(entry.second)) frames.emplace_back(frame);
+        known = m_effectFrames.emplace(key, std::move(frames)).first;
+    }
+    std::vector<engine::SpriteFrame*> frames;
+    for (const engine::Ptr<engine::SpriteFrame>& frame : known->second) frames.push_back(frame.get());
+    return frames;
+}
+
+// One pass over the effect's frames, mTime spread over mFrameNum (also when frames are missing).
+engine::Animation* VqAnimateFactory::effectAnimation(unsigned effectId)
+{
+    VqLocalEffInfo* info = VqDBManager::sharedDBManager()->getLocalEffInfoById(static_cast<int>(effectId));
+    if (!info || info->getLocalInfo()->mFrameNum == 0) return nullptr;
+    const EFF_LOCAL_INFO& record = *info->getLocalInfo();
+    return engine::Animation::create(effectFrames(record.mResId, record.mFrameNum), record.mTime / static_cast<float>(record.mFrameNum));
 }
 
 engine::ActionInterval* VqAnimateFactory::getAnimateByIDStateDirction(unsigned modelId, unsigned state, unsigned dirction)

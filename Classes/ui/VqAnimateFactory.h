@@ -1,17 +1,25 @@
 #pragma once
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/base/Ptr.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
 class ActionInterval;
+class Animation;
 class Sprite;
+class SpriteFrame;
 }
 
 // The one builder of the game's frame animations: turns a monster model, a boss, a player body
 // direction, the ally or an effect id into an animate action over its sprite sheet, by the sheets'
-// fixed naming. Keeps nothing of its own: each request loads the sheet into the sprite-frame cache
-// (free when it is there) and returns a fresh, autoreleased action that the caller runs at once.
+// fixed naming. Each request loads the sheet into the sprite-frame cache (free when it is there)
+// and returns a fresh, autoreleased action that the caller runs at once. Keeps the frame list of
+// each effect sheet it has read (a hit spark plays on every hit, and finding its frames among the
+// sheet's names cost more than the rest of the fight's tick); holds those frames.
 class VqAnimateFactory : public engine::Ref {
 public:
     static constexpr int kMonsterTag = 1024;
@@ -39,6 +47,12 @@ public:
     // without a record or frames (it would restart on every tick).
     void loopEffect(engine::Sprite* sprite, unsigned effectId, float rest);
 
+    ~VqAnimateFactory() override;
+
 private:
     VqAnimateFactory() = default;
+    engine::Animation* effectAnimation(unsigned effectId);
+    std::vector<engine::SpriteFrame*> effectFrames(int resId, unsigned frameCount);
+
+    std::map<std::pair<int, unsigned>, std::vector<engine::Ptr<engine::SpriteFrame>>> m_effectFrames;   // by sheet and count
 };

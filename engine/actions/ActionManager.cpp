@@ -36,18 +36,22 @@ struct ActionManager::State {
         return it == byNode.end() ? nullptr : it->second;
     }
 
-    // Removes emptied slots and targets once no update walks them. Releasing a target may
-    // destroy it, so the entries are detached first and released last.
+    // Removes emptied slots and targets once no update walks them. Only the targets that lost an
+    // action since the last time are looked at: a hit stops a tagged action on a field of hundreds.
+    // Releasing a target may destroy it, so the entries are detached first and released last.
     void compact()
     {
-        if (updating) return;
-        std::vector<std::unique_ptr<Target>> dropped;
-        for (auto& target : targets) {
+        if (updating || touched.empty()) return;
+        bool emptied = false;
+        for (Target* target : touched) {
             auto& actions = target->actions;
             actions.erase(std::remove_if(actions.begin(), actions.end(), [](const Ptr<Action>& a) { return !a; }),
                           actions.end());
-            if (actions.empty()) target->removed = true;
+            if (actions.empty()) emptied = target->removed = true;
         }
+        touched.clear();
+        if (!emptied) return;
+        std::vector<std::unique_ptr<Target>> dropped;
         for (auto& target : targets) {
             if (!target->removed) continue;
             auto found = byNode.find(target->node.get());
@@ -57,12 +61,15 @@ struct ActionManager::State {
         targets.erase(std::remove(targets.begin(), targets.end(), nullptr), targets.end());
     }
 
-    void clearSlot(Ptr<Action>& slot)
+    void clearSlot(Target& target, Ptr<Action>& slot)
     {
         Ptr<Action> action = std::move(slot);
         slot = nullptr;
+        touched.push_back(&target);
         action->stop();
     }
+
+    std::vector<Target*> touched;   // targets with a cleared slot, until the next compaction
 };
 
 ActionManager::ActionManager() : m_state(std::make_unique<State>()) {}
@@ -97,7 +104,7 @@ void ActionManager::removeAction(Action* action)
     for (auto& target : m_state->targets) {
         for (Ptr<Action>& slot : target->actions) {
             if (slot.get() == action) {
-                m_state->clearSlot(slot);
+                m_state->clearSlot(*target, slot);
                 m_state->compact();
                 return;
             }
@@ -111,7 +118,7 @@ void ActionManager::removeActionByTag(int tag, Node* target)
     if (!entry) return;
     for (Ptr<Action>& slot : entry->actions) {
         if (slot && slot->getTag() == tag) {
-            m_state->clearSlot(slot);
+            m_state->clearSlot(*entry, slot);
             break;
         }
     }
@@ -124,7 +131,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
     if (!entry) return;
     Ptr<Node> keep(target);   // stopping the last action must not destroy the node under us
     for (Ptr<Action>& slot : entry->actions)
-        if (slot) m_state->clearSlot(slot);
+        if (slot) m_state->clearSlot(*entry, slot);
     m_state->compact();
 }
 
@@ -133,7 +140,7 @@ void ActionManager::removeAllActions()
     for (std::size_t t = 0; t < m_state->targets.size(); ++t) {
         Target* entry = m_state->targets[t].get();
         for (Ptr<Action>& slot : entry->actions)
-            if (slot) m_state->clearSlot(slot);
+            if (slot) m_state->clearSlot(*entry, slot);
     }
     m_state->compact();
 }
@@ -180,7 +187,7 @@ void ActionManager::update(float dt)
             action->step(dt);
             // The step may have stopped this action (or all of them) through a callback.
             if (entry->actions[i].get() != action.get()) continue;
-            if (action->isDone()) state.clearSlot(entry->actions[i]);
+            if (action->isDone()) state.clearSlot(*entry, entry->actions[i]);
         }
     }
     state.updating = nested;

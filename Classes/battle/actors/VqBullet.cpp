@@ -186,7 +186,7 @@ bool VqBullet::isCollideWithObstacle()
     if (!m_gameScene || isBeam() || !m_gameScene->getMap()) return false;
     const VqMap* map = m_gameScene->getMap();
     for (const VqMap::Object* obstacle : map->getObstalces()) {
-        const std::vector<engine::Vec2> polygon = map->getObstacleById(std::atoi(obstacle->get("obstacleId").c_str()));
+        const std::vector<engine::Vec2>& polygon = map->getObstacleById(std::atoi(obstacle->get("obstacleId").c_str()));
         if (!m_gameScene->isPtInPolygon(getPosition(), polygon)) continue;
         if (isExplosive()) addSpecilEff();
         else showSpark();

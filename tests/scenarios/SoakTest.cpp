@@ -9,9 +9,20 @@
 
 namespace {
 
-// Under AddressSanitizer freed memory waits in a quarantine that fills for a long while; without
-// it the sanitized soak's memory curve is the program's own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Under AddressSanitizer freed memory waits in a quarantine that fills for a long while, so it is
+// turned off. The resident memory still holds the sanitizer's own records, which keep growing by
+// a megabyte or so an hour; there LeakSanitizer's check when the soak ends judges what was kept,
+// and only a gross growth fails. Without the sanitizer an hour grows by nothing at all.
 const char* kLauncher = "SDL_VIDEODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:quarantine_size_mb=0\"";
+const char* kAllowedGrowthMb = kSanitized ? "5" : "1";
 
 host_process::Result soak(const std::vector<std::string>& args)
 {
@@ -38,7 +49,7 @@ std::vector<Reading> readings(const std::string& out)
 
 TEST(Soak, AnHourOfGateAfterGateKeepsMemoryFlat)
 {
-    const host_process::Result run = soak({"--game-hours", "1", "--every-minutes", "10"});
+    const host_process::Result run = soak({"--game-hours", "1", "--every-minutes", "10", "--max-growth-mb", kAllowedGrowthMb});
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::vector<Reading> taken = readings(run.out);
     ASSERT_EQ(taken.size(), 6u) << run.out;

@@ -122,7 +122,8 @@ engine::Animation* VqAnimateFactory::effectAnimation(unsigned effectId)
     VqLocalEffInfo* info = VqDBManager::sharedDBManager()->getLocalEffInfoById(static_cast<int>(effectId));
     if (!info || info->getLocalInfo()->mFrameNum == 0) return nullptr;
     const EFF_LOCAL_INFO& record = *info->getLocalInfo();
-    return engine::Animation::create(effectFrames(record.mResId, record.mFrameNum), record.mTime / static_cast<float>(record.mFrameNum));
+    return engine::Animation::create(effectFrames(record.mResId, record.mFrameNum),
+                                     record.mTime / static_cast<float>(record.mFrameNum));
 }
 
 engine::ActionInterval* VqAnimateFactory::getAnimateByIDStateDirction(unsigned modelId, unsigned state, unsigned dirction)

@@ -45,7 +45,8 @@ nlohmann::ordered_json objectJson(const VqMap& map, const VqMap::Object& object)
         const engine::Rect area = VqMap::rectOf(object);
         line["size"] = {whole(area.size.width), whole(area.size.height)};
     }
-    if (VqMap::isFoundById(kind) && map.getObjectById(kind, line["id"].get<int>()) != &object) line["ignored"] = "a later " + kind + " has its id";
+    const bool hidden = VqMap::isFoundById(kind) && map.getObjectById(kind, line["id"].get<int>()) != &object;
+    if (hidden) line["ignored"] = "a later " + kind + " has its id";
     else if (!idKey && kind != "player") line["ignored"] = "not a kind the battle reads";
     return line;
 }

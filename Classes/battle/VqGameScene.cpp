@@ -449,7 +449,7 @@ bool VqGameScene::hasOverlay() const
     auto holdsOverlay = [](engine::Node* parent) {
         if (!parent) return false;
         for (engine::Node* child : parent->getChildren()) {
-            auto* layer = dynamic_cast<engine::Layer*>(child);
+            engine::Layer* layer = child->asLayer();
             if (layer && layer->isVisible() && layer->isTouchEnabled()) return true;
         }
         return false;

@@ -12,6 +12,7 @@ public:
     static Layer* create();
     ~Layer() override;
     bool init() override;
+    Layer* asLayer() override { return this; }
 
     // Touch: one targeted handler at the layer's priority, swallowing by default.
     void setTouchEnabled(bool enabled);

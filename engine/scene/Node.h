@@ -10,6 +10,7 @@
 namespace engine {
 
 class Action;
+class Layer;
 class RenderContext;
 class Touch;
 struct NodeDescription;
@@ -27,6 +28,8 @@ public:
     Node();
     ~Node() override;
     virtual bool init() { return true; }
+    // This node as a layer, else null: cheaper than a cast for code that looks among many children.
+    virtual Layer* asLayer() { return nullptr; }
 
     // Children: drawn and visited in z-order, then in order of arrival among equal z.
     virtual void addChild(Node* child);

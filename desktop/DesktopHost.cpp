@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "FrameClock.h"
 #include "GameApplication.h"
 #include "HostMusic.h"
 #include "Screenshot.h"
@@ -72,8 +71,8 @@ nlohmann::ordered_json fightJson(const std::optional<VqFightView>& fight)
     summary["rageFills"] = fight->rageFills;
     return summary;
 }
+} // namespace
 
-// The running scene's root layer: its first layer child, else its first child.
 engine::Node* rootLayerOf(engine::Scene* scene)
 {
     if (!scene) return nullptr;
@@ -82,9 +81,9 @@ engine::Node* rootLayerOf(engine::Scene* scene)
         if (dynamic_cast<engine::Layer*>(child)) return child;
     return children.empty() ? nullptr : children.front();
 }
-} // namespace
 
-DesktopHost::DesktopHost(Options options, InputScript input) : m_options(std::move(options)), m_input(std::move(input)) {}
+DesktopHost::DesktopHost(Options options, InputScript input)
+    : m_options(std::move(options)), m_input(std::move(input)), m_clock(kTick, kMaxCatchUpTicks) {}
 
 DesktopHost::~DesktopHost()
 {
@@ -96,6 +95,19 @@ DesktopHost::~DesktopHost()
 }
 
 int DesktopHost::run()
+{
+    if (const std::optional<int> refused = prepare()) return *refused;
+    return m_options.headless ? runHeadless() : runWindow();
+}
+
+std::optional<int> DesktopHost::startInWindow()
+{
+    if (const std::optional<int> refused = prepare()) return refused;
+    if (!startWindow()) return 1;
+    return std::nullopt;
+}
+
+std::optional<int> DesktopHost::prepare()
 {
     configureEngine();
     if (m_options.gate && !isKnownGate(*m_options.gate)) {
@@ -110,7 +122,7 @@ int DesktopHost::run()
         if (!clock.isFixed()) clock.setFixed(clock.now());
         m_recorder.writeStart(engine::Random::shared().seed(), clock.now());
     }
-    return m_options.headless ? runHeadless() : runWindow();
+    return std::nullopt;
 }
 
 void DesktopHost::configureEngine()
@@ -293,34 +305,46 @@ void DesktopHost::closeWindow()
 
 int DesktopHost::runWindow()
 {
-    if (!openWindow()) return 1;
-    if (auto device = engine::SdlMixerBackend::open()) engine::AudioEngine::shared().setBackend(std::move(device));
-    if (!launch()) return 1;
+    if (!startWindow()) return 1;
+    while (!isFinished())
+        if (const int idle = stepWindow()) SDL_Delay(static_cast<Uint32>(idle));
+    return finishWindow();
+}
 
+bool DesktopHost::startWindow()
+{
+    if (!openWindow()) return false;
+    if (auto device = engine::SdlMixerBackend::open()) engine::AudioEngine::shared().setBackend(std::move(device));
+    if (!launch()) return false;
+    m_lastCounter = SDL_GetPerformanceCounter();
+    return true;
+}
+
+int DesktopHost::stepWindow()
+{
     engine::Director& director = *engine::Director::shared();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    FrameClock clock(kTick, kMaxCatchUpTicks);
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (!isFinished()) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) handleEvent(event);
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = static_cast<double>(now - last) / frequency;
-        last = now;
-        if (m_inBackground || !director.isAnimating()) {
-            // Frozen, but a window uncovered or resized still shows the last picture.
-            if (m_needsRedraw) director.drawScene();
-            m_needsRedraw = false;
-            clock.discardBacklog();
-            SDL_Delay(10);
-            continue;
-        }
-        const int ticks = clock.advance(elapsed);
-        for (int i = 0; i < ticks && !isFinished(); ++i) runFrame();
-        if (ticks > 0 || m_needsRedraw) director.drawScene();
-        else SDL_Delay(1);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - m_lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    m_lastCounter = now;
+    if (m_inBackground || !director.isAnimating()) {
+        // Frozen, but a window uncovered or resized still shows the last picture.
+        if (m_needsRedraw) director.drawScene();
         m_needsRedraw = false;
+        m_clock.discardBacklog();
+        return 10;
     }
+    const int ticks = m_clock.advance(elapsed);
+    for (int i = 0; i < ticks && !isFinished(); ++i) runFrame();
+    const bool drawn = ticks > 0 || m_needsRedraw;
+    if (drawn) director.drawScene();
+    m_needsRedraw = false;
+    return drawn ? 0 : 1;
+}
+
+int DesktopHost::finishWindow()
+{
     reportFilesNotReached();
     return m_fileFailed ? 1 : 0;
 }

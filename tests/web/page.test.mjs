@@ -1,0 +1,189 @@
+// The page in a real browser: headless Chromium opens build-web/index.html on a localhost server of
+// its own, plays the menus with the mouse, reloads and finds the profile kept, and draws the same
+// picture as the desktop build for the same frame of the same run.
+//   node tests/web/page.test.mjs BUILD_WEB DESKTOP_GAME SAVE_TOOL
+import { execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+
+const [buildWeb, desktopGame, saveTool] = process.argv.slice(2).map((p) => path.resolve(p));
+const require = createRequire(path.join(buildWeb, 'node', 'package.json'));
+const { chromium } = require('playwright-core');
+
+const kRun = ['--seed', '1', '--date', '2026-01-05'];   // one run, in the browser and on the desktop
+const kCompareFrame = 240;
+const kTimeout = 90_000;
+const out = path.join(buildWeb, 'test');   // screenshots, kept for a person to look at
+fs.rmSync(out, { recursive: true, force: true });
+fs.mkdirSync(out, { recursive: true });
+
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures++;
+}
+
+// ---- The server: the build tree's files, nothing else ----
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+const server = http.createServer((request, response) => {
+  const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+  const file = path.join(buildWeb, path.normalize(name === '/' ? '/index.html' : name));
+  if (!file.startsWith(buildWeb + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+  fs.createReadStream(file).pipe(response);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const base = `http://127.0.0.1:${server.address().port}/index.html`;
+const pageUrl = (args) => `${base}?${args.map((a) => 'arg=' + encodeURIComponent(a)).join('&')}`;
+
+const browser = await chromium.launch({
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'],
+});
+// A watchdog: whatever happens, the browser and the server do not outlive the test.
+const watchdog = setTimeout(() => {
+  console.log('FAIL the test ran out of time');
+  process.exit(1);
+}, 5 * kTimeout);
+
+async function openPage(context, url) {
+  const page = await context.newPage();
+  page.on('console', (message) => { if (message.type() === 'error') console.log(`  page: ${message.text()}`); });
+  page.on('pageerror', (error) => console.log(`  page error: ${error.message}`));
+  await page.goto(url);
+  return page;
+}
+const screen = (page) => page.evaluate(() => (Module.calledRun ? Module.ccall('outpost_screen', 'string') : ''));
+const ticks = (page) => page.evaluate(() => (Module.calledRun ? Module.ccall('outpost_ticks', 'number') : 0));
+async function waitForScreen(page, name) {
+  await page.waitForFunction((n) => Module.calledRun && Module.ccall('outpost_screen', 'string') === n, name,
+    { timeout: kTimeout, polling: 100 });
+}
+async function waitForTicks(page, count) {
+  const until = (await ticks(page)) + count;
+  await page.waitForFunction((n) => Module.ccall('outpost_ticks', 'number') >= n, until, { timeout: kTimeout, polling: 50 });
+}
+// A tap in design space (origin bottom-left, y up) on the 800 x 480 page.
+async function tap(page, x, y) {
+  await page.mouse.move(x, 480 - y);
+  await page.mouse.down();
+  await waitForTicks(page, 3);
+  await page.mouse.up();
+  await waitForTicks(page, 30);
+}
+
+try {
+  // ---- Play: home, the daily prize, the world map; reload; the profile is still there ----
+  {
+    const context = await browser.newContext({ viewport: { width: 800, height: 480 } });
+    let page = await openPage(context, pageUrl(kRun));
+    await waitForScreen(page, 'VqHomeUi');
+    check(true, 'the home screen comes up');
+
+    // The browser's own timing: animation frames and game ticks over the same three seconds.
+    const rate = await page.evaluate(() => new Promise((resolve) => {
+      let frames = 0;
+      const ticks0 = Module.ccall('outpost_ticks', 'number');
+      const start = performance.now();
+      (function frame(now) {
+        frames++;
+        if (now - start < 3000) requestAnimationFrame(frame);
+        else {
+          const seconds = (now - start) / 1000;
+          resolve({ frames: frames / seconds, ticks: (Module.ccall('outpost_ticks', 'number') - ticks0) / seconds });
+        }
+      })(start);
+    }));
+    console.log(`     the browser drew ${rate.frames.toFixed(1)} frames and the game ran ${rate.ticks.toFixed(1)} ticks a second`);
+    check(rate.ticks > 55 && rate.ticks < 65, 'the game keeps 60 ticks a second in the browser');
+
+    await tap(page, 110, 300);   // the daily sign-in
+    await tap(page, 400, 115);   // take today's prize: the profile is saved
+    await page.waitForFunction(() => Module.storage.written > 0 && !Module.storage.writing, null, { timeout: kTimeout });
+    check(true, 'the prize was saved into the browser storage');
+    const audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    check(audio === 'running', `the sound runs after the first touch (${audio})`);
+    await tap(page, 722, 392);   // close the sign-in
+    await tap(page, 400, 230);   // start
+    await waitForScreen(page, 'VqMapUi');
+    check(true, 'start leads to the world map');
+    await page.screenshot({ path: path.join(out, 'map.png') });
+
+    await page.keyboard.press('Escape');   // the back key goes back home
+    await waitForScreen(page, 'VqHomeUi');
+    check(true, 'Escape goes back from the world map');
+
+    await page.reload();
+    await waitForScreen(page, 'VqHomeUi');
+    const stored = await page.evaluate(() => Array.from(FS.readFile('/persistent/user.sys')));
+    const saved = path.join(os.tmpdir(), `outpost-web-${process.pid}.sys`);
+    fs.writeFileSync(saved, Buffer.from(stored));
+    const profile = JSON.parse(execFileSync(saveTool, ['save', 'dump', saved], { encoding: 'utf8' }));
+    fs.rmSync(saved);
+    check(profile.mGold === 2500 && profile.mIsSigned === 1 && profile.mLastSignDate === 20260105,
+      `after a reload the profile still holds the prize (gold ${profile.mGold}, signed ${profile.mIsSigned} on ${profile.mLastSignDate})`);
+    await page.screenshot({ path: path.join(out, 'home-after-reload.png') });
+    await context.close();
+  }
+
+  // ---- The same frame of the same run, drawn by the browser and by the desktop build ----
+  {
+    const desktopShot = path.join(out, `desktop-${kCompareFrame}.png`);
+    const saveDir = fs.mkdtempSync(path.join(os.tmpdir(), 'outpost-web-'));
+    execFileSync(desktopGame, ['--headless', '--frames', String(kCompareFrame), ...kRun, '--save-dir', saveDir,
+      '--screenshot', `${desktopShot}@${kCompareFrame}`], { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
+    fs.rmSync(saveDir, { recursive: true });
+
+    const context = await browser.newContext({ viewport: { width: 800, height: 480 } });
+    const page = await openPage(context, pageUrl([...kRun, '--frames', String(kCompareFrame)]));
+    await page.waitForFunction(() => Module.ended !== null, null, { timeout: kTimeout, polling: 50 });
+    const browserShot = path.join(out, `browser-${kCompareFrame}.png`);
+    await page.locator('#canvas').screenshot({ path: browserShot });
+
+    // Both pictures decoded by the browser itself, compared pixel by pixel.
+    const dataUrl = (file) => 'data:image/png;base64,' + fs.readFileSync(file).toString('base64');
+    const difference = await page.evaluate(async ([a, b]) => {
+      const pixels = async (url) => {
+        const image = new Image();
+        image.src = url;
+        await image.decode();
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        return { width: image.width, height: image.height, data: context.getImageData(0, 0, image.width, image.height).data };
+      };
+      const [one, two] = [await pixels(a), await pixels(b)];
+      if (one.width !== two.width || one.height !== two.height) return { size: `${one.width}x${one.height} and ${two.width}x${two.height}` };
+      let far = 0, total = 0;
+      for (let i = 0; i < one.data.length; i += 4) {
+        let most = 0;
+        for (let c = 0; c < 3; c++) most = Math.max(most, Math.abs(one.data[i + c] - two.data[i + c]));
+        total += most;
+        if (most > 24) far++;
+      }
+      const count = one.data.length / 4;
+      return { far: far / count, mean: total / count };
+    }, [dataUrl(desktopShot), dataUrl(browserShot)]);
+    if (difference.size) check(false, `the browser's picture has the desktop's size (${difference.size})`);
+    else {
+      console.log(`     ${(difference.far * 100).toFixed(2)}% of the pixels differ by more than 24, the mean difference is ${difference.mean.toFixed(2)}`);
+      check(difference.far < 0.01 && difference.mean < 2, `frame ${kCompareFrame}: the browser draws what the desktop draws`);
+    }
+    await context.close();
+  }
+} catch (error) {
+  check(false, `the page test stopped: ${error.message.split('\n')[0]}`);
+} finally {
+  clearTimeout(watchdog);
+  await browser.close();
+  server.close();
+}
+console.log(failures ? `${failures} check(s) failed` : 'the page passes');
+process.exit(failures ? 1 : 0);

@@ -22,11 +22,16 @@ constexpr const char* kResources = "/Resources";
 constexpr const char* kLastingStorage = "/persistent";
 
 desktop::DesktopHost* g_host = nullptr;   // lives as long as the page: the browser calls into it
+double g_stepMilliseconds = 0;            // the time the steps took since the page's test last asked
+unsigned g_steps = 0;
 
 void stepFrame()
 {
     if (!g_host->isFinished()) {
+        const double start = emscripten_get_now();
         g_host->stepWindow();
+        g_stepMilliseconds += emscripten_get_now() - start;
+        ++g_steps;
         return;
     }
     emscripten_cancel_main_loop();
@@ -36,11 +41,20 @@ void stepFrame()
 
 } // namespace
 
-// What the page's test reads: the ticks the game has run (to hold against the browser's frames)
-// and the class of the screen in front (of the root layer when it shows no separate screens).
+// What the page's test reads: the ticks the game has run (to hold against the browser's frames),
+// the mean time of a step since the last call, and the class of the screen in front (of the root
+// layer when it shows no separate screens).
 extern "C" EMSCRIPTEN_KEEPALIVE double outpost_ticks()
 {
     return g_host ? static_cast<double>(g_host->ticksRun()) : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE double outpost_take_step_milliseconds()
+{
+    const double mean = g_steps ? g_stepMilliseconds / g_steps : 0;
+    g_stepMilliseconds = 0;
+    g_steps = 0;
+    return mean;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* outpost_screen()

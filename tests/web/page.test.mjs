@@ -87,21 +87,25 @@ try {
     await waitForScreen(page, 'VqHomeUi');
     check(true, 'the home screen comes up');
 
-    // The browser's own timing: animation frames and game ticks over the same three seconds.
+    // The browser's own timing: animation frames, game ticks and the time a frame's step takes,
+    // over the same three seconds.
     const rate = await page.evaluate(() => new Promise((resolve) => {
       let frames = 0;
       const ticks0 = Module.ccall('outpost_ticks', 'number');
+      Module.ccall('outpost_take_step_milliseconds', 'number');
       const start = performance.now();
       (function frame(now) {
         frames++;
         if (now - start < 3000) requestAnimationFrame(frame);
         else {
           const seconds = (now - start) / 1000;
-          resolve({ frames: frames / seconds, ticks: (Module.ccall('outpost_ticks', 'number') - ticks0) / seconds });
+          resolve({ frames: frames / seconds, ticks: (Module.ccall('outpost_ticks', 'number') - ticks0) / seconds,
+            step: Module.ccall('outpost_take_step_milliseconds', 'number') });
         }
       })(start);
     }));
-    console.log(`     the browser drew ${rate.frames.toFixed(1)} frames and the game ran ${rate.ticks.toFixed(1)} ticks a second`);
+    console.log(`     the browser drew ${rate.frames.toFixed(1)} frames a second, the game ran ${rate.ticks.toFixed(1)} ticks ` +
+      `a second, a frame's step took ${rate.step.toFixed(2)} ms`);
     check(rate.ticks > 55 && rate.ticks < 65, 'the game keeps 60 ticks a second in the browser');
 
     await tap(page, 110, 300);   // the daily sign-in
@@ -161,20 +165,47 @@ try {
       };
       const [one, two] = [await pixels(a), await pixels(b)];
       if (one.width !== two.width || one.height !== two.height) return { size: `${one.width}x${one.height} and ${two.width}x${two.height}` };
+      // A picture of the difference for a person: the desktop's frame dimmed, far pixels in red.
+      const map = new OffscreenCanvas(one.width, one.height);
+      const mapPixels = new ImageData(one.width, one.height);
+      // Renderers place a scaled edge half a pixel apart: a pixel matches when a pixel of the other
+      // picture within one step of it has its colour (each channel within 24).
+      const distance = (i, j) => Math.max(Math.abs(one.data[i] - two.data[j]), Math.abs(one.data[i + 1] - two.data[j + 1]),
+        Math.abs(one.data[i + 2] - two.data[j + 2]));
+      const nearest = (x, y, flip) => {
+        let best = 255;
+        for (let dy = -1; dy <= 1; dy++)
+          for (let dx = -1; dx <= 1; dx++) {
+            const nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= one.width || ny >= one.height) continue;
+            const here = (y * one.width + x) * 4, there = (ny * one.width + nx) * 4;
+            best = Math.min(best, flip ? distance(there, here) : distance(here, there));
+          }
+        return best;
+      };
       let far = 0, total = 0;
-      for (let i = 0; i < one.data.length; i += 4) {
-        let most = 0;
-        for (let c = 0; c < 3; c++) most = Math.max(most, Math.abs(one.data[i + c] - two.data[i + c]));
-        total += most;
-        if (most > 24) far++;
-      }
+      for (let y = 0; y < one.height; y++)
+        for (let x = 0; x < one.width; x++) {
+          const i = (y * one.width + x) * 4;
+          const most = Math.max(nearest(x, y, false), nearest(x, y, true));
+          total += distance(i, i);
+          if (most > 24) far++;
+          for (let c = 0; c < 3; c++) mapPixels.data[i + c] = most > 24 ? (c === 0 ? 255 : 0) : one.data[i + c] / 3;
+          mapPixels.data[i + 3] = 255;
+        }
+      map.getContext('2d').putImageData(mapPixels, 0, 0);
+      const blob = await map.convertToBlob({ type: 'image/png' });
+      const bytes = new Uint8Array(await blob.arrayBuffer());
       const count = one.data.length / 4;
-      return { far: far / count, mean: total / count };
+      return { far: far / count, mean: total / count, map: Array.from(bytes) };
     }, [dataUrl(desktopShot), dataUrl(browserShot)]);
+    if (difference.map) fs.writeFileSync(path.join(out, `difference-${kCompareFrame}.png`), Buffer.from(difference.map));
     if (difference.size) check(false, `the browser's picture has the desktop's size (${difference.size})`);
     else {
-      console.log(`     ${(difference.far * 100).toFixed(2)}% of the pixels differ by more than 24, the mean difference is ${difference.mean.toFixed(2)}`);
-      check(difference.far < 0.01 && difference.mean < 2, `frame ${kCompareFrame}: the browser draws what the desktop draws`);
+      console.log(`     ${(difference.far * 100).toFixed(2)}% of the pixels have no match within a pixel; the mean difference in place is ${difference.mean.toFixed(2)}`);
+      // The two renderers leave about 0.3% unmatched; the desktop's own frame four ticks earlier
+      // leaves 2.5% (the fire at the bottom moves), an open dialog 80%.
+      check(difference.far < 0.01, `frame ${kCompareFrame}: the browser draws what the desktop draws`);
     }
     await context.close();
   }

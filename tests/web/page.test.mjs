@@ -14,7 +14,6 @@ const require = createRequire(path.join(buildWeb, 'node', 'package.json'));
 const { chromium } = require('playwright-core');
 
 const kRun = ['--seed', '1', '--date', '2026-01-05'];   // one run, in the browser and on the desktop
-const kCompareFrame = 240;
 const kTimeout = 90_000;
 const out = path.join(buildWeb, 'test');   // screenshots, kept for a person to look at
 fs.rmSync(out, { recursive: true, force: true });
@@ -70,13 +69,37 @@ async function waitForTicks(page, count) {
   const until = (await ticks(page)) + count;
   await page.waitForFunction((n) => Module.ccall('outpost_ticks', 'number') >= n, until, { timeout: kTimeout, polling: 50 });
 }
-// A tap in design space (origin bottom-left, y up) on the 800 x 480 page.
+// A tap in design space (800 x 480, origin bottom-left, y up), wherever the page shows it.
 async function tap(page, x, y) {
-  await page.mouse.move(x, 480 - y);
+  const { width, height } = page.viewportSize();
+  await page.mouse.move((x * width) / 800, ((480 - y) * height) / 480);
   await page.mouse.down();
   await waitForTicks(page, 3);
   await page.mouse.up();
   await waitForTicks(page, 30);
+}
+
+// The browser's own timing: animation frames, game ticks and the time a frame's step takes, over
+// the same three seconds.
+async function checkRate(page, where) {
+  const rate = await page.evaluate(() => new Promise((resolve) => {
+    let frames = 0;
+    const ticks0 = Module.ccall('outpost_ticks', 'number');
+    Module.ccall('outpost_take_step_milliseconds', 'number');
+    const start = performance.now();
+    (function frame(now) {
+      frames++;
+      if (now - start < 3000) requestAnimationFrame(frame);
+      else {
+        const seconds = (now - start) / 1000;
+        resolve({ frames: frames / seconds, ticks: (Module.ccall('outpost_ticks', 'number') - ticks0) / seconds,
+          step: Module.ccall('outpost_take_step_milliseconds', 'number') });
+      }
+    })(start);
+  }));
+  console.log(`     ${where}: the browser drew ${rate.frames.toFixed(1)} frames a second, the game ran ` +
+    `${rate.ticks.toFixed(1)} ticks a second, a frame's step took ${rate.step.toFixed(2)} ms`);
+  check(rate.ticks > 55 && rate.ticks < 65, `the game keeps 60 ticks a second in the browser ${where}`);
 }
 
 try {
@@ -87,26 +110,7 @@ try {
     await waitForScreen(page, 'VqHomeUi');
     check(true, 'the home screen comes up');
 
-    // The browser's own timing: animation frames, game ticks and the time a frame's step takes,
-    // over the same three seconds.
-    const rate = await page.evaluate(() => new Promise((resolve) => {
-      let frames = 0;
-      const ticks0 = Module.ccall('outpost_ticks', 'number');
-      Module.ccall('outpost_take_step_milliseconds', 'number');
-      const start = performance.now();
-      (function frame(now) {
-        frames++;
-        if (now - start < 3000) requestAnimationFrame(frame);
-        else {
-          const seconds = (now - start) / 1000;
-          resolve({ frames: frames / seconds, ticks: (Module.ccall('outpost_ticks', 'number') - ticks0) / seconds,
-            step: Module.ccall('outpost_take_step_milliseconds', 'number') });
-        }
-      })(start);
-    }));
-    console.log(`     the browser drew ${rate.frames.toFixed(1)} frames a second, the game ran ${rate.ticks.toFixed(1)} ticks ` +
-      `a second, a frame's step took ${rate.step.toFixed(2)} ms`);
-    check(rate.ticks > 55 && rate.ticks < 65, 'the game keeps 60 ticks a second in the browser');
+    await checkRate(page, 'on the home screen');
 
     await tap(page, 110, 300);   // the daily sign-in
     await tap(page, 400, 115);   // take today's prize: the profile is saved
@@ -137,18 +141,44 @@ try {
     await context.close();
   }
 
-  // ---- The same frame of the same run, drawn by the browser and by the desktop build ----
+  // ---- Another window shape: the canvas fills it, stretched, and a tap still finds its button ----
   {
-    const desktopShot = path.join(out, `desktop-${kCompareFrame}.png`);
+    const context = await browser.newContext({ viewport: { width: 1000, height: 720 } });
+    const page = await openPage(context, pageUrl(kRun));
+    await waitForScreen(page, 'VqHomeUi');
+    const box = await page.locator('#canvas').boundingBox();
+    const pixels = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    check(box.width === 1000 && box.height === 720 && pixels[0] === 1000 && pixels[1] === 720,
+      `the canvas fills a 1000 x 720 window (${box.width} x ${box.height}, ${pixels[0]} x ${pixels[1]} pixels)`);
+    await tap(page, 400, 230);
+    await waitForScreen(page, 'VqMapUi');
+    check(true, 'start, tapped in the stretched picture, leads to the world map');
+    await page.screenshot({ path: path.join(out, 'map-1000x720.png') });
+    await context.close();
+  }
+
+  // ---- The same frame of the same run, drawn by the browser and by the desktop build: the home
+  // screen, and a fight the built-in player fights (its touches are the same input in both) ----
+  const runs = [
+    { name: 'home', args: kRun, frame: 240 },
+    { name: 'fight', args: [...kRun, '--gate', '19201', '--autoplay'], frame: 900, screen: 'VqGameScene' },
+  ];
+  for (const run of runs) {
+    const desktopShot = path.join(out, `${run.name}-desktop-${run.frame}.png`);
     const saveDir = fs.mkdtempSync(path.join(os.tmpdir(), 'outpost-web-'));
-    execFileSync(desktopGame, ['--headless', '--frames', String(kCompareFrame), ...kRun, '--save-dir', saveDir,
-      '--screenshot', `${desktopShot}@${kCompareFrame}`], { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
+    execFileSync(desktopGame, ['--headless', '--frames', String(run.frame), ...run.args, '--save-dir', saveDir,
+      '--screenshot', `${desktopShot}@${run.frame}`], { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
     fs.rmSync(saveDir, { recursive: true });
 
     const context = await browser.newContext({ viewport: { width: 800, height: 480 } });
-    const page = await openPage(context, pageUrl([...kRun, '--frames', String(kCompareFrame)]));
+    const page = await openPage(context, pageUrl([...run.args, '--frames', String(run.frame)]));
+    if (run.screen) {
+      await waitForScreen(page, run.screen);
+      await checkRate(page, `in the ${run.name}`);
+    }
     await page.waitForFunction(() => Module.ended !== null, null, { timeout: kTimeout, polling: 50 });
-    const browserShot = path.join(out, `browser-${kCompareFrame}.png`);
+    await page.evaluate(() => { document.getElementById('status').hidden = true; });   // the page's "ended" line
+    const browserShot = path.join(out, `${run.name}-browser-${run.frame}.png`);
     await page.locator('#canvas').screenshot({ path: browserShot });
 
     // Both pictures decoded by the browser itself, compared pixel by pixel.
@@ -199,13 +229,13 @@ try {
       const count = one.data.length / 4;
       return { far: far / count, mean: total / count, map: Array.from(bytes) };
     }, [dataUrl(desktopShot), dataUrl(browserShot)]);
-    if (difference.map) fs.writeFileSync(path.join(out, `difference-${kCompareFrame}.png`), Buffer.from(difference.map));
-    if (difference.size) check(false, `the browser's picture has the desktop's size (${difference.size})`);
+    if (difference.map) fs.writeFileSync(path.join(out, `${run.name}-difference-${run.frame}.png`), Buffer.from(difference.map));
+    if (difference.size) check(false, `${run.name}: the browser's picture has the desktop's size (${difference.size})`);
     else {
-      console.log(`     ${(difference.far * 100).toFixed(2)}% of the pixels have no match within a pixel; the mean difference in place is ${difference.mean.toFixed(2)}`);
+      console.log(`     ${run.name}: ${(difference.far * 100).toFixed(2)}% of the pixels have no match within a pixel; the mean difference in place is ${difference.mean.toFixed(2)}`);
       // The two renderers leave about 0.3% unmatched; the desktop's own frame four ticks earlier
       // leaves 2.5% (the fire at the bottom moves), an open dialog 80%.
-      check(difference.far < 0.01, `frame ${kCompareFrame}: the browser draws what the desktop draws`);
+      check(difference.far < 0.01, `${run.name}, frame ${run.frame}: the browser draws what the desktop draws`);
     }
     await context.close();
   }

@@ -69,10 +69,9 @@ async function waitForTicks(page, count) {
   const until = (await ticks(page)) + count;
   await page.waitForFunction((n) => Module.ccall('outpost_ticks', 'number') >= n, until, { timeout: kTimeout, polling: 50 });
 }
-// A tap in design space (800 x 480, origin bottom-left, y up), wherever the page shows it.
+// A click in design space (800 x 480, origin bottom-left, y up) on the 800 x 480 page.
 async function tap(page, x, y) {
-  const { width, height } = page.viewportSize();
-  await page.mouse.move((x * width) / 800, ((480 - y) * height) / 480);
+  await page.mouse.move(x, 480 - y);
   await page.mouse.down();
   await waitForTicks(page, 3);
   await page.mouse.up();
@@ -141,18 +140,19 @@ try {
     await context.close();
   }
 
-  // ---- Another window shape: the canvas fills it, stretched, and a tap still finds its button ----
+  // ---- Another window shape, on a touch screen: the canvas fills it, stretched, and a finger
+  // still finds its button ----
   {
-    const context = await browser.newContext({ viewport: { width: 1000, height: 720 } });
+    const context = await browser.newContext({ viewport: { width: 1000, height: 720 }, hasTouch: true });
     const page = await openPage(context, pageUrl(kRun));
     await waitForScreen(page, 'VqHomeUi');
     const box = await page.locator('#canvas').boundingBox();
     const pixels = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     check(box.width === 1000 && box.height === 720 && pixels[0] === 1000 && pixels[1] === 720,
       `the canvas fills a 1000 x 720 window (${box.width} x ${box.height}, ${pixels[0]} x ${pixels[1]} pixels)`);
-    await tap(page, 400, 230);
+    await page.touchscreen.tap((400 * 1000) / 800, ((480 - 230) * 720) / 480);   // start
     await waitForScreen(page, 'VqMapUi');
-    check(true, 'start, tapped in the stretched picture, leads to the world map');
+    check(true, 'start, touched in the stretched picture, leads to the world map');
     await page.screenshot({ path: path.join(out, 'map-1000x720.png') });
     await context.close();
   }

@@ -41,6 +41,8 @@ struct VqFightView {
     int rageFills = 0;             // times the rage bar was full in this fight
     bool rageButtonShown = false;  // the full rage bar's button waits for a press
     engine::Vec2 rageButton;       // where that button is on the canvas
+    bool weaponArrowsShown = false;  // the arrows beside the weapon icon can be pressed
+    engine::Vec2 previousWeaponArrow, nextWeaponArrow;   // their centres on the canvas
     bool overlayShown = false;     // a guide, dialog or result screen takes the touches
     engine::Vec2 playerPosition;   // where the aim is measured from
     float bulletSpeed = 0;         // points per second of the weapon in hand's bullet

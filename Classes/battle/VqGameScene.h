@@ -15,6 +15,7 @@
 namespace engine {
 class Label;
 class LayerColor;
+class MenuItem;
 class MenuItemSprite;
 class ParticleSystem;
 class ProgressTimer;
@@ -183,6 +184,8 @@ private:
     void burnMonstersOnLine();
     void updateBombs();
     void describeSkills(VqFightView& view) const;
+    void describeWeaponArrows(VqFightView& view) const;
+    const engine::MenuItem* findHudButton(const std::string& handler) const;   // visible and enabled
 
     // Firing (VqGameSceneFiring.cpp)
     void addFanBullets(unsigned count, float stepDegrees);

@@ -1,0 +1,96 @@
+#include "ScreenButtons.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Menu.h"
+
+namespace desktop {
+
+namespace {
+// The handlers that move the player on: the buttons Enter and the gamepad's A are there for.
+const char* const kMainHandlers[] = {"onStartEvent", "onSureEvent", "onStartGame", "onGoOnEvent", "onRetryEvent"};
+
+struct Group {
+    int priority = 0;
+    int order = 0;   // the order its layer was reached in drawing order
+    std::vector<ScreenButton> buttons;
+};
+
+engine::Rect worldBox(const engine::MenuItem& item, const engine::Node& menu)
+{
+    const engine::Rect local = item.rect();
+    const engine::Vec2 a = menu.convertToWorldSpace(local.origin);
+    const engine::Vec2 b = menu.convertToWorldSpace({local.maxX(), local.maxY()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+// Depth first in drawing order; invisible branches are skipped, as their buttons cannot be hit.
+void collect(engine::Node* node, engine::Node* owner, const engine::Menu* menu, std::map<engine::Node*, Group>& groups, int& order)
+{
+    if (!node || !node->isVisible()) return;
+    if (auto* layer = dynamic_cast<engine::Layer*>(node); layer && layer->isTouchEnabled()) {
+        owner = layer;
+        Group& group = groups[layer];
+        group.priority = layer->getTouchPriority();
+        group.order = order++;
+    }
+    if (auto* asMenu = dynamic_cast<engine::Menu*>(node)) {
+        if (!asMenu->isEnabled()) return;
+        menu = asMenu;
+    }
+    auto* item = dynamic_cast<engine::MenuItem*>(node);
+    if (item && menu && item->getParent() == menu && item->isEnabled() && !item->getSelectorName().empty()) {
+        Group& group = groups[owner];
+        if (!owner) group.priority = engine::Menu::kDefaultTouchPriority;
+        group.buttons.push_back({worldBox(*item, *menu), item->getSelectorName()});
+    }
+    for (engine::Node* child : node->getChildren()) collect(child, owner, menu, groups, order);
+}
+} // namespace
+
+std::vector<ScreenButton> frontButtons(engine::Node* root)
+{
+    std::map<engine::Node*, Group> groups;
+    int order = 0;
+    collect(root, nullptr, nullptr, groups, order);
+    const Group* front = nullptr;
+    for (const auto& [layer, group] : groups) {
+        if (group.buttons.empty()) continue;
+        if (!front || group.priority < front->priority || (group.priority == front->priority && group.order > front->order))
+            front = &group;
+    }
+    return front ? front->buttons : std::vector<ScreenButton>{};
+}
+
+std::optional<ScreenButton> mainButton(engine::Node* root)
+{
+    for (const ScreenButton& button : frontButtons(root))
+        if (std::find(std::begin(kMainHandlers), std::end(kMainHandlers), button.handler) != std::end(kMainHandlers)) return button;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> buttonToward(const std::vector<ScreenButton>& buttons, engine::Vec2 from, int dx, int dy)
+{
+    std::optional<std::size_t> best;
+    double bestScore = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const engine::Vec2 centre = buttons[i].centre();
+        const double along = double(centre.x - from.x) * dx + double(centre.y - from.y) * dy;
+        const double across = std::fabs(double(centre.x - from.x) * dy) + std::fabs(double(centre.y - from.y) * dx);
+        if (along <= 1) continue;
+        // Straight ahead beats off to the side: the sideways distance counts double.
+        const double score = along + 2 * across;
+        if (score < bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    return best;
+}
+
+} // namespace desktop

@@ -421,6 +421,10 @@ void DesktopHost::handleWindowEvent(const SDL_Event& event)
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         engine::Director::shared()->setFrameSize({static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)});
         m_needsRedraw = true;
+        break;
+    case SDL_WINDOWEVENT_RESIZED:
+        // Only a resize by the player (or the window manager) is remembered, not the size a run's
+        // --window asked for.
         if (!fullscreen) {
             m_settings.windowWidth = event.window.data1;
             m_settings.windowHeight = event.window.data2;

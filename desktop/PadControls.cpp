@@ -206,16 +206,25 @@ void PadControls::followTriggers(bool fire, bool rage)
 
 // ---- Menus ----
 
+std::optional<engine::Vec2> PadControls::highlight() const
+{
+    if (!m_highlighted || liveFight()) return std::nullopt;
+    return m_highlight;
+}
+
 void PadControls::showHighlight()
 {
     const std::vector<ScreenButton> buttons = frontButtons(runningScene());
+    std::string handlers;
+    for (const ScreenButton& button : buttons) handlers += button.handler + ' ';
+    if (handlers != m_frontHandlers) m_highlighted = false;
+    m_frontHandlers = handlers;
     if (buttons.empty()) {
-        m_highlighted = false;
         m_marker.hide();
         return;
     }
     // The button nearest the one highlighted last, so that the highlight stays put while a screen
-    // rebuilds its buttons; at first the screen's main button.
+    // rebuilds its buttons; on a new layer its main button, else its first.
     std::size_t chosen = 0;
     if (m_highlighted) {
         float nearest = buttons[0].centre().distance(m_highlight);

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Finger.h"
@@ -32,6 +34,7 @@ public:
 
     bool isConnected() const { return !m_pads.empty(); }
     engine::Vec2 cursor() const { return m_cursor; }
+    std::optional<engine::Vec2> highlight() const;   // the highlighted button's centre, in menus
     const PadMarker& marker() const { return m_marker; }
 
     static constexpr float kCursorSpeed = 600;   // points a second with the stick pushed all the way
@@ -55,6 +58,7 @@ private:
     bool m_rageHeld = false;         // the left trigger is in, pressed once
     bool m_highlighted = false;
     engine::Vec2 m_highlight;        // the centre of the highlighted button
+    std::string m_frontHandlers;     // the front layer's buttons when it was highlighted: another layer starts afresh
     int m_stickX = 0, m_stickY = 0;  // the stick's direction in menus, and the frames until it repeats
     int m_stickRepeat = 0;
 };

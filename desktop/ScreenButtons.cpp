@@ -14,6 +14,14 @@ namespace desktop {
 namespace {
 // The handlers that move the player on: the buttons Enter and the gamepad's A are there for.
 const char* const kMainHandlers[] = {"onStartEvent", "onSureEvent", "onStartGame", "onGoOnEvent", "onRetryEvent"};
+// The handlers that go back a screen or leave.
+const char* const kWayBackHandlers[] = {"onReturnEvent", "onExit", "onExitEvent"};
+
+template <std::size_t N>
+bool isOneOf(const std::string& handler, const char* const (&names)[N])
+{
+    return std::find(std::begin(names), std::end(names), handler) != std::end(names);
+}
 
 struct Group {
     int priority = 0;
@@ -69,9 +77,18 @@ std::vector<ScreenButton> frontButtons(engine::Node* root)
 
 std::optional<ScreenButton> mainButton(engine::Node* root)
 {
-    for (const ScreenButton& button : frontButtons(root))
-        if (std::find(std::begin(kMainHandlers), std::end(kMainHandlers), button.handler) != std::end(kMainHandlers)) return button;
-    return std::nullopt;
+    const std::vector<ScreenButton> buttons = frontButtons(root);
+    for (const ScreenButton& button : buttons)
+        if (isOneOf(button.handler, kMainHandlers)) return button;
+    // Else the one way on, when the layer has a single button besides its way back (the world map
+    // with one area open).
+    std::optional<ScreenButton> onlyWayOn;
+    for (const ScreenButton& button : buttons) {
+        if (isOneOf(button.handler, kWayBackHandlers)) continue;
+        if (onlyWayOn) return std::nullopt;
+        onlyWayOn = button;
+    }
+    return onlyWayOn;
 }
 
 std::optional<std::size_t> buttonToward(const std::vector<ScreenButton>& buttons, engine::Vec2 from, int dx, int dy)

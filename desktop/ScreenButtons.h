@@ -26,7 +26,7 @@ std::vector<ScreenButton> frontButtons(engine::Node* root);
 
 // The screen's main button among the front ones: the one whose handler starts, enters or goes on
 // (start on the home screen, enter a chapter, start a fight, carry on after a pause or a win, try
-// again after a defeat); nothing when the front layer has none.
+// again after a defeat), else its only button that does not go back; nothing when there is none.
 std::optional<ScreenButton> mainButton(engine::Node* root);
 
 // From `from`, the nearest button lying in the direction (dx, dy) (one of them 0, the other ±1),

@@ -274,6 +274,12 @@ TEST_F(DesktopControls, KeysAndAPadPlayAFightWhoseRecordingReplaysWithoutThem)
         driver.key(SDLK_ESCAPE);
         driver.runFrames(2);
         EXPECT_FALSE(engine::Director::shared()->isPaused()) << "Escape closes the pause dialog";
+        driver.key(SDLK_ESCAPE);
+        driver.runFrames(2);
+        EXPECT_TRUE(engine::Director::shared()->isPaused()) << "Escape pauses too";
+        driver.key(SDLK_RETURN);
+        driver.runFrames(2);
+        EXPECT_FALSE(engine::Director::shared()->isPaused()) << "Enter presses the dialog's main button: carry on";
 
         driver.holdFire(true);
         driver.runUntil([] { return false; }, kFrames);

@@ -154,6 +154,7 @@ TEST_F(DesktopSettingsTest, AResizedWindowComesBackAtThatSizeAndPlaceUnlessWindo
         ASSERT_EQ(host.start(), 0);
         EXPECT_EQ(engine::Director::shared()->getFrameSize(), engine::Size(800, 480)) << "the first window";
         windowEvent(host, SDL_WINDOWEVENT_SIZE_CHANGED, 1000, 600);
+        windowEvent(host, SDL_WINDOWEVENT_RESIZED, 1000, 600);
         windowEvent(host, SDL_WINDOWEVENT_MOVED, 40, 30);
         runFrames(host, 2);
         EXPECT_EQ(host.finish(), 0);

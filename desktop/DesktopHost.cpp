@@ -361,7 +361,7 @@ void DesktopHost::handlePendingEvents()
     while (SDL_PollEvent(&event)) handleEvent(event);
 }
 
-int DesktopHost::runWindowLoop()
+void DesktopHost::runWindowLoop()
 {
     engine::Director& director = *engine::Director::shared();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -386,7 +386,6 @@ int DesktopHost::runWindowLoop()
         else SDL_Delay(1);
         m_needsRedraw = false;
     }
-    return 0;
 }
 
 void DesktopHost::handleEvent(const SDL_Event& event)

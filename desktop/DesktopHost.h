@@ -56,7 +56,7 @@ private:
     bool launch();
     bool openWindow();
     void closeWindow();
-    int runWindowLoop();
+    void runWindowLoop();
 
     void deliver(const InputEvent& event);
     void send(const InputEvent& event);        // recorded, then delivered

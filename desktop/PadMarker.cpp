@@ -45,9 +45,7 @@ void PadMarker::showCursor(engine::Scene* scene, engine::Vec2 at)
 void PadMarker::showFrame(engine::Scene* scene, const engine::Rect& box)
 {
     attachTo(scene);
-    if (m_shape == Shape::Frame && box.origin == m_frame.origin && box.size.width == m_frame.size.width &&
-        box.size.height == m_frame.size.height)
-        return;
+    if (m_shape == Shape::Frame && box == m_frame) return;
     m_shape = Shape::Frame;
     m_frame = box;
     m_node->clear();

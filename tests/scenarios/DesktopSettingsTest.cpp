@@ -258,9 +258,7 @@ TEST_F(DesktopSettingsTest, TheGameStartsOverAGarbageFileWithOneLineAndReplacesI
 {
     fs::create_directories(settingsPath().parent_path());
     std::ofstream(settingsPath()) << "{{{ garbage";
-    const auto result = host_process::run({"--frames", "5", "--save-dir", (scratch / "save").string()}, scratch,
-                                          "XDG_CONFIG_HOME=" + host_process::shellQuoted((scratch / "config").string()) +
-                                              " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+    const auto result = host_process::run({"--frames", "5", "--save-dir", (scratch / "save").string()}, scratch);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(host_process::lines(result.err).size(), 1u) << result.err;
     EXPECT_NE(result.err.find("settings.json"), std::string::npos) << result.err;

@@ -14,6 +14,7 @@
 #include "AutoPlayer.h"
 #include "DesktopHost.h"
 #include "GameApplication.h"
+#include "battle/actors/VqSkill.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/scene/Director.h"
@@ -27,7 +28,7 @@ using namespace fight_scenario;
 
 constexpr unsigned kGate = 19209;            // an ordinary gate whose kills fill the rage bar
 constexpr unsigned long kFrames = 150 * 60;
-constexpr unsigned kWeaponChange = 80042, kBlast = 80039, kRageMode = 80040;
+constexpr unsigned kWeaponChange = 80042, kBlast = 80039, kRageMode = 80040, kStrike = 80023;
 
 // Drives an in-process host frame by frame, as a player with a keyboard, a mouse and a pad would.
 class ControlsDriver {
@@ -132,6 +133,19 @@ std::optional<engine::Vec2> monsterToBurn(const VqFightView& view)
     return std::nullopt;
 }
 
+// A skill burning at that point of the battlefield.
+bool skillAt(engine::Vec2 at)
+{
+    std::vector<engine::Node*> pending{engine::Director::shared()->getRunningScene()};
+    while (!pending.empty()) {
+        engine::Node* node = pending.back();
+        pending.pop_back();
+        if (dynamic_cast<VqSkill*>(node) && node->getPosition() == at) return true;
+        for (engine::Node* child : node->getChildren()) pending.push_back(child);
+    }
+    return false;
+}
+
 class DesktopControls : public ::testing::Test {
 protected:
     void SetUp() override
@@ -209,12 +223,12 @@ TEST_F(DesktopControls, KeysAndAPadPlayAFightWhoseRecordingReplaysWithoutThem)
         const int blasts = ControlsDriver::timesPlayed(kBlast);
         driver.key(SDLK_2);
         driver.runFrames(1);
-        EXPECT_TRUE(driver.fight()->drawingLine) << "2 armed the line at the pointer";
+        EXPECT_TRUE(driver.fight()->drawingLine) << "2 armed the line";
+        EXPECT_GT(ControlsDriver::timesPlayed(kBlast), blasts) << "at the pointer: it burns the monster there at once";
+        EXPECT_FALSE(driver.fight()->skills[1].ready);
         driver.mouseButton(true, target);
         driver.mouseButton(false, target);
         driver.runFrames(2);
-        EXPECT_GT(ControlsDriver::timesPlayed(kBlast), blasts) << "the line burns the monster under the pointer";
-        EXPECT_FALSE(driver.fight()->skills[1].ready);
 
         // The pad: the stick moves the cursor, drawn over the battlefield.
         const engine::Vec2 before = host.pads().cursor();
@@ -223,6 +237,11 @@ TEST_F(DesktopControls, KeysAndAPadPlayAFightWhoseRecordingReplaysWithoutThem)
         padAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
         driver.runFrames(1);
         EXPECT_NEAR(host.pads().cursor().x - before.x, 20 * desktop::PadControls::kCursorSpeed / 60, 15) << "20 frames of a full stick";
+        padAxis(SDL_CONTROLLER_AXIS_LEFTY, -32767);
+        driver.runFrames(10);
+        padAxis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+        driver.runFrames(1);
+        EXPECT_NEAR(host.pads().cursor().y - before.y, 10 * desktop::PadControls::kCursorSpeed / 60, 15) << "the stick pushed away: up the field";
         const engine::Node* marker = host.pads().marker().node();
         EXPECT_EQ(marker->getParent(), engine::Director::shared()->getRunningScene()) << "the cursor is drawn over the fight";
         // The right shoulder switches the weapon.
@@ -246,10 +265,43 @@ TEST_F(DesktopControls, KeysAndAPadPlayAFightWhoseRecordingReplaysWithoutThem)
         driver.runFrames(2);
         EXPECT_FALSE(engine::Director::shared()->isPaused()) << "B closes the pause dialog";
         // The right trigger fires at the cursor until the rage bar fills.
+        const unsigned long pulled = driver.frameNumber();
         padAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
         driver.runFrames(30);
         padAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
         driver.runFrames(1);
+        std::string error;
+        const auto recorded = desktop::InputScript::load(options().recordFile, error);
+        ASSERT_TRUE(recorded) << error;
+        const engine::Vec2 cursor = host.pads().cursor();
+        auto fingerAtCursor = [&](desktop::InputEvent::Type type) {
+            return std::any_of(recorded->events().begin(), recorded->events().end(), [&](const desktop::InputEvent& event) {
+                return event.frame > pulled && event.type == type && event.x == cursor.x && event.y == cursor.y;
+            });
+        };
+        EXPECT_TRUE(fingerAtCursor(desktop::InputEvent::Type::Down)) << "the trigger puts the finger down at the cursor";
+        EXPECT_TRUE(fingerAtCursor(desktop::InputEvent::Type::Up)) << "and lifts it there when let go";
+
+        // 1 arms the strike at the pointer; it lands where the click is, not where it was armed. (It
+        // plays only the sounds that must not be missed for a while: weapon changes are not heard.)
+        driver.holdFire(true);
+        ASSERT_TRUE(driver.runUntil([&] {
+            const auto view = driver.fight();
+            return view && view->skills[0].ready && !view->overlayShown;
+        }, 60 * 60)) << "the strike gets ready";
+        driver.holdFire(false);
+        driver.mouseTo({200, 300});
+        const int strikes = ControlsDriver::timesPlayed(kStrike);
+        driver.key(SDLK_1);
+        driver.runFrames(2);
+        EXPECT_EQ(ControlsDriver::timesPlayed(kStrike), strikes) << "armed, not yet cast";
+        driver.mouseTo({520, 330});
+        driver.runFrames(1);
+        driver.mouseButton(true, {520, 330});
+        driver.mouseButton(false, {520, 330});
+        driver.runFrames(2);
+        EXPECT_EQ(ControlsDriver::timesPlayed(kStrike), strikes + 1) << "the click casts it";
+        EXPECT_TRUE(skillAt({520, 330})) << "where the click was";
 
         // The mouse again until the bar is full: Space starts rage.
         driver.holdFire(true);

@@ -184,7 +184,7 @@ void DesktopHost::configureEngine()
         m_settings = m_savedSettings = m_settingsFile.load(&damaged);
         if (damaged) m_settingsFile.save(m_settings);   // the defaults replace what cannot be read
     }
-    setHostMusicOn(!m_options.mute && (m_options.headless || m_settings.music));
+    setHostMusicOn(!m_options.mute && m_settings.music);
 }
 
 bool DesktopHost::launch()

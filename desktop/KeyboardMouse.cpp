@@ -144,6 +144,7 @@ void KeyboardMouse::pressMainButton()
 {
     if (liveFight()) return;
     if (const std::optional<ScreenButton> button = mainButton(runningScene())) m_finger.tap(button->centre());
+    else if (frontWaitsForATap(runningScene())) m_finger.tap(kAnywhereTap);
 }
 
 // The carousel pages as the finger drags it: a drag to the left brings the next chapter.

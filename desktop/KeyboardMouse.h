@@ -9,7 +9,8 @@ namespace desktop {
 // The mouse and the keyboard, as touches and the back key. The mouse is the finger; in a fight
 // 1, 2 and 3 arm a skill button at the pointer and a click casts it, Q and E (and the wheel) switch
 // weapons, Space presses the rage button, P opens the pause dialog; in menus Enter presses the
-// screen's main button and the arrows turn the chapter carousel a page. Escape is the back key
+// screen's main button (or closes a guide that waits for a tap anywhere) and the arrows turn the
+// chapter carousel a page. Escape is the back key
 // everywhere. What is on screen is read at each event (the fight's view, the front buttons), so
 // the same keys work whichever screen shows. Points at the finger it moves; owns nothing.
 class KeyboardMouse {

@@ -252,6 +252,7 @@ void PadControls::pressHighlighted()
 {
     showHighlight();
     if (m_highlighted) m_finger.tap(m_highlight);
+    else if (frontWaitsForATap(runningScene())) m_finger.tap(kAnywhereTap);
 }
 
 } // namespace desktop

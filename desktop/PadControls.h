@@ -18,8 +18,9 @@ namespace desktop {
 // trigger fires at it, the left trigger presses the rage button, the shoulders switch weapons, A, X
 // and Y arm the three skills (let go: cast at the cursor), Start pauses and B is the back key. In
 // menus, and over a dialog in a fight, the stick or the pad moves a highlight between the buttons of
-// the front layer, A presses it, Start presses the screen's main button. Owns the open controllers
-// and its marker; points at the finger it moves.
+// the front layer, A presses it (or, over a guide that waits for a tap anywhere, taps), Start
+// presses the screen's main button. Owns the open controllers and its marker; points at the finger
+// it moves.
 class PadControls {
 public:
     using BackKey = std::function<void()>;

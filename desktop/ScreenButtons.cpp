@@ -25,7 +25,8 @@ bool isOneOf(const std::string& handler, const char* const (&names)[N])
 
 struct Group {
     int priority = 0;
-    int order = 0;   // the order its layer was reached in drawing order
+    int order = 0;              // the order its layer was reached in drawing order
+    bool claimsEveryTouch = false;
     std::vector<ScreenButton> buttons;
 };
 
@@ -46,6 +47,7 @@ void collect(engine::Node* node, engine::Node* owner, const engine::Menu* menu, 
         Group& group = groups[layer];
         group.priority = layer->getTouchPriority();
         group.order = order++;
+        group.claimsEveryTouch = layer->isSwallowsTouches();
     }
     if (auto* asMenu = dynamic_cast<engine::Menu*>(node)) {
         if (!asMenu->isEnabled()) return;
@@ -61,18 +63,42 @@ void collect(engine::Node* node, engine::Node* owner, const engine::Menu* menu, 
 }
 } // namespace
 
-std::vector<ScreenButton> frontButtons(engine::Node* root)
+namespace {
+bool isAskedBefore(const Group& group, const Group* other)
+{
+    return !other || group.priority < other->priority || (group.priority == other->priority && group.order > other->order);
+}
+
+// The layer with buttons that is asked first, unless a layer without buttons that swallows touches
+// is asked before every one of them: a guide that waits for a tap anywhere, above the screen (a
+// layer of the screen's own priority that only takes the touches on its pictures does not count).
+std::optional<Group> frontGroup(engine::Node* root)
 {
     std::map<engine::Node*, Group> groups;
     int order = 0;
     collect(root, nullptr, nullptr, groups, order);
-    const Group* front = nullptr;
+    const Group* withButtons = nullptr;
+    const Group* waiting = nullptr;
     for (const auto& [layer, group] : groups) {
-        if (group.buttons.empty()) continue;
-        if (!front || group.priority < front->priority || (group.priority == front->priority && group.order > front->order))
-            front = &group;
+        if (!group.buttons.empty() && isAskedBefore(group, withButtons)) withButtons = &group;
+        if (group.buttons.empty() && group.claimsEveryTouch && isAskedBefore(group, waiting)) waiting = &group;
     }
+    if (waiting && (!withButtons || waiting->priority < withButtons->priority)) return *waiting;
+    if (withButtons) return *withButtons;
+    return std::nullopt;
+}
+} // namespace
+
+std::vector<ScreenButton> frontButtons(engine::Node* root)
+{
+    std::optional<Group> front = frontGroup(root);
     return front ? front->buttons : std::vector<ScreenButton>{};
+}
+
+bool frontWaitsForATap(engine::Node* root)
+{
+    const std::optional<Group> front = frontGroup(root);
+    return front && front->buttons.empty();
 }
 
 std::optional<ScreenButton> mainButton(engine::Node* root)

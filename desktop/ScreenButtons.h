@@ -19,10 +19,19 @@ struct ScreenButton {
 };
 
 // The buttons of the layer in front: menu items that are visible (with every ancestor), enabled
-// and in an enabled menu, grouped by the nearest touch-taking layer above them; the group of the
-// layer the touch dispatcher asks first (lowest priority number, then the one drawn last) wins. A
-// dialog claims touches before the screen under it, so its buttons are the ones that answer.
+// and in an enabled menu, grouped by the nearest touch-taking layer above them; of the layers with
+// buttons, the one the touch dispatcher asks first (lowest priority number, then the one drawn
+// last) is in front. A dialog claims touches before the screen under it, so its buttons are the
+// ones that answer. None when a layer without buttons that swallows touches is asked before them
+// all (a guide over the screen).
 std::vector<ScreenButton> frontButtons(engine::Node* root);
+
+// The layer in front has no button but takes every touch: a guide or a tip that a tap anywhere
+// closes.
+bool frontWaitsForATap(engine::Node* root);
+
+// Where a tap closes such a layer: the middle of the canvas.
+constexpr engine::Vec2 kAnywhereTap{400, 240};
 
 // The screen's main button among the front ones: the one whose handler starts, enters or goes on
 // (start on the home screen, enter a chapter, start a fight, carry on after a pause or a win, try

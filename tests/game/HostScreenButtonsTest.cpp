@@ -82,6 +82,18 @@ TEST_F(HostScreenButtons, OnlyButtonsATapCouldPressCountAndADialogInFrontHidesTh
     engine::Menu* later = layerWithMenu(scene, -128);
     button(later, "onPrizeEvent", 300, 300);
     EXPECT_EQ(handlers(desktop::frontButtons(scene)), (std::vector<std::string>{"onPrizeEvent"}));
+    EXPECT_FALSE(desktop::frontWaitsForATap(scene));
+
+    // A guide that swallows every touch and has no button: nothing under it can be pressed.
+    engine::Layer* guide = engine::Layer::create();
+    guide->setTouchPriority(-130);
+    guide->setSwallowsTouches(true);
+    guide->setTouchEnabled(true);
+    scene->addChild(guide);
+    EXPECT_TRUE(desktop::frontButtons(scene).empty());
+    EXPECT_TRUE(desktop::frontWaitsForATap(scene));
+    guide->setSwallowsTouches(false);
+    EXPECT_EQ(handlers(desktop::frontButtons(scene)), (std::vector<std::string>{"onPrizeEvent"})) << "a layer that lets touches through";
 }
 
 TEST_F(HostScreenButtons, TheMainButtonStartsEntersOrGoesOnElseItIsTheOnlyWayOn)

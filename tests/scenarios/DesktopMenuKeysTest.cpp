@@ -27,7 +27,14 @@ protected:
     {
         scratch = host_process::scratchDirectory();
         setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
+    }
+    void TearDown() override { host.reset(); }
+
+    // The game from launch (or straight into the fight of `gate`), on the profile in scratch/save.
+    void startHost(unsigned gate = 0)
+    {
         desktop::Options options;
+        if (gate) options.gate = gate;
         options.resources = OUTPOST_RESOURCES;
         options.saveDir = (scratch / "save").string();
         options.headless = true;
@@ -38,7 +45,6 @@ protected:
         host.emplace(options, desktop::InputScript());
         ASSERT_EQ(host->start(), 0);
     }
-    void TearDown() override { host.reset(); }
 
     void key(SDL_Keycode code)
     {
@@ -93,6 +99,7 @@ protected:
 
 TEST_F(DesktopMenuKeys, EnterPressesEachScreensMainButtonAndTheArrowsTurnTheCarousel)
 {
+    startHost();
     ASSERT_TRUE(runUntilShown("VqHomeUi"));
     key(SDLK_RETURN);
     ASSERT_TRUE(runUntilShown("VqMapUi")) << "start";
@@ -123,6 +130,7 @@ TEST_F(DesktopMenuKeys, EnterPressesEachScreensMainButtonAndTheArrowsTurnTheCaro
 
 TEST_F(DesktopMenuKeys, APadHighlightsTheFrontButtonsAndPressesThem)
 {
+    startHost();
     ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(index, 0) << SDL_GetError();
@@ -161,12 +169,50 @@ TEST_F(DesktopMenuKeys, APadHighlightsTheFrontButtonsAndPressesThem)
     ASSERT_TRUE(runUntilShown("VqCopyUi"));
     press(SDL_CONTROLLER_BUTTON_START);   // Start presses the main button too
     ASSERT_TRUE(runUntilShown("VqGateUi"));
-
     SDL_JoystickDetachVirtual(index);
     runFrames(2);
     EXPECT_FALSE(host->pads().isConnected()) << "unplugged";
     EXPECT_EQ(host->pads().marker().node()->getParent(), nullptr) << "its highlight goes with it";
     SDL_JoystickClose(pad);
 }
+
+// The tutorial's first guide over the first fight has no button: a tap anywhere closes it, and so
+// do Enter and the pad's A.
+class DesktopGuideKeys : public DesktopMenuKeys, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DesktopGuideKeys, EnterOrAClosesAGuideThatWaitsForATapAnywhere)
+{
+    const bool withPad = GetParam();
+    const std::string save = (scratch / "save" / "user.sys").string();
+    ASSERT_EQ(host_process::runTool({"save", "new", save}, scratch).exitCode, 0);
+    ASSERT_EQ(host_process::runTool({"save", "set", save, "mStep=0"}, scratch).exitCode, 0);
+    startHost(19201);
+    ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* pad = SDL_JoystickOpen(index);
+    ASSERT_NE(pad, nullptr);
+
+    auto guideShown = [] {
+        engine::Scene* scene = engine::Director::shared()->getRunningScene();
+        const auto view = desktop::fightViewOf(scene);
+        return view && view->overlayShown && desktop::frontWaitsForATap(scene);
+    };
+    for (int frame = 0; frame < 30 * 60 && !guideShown(); ++frame) runFrames(1);
+    ASSERT_TRUE(guideShown()) << "the first fight shows a new player its first guide";
+    if (withPad) {
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+        runFrames(1);
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 0);
+    } else {
+        key(SDLK_RETURN);
+    }
+    runFrames(2);
+    EXPECT_FALSE(guideShown()) << "closed";
+    SDL_JoystickClose(pad);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyOrPad, DesktopGuideKeys, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "PadA" : "Enter"; });
 
 } // namespace

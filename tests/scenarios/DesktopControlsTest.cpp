@@ -72,6 +72,15 @@ public:
         m_host.handleEvent(event);
     }
 
+    void wheel(int steps)
+    {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.y = steps;
+        event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        m_host.handleEvent(event);
+    }
+
     // The mouse, in design space (the host's frame is the 800 x 480 canvas, y down).
     void mouseTo(engine::Vec2 at)
     {
@@ -209,6 +218,12 @@ TEST_F(DesktopControls, KeysAndAPadPlayAFightWhoseRecordingReplaysWithoutThem)
         driver.key(SDLK_q);
         driver.runFrames(2);
         EXPECT_EQ(ControlsDriver::timesPlayed(kWeaponChange), changes + 2) << "Q switches back";
+        driver.wheel(-1);
+        driver.runFrames(2);
+        EXPECT_EQ(ControlsDriver::timesPlayed(kWeaponChange), changes + 3) << "the wheel turned down: the next weapon";
+        driver.wheel(1);
+        driver.runFrames(2);
+        EXPECT_EQ(ControlsDriver::timesPlayed(kWeaponChange), changes + 4) << "and up: the previous one";
 
         // The mouse fights until the line is ready, then 2 arms it over a monster and a click casts it.
         driver.holdFire(true);

@@ -164,6 +164,25 @@ TEST_F(DesktopSettingsTest, AResizedWindowComesBackAtThatSizeAndPlaceUnlessWindo
         desktop::DesktopHost host(windowed(), desktop::InputScript());
         ASSERT_EQ(host.start(), 0);
         EXPECT_EQ(engine::Director::shared()->getFrameSize(), engine::Size(1000, 600)) << "the window as it was left";
+        SDL_Event f11{};
+        f11.type = SDL_KEYDOWN;
+        f11.key.keysym.sym = SDLK_F11;
+        host.handleEvent(f11);
+        runFrames(host, 2);
+        EXPECT_EQ(host.finish(), 0);
+    }
+    EXPECT_EQ(settingsOnDisk()["window"]["fullscreen"], true) << "F11 is remembered";
+    resetGame();
+    {
+        desktop::DesktopHost host(windowed(), desktop::InputScript());
+        ASSERT_EQ(host.start(), 0);
+        // The host's window is the first and only one since SDL started again.
+        EXPECT_TRUE(SDL_GetWindowFlags(SDL_GetWindowFromID(1)) & SDL_WINDOW_FULLSCREEN_DESKTOP) << "and comes back";
+        SDL_Event f11{};
+        f11.type = SDL_KEYDOWN;
+        f11.key.keysym.sym = SDLK_F11;
+        host.handleEvent(f11);
+        runFrames(host, 2);
         EXPECT_EQ(host.finish(), 0);
     }
     resetGame();

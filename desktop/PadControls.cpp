@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "AutoPlayer.h"
 #include "GameApplication.h"
 #include "ScreenButtons.h"
 #include "engine/scene/Director.h"
@@ -18,7 +19,6 @@ constexpr float kAxisFull = 32767;
 constexpr float kDeadZone = 0.25f;          // of the stick's travel, for worn sticks that never centre
 constexpr float kTriggerIn = 0.5f;
 constexpr float kTick = 1.0f / 60;
-constexpr float kLowestAim = 61;             // touches below do not aim
 constexpr int kFirstRepeat = 20, kRepeat = 8;   // frames before a held stick steps again in menus
 
 engine::Scene* runningScene() { return engine::Director::shared()->getRunningScene(); }
@@ -185,7 +185,7 @@ void PadControls::beforeFrame()
 void PadControls::steerCursor(float dx, float dy)
 {
     m_cursor.x = std::clamp(m_cursor.x + dx * kCursorSpeed * kTick, 0.0f, 800.0f);
-    m_cursor.y = std::clamp(m_cursor.y + dy * kCursorSpeed * kTick, kLowestAim, 480.0f);
+    m_cursor.y = std::clamp(m_cursor.y + dy * kCursorSpeed * kTick, AutoPlayer::kLowestAim, 480.0f);
 }
 
 void PadControls::followTriggers(bool fire, bool rage)

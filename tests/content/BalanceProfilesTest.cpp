@@ -80,11 +80,11 @@ TEST_F(BalanceProfilesTest, EachProfileHoldsWhatItsRuleGivesIt)
     };
     const std::vector<Case> cases = {
         {Profile::New, 19240, {10002, 10003}, 10002},
-        {Profile::Earned, 19201, {10002, 10003, 10004}, 10004},
-        {Profile::Earned, 19219, {10004, 10005, 10006, 10007, 10008}, 10008},
-        // The third area's newest weapon costs gold a pull: the one before it is in hand.
-        {Profile::Earned, 19237, {10008, 10009, 10010, 10011, 10012}, 10011},
-        {Profile::Maxed, 19201, {10012, 10013, 10014, 10015, 10016}, 10016},
+        {Profile::Earned, 19201, {10002, 10003, 10004}, 10003},
+        {Profile::Earned, 19219, {10002, 10003, 10004, 10005, 10007}, 10007},   // the scatter gun 10008 is too weak to carry
+        // The strongest of the third area costs gold a pull: the strongest free one is in hand.
+        {Profile::Earned, 19237, {10005, 10007, 10010, 10011, 10012}, 10007},
+        {Profile::Maxed, 19201, {10007, 10012, 10013, 10015, 10016}, 10016},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(balance::profileName(c.profile)) + " " + std::to_string(c.gate));

@@ -48,16 +48,32 @@ std::vector<const WEAPON_LOCAL_INFO*> weaponsUpTo(int area)
     return weapons;
 }
 
-void carryNewest(PLAYER_LOCAL_INFO& info, const std::vector<const WEAPON_LOCAL_INFO*>& weapons, bool payingInHand)
+// Damage a second by the table, as if every bullet hit: bullets × volleys × damage ÷ interval.
+double damagePerSecond(const WEAPON_LOCAL_INFO& weapon)
+{
+    if (weapon.mFireInterval <= 0) return 0;
+    return double(weapon.mBulletNum) * std::max(1u, weapon.mBurstNum) * weapon.mAttack / weapon.mFireInterval;
+}
+
+// Owns `weapons`, carries the strongest five (in table order) and holds the strongest of those in
+// hand, or the strongest that costs no gold a pull unless `payingInHand`.
+void carryStrongest(PLAYER_LOCAL_INFO& info, const std::vector<const WEAPON_LOCAL_INFO*>& weapons, bool payingInHand)
 {
     info.mBuyWeapons.clear();
     for (const WEAPON_LOCAL_INFO* weapon : weapons) info.mBuyWeapons.push_back(uint32_t(weapon->mId));
-    const std::size_t first = weapons.size() > VqPlayerInfo::kMaxEquipped ? weapons.size() - VqPlayerInfo::kMaxEquipped : 0;
+    std::vector<const WEAPON_LOCAL_INFO*> strongest = weapons;
+    std::stable_sort(strongest.begin(), strongest.end(),
+                     [](const WEAPON_LOCAL_INFO* a, const WEAPON_LOCAL_INFO* b) { return damagePerSecond(*a) > damagePerSecond(*b); });
+    if (strongest.size() > VqPlayerInfo::kMaxEquipped) strongest.resize(VqPlayerInfo::kMaxEquipped);
+    const WEAPON_LOCAL_INFO* inHand = nullptr;
+    for (const WEAPON_LOCAL_INFO* weapon : strongest)
+        if (!inHand && (payingInHand || weapon->mGoldCost <= 0)) inHand = weapon;
     info.mEquipWeapons.clear();
     info.mCurWeaponIdx = 0;
-    for (std::size_t i = first; i < weapons.size(); ++i) {
-        if (payingInHand || weapons[i]->mGoldCost <= 0) info.mCurWeaponIdx = int32_t(info.mEquipWeapons.size());
-        info.mEquipWeapons.push_back(uint32_t(weapons[i]->mId));
+    for (const WEAPON_LOCAL_INFO* weapon : weapons) {
+        if (std::find(strongest.begin(), strongest.end(), weapon) == strongest.end()) continue;
+        if (weapon == inHand) info.mCurWeaponIdx = int32_t(info.mEquipWeapons.size());
+        info.mEquipWeapons.push_back(uint32_t(weapon->mId));
     }
 }
 
@@ -155,13 +171,13 @@ PLAYER_LOCAL_INFO makeProfile(Profile profile, const std::vector<Gate>& gates, s
     if (profile == Profile::Earned) {
         reach(info, gates, index, GATE_SCORE_B);
         info.mGold = buyUpgrades(info.mGold + earnedBefore(gates, index), info.mUpLevels);
-        carryNewest(info, weaponsUpTo(area), false);
+        carryStrongest(info, weaponsUpTo(area), false);
     } else if (profile == Profile::Maxed) {
         reach(info, gates, index, GATE_SCORE_S);
         for (int32_t& level : info.mUpLevels) level = kMaxLevel;
         info.mGold = kMaxedGold;
         info.mNBombNum = kMaxedBombs;
-        carryNewest(info, weaponsUpTo(std::numeric_limits<int>::max()), true);
+        carryStrongest(info, weaponsUpTo(std::numeric_limits<int>::max()), true);
     }
     if (profile != Profile::New) player->updateInfo();   // the new player is exactly what `save new` writes
     return info;

@@ -156,7 +156,10 @@ art::Canvas drawChart(const Chart& chart)
     }
 
     double legendY = kTop + 12;
-    for (const Series& series : chart.series) {
+    for (std::size_t k = 0; k < chart.series.size(); ++k) {
+        const Series& series = chart.series[k];
+        // Earlier lines are wider, so that lines lying on each other still all show.
+        const double width = 2.0 + 1.8 * double(chart.series.size() - 1 - k);
         const double dash[] = {8, 5};
         if (series.dashed) cairo_set_dash(cr, dash, 2, 0);
         bool drawing = false;
@@ -169,19 +172,19 @@ art::Canvas drawChart(const Chart& chart)
             else cairo_move_to(cr, xAt(i), yAt(*series.values[i]));
             drawing = true;
         }
-        canvas.stroke(series.colour, 2.5);
+        canvas.stroke(series.colour, width);
         cairo_set_dash(cr, nullptr, 0, 0);
-        if (!series.dashed && series.values.size() <= 80)
+        if (!series.dashed)
             for (std::size_t i = 0; i < series.values.size(); ++i)
                 if (series.values[i]) {
-                    canvas.ellipse(xAt(i), yAt(*series.values[i]), 3, 3);
+                    canvas.ellipse(xAt(i), yAt(*series.values[i]), width / 2 + 0.5, width / 2 + 0.5);
                     canvas.fill(series.colour);
                 }
         // The legend, at the top right, outside the chart.
         if (series.dashed) cairo_set_dash(cr, dash, 2, 0);
         cairo_move_to(cr, kWidth - kRight + 14, legendY);
         cairo_line_to(cr, kWidth - kRight + 44, legendY);
-        canvas.stroke(series.colour, 2.5);
+        canvas.stroke(series.colour, width);
         cairo_set_dash(cr, nullptr, 0, 0);
         textFrom(canvas, series.name, kWidth - kRight + 50, legendY, 13, art::palette::text);
         legendY += 20;

@@ -1,7 +1,7 @@
 // outpost-tool balance: the built-in player fights every gate of the campaign for the standard
 // profiles and a few seeds, one headless game a run, several at once; the report and its plots
 // sum the fights up.
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -223,8 +223,8 @@ int runBalance(const ToolArgs& args)
     balance::ReportSettings settings;
     settings.date = kDate;
     settings.frameCap = options.frames ? "each run capped at " + std::to_string(options.frames) + " frames"
-                                       : "each run capped at its gate's wave time + " + std::to_string(int(kCountdownSeconds + kSlackSeconds)) +
-                                             " s of frames";
+                                       : "each run capped at its gate's wave time and another " +
+                                             std::to_string(int(kCountdownSeconds + kSlackSeconds)) + " s";
     settings.plots = balance::writePlots(results, options.out);
     const fs::path report = options.out / "report.md";
     std::ofstream(report, std::ios::binary) << balance::reportMarkdown(results, settings);

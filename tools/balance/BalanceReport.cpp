@@ -214,7 +214,7 @@ std::string reportMarkdown(const Results& results, const ReportSettings& setting
 
     md += "\n## Replaying a run\n\n";
     md += "Each run's folder `runs/GATE-PROFILE-sSEED/` holds `start.sys` (the profile it started with), `input.txt` (its "
-          "recorded input, seed and date included) and `exit.json` (its exit line). It replays with\n\n"
+          "recorded input, seed and date included) and `game.out` (its exit line). It replays with\n\n"
           "    mkdir save && cp runs/19201-new-s1/start.sys save/user.sys\n"
           "    outpost --headless --frames CAP --gate 19201 --save-dir save --input runs/19201-new-s1/input.txt\n\n"
           "with the run's frame cap (`frames` in its exit line).\n";

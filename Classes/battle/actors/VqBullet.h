@@ -48,7 +48,6 @@ public:
     void markAsShot() { m_isShot = true; }         // fired by the soldier: its first hit counts in the fight's statistics
     void noteHit();                                // it struck a monster
 
-
 private:
     VqBullet() = default;
     void showSpark();                              // the impact spark, just above the bullet

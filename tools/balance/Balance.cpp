@@ -1,6 +1,8 @@
 // outpost-tool balance: the built-in player fights every gate of the campaign for the standard
 // profiles and a few seeds, one headless game a run, several at once; the report and its plots
 // sum the fights up.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -118,10 +120,11 @@ unsigned long frameCapOf(const balance::Gate& gate, const Options& options)
     return static_cast<unsigned long>(std::ceil((gate.waveTime + kCountdownSeconds + kSlackSeconds) * kFramesPerSecond));
 }
 
-// The run's progress on one line of the terminal, rewritten as runs finish.
+// The run's progress: on a terminal one line, rewritten as runs finish; into a file or a pipe a
+// line for every tenth of the runs.
 class Progress {
 public:
-    explicit Progress(std::size_t total) : m_total(total) {}
+    explicit Progress(std::size_t total) : m_total(total), m_terminal(isatty(fileno(stderr)) != 0) {}
     void finished(const balance::Outcome& outcome)
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -129,15 +132,17 @@ public:
         m_lost += outcome.result == balance::Outcome::Result::Lose;
         m_unfinished += outcome.result == balance::Outcome::Result::Unfinished;
         m_failed += outcome.result == balance::Outcome::Result::Failed;
-        std::fprintf(stderr, "\rbalance: %zu/%zu runs, %zu lost, %zu still fighting at the cap, %zu failed", m_done, m_total, m_lost,
-                     m_unfinished, m_failed);
-        if (m_done == m_total) std::fputc('\n', stderr);
+        const bool last = m_done == m_total;
+        if (!m_terminal && !last && m_done * 10 / m_total == (m_done - 1) * 10 / m_total) return;
+        std::fprintf(stderr, "%sbalance: %zu/%zu runs, %zu lost, %zu still fighting at the cap, %zu failed%s", m_terminal ? "\r" : "",
+                     m_done, m_total, m_lost, m_unfinished, m_failed, m_terminal && !last ? "" : "\n");
         std::fflush(stderr);
     }
 
 private:
     std::mutex m_lock;
     std::size_t m_total, m_done = 0, m_lost = 0, m_unfinished = 0, m_failed = 0;
+    bool m_terminal;
 };
 
 } // namespace

@@ -189,15 +189,16 @@ std::string reportMarkdown(const Results& results, const ReportSettings& setting
 
     md += "## Gates\n\n";
     md += "Means over the seeds. Grades: one letter a seed (S A B C F; - lost, ? still fighting at the cap, ! no fight). Hp as "
-          "shares of the post's total. Time: seconds from the countdown to the decision. Gold: paid by the kills, added by "
-          "the extra-gold upgrade, the grade's prize, and spent on shots. Hits: shots that struck a monster.\n";
+          "shares of the post's total. Time: seconds from the countdown to the decision. Gold: paid by the kills' records, "
+          "added by the extra-gold upgrade, the grade's prize, and spent on weapons that cost gold a pull. Hits: shots that "
+          "struck a monster. Skills and rage: times used.\n";
     int area = -1;
     for (const Gate& gate : results.gates) {
         if (gate.area != area) {
             area = gate.area;
             md += "\n### Area " + std::to_string(area + 1) + "\n\n";
-            md += "| Gate | Profile | Won | Grades | Hp left | Lowest | Time | Kills / spawned | Gold: kills | bonus | grade | shots "
-                  "| Shots | Hits | Strike / line / bomb | Rage |\n";
+            md += "| Gate | Profile | Won | Grades | Hp left | Lowest | Time | Kills / spawned | Kill gold | Bonus gold | Grade gold "
+                  "| Shot gold | Shots | Hits | Strike / line / bomb | Rage |\n";
             md += "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
         }
         for (Profile profile : results.profiles) {

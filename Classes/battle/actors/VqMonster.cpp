@@ -333,7 +333,8 @@ void VqMonster::strikeSkillLogic(float dt)
     if (!skillInfo)
         return;
     m_skillTimer += dt;
-    if (!VqSkill::analysisSkillCondition(0, m_skillTimer, unsigned(std::max(0, skillInfo->getLocalInfo()->mCd))))
+    // A cooldown under a second would have the monster throw on every frame.
+    if (!VqSkill::analysisSkillCondition(0, m_skillTimer, unsigned(std::max(1, skillInfo->getLocalInfo()->mCd))))
         return;
     m_skillTimer = 0;
     VqSkill* skill = VqSkill::createSkill(m_gameScene, skillId);

@@ -68,8 +68,18 @@ nlohmann::ordered_json fightJson(const std::optional<VqFightView>& fight)
     summary["hp"] = fight->hp;
     summary["hpTotal"] = fight->hpTotal;
     summary["gold"] = fight->goldReward;
-    summary["bonusGold"] = fight->bonusGold;
+    const VqFightStats& stats = fight->stats;
+    summary["bonusGold"] = stats.bonusGold;
     summary["rageFills"] = fight->rageFills;
+    summary["lowestHp"] = stats.lowestHp;
+    summary["fightFrames"] = stats.frames;
+    summary["spawned"] = stats.spawned;
+    summary["killGold"] = stats.killGold;
+    summary["shotGold"] = stats.shotGold;
+    summary["shots"] = stats.shots;
+    summary["hits"] = stats.hits;
+    summary["skills"] = {{"strike", stats.strikes}, {"line", stats.lines}, {"bomb", stats.bombs}};
+    summary["rageUses"] = stats.rageUses;
     return summary;
 }
 

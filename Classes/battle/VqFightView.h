@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "battle/VqFightStats.h"
 #include "engine/base/Geometry.h"
 
 // A read-only picture of the running fight, taken once per frame: what the built-in player aims
@@ -37,8 +38,8 @@ struct VqFightView {
     int hp = 0;
     int hpTotal = 0;
     int goldReward = 0;            // gold paid by the result (the grade's gold)
-    int bonusGold = 0;             // gold the extra-gold upgrade paid on top of the kills' own
     int rageFills = 0;             // times the rage bar was full in this fight
+    VqFightStats stats;            // what the fight has done so far: time, lowest hit points, gold, shots, skills
     bool rageButtonShown = false;  // the full rage bar's button waits for a press
     engine::Vec2 rageButton;       // where that button is on the canvas
     bool weaponArrowsShown = false;  // the arrows beside the weapon icon can be pressed

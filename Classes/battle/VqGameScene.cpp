@@ -414,8 +414,8 @@ VqFightView VqGameScene::view() const
                     view.bulletSpeed = static_cast<float>(bullet->getLocalInfo()->mSpeed);
     }
     view.goldReward = m_resultGold;
-    view.bonusGold = fight->m_bonusGold;
     view.rageFills = m_rageFills;
+    view.stats = m_stats;
     if (pBaoButton && pBaoButton->isVisible() && !m_isRageMode) {
         view.rageButtonShown = true;
         engine::Node* parent = pBaoButton->getParent();

@@ -35,7 +35,7 @@ void stepFrame()
         return;
     }
     emscripten_cancel_main_loop();
-    const int code = g_host->finishWindow();
+    const int code = g_host->finish();
     EM_ASM({ Module.gameEnded($0); }, code);
 }
 
@@ -81,7 +81,7 @@ int main(int argc, char** argv)
     engine::FileUtils::shared().setPersistHook([] { EM_ASM({ Module.persistFiles(); }); });
 
     g_host = new desktop::DesktopHost(std::move(*parsed.options), desktop::InputScript());
-    if (const std::optional<int> refused = g_host->startInWindow()) return *refused;
+    if (const int refused = g_host->start()) return refused;
     emscripten_set_main_loop(stepFrame, 0, 1);   // 0: the browser's own frame rate
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -23,12 +24,9 @@ struct ActionManager::State {
     std::vector<std::unique_ptr<Target>> targets;   // in the order targets got their first action
     std::unordered_map<const Node*, Target*> byNode;
     bool updating = false;
-    std::vector<const Action*> freshActions;       // added during the tick in progress
+    std::unordered_set<const Action*> freshActions;   // added during the tick in progress
 
-    bool isFresh(const Action* action) const
-    {
-        return std::find(freshActions.begin(), freshActions.end(), action) != freshActions.end();
-    }
+    bool isFresh(const Action* action) const { return freshActions.count(action) > 0; }
 
     Target* find(const Node* node) const
     {
@@ -55,6 +53,24 @@ struct ActionManager::State {
             dropped.push_back(std::move(target));
         }
         targets.erase(std::remove(targets.begin(), targets.end(), nullptr), targets.end());
+    }
+
+    // The same for one target, after a removal outside an update: a field of many actors stops
+    // actions all the time, and walking every target for each would make a tick quadratic.
+    void compactTarget(Target* entry)
+    {
+        if (updating) return;
+        auto& actions = entry->actions;
+        actions.erase(std::remove_if(actions.begin(), actions.end(), [](const Ptr<Action>& a) { return !a; }),
+                      actions.end());
+        if (!actions.empty()) return;
+        auto held = std::find_if(targets.begin(), targets.end(),
+                                 [entry](const std::unique_ptr<Target>& target) { return target.get() == entry; });
+        if (held == targets.end()) return;
+        std::unique_ptr<Target> dropped = std::move(*held);
+        targets.erase(held);
+        auto found = byNode.find(dropped->node.get());
+        if (found != byNode.end() && found->second == entry) byNode.erase(found);
     }
 
     void clearSlot(Ptr<Action>& slot)
@@ -87,7 +103,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     for (const Ptr<Action>& existing : entry->actions)
         if (existing.get() == action) return;   // already running
     entry->actions.emplace_back(action);
-    if (m_state->updating) m_state->freshActions.push_back(action);
+    if (m_state->updating) m_state->freshActions.insert(action);
     action->startWithTarget(target);
 }
 
@@ -98,7 +114,7 @@ void ActionManager::removeAction(Action* action)
         for (Ptr<Action>& slot : target->actions) {
             if (slot.get() == action) {
                 m_state->clearSlot(slot);
-                m_state->compact();
+                m_state->compactTarget(target.get());
                 return;
             }
         }
@@ -115,7 +131,7 @@ void ActionManager::removeActionByTag(int tag, Node* target)
             break;
         }
     }
-    m_state->compact();
+    m_state->compactTarget(entry);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target)
@@ -125,7 +141,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
     Ptr<Node> keep(target);   // stopping the last action must not destroy the node under us
     for (Ptr<Action>& slot : entry->actions)
         if (slot) m_state->clearSlot(slot);
-    m_state->compact();
+    m_state->compactTarget(entry);
 }
 
 void ActionManager::removeAllActions()

@@ -61,9 +61,9 @@ const char* usageText()
            "               [--verbose]\n"
            "  --resources DIR          where the game's data, pictures and sounds are\n"
            "  --save-dir DIR           where the profile is saved (default: the user's data directory)\n"
-           "  --window WxH             window size in pixels (default 800x480)\n"
+           "  --window WxH             window size in pixels for this run (default: as the window was left)\n"
            "  --fullscreen             start in full screen (F11 toggles)\n"
-           "  --mute                   start with music and sound effects off\n"
+           "  --mute                   this run starts with music and sound effects off\n"
            "  --seed N                 seed of the random source, for a reproducible run (a window without it:\n"
            "                           seeded from the clock)\n"
            "  --headless --frames N    no window and no audio device: run N frames as fast as possible\n"
@@ -138,6 +138,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
         } else if (flag == "--window") {
             if (!parseWindowSize(value, options.windowWidth, options.windowHeight))
                 return failure("--window expects WIDTHxHEIGHT in pixels, e.g. 1600x960, not '" + value + "'");
+            options.windowSizeGiven = true;
         } else if (flag == "--seed") {
             const auto seed = parseUnsigned(value);
             if (!seed || *seed > UINT32_MAX) return failure("--seed expects a number from 0 to 4294967295, not '" + value + "'");

@@ -19,6 +19,7 @@ struct Options {
     std::string saveDir;                   // empty: the user's data directory
     int windowWidth = 800;
     int windowHeight = 480;
+    bool windowSizeGiven = false;          // --window wins over the remembered size for its run
     bool fullscreen = false;
     bool mute = false;                     // the host's answer to "is music on?"
     std::optional<uint32_t> seed;

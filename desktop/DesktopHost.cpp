@@ -68,12 +68,23 @@ nlohmann::ordered_json fightJson(const std::optional<VqFightView>& fight)
     summary["hp"] = fight->hp;
     summary["hpTotal"] = fight->hpTotal;
     summary["gold"] = fight->goldReward;
-    summary["bonusGold"] = fight->bonusGold;
+    const VqFightStats& stats = fight->stats;
+    summary["bonusGold"] = stats.bonusGold;
     summary["rageFills"] = fight->rageFills;
+    summary["lowestHp"] = stats.lowestHp;
+    summary["fightFrames"] = stats.frames;
+    summary["spawned"] = stats.spawned;
+    summary["killGold"] = stats.killGold;
+    summary["shotGold"] = stats.shotGold;
+    summary["shots"] = stats.shots;
+    summary["hits"] = stats.hits;
+    summary["skills"] = {{"strike", stats.strikes}, {"line", stats.lines}, {"bomb", stats.bombs}};
+    summary["rageUses"] = stats.rageUses;
     return summary;
 }
 
-// The running scene's root layer: its first layer child, else its first child.
+} // namespace
+
 engine::Node* rootLayerOf(engine::Scene* scene)
 {
     if (!scene) return nullptr;
@@ -82,12 +93,21 @@ engine::Node* rootLayerOf(engine::Scene* scene)
         if (dynamic_cast<engine::Layer*>(child)) return child;
     return children.empty() ? nullptr : children.front();
 }
-} // namespace
 
-DesktopHost::DesktopHost(Options options, InputScript input) : m_options(std::move(options)), m_input(std::move(input)) {}
+DesktopHost::DesktopHost(Options options, InputScript input)
+    : m_options(std::move(options)),
+      m_input(std::move(input)),
+      m_clock(kTick, kMaxCatchUpTicks),
+      m_finger([this](InputEvent::Type type, engine::Vec2 at) { send(InputEvent{m_frame + 1, type, at.x, at.y}); }),
+      m_keyboardMouse(m_finger, [this] { sendBack(); }),
+      m_pads(m_finger, [this] { sendBack(); }),
+      m_settingsFile(std::string())
+{
+}
 
 DesktopHost::~DesktopHost()
 {
+    m_pads.closeAll();
     // Scenes go first: their textures and sounds belong to the backends closed after them.
     engine::Director::reset();
     m_application.reset();
@@ -96,6 +116,17 @@ DesktopHost::~DesktopHost()
 }
 
 int DesktopHost::run()
+{
+    if (const int failed = start()) return failed;
+    if (m_options.headless) {
+        while (!isFinished()) runFrame();
+    } else {
+        runWindowLoop();
+    }
+    return finish();
+}
+
+int DesktopHost::start()
 {
     configureEngine();
     if (m_options.gate && !isKnownGate(*m_options.gate)) {
@@ -110,7 +141,32 @@ int DesktopHost::run()
         if (!clock.isFixed()) clock.setFixed(clock.now());
         m_recorder.writeStart(engine::Random::shared().seed(), clock.now());
     }
-    return m_options.headless ? runHeadless() : runWindow();
+    engine::Director& director = *engine::Director::shared();
+    if (m_options.headless) {
+        // Pixels are only needed for screenshots; without any, the null renderer keeps ticks cheap.
+        director.setRenderBackend(m_options.screenshots.empty() ? engine::createNullBackend() : engine::createSdlOffscreenBackend());
+        engine::AudioEngine::shared().setBackend(std::make_unique<engine::RecordingBackend>(engine::RecordingBackend::Keep::PlaysOnly));
+    } else {
+        if (!openWindow()) return 1;
+        if (auto device = engine::SdlMixerBackend::open()) engine::AudioEngine::shared().setBackend(std::move(device));
+    }
+    if (!launch()) return 1;
+    // The remembered switches replace the launch's single answer, unless --mute has its run.
+    if (!m_options.headless && !m_options.mute) setSoundSwitches({m_settings.music, m_settings.effects});
+    m_switches = soundSwitches();
+    return 0;
+}
+
+int DesktopHost::finish()
+{
+    if (m_options.headless) {
+        writeExitLine(stdout);
+        std::fflush(stdout);
+    } else if (m_settings != m_savedSettings && m_settingsFile.save(m_settings)) {
+        m_savedSettings = m_settings;
+    }
+    reportFilesNotReached();
+    return m_fileFailed ? 1 : 0;
 }
 
 void DesktopHost::configureEngine()
@@ -132,7 +188,14 @@ void DesktopHost::configureEngine()
         engine::Random::shared().setSeed(static_cast<uint32_t>(ticks ^ (ticks >> 32)));
     }
     if (m_options.date) engine::LocalClock::shared().setFixed(*m_options.date);
-    setHostMusicOn(!m_options.mute);
+    if (!m_options.headless) {
+        // Tests, bots and benchmarks run headless: what a person chose must not change their runs.
+        m_settingsFile = SettingsFile(SettingsFile::defaultPath());
+        bool damaged = false;
+        m_settings = m_savedSettings = m_settingsFile.load(&damaged);
+        if (damaged) m_settingsFile.save(m_settings);   // the defaults replace what cannot be read
+    }
+    setHostMusicOn(!m_options.mute && m_settings.music);
 }
 
 bool DesktopHost::launch()
@@ -145,22 +208,7 @@ bool DesktopHost::launch()
     return true;
 }
 
-// ---- Headless ----
-
-int DesktopHost::runHeadless()
-{
-    engine::Director& director = *engine::Director::shared();
-    // Pixels are only needed for screenshots; without any, the null renderer keeps ticks cheap.
-    director.setRenderBackend(m_options.screenshots.empty() ? engine::createNullBackend() : engine::createSdlOffscreenBackend());
-    engine::AudioEngine::shared().setBackend(std::make_unique<engine::RecordingBackend>(engine::RecordingBackend::Keep::PlaysOnly));
-    if (!launch()) return 1;
-
-    while (!isFinished()) runFrame();
-    writeExitLine(stdout);
-    std::fflush(stdout);
-    reportFilesNotReached();
-    return m_fileFailed ? 1 : 0;
-}
+// ---- The end ----
 
 // A file asked for a frame the run never reached was not written: that is a failure too.
 void DesktopHost::reportFilesNotReached()
@@ -199,17 +247,39 @@ bool DesktopHost::isFinished() const
 
 void DesktopHost::runFrame()
 {
+    // The pads' stick and triggers first: their events are stamped for the frame about to run.
+    if (!botHasTheFinger() && !m_inBackground) m_pads.beforeFrame();
     ++m_frame;
     for (const InputEvent& event : m_input.takeDue(m_frame)) deliver(event);
     if (m_options.autoplay) {
         const std::optional<VqFightView> fight = fightViewOf(engine::Director::shared()->getRunningScene());
-        for (const InputEvent& event : m_bot.decide(m_frame, fight ? &*fight : nullptr)) {
-            m_recorder.write(event);
-            deliver(event);
-        }
+        for (const InputEvent& event : m_bot.decide(m_frame, fight ? &*fight : nullptr)) send(event);
     }
     engine::Director::shared()->tick(static_cast<float>(kTick));
     writeFrameFiles();
+    if (!m_settingsFile.path().empty()) rememberSoundSwitches();
+}
+
+// The settings screen's switches are remembered as soon as they change, in case the game is killed.
+void DesktopHost::rememberSoundSwitches()
+{
+    const SoundSwitches now = soundSwitches();
+    if (now == m_switches) return;
+    m_switches = now;
+    m_settings.music = now.music;
+    m_settings.effects = now.effects;
+    if (m_settings != m_savedSettings && m_settingsFile.save(m_settings)) m_savedSettings = m_settings;
+}
+
+void DesktopHost::send(const InputEvent& event)
+{
+    m_recorder.write(event);
+    deliver(event);
+}
+
+void DesktopHost::sendBack()
+{
+    send(InputEvent{m_frame + 1, InputEvent::Type::Back});
 }
 
 void deliverInput(const InputEvent& event)
@@ -261,10 +331,15 @@ bool DesktopHost::openWindow()
         std::fprintf(stderr, "outpost: cannot start the video system: %s\n", SDL_GetError());
         return false;
     }
+    // Pads plugged in now arrive as events too, with those plugged in later.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) engine::log("game controllers are not available: %s", SDL_GetError());
     Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (m_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    m_window = SDL_CreateWindow("Outpost", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                m_options.windowWidth, m_options.windowHeight, flags);
+    if (m_options.fullscreen || m_settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const int width = m_options.windowSizeGiven ? m_options.windowWidth : m_settings.windowWidth;
+    const int height = m_options.windowSizeGiven ? m_options.windowHeight : m_settings.windowHeight;
+    const bool placed = m_settings.windowX && m_settings.windowY;
+    m_window = SDL_CreateWindow("Outpost", placed ? *m_settings.windowX : SDL_WINDOWPOS_CENTERED,
+                                placed ? *m_settings.windowY : SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!m_window) {
         std::fprintf(stderr, "outpost: cannot open a window: %s\n", SDL_GetError());
         return false;
@@ -276,9 +351,9 @@ bool DesktopHost::openWindow()
     }
     engine::Director& director = *engine::Director::shared();
     director.setRenderBackend(std::move(backend));
-    int width = 0, height = 0;
-    SDL_GetWindowSize(m_window, &width, &height);
-    director.setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    int shownWidth = 0, shownHeight = 0;
+    SDL_GetWindowSize(m_window, &shownWidth, &shownHeight);
+    director.setFrameSize({static_cast<float>(shownWidth), static_cast<float>(shownHeight)});
     return true;
 }
 
@@ -291,111 +366,103 @@ void DesktopHost::closeWindow()
     SDL_Quit();
 }
 
-int DesktopHost::runWindow()
+void DesktopHost::handlePendingEvents()
 {
-    if (!openWindow()) return 1;
-    if (auto device = engine::SdlMixerBackend::open()) engine::AudioEngine::shared().setBackend(std::move(device));
-    if (!launch()) return 1;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event);
+}
 
+void DesktopHost::runWindowLoop()
+{
+    while (!isFinished())
+        if (const int idle = stepWindow()) SDL_Delay(static_cast<Uint32>(idle));
+}
+
+int DesktopHost::stepWindow()
+{
     engine::Director& director = *engine::Director::shared();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    FrameClock clock(kTick, kMaxCatchUpTicks);
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (!isFinished()) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) handleEvent(event);
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = static_cast<double>(now - last) / frequency;
-        last = now;
-        if (m_inBackground || !director.isAnimating()) {
-            // Frozen, but a window uncovered or resized still shows the last picture.
-            if (m_needsRedraw) director.drawScene();
-            m_needsRedraw = false;
-            clock.discardBacklog();
-            SDL_Delay(10);
-            continue;
-        }
-        const int ticks = clock.advance(elapsed);
-        for (int i = 0; i < ticks && !isFinished(); ++i) runFrame();
-        if (ticks > 0 || m_needsRedraw) director.drawScene();
-        else SDL_Delay(1);
+    handlePendingEvents();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = m_lastCounter ? static_cast<double>(now - m_lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency()) : 0;
+    m_lastCounter = now;
+    if (m_inBackground || !director.isAnimating()) {
+        // Frozen, but a window uncovered or resized still shows the last picture.
+        if (m_needsRedraw) director.drawScene();
         m_needsRedraw = false;
+        m_clock.discardBacklog();
+        return 10;
     }
-    reportFilesNotReached();
-    return m_fileFailed ? 1 : 0;
+    const int ticks = m_clock.advance(elapsed);
+    for (int i = 0; i < ticks && !isFinished(); ++i) runFrame();
+    const bool drawn = ticks > 0 || m_needsRedraw;
+    if (drawn) director.drawScene();
+    m_needsRedraw = false;
+    return drawn ? 0 : 1;
 }
 
 void DesktopHost::handleEvent(const SDL_Event& event)
 {
     switch (event.type) {
-    case SDL_QUIT:
-        m_quit = true;
-        break;
-    case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            engine::Director::shared()->setFrameSize(
-                {static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)});
-            m_needsRedraw = true;
-            break;
-        case SDL_WINDOWEVENT_EXPOSED: m_needsRedraw = true; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: enterForeground(); break;
-        case SDL_WINDOWEVENT_CLOSE: m_quit = true; break;
-        default: break;
-        }
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && !m_fingerDown && !m_inBackground)
-            liveEvent(InputEvent::Type::Down, event.button.x, event.button.y);
-        break;
-    case SDL_MOUSEMOTION:
-        if (m_fingerDown) liveEvent(InputEvent::Type::Move, event.motion.x, event.motion.y);
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT && m_fingerDown) liveEvent(InputEvent::Type::Up, event.button.x, event.button.y);
-        break;
+    case SDL_QUIT: m_quit = true; return;
+    case SDL_WINDOWEVENT: handleWindowEvent(event); return;
     case SDL_KEYDOWN:
-        if (event.key.repeat) break;
-        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-            InputEvent back{m_frame + 1, InputEvent::Type::Back};
-            m_recorder.write(back);
-            deliver(back);
-        } else if (event.key.keysym.sym == SDLK_F11) {
+        if (event.key.repeat) return;
+        if (event.key.keysym.sym == SDLK_F11) {
             toggleFullscreen();
+            return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
+    if (botHasTheFinger()) {
+        // The bot has the finger until its fight ends; the back key stays the player's.
+        const bool back = event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK);
+        if (back) sendBack();
+        if (event.type != SDL_CONTROLLERDEVICEADDED && event.type != SDL_CONTROLLERDEVICEREMOVED) return;
+    }
+    // A window in the background takes no new press; what was held was let go when it went there.
+    if (m_inBackground && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONDOWN)) return;
+    if (!m_keyboardMouse.handle(event)) m_pads.handle(event);
 }
 
-// A live mouse event becomes a touch in design space, recorded for the frame about to run.
-void DesktopHost::liveEvent(InputEvent::Type type, int windowX, int windowY)
+void DesktopHost::handleWindowEvent(const SDL_Event& event)
 {
-    if (m_options.autoplay && !m_bot.isFinished()) return;   // the bot has the finger until its fight ends
-    const engine::Vec2 location =
-        engine::Director::shared()->convertToGL({static_cast<float>(windowX), static_cast<float>(windowY)});
-    InputEvent event{m_frame + 1, type, location.x, location.y};
-    m_fingerDown = type != InputEvent::Type::Up;
-    m_lastFingerX = location.x;
-    m_lastFingerY = location.y;
-    m_recorder.write(event);
-    deliver(event);
+    const bool fullscreen = m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        engine::Director::shared()->setFrameSize({static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)});
+        m_needsRedraw = true;
+        break;
+    case SDL_WINDOWEVENT_RESIZED:
+        // Only a resize by the player (or the window manager) is remembered, not the size a run's
+        // --window asked for.
+        if (!fullscreen) {
+            m_settings.windowWidth = event.window.data1;
+            m_settings.windowHeight = event.window.data2;
+        }
+        break;
+    case SDL_WINDOWEVENT_MOVED:
+        if (!fullscreen) {
+            m_settings.windowX = event.window.data1;
+            m_settings.windowY = event.window.data2;
+        }
+        break;
+    case SDL_WINDOWEVENT_EXPOSED: m_needsRedraw = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED: enterForeground(); break;
+    case SDL_WINDOWEVENT_CLOSE: m_quit = true; break;
+    default: break;
+    }
 }
 
 void DesktopHost::enterBackground()
 {
     if (m_inBackground || !m_application) return;
-    // A finger still down when the window loses focus is lifted where it last was.
-    if (m_fingerDown) {
-        InputEvent up{m_frame + 1, InputEvent::Type::Up, m_lastFingerX, m_lastFingerY};
-        m_fingerDown = false;
-        m_recorder.write(up);
-        deliver(up);
-    }
+    // A finger still down when the window loses focus is lifted where it last was (a skill held
+    // is let go uncast).
+    m_finger.letGo();
     m_inBackground = true;
     m_application->applicationDidEnterBackground();
 }
@@ -412,6 +479,8 @@ void DesktopHost::toggleFullscreen()
     const bool fullscreen = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         engine::log("cannot switch full screen: %s", SDL_GetError());
+    else
+        m_settings.fullscreen = !fullscreen;
 }
 
 } // namespace desktop

@@ -4,9 +4,11 @@
 #include "app/VqGameManager.h"
 #include "app/VqNodeContainer.h"
 #include "app/VqSceneFlow.h"
+#include "app/VqSoundManager.h"
 #include "battle/VqGameScene.h"
 #include "battle/screens/VqResultScreens.h"
 #include "data/VqDBManager.h"
+#include "menu/VqCopyUi.h"
 #include "engine/scene/Scene.h"
 
 namespace desktop {
@@ -53,6 +55,29 @@ std::optional<VqFightView> fightViewOf(engine::Scene* runningScene)
     for (engine::Node* child : runningScene->getChildren())
         if (auto* battle = dynamic_cast<VqGameScene*>(child)) return battle->view();
     return std::nullopt;
+}
+
+bool showsChapterCarousel(engine::Scene* runningScene)
+{
+    if (!runningScene) return false;
+    for (engine::Node* child : runningScene->getChildren()) {
+        auto* container = dynamic_cast<VqNodeContainer*>(child);
+        if (container && dynamic_cast<VqCopyUi*>(container->getCurrentNode())) return true;
+    }
+    return false;
+}
+
+SoundSwitches soundSwitches()
+{
+    const VqSoundManager* sound = VqSoundManager::shareSoundManager();
+    return {sound->getMusicValue() > 0, sound->getEffValue() > 0};
+}
+
+void setSoundSwitches(SoundSwitches switches)
+{
+    VqSoundManager* sound = VqSoundManager::shareSoundManager();
+    sound->setMusicValue(switches.music ? 1.0f : 0.0f);
+    sound->setEffValue(switches.effects ? 1.0f : 0.0f);
 }
 
 } // namespace desktop

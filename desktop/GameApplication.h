@@ -25,5 +25,16 @@ std::vector<unsigned> campaignGates();                      // every gate of the
 void startAnotherFight(unsigned gateId);
 engine::Node* currentScreenOf(engine::Node& rootLayer);     // null when the root shows no separate screens
 std::optional<VqFightView> fightViewOf(engine::Scene* runningScene);   // nothing outside a battle
+bool showsChapterCarousel(engine::Scene* runningScene);     // the chapter carousel is the screen in front
+
+// The game's music and effects switches, as the settings screen leaves them.
+struct SoundSwitches {
+    bool music = true;
+    bool effects = true;
+    bool operator==(const SoundSwitches& other) const { return music == other.music && effects == other.effects; }
+    bool operator!=(const SoundSwitches& other) const { return !(*this == other); }
+};
+SoundSwitches soundSwitches();
+void setSoundSwitches(SoundSwitches switches);   // straight after launch, before a sound plays
 
 } // namespace desktop

@@ -14,10 +14,11 @@ const char* kUsage =
     "  outpost-tool validate --resources DIR\n"
     "  outpost-tool tables dump TABLE [--resources DIR]\n"
     "  outpost-tool save dump FILE\n"
-    "  outpost-tool save new FILE\n"
+    "  outpost-tool save new FILE [--profile new|earned|maxed] [--gate ID] [--resources DIR]\n"
     "  outpost-tool save set FILE FIELD=VALUE[,VALUE...]...\n"
     "  outpost-tool map dump FILE\n"
-    "  outpost-tool gallery --out DIR [--game PROGRAM] [--resources DIR] [--plan FILE]\n";
+    "  outpost-tool gallery --out DIR [--game PROGRAM] [--resources DIR] [--plan FILE]\n"
+    "  outpost-tool balance [--out DIR] [--seeds N] [--profiles LIST] [--gates LIST] [--jobs N] [--frames CAP]\n";
 
 int runCommand(const ToolArgs& words)
 {
@@ -32,6 +33,7 @@ int runCommand(const ToolArgs& words)
     if (is(0, "gallery")) return runGallery(rest(1));
     if (is(0, "map") && is(1, "dump")) return runMapDump(rest(2));
     if (is(0, "save") && is(1, "set")) return runSaveSet(rest(2));
+    if (is(0, "balance")) return runBalance(rest(1));
     if (is(0, "--help") || is(0, "-h")) {
         std::fputs(kUsage, stdout);
         return 0;

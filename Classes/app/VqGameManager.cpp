@@ -82,5 +82,4 @@ void VqGameManager::reStartFight()
     m_currentWaveNo = 0;
     m_killNum = 0;
     m_headshotStreak = 0;
-    m_bonusGold = 0;
 }

@@ -28,7 +28,6 @@ public:
     // Shared counters of the present fight: the battle counts, the result screens read.
     int32_t m_killNum = 0;
     int32_t m_headshotStreak = 0;
-    int32_t m_bonusGold = 0;          // gold the extra-gold upgrade added to the kills' own
 
 private:
     VqGameManager() = default;

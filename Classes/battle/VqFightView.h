@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "battle/VqFightStats.h"
 #include "engine/base/Geometry.h"
 
 // A read-only picture of the running fight, taken once per frame: what the built-in player aims
@@ -37,10 +38,12 @@ struct VqFightView {
     int hp = 0;
     int hpTotal = 0;
     int goldReward = 0;            // gold paid by the result (the grade's gold)
-    int bonusGold = 0;             // gold the extra-gold upgrade paid on top of the kills' own
     int rageFills = 0;             // times the rage bar was full in this fight
+    VqFightStats stats;            // what the fight has done so far: time, lowest hit points, gold, shots, skills
     bool rageButtonShown = false;  // the full rage bar's button waits for a press
     engine::Vec2 rageButton;       // where that button is on the canvas
+    bool weaponArrowsShown = false;  // the arrows beside the weapon icon can be pressed
+    engine::Vec2 previousWeaponArrow, nextWeaponArrow;   // their centres on the canvas
     bool overlayShown = false;     // a guide, dialog or result screen takes the touches
     engine::Vec2 playerPosition;   // where the aim is measured from
     float bulletSpeed = 0;         // points per second of the weapon in hand's bullet

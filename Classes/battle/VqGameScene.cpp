@@ -414,14 +414,15 @@ VqFightView VqGameScene::view() const
                     view.bulletSpeed = static_cast<float>(bullet->getLocalInfo()->mSpeed);
     }
     view.goldReward = m_resultGold;
-    view.bonusGold = fight->m_bonusGold;
     view.rageFills = m_rageFills;
+    view.stats = m_stats;
     if (pBaoButton && pBaoButton->isVisible() && !m_isRageMode) {
         view.rageButtonShown = true;
         engine::Node* parent = pBaoButton->getParent();
         view.rageButton = parent ? parent->convertToWorldSpace(pBaoButton->getPosition()) : pBaoButton->getPosition();
     }
     describeSkills(view);
+    describeWeaponArrows(view);
     view.overlayShown = engine::Director::shared()->isPaused() || m_result != VqFightView::Result::Running || hasOverlay();
     for (const engine::Ptr<VqMonster>& monster : m_monsters.items()) {
         VqFightView::Monster seen;
@@ -440,6 +441,37 @@ VqFightView VqGameScene::view() const
     }
     addFieldToView(view);
     return view;
+}
+
+void VqGameScene::describeWeaponArrows(VqFightView& view) const
+{
+    // The arrows are plain buttons of the HUD's layout, known by their handlers.
+    const engine::MenuItem* previous = findHudButton("previousWeaponEvent");
+    const engine::MenuItem* next = findHudButton("nextWeaponEvent");
+    if (!previous || !next) return;
+    auto centreOf = [](const engine::MenuItem& item) {
+        const engine::Rect box = item.rect();
+        engine::Node* menu = item.getParent();
+        const engine::Vec2 centre{box.midX(), box.midY()};
+        return menu ? menu->convertToWorldSpace(centre) : centre;
+    };
+    view.weaponArrowsShown = true;
+    view.previousWeaponArrow = centreOf(*previous);
+    view.nextWeaponArrow = centreOf(*next);
+}
+
+const engine::MenuItem* VqGameScene::findHudButton(const std::string& handler) const
+{
+    std::vector<engine::Node*> pending{pUINode.get()};
+    while (!pending.empty()) {
+        engine::Node* node = pending.back();
+        pending.pop_back();
+        if (!node || !node->isVisible()) continue;
+        auto* item = dynamic_cast<engine::MenuItem*>(node);
+        if (item && item->isEnabled() && item->getSelectorName() == handler) return item;
+        for (engine::Node* child : node->getChildren()) pending.push_back(child);
+    }
+    return nullptr;
 }
 
 bool VqGameScene::hasOverlay() const

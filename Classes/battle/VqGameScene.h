@@ -4,6 +4,7 @@
 
 #include "app/VqNodeStack.h"
 #include "battle/VqActorList.h"
+#include "battle/VqFightStats.h"
 #include "battle/VqFightView.h"
 #include "data/VqRecords.h"
 #include "engine/base/Geometry.h"
@@ -15,6 +16,7 @@
 namespace engine {
 class Label;
 class LayerColor;
+class MenuItem;
 class MenuItemSprite;
 class ParticleSystem;
 class ProgressTimer;
@@ -90,6 +92,7 @@ public:
     void addRageForKill(bool headshot);                        // a monster fell: its rage points
     void onBaoEvent2();                                        // the rage cut-in has ended: the strikes begin
     bool isFightOver() const { return m_result != VqFightView::Result::Running; }
+    VqFightStats& getStats() { return m_stats; }               // the actors count kills' gold and hits here
 
     // The fight as the bot and the exit line read it
     VqFightView view() const;
@@ -107,6 +110,7 @@ public:
     void updateResumeEff(float dt);    // ends the sound manager's priority mode
     void enableBackKey(float dt);      // the back key opens the pause dialog again
     void kuangBaoType(float dt);       // the rage strikes, every 0.3 s
+    void countFightFrame(float dt);    // the fight's clock for its statistics, every frame
 
     // Handlers
     void nextWeaponEvent(engine::Ref* sender);
@@ -183,6 +187,8 @@ private:
     void burnMonstersOnLine();
     void updateBombs();
     void describeSkills(VqFightView& view) const;
+    void describeWeaponArrows(VqFightView& view) const;
+    const engine::MenuItem* findHudButton(const std::string& handler) const;   // visible and enabled
 
     // Firing (VqGameSceneFiring.cpp)
     void addFanBullets(unsigned count, float stepDegrees);
@@ -251,6 +257,7 @@ private:
     VqFightView::Result m_result = VqFightView::Result::Running;
     GATE_SCORE m_resultGrade = GATE_SCORE_F;
     int m_resultGold = 0;
+    VqFightStats m_stats;
 };
 
 VQ_SCREEN_LOADER(VqGameScene);

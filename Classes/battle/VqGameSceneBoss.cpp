@@ -35,6 +35,7 @@ void VqGameScene::spawnBossWave(const WAVE_LOCAL_INFO& wave)
         VqMonster* boss = VqMonster::getInstance(this);
         boss->setLocalInfo(record);
         m_monsters.add(boss);
+        ++m_stats.spawned;
         pGameNode->addChild(boss, kBossZ);   // over the monsters; the depth sort leaves it there
         boss->doActivity();
     }
@@ -58,6 +59,7 @@ void VqGameScene::updateSorFByBoss(float)
 
 void VqGameScene::onPlayerHurt()
 {
+    if (m_player && !isFightOver()) m_stats.noteHitPoints(m_player->getCurrentHP());
     if (m_isBossGate && m_result == VqFightView::Result::Running && m_player && m_player->getCurrentHP() <= 0)
         updateSorFByBoss(0);
 }

@@ -128,6 +128,7 @@ void VqGameScene::updateBullet(float)
             return;
         }
         player->addGold(-weapon->mGoldCost);
+        m_stats.shotGold += weapon->mGoldCost;
         showGoldCost(weapon->mGoldCost);
     }
     VqSoundManager::shareSoundManager()->playEffById(VqSound::weaponShot(weapon->mSoundIdx));
@@ -182,6 +183,8 @@ void VqGameScene::addBullet(double sin, double cos, engine::Vec2 start)
     VqBullet* bullet = VqBullet::createBullet(this, weapon->mBulletId);
     if (!bullet || !pGameNode) return;
     bullet->setOwner(VqBullet::kOwnerPlayer);
+    bullet->markAsShot();
+    ++m_stats.shots;
     // The critical-hit upgrade: each bullet may hit twice as hard.
     const int damage = vqShotDamage(bullet->getAttackValue(), engine::Random::shared().next(), profile()->getLocalInfo()->mUpValue6);
     if (damage != bullet->getAttackValue()) {

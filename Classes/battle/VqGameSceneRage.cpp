@@ -67,6 +67,7 @@ void VqGameScene::setBaoProgress()
 void VqGameScene::onBaoEvent(engine::Ref*)
 {
     if (m_isRageMode || !m_player || m_player->getCurrentHP() <= 0 || isFightOver() || m_ragePoints < kVqRageFull) return;
+    ++m_stats.rageUses;
     switchPriorityOnFor(kRagePriorityTime);
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kRevival);
 

@@ -216,6 +216,7 @@ void VqGameScene::endSkillTouch(engine::Vec2 point)
     // The line and its cooldown began with the press; letting go casts nothing more.
     if (m_touchedSkill == kLineButton || point.y < kCastFloor) return;
     if (!m_player->strikeSkillLogic(m_touchedSkill, point)) return;
+    ++(m_touchedSkill == kBombButton ? m_stats.bombs : m_stats.strikes);
     if (m_touchedSkill == kBombButton) saveProfile();   // a thrown bomb is gone for good
     showSkillButton(m_touchedSkill);
     m_linePoints.clear();
@@ -228,6 +229,7 @@ void VqGameScene::startLine(engine::Vec2 point)
 {
     m_linePoints.push_back(point);
     m_isDrawingLine = true;
+    ++m_stats.lines;
     m_player->resetSkillCD(kLineButton);
     if (VqPlayerInfo* player = profile()) m_player->setLineSkillTime(player->getLocalInfo()->mUpValue1);
     showSkillButton(kLineButton);

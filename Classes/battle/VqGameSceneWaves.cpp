@@ -67,6 +67,17 @@ void VqGameScene::startFight()
 
     if (m_player) m_player->doactivity();
     startSkillButtons();
+    m_stats.start(m_player ? m_player->getCurrentHP() : 0);
+    schedule(&VqGameScene::countFightFrame);
+}
+
+void VqGameScene::countFightFrame(float)
+{
+    if (isFightOver()) {
+        unschedule(&VqGameScene::countFightFrame);
+        return;
+    }
+    ++m_stats.frames;
 }
 
 void VqGameScene::update321(float)
@@ -142,6 +153,7 @@ void VqGameScene::setEnemyByWave(const WAVE_LOCAL_INFO& wave)
                 continue;
             }
             m_monsters.add(monster);
+            ++m_stats.spawned;
             pGameNode->addChild(monster);
             if (wave.mType == kAlongRoads)
                 monster->doActivityAfter(static_cast<float>(slot) * wave.mInterval);

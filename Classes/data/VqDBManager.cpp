@@ -1,8 +1,12 @@
 #include "data/VqDBManager.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <type_traits>
+#include <vector>
 
+#include "data/VqRecordLimits.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -83,6 +87,8 @@ void VqDBManager::loadTable(int line)
         engine::logAssertion(std::string("ERROR: Loading ") + info.loadStep + " info....", info.loadStep, kSource, line);
         return;
     }
+    table.stored = records;
+    holdToLimits(info, reinterpret_cast<uint8_t*>(records.data()), records.size());
     table.ordered.reserve(records.size());
     for (const Record& record : records) {
         Info* wrapper = Info::create();
@@ -90,6 +96,30 @@ void VqDBManager::loadTable(int line)
         table.byId[record.mId] = wrapper;   // a later record with the same id wins here
         table.ordered.emplace_back(wrapper);
     }
+}
+
+void VqDBManager::holdToLimits(const VqTableInfo& table, uint8_t* records, std::size_t count)
+{
+    // A table loaded again replaces what its last load found.
+    const std::string prefix = std::string(table.stem) + " ";
+    m_limitFaults.erase(std::remove_if(m_limitFaults.begin(), m_limitFaults.end(),
+                                       [&](const std::string& fault) { return fault.rfind(prefix, 0) == 0; }),
+                        m_limitFaults.end());
+    std::size_t moved = 0;
+    std::string first;
+    for (std::size_t i = 0; i < count; ++i) {
+        uint8_t* record = records + i * table.recordSize;
+        int32_t id;
+        std::memcpy(&id, record, sizeof id);
+        for (const VqLimitBreach& breach : vqHoldRecordToLimits(table, record)) {
+            m_limitFaults.push_back(vqDescribeBreach(table, id, breach));
+            if (moved++ == 0) first = m_limitFaults.back();
+        }
+    }
+    // One line a table, however damaged the file.
+    if (moved > 0)
+        engine::log("VqDBManager: %s: %zu numbers outside what the game plays with were brought in (first: %s)",
+                    vqTableFile(table).c_str(), moved, first.c_str());
 }
 
 void VqDBManager::initLocalWeaponInfo() { loadTable<VqLocalWeaponInfo>(__LINE__); }
@@ -192,8 +222,7 @@ std::vector<const uint8_t*> VqDBManager::getLocalRecordBytes(std::string_view st
             auto collect = [&](const auto& table) {
                 using Info = std::remove_pointer_t<decltype(table.ordered.front().get())>;
                 if (stem != vqTableOf<typename Info::RecordType>().stem) return;
-                for (const auto& wrapper : table.ordered)
-                    bytes.push_back(reinterpret_cast<const uint8_t*>(wrapper->getLocalInfo()));
+                for (const auto& record : table.stored) bytes.push_back(reinterpret_cast<const uint8_t*>(&record));
             };
             (collect(tables), ...);
         },

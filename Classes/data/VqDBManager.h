@@ -60,8 +60,14 @@ public:
     const VqInfoList<VqLocalShopInfo>& getLocalShopArray() const { return getLocalArray<VqLocalShopInfo>(); }
     template <class Info>
     const VqInfoList<Info>& getLocalArray() const { return std::get<Table<Info>>(m_tables).ordered; }
-    // The stored bytes of every record of the table with that stem ("weapon"), in file order.
+    // The bytes of every record of the table with that stem ("weapon") as the file stores them,
+    // before the loader held its numbers to their ranges, in file order; valid until the table
+    // loads again.
     std::vector<const uint8_t*> getLocalRecordBytes(std::string_view stem) const;
+
+    // Every number the loader found outside its field's range ("weapon 10002: mBulletNum 256 is
+    // outside 1 to 16; read as 16"), in load order; the records hold the numbers as read.
+    const std::vector<std::string>& getLimitFaults() const { return m_limitFaults; }
 
     // The area's chapters: every chapter with an id in its range, in id order (none for a range
     // wider than kMaxChapterSpan ids).
@@ -77,6 +83,7 @@ private:
     template <class Info>
     struct Table {
         std::list<std::vector<typename Info::RecordType>> records;   // every load adds a block; none is freed early
+        std::vector<typename Info::RecordType> stored;                // the last load's records as stored
         std::unordered_map<int32_t, engine::Ptr<Info>> byId;
         VqInfoList<Info> ordered;
     };
@@ -84,6 +91,7 @@ private:
     VqDBManager() = default;
     template <class Info>
     void loadTable(int line);
+    void holdToLimits(const VqTableInfo& table, uint8_t* records, std::size_t count);
     template <class Info>
     Info* find(int id, const char* message, const char* operation, int line) const;
 
@@ -94,6 +102,7 @@ private:
                Table<VqLocalProInfo>>
         m_tables;
     engine::Ptr<VqPlayerInfo> m_playerInfo;
+    std::vector<std::string> m_limitFaults;
 };
 
 // Reads one data file (through the resource search path) as a run of whole records; bytes after the

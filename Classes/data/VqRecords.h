@@ -2,13 +2,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
 // The thirteen record layouts of the data files under data/. Each struct is exactly the bytes of one
-// record as stored (little-endian, packed, no conversion at load time); its field table next to it
-// names every field with its place, width and kind, and is what the table compiler, the dump and the
-// compile-time layout checks below all read. Texts are GB2312 bytes, NUL-terminated.
+// record as stored (little-endian, packed, no conversion at load time but for limited numbers, held
+// to their ranges); its field table next to it names every field with its place, width, kind and
+// range, and is what the table compiler, the loader, the dump and the compile-time layout checks
+// below all read. Texts are GB2312 bytes, NUL-terminated.
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "records are read in place as little-endian");
 
@@ -27,7 +29,12 @@ struct VqFieldInfo {
     VqFieldKind kind;
     std::size_t count;       // numbers in the field: 1, or the length of a fixed array
     std::size_t memberOffset;   // where the struct really puts it; checked equal to offset
+    // The range the game can play with: counts that make objects, divisors, rates and amounts that
+    // feed sums. The loader brings a number outside it to the nearer end (NaN to the lower one).
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
     bool isArray() const { return count > 1; }
+    bool isLimited() const { return lowest > -std::numeric_limits<double>::infinity() || highest < std::numeric_limits<double>::infinity(); }
 };
 
 // One entry of a field table: the documented offset next to what the compiler lays out.
@@ -36,6 +43,11 @@ struct VqFieldInfo {
                 (VqFieldKind::fieldKind == VqFieldKind::Text || VqFieldKind::fieldKind == VqFieldKind::Reserved) \
                     ? 1 : sizeof(Record::member) / 4,                                                 \
                 offsetof(Record, member)}
+
+// A numeric field that the loader holds within [low, high].
+#define VQ_FIELD_IN(Record, documentedOffset, member, fieldKind, low, high)                          \
+    VqFieldInfo{#member, documentedOffset, sizeof(Record::member), VqFieldKind::fieldKind,            \
+                sizeof(Record::member) / 4, offsetof(Record, member), low, high}
 
 // Index of the first field that is out of place (a gap, an overlap, a wrong documented offset, a
 // numeric field that is not whole 32-bit words), or -1 when the table tiles the record exactly.
@@ -198,14 +210,14 @@ inline constexpr VqFieldInfo kWeaponFields[] = {
     VQ_FIELD(WEAPON_LOCAL_INFO, 36, mResId, Int32),
     VQ_FIELD(WEAPON_LOCAL_INFO, 40, mBulletId, Int32),
     VQ_FIELD(WEAPON_LOCAL_INFO, 44, mNameResId, Int32),
-    VQ_FIELD(WEAPON_LOCAL_INFO, 48, mBurstNum, UInt32),
-    VQ_FIELD(WEAPON_LOCAL_INFO, 52, mBulletNum, Int32),
-    VQ_FIELD(WEAPON_LOCAL_INFO, 56, mBulletSpace, UInt32),
-    VQ_FIELD(WEAPON_LOCAL_INFO, 60, mAttack, Int32),
-    VQ_FIELD(WEAPON_LOCAL_INFO, 64, mFireInterval, Float),
+    VQ_FIELD_IN(WEAPON_LOCAL_INFO, 48, mBurstNum, UInt32, 1, 5),
+    VQ_FIELD_IN(WEAPON_LOCAL_INFO, 52, mBulletNum, Int32, 1, 10),
+    VQ_FIELD_IN(WEAPON_LOCAL_INFO, 56, mBulletSpace, UInt32, 0, 100),
+    VQ_FIELD_IN(WEAPON_LOCAL_INFO, 60, mAttack, Int32, 0, 100000),
+    VQ_FIELD_IN(WEAPON_LOCAL_INFO, 64, mFireInterval, Float, 0.1, 10),
     VQ_FIELD(WEAPON_LOCAL_INFO, 68, mReserved68, Reserved),
-    VQ_FIELD(WEAPON_LOCAL_INFO, 72, mGoldCost, Int32),
-    VQ_FIELD(WEAPON_LOCAL_INFO, 76, mPrice, Int32),
+    VQ_FIELD_IN(WEAPON_LOCAL_INFO, 72, mGoldCost, Int32, 0, 1000000),
+    VQ_FIELD_IN(WEAPON_LOCAL_INFO, 76, mPrice, Int32, 0, 1000000),
     VQ_FIELD(WEAPON_LOCAL_INFO, 80, mOpenSceneId, Int32),
     VQ_FIELD(WEAPON_LOCAL_INFO, 84, mReserved84, Reserved),
     VQ_FIELD(WEAPON_LOCAL_INFO, 88, mDialogue, Text),
@@ -217,7 +229,7 @@ VQ_CHECK_LAYOUT(WEAPON_LOCAL_INFO, kWeaponFields, 224);
 inline constexpr VqFieldInfo kBulletFields[] = {
     VQ_FIELD(BULLET_LOCAL_INFO, 0, mId, Int32),
     VQ_FIELD(BULLET_LOCAL_INFO, 4, mResId, Int32),
-    VQ_FIELD(BULLET_LOCAL_INFO, 8, mSpeed, Int32),
+    VQ_FIELD_IN(BULLET_LOCAL_INFO, 8, mSpeed, Int32, 1, 10000),
     VQ_FIELD(BULLET_LOCAL_INFO, 12, mReserved12, Reserved),
     VQ_FIELD(BULLET_LOCAL_INFO, 24, mWeaponId, Int32),
 };
@@ -227,13 +239,13 @@ inline constexpr VqFieldInfo kMonsterFields[] = {
     VQ_FIELD(MONSTER_LOCAL_INFO, 0, mId, Int32),
     VQ_FIELD(MONSTER_LOCAL_INFO, 4, mReserved04, Reserved),
     VQ_FIELD(MONSTER_LOCAL_INFO, 36, mResId, Int32),
-    VQ_FIELD(MONSTER_LOCAL_INFO, 40, mHeight, Int32),
-    VQ_FIELD(MONSTER_LOCAL_INFO, 44, mHitSize, Int32),
-    VQ_FIELD(MONSTER_LOCAL_INFO, 48, mAttack, Int32),
+    VQ_FIELD_IN(MONSTER_LOCAL_INFO, 40, mHeight, Int32, 0, 1000),
+    VQ_FIELD_IN(MONSTER_LOCAL_INFO, 44, mHitSize, Int32, 1, 1000),
+    VQ_FIELD_IN(MONSTER_LOCAL_INFO, 48, mAttack, Int32, 0, 100000),
     VQ_FIELD(MONSTER_LOCAL_INFO, 52, mReserved52, Reserved),
-    VQ_FIELD(MONSTER_LOCAL_INFO, 56, mHp, Int32),
-    VQ_FIELD(MONSTER_LOCAL_INFO, 60, mSpeed, Int32),
-    VQ_FIELD(MONSTER_LOCAL_INFO, 64, mAttackRange, UInt32),
+    VQ_FIELD_IN(MONSTER_LOCAL_INFO, 56, mHp, Int32, 1, 10000000),
+    VQ_FIELD_IN(MONSTER_LOCAL_INFO, 60, mSpeed, Int32, 0, 1000),
+    VQ_FIELD_IN(MONSTER_LOCAL_INFO, 64, mAttackRange, UInt32, 0, 800),
     VQ_FIELD(MONSTER_LOCAL_INFO, 68, mDieEffId, Int32),
     VQ_FIELD(MONSTER_LOCAL_INFO, 72, mReserved72, Reserved),
     VQ_FIELD(MONSTER_LOCAL_INFO, 76, mSkillId, Int32),
@@ -248,10 +260,10 @@ inline constexpr VqFieldInfo kSkillFields[] = {
     VQ_FIELD(SKILL_LOCAL_INFO, 4, mName, Text),
     VQ_FIELD(SKILL_LOCAL_INFO, 40, mEffId, Int32),
     VQ_FIELD(SKILL_LOCAL_INFO, 44, mTarget, Int32),
-    VQ_FIELD(SKILL_LOCAL_INFO, 48, mCd, Int32),
+    VQ_FIELD_IN(SKILL_LOCAL_INFO, 48, mCd, Int32, 0, 3600),
     VQ_FIELD(SKILL_LOCAL_INFO, 52, mShowType, Int32),
-    VQ_FIELD(SKILL_LOCAL_INFO, 56, mAttack, Int32),
-    VQ_FIELD(SKILL_LOCAL_INFO, 60, mRange, Int32),
+    VQ_FIELD_IN(SKILL_LOCAL_INFO, 56, mAttack, Int32, 0, 100000),
+    VQ_FIELD_IN(SKILL_LOCAL_INFO, 60, mRange, Int32, 0, 800),
     VQ_FIELD(SKILL_LOCAL_INFO, 64, mReserved64, Reserved),
     VQ_FIELD(SKILL_LOCAL_INFO, 68, mDesc, Text),
 };
@@ -279,8 +291,8 @@ VQ_CHECK_LAYOUT(GATE_LOCAL_INFO, kGateFields, 60);
 
 inline constexpr VqFieldInfo kWaveFields[] = {
     VQ_FIELD(WAVE_LOCAL_INFO, 0, mId, Int32),
-    VQ_FIELD(WAVE_LOCAL_INFO, 4, mInterval, Float),
-    VQ_FIELD(WAVE_LOCAL_INFO, 8, mTime, Float),
+    VQ_FIELD_IN(WAVE_LOCAL_INFO, 4, mInterval, Float, 0, 600),
+    VQ_FIELD_IN(WAVE_LOCAL_INFO, 8, mTime, Float, 0, 3600),
     VQ_FIELD(WAVE_LOCAL_INFO, 12, mMonsterIds, Int32),
     VQ_FIELD(WAVE_LOCAL_INFO, 52, mMonsterNum, UInt32),
     VQ_FIELD(WAVE_LOCAL_INFO, 56, mType, Int32),
@@ -292,7 +304,7 @@ inline constexpr VqFieldInfo kBuffFields[] = {
     VQ_FIELD(BUFF_LOCAL_INFO, 4, mResId, Int32),
     VQ_FIELD(BUFF_LOCAL_INFO, 8, mReserved08, Reserved),
     VQ_FIELD(BUFF_LOCAL_INFO, 20, mType, Int32),
-    VQ_FIELD(BUFF_LOCAL_INFO, 24, mRange, Int32),
+    VQ_FIELD_IN(BUFF_LOCAL_INFO, 24, mRange, Int32, 0, 800),
     VQ_FIELD(BUFF_LOCAL_INFO, 28, mReserved28, Reserved),
 };
 VQ_CHECK_LAYOUT(BUFF_LOCAL_INFO, kBuffFields, 32);
@@ -309,7 +321,7 @@ inline constexpr VqFieldInfo kEffFields[] = {
     VQ_FIELD(EFF_LOCAL_INFO, 0, mId, Int32),
     VQ_FIELD(EFF_LOCAL_INFO, 4, mResId, Int32),
     VQ_FIELD(EFF_LOCAL_INFO, 8, mFrameNum, UInt32),
-    VQ_FIELD(EFF_LOCAL_INFO, 12, mTime, Float),
+    VQ_FIELD_IN(EFF_LOCAL_INFO, 12, mTime, Float, 0, 60),
 };
 VQ_CHECK_LAYOUT(EFF_LOCAL_INFO, kEffFields, 16);
 
@@ -330,8 +342,8 @@ VQ_CHECK_LAYOUT(SOUND_LOCAL_INFO, kSoundFields, 36);
 inline constexpr VqFieldInfo kPropFields[] = {
     VQ_FIELD(PRO_LOCAL_INFO, 0, mId, Int32),
     VQ_FIELD(PRO_LOCAL_INFO, 4, mResId, Int32),
-    VQ_FIELD(PRO_LOCAL_INFO, 8, mRange, Int32),
-    VQ_FIELD(PRO_LOCAL_INFO, 12, mAttack, Int32),
+    VQ_FIELD_IN(PRO_LOCAL_INFO, 8, mRange, Int32, 0, 800),
+    VQ_FIELD_IN(PRO_LOCAL_INFO, 12, mAttack, Int32, 0, 100000),
     VQ_FIELD(PRO_LOCAL_INFO, 16, mBoomEffId, Int32),
 };
 VQ_CHECK_LAYOUT(PRO_LOCAL_INFO, kPropFields, 20);

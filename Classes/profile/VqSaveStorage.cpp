@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace fs = std::filesystem;
 
@@ -77,6 +78,7 @@ bool writeThroughTemporary(const std::string& path, const std::string& target, c
         return false;
     }
     syncDirectoryOf(target);
+    engine::FileUtils::shared().persistWritableFiles();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -23,12 +24,9 @@ struct ActionManager::State {
     std::vector<std::unique_ptr<Target>> targets;   // in the order targets got their first action
     std::unordered_map<const Node*, Target*> byNode;
     bool updating = false;
-    std::vector<const Action*> freshActions;       // added during the tick in progress
+    std::unordered_set<const Action*> freshActions;   // added during the tick in progress
 
-    bool isFresh(const Action* action) const
-    {
-        return std::find(freshActions.begin(), freshActions.end(), action) != freshActions.end();
-    }
+    bool isFresh(const Action* action) const { return freshActions.count(action) > 0; }
 
     Target* find(const Node* node) const
     {
@@ -36,22 +34,18 @@ struct ActionManager::State {
         return it == byNode.end() ? nullptr : it->second;
     }
 
-    // Removes emptied slots and targets once no update walks them. Only the targets that lost an
-    // action since the last time are looked at: a hit stops a tagged action on a field of hundreds.
-    // Releasing a target may destroy it, so the entries are detached first and released last.
+    // Removes emptied slots and targets once no update walks them. Releasing a target may
+    // destroy it, so the entries are detached first and released last.
     void compact()
     {
-        if (updating || touched.empty()) return;
-        bool emptied = false;
-        for (Target* target : touched) {
+        if (updating) return;
+        std::vector<std::unique_ptr<Target>> dropped;
+        for (auto& target : targets) {
             auto& actions = target->actions;
             actions.erase(std::remove_if(actions.begin(), actions.end(), [](const Ptr<Action>& a) { return !a; }),
                           actions.end());
-            if (actions.empty()) emptied = target->removed = true;
+            if (actions.empty()) target->removed = true;
         }
-        touched.clear();
-        if (!emptied) return;
-        std::vector<std::unique_ptr<Target>> dropped;
         for (auto& target : targets) {
             if (!target->removed) continue;
             auto found = byNode.find(target->node.get());
@@ -61,15 +55,30 @@ struct ActionManager::State {
         targets.erase(std::remove(targets.begin(), targets.end(), nullptr), targets.end());
     }
 
-    void clearSlot(Target& target, Ptr<Action>& slot)
+    // The same for one target, after a removal outside an update: a field of many actors stops
+    // actions all the time, and walking every target for each would make a tick quadratic.
+    void compactTarget(Target* entry)
+    {
+        if (updating) return;
+        auto& actions = entry->actions;
+        actions.erase(std::remove_if(actions.begin(), actions.end(), [](const Ptr<Action>& a) { return !a; }),
+                      actions.end());
+        if (!actions.empty()) return;
+        auto held = std::find_if(targets.begin(), targets.end(),
+                                 [entry](const std::unique_ptr<Target>& target) { return target.get() == entry; });
+        if (held == targets.end()) return;
+        std::unique_ptr<Target> dropped = std::move(*held);
+        targets.erase(held);
+        auto found = byNode.find(dropped->node.get());
+        if (found != byNode.end() && found->second == entry) byNode.erase(found);
+    }
+
+    void clearSlot(Ptr<Action>& slot)
     {
         Ptr<Action> action = std::move(slot);
         slot = nullptr;
-        touched.push_back(&target);
         action->stop();
     }
-
-    std::vector<Target*> touched;   // targets with a cleared slot, until the next compaction
 };
 
 ActionManager::ActionManager() : m_state(std::make_unique<State>()) {}
@@ -94,7 +103,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     for (const Ptr<Action>& existing : entry->actions)
         if (existing.get() == action) return;   // already running
     entry->actions.emplace_back(action);
-    if (m_state->updating) m_state->freshActions.push_back(action);
+    if (m_state->updating) m_state->freshActions.insert(action);
     action->startWithTarget(target);
 }
 
@@ -104,8 +113,8 @@ void ActionManager::removeAction(Action* action)
     for (auto& target : m_state->targets) {
         for (Ptr<Action>& slot : target->actions) {
             if (slot.get() == action) {
-                m_state->clearSlot(*target, slot);
-                m_state->compact();
+                m_state->clearSlot(slot);
+                m_state->compactTarget(target.get());
                 return;
             }
         }
@@ -118,11 +127,11 @@ void ActionManager::removeActionByTag(int tag, Node* target)
     if (!entry) return;
     for (Ptr<Action>& slot : entry->actions) {
         if (slot && slot->getTag() == tag) {
-            m_state->clearSlot(*entry, slot);
+            m_state->clearSlot(slot);
             break;
         }
     }
-    m_state->compact();
+    m_state->compactTarget(entry);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target)
@@ -131,8 +140,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
     if (!entry) return;
     Ptr<Node> keep(target);   // stopping the last action must not destroy the node under us
     for (Ptr<Action>& slot : entry->actions)
-        if (slot) m_state->clearSlot(*entry, slot);
-    m_state->compact();
+        if (slot) m_state->clearSlot(slot);
+    m_state->compactTarget(entry);
 }
 
 void ActionManager::removeAllActions()
@@ -140,7 +149,7 @@ void ActionManager::removeAllActions()
     for (std::size_t t = 0; t < m_state->targets.size(); ++t) {
         Target* entry = m_state->targets[t].get();
         for (Ptr<Action>& slot : entry->actions)
-            if (slot) m_state->clearSlot(*entry, slot);
+            if (slot) m_state->clearSlot(slot);
     }
     m_state->compact();
 }
@@ -187,7 +196,7 @@ void ActionManager::update(float dt)
             action->step(dt);
             // The step may have stopped this action (or all of them) through a callback.
             if (entry->actions[i].get() != action.get()) continue;
-            if (action->isDone()) state.clearSlot(*entry, entry->actions[i]);
+            if (action->isDone()) state.clearSlot(entry->actions[i]);
         }
     }
     state.updating = nested;

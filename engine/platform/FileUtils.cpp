@@ -42,6 +42,12 @@ void FileUtils::reset()
 {
     shared().m_searchPaths.clear();
     shared().m_writablePath.clear();
+    shared().m_persistHook = nullptr;
+}
+
+void FileUtils::persistWritableFiles() const
+{
+    if (m_persistHook) m_persistHook();
 }
 
 void FileUtils::addSearchPath(const std::string& directory)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,9 +31,16 @@ public:
     std::string getWritablePath() const;
     void setWritablePath(const std::string& directory);
 
+    // A file of the writable directory was replaced whole. Where those files only live as long as
+    // the process (a browser page's memory), the host's hook hands them to lasting storage; on a
+    // disk there is no hook and nothing more to do.
+    void setPersistHook(std::function<void()> hook) { m_persistHook = std::move(hook); }
+    void persistWritableFiles() const;
+
 private:
     std::vector<std::string> m_searchPaths;
     std::string m_writablePath;
+    std::function<void()> m_persistHook;
 };
 
 } // namespace engine

@@ -49,7 +49,8 @@ struct Scheduler::State {
     std::vector<Update> updates;         // sorted by priority, then order of scheduling
     unsigned long nextOrder = 0;
     bool updating = false;
-    bool dirty = false;                  // something was removed since the last compaction
+    bool unsorted = false;               // updates were appended during a tick; compact() sorts them
+    std::size_t garbage = 0;             // entries marked removed since the last compaction
     std::vector<Timer*> freshTimers;
 
     Target* find(const Ref* target) const
@@ -90,15 +91,28 @@ struct Scheduler::State {
         auto at = std::upper_bound(updates.begin(), updates.end(), update.priority,
                                    [](int priority, const Update& u) { return priority < u.priority; });
         // Inserting during the update loop would shift the entries being walked; append and sort later.
-        if (updating) updates.push_back(std::move(update));
-        else updates.insert(at, std::move(update));
+        if (updating) {
+            updates.push_back(std::move(update));
+            unsorted = true;
+        } else {
+            updates.insert(at, std::move(update));
+        }
     }
 
-    // Drops what callbacks removed, once nothing walks the lists.
+    // Removals only mark entries (nothing dereferences a marked one). Outside a tick they are
+    // swept once they are half of what is held, so that removing many actors, each unscheduling
+    // itself, costs a sweep now and then rather than one each; every tick ends with a sweep.
+    void markRemoved()
+    {
+        ++garbage;
+        if (!updating && garbage * 2 > targets.size() + updates.size()) compact();
+    }
+
+    // Drops what was removed, once nothing walks the lists.
     void compact()
     {
-        if (updating || !dirty) return;
-        dirty = false;
+        if (updating) return;
+        garbage = 0;
         for (auto& target : targets) {
             auto& timers = target->timers;
             timers.erase(std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->removed; }),
@@ -115,21 +129,12 @@ struct Scheduler::State {
                       targets.end());
         updates.erase(std::remove_if(updates.begin(), updates.end(), [](const Update& u) { return u.removed; }),
                       updates.end());
+        if (!unsorted) return;
+        unsorted = false;
         std::stable_sort(updates.begin(), updates.end(), [](const Update& a, const Update& b) {
             if (a.priority != b.priority) return a.priority < b.priority;
             return a.order < b.order;
         });
-    }
-
-    void compactTarget(const Ref* target)
-    {
-        auto found = byTarget.find(target);
-        if (found == byTarget.end()) return;
-        Target* entry = found->second;
-        byTarget.erase(found);
-        if (updating) return;   // the entry stays in `targets`, marked removed, until compact()
-        targets.erase(std::remove_if(targets.begin(), targets.end(), [&](const auto& t) { return t.get() == entry; }),
-                      targets.end());
     }
 };
 
@@ -163,9 +168,8 @@ void Scheduler::unschedule(Ref* target, TimerCallback callback)
     if (!entry) return;
     if (Timer* timer = State::findTimer(*entry, callback)) {
         timer->removed = true;
-        m_state->dirty = true;
+        m_state->markRemoved();
     }
-    m_state->compact();
 }
 
 bool Scheduler::isScheduled(Ref* target, TimerCallback callback) const
@@ -178,44 +182,42 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused)
 {
     if (!target) return;
     m_state->findOrAdd(target, paused);
-    if (Update* existing = m_state->findUpdate(target)) {
-        if (existing->priority == priority) return;
-        existing->removed = true;
-    }
-    m_state->dirty = true;   // a new entry is placed by the sort in compact()
+    Update* existing = m_state->findUpdate(target);
+    if (existing && existing->priority == priority) return;
+    if (existing) existing->removed = true;
     m_state->addUpdate(Update{target, target, {}, priority, 0});
-    m_state->compact();
+    if (existing) m_state->markRemoved();
 }
 
 void Scheduler::unscheduleUpdate(Node* target)
 {
     if (Update* update = m_state->findUpdate(target)) {
         update->removed = true;
-        m_state->dirty = true;
+        m_state->markRemoved();
     }
-    m_state->compact();
 }
 
 void Scheduler::scheduleSystemUpdate(const void* key, std::function<void(float)> step, int priority)
 {
-    if (Update* existing = m_state->findUpdate(key)) existing->removed = true;
+    Update* existing = m_state->findUpdate(key);
+    if (existing) existing->removed = true;
     m_state->addUpdate(Update{key, nullptr, std::move(step), priority, 0});
-    m_state->dirty = true;
-    m_state->compact();
+    if (existing) m_state->markRemoved();
 }
 
 void Scheduler::unscheduleAll(Ref* target)
 {
+    bool removed = false;
     if (Target* entry = m_state->find(target)) {
         for (auto& timer : entry->timers) timer->removed = true;
-        entry->removed = true;
-        m_state->compactTarget(target);
+        entry->removed = true;   // find() no longer answers with it; the sweep drops it
+        removed = true;
     }
-    if (Update* update = m_state->findUpdate(target)) {
-        if (update->node) update->removed = true;
-        m_state->dirty = true;
+    if (Update* update = m_state->findUpdate(target); update && update->node) {
+        update->removed = true;
+        removed = true;
     }
-    m_state->compact();
+    if (removed) m_state->markRemoved();
 }
 
 void Scheduler::unscheduleEverything()
@@ -227,7 +229,6 @@ void Scheduler::unscheduleEverything()
     m_state->byTarget.clear();
     for (Update& update : m_state->updates)
         if (update.node) update.removed = true;
-    m_state->dirty = true;
     m_state->compact();
 }
 
@@ -241,9 +242,8 @@ void Scheduler::resumeTarget(Ref* target)
 {
     if (Target* entry = m_state->find(target)) {
         entry->paused = false;
-        if (entry->timers.empty()) m_state->dirty = true;   // nothing left to keep the entry for
+        if (entry->timers.empty()) m_state->markRemoved();   // nothing left to keep the entry for
     }
-    m_state->compact();
 }
 
 bool Scheduler::isTargetPaused(Ref* target) const
@@ -301,9 +301,8 @@ void Scheduler::update(float dt)
     if (!nested) {
         for (Timer* timer : state.freshTimers) timer->fresh = false;
         state.freshTimers.clear();
-        state.dirty = true;   // finished timers and emptied targets go once per tick
     }
-    state.compact();
+    state.compact();   // finished timers and emptied targets go once per tick
 }
 
 } // namespace engine

@@ -1,9 +1,10 @@
-// Runs of the desktop host's readers: the input script and the command line.
+// Runs of the desktop host's readers: the input script, the command line and the settings file.
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
 #include "InputScript.h"
+#include "SettingsFile.h"
 #include "readers/FuzzWorld.h"
 #include "readers/Runs.h"
 
@@ -43,6 +44,15 @@ void readCommandLine(const uint8_t* data, std::size_t size)
     desktop::ParsedCommandLine parsed = desktop::parseCommandLine(args, writableDirectory());
     if (parsed.options) desktop::adoptRecordedStart(*parsed.options, 7u, std::nullopt);
     else if (parsed.error.empty() || parsed.error.find('\n') != std::string::npos) __builtin_trap();   // one line says why
+}
+
+void readSettings(const uint8_t* data, std::size_t size)
+{
+    const ScratchFile file(writableDirectory(), "fuzz-settings.json", data, size);
+    const desktop::SettingsFile settings(file.path());
+    const desktop::DesktopSettings loaded = settings.load();
+    // Whatever was read (the defaults, for a damaged file) is saved whole and reads back the same.
+    if (!settings.save(loaded) || settings.load() != loaded) __builtin_trap();
 }
 
 } // namespace fuzzing

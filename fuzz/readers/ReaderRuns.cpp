@@ -10,7 +10,7 @@ const std::vector<ReaderTarget>& readerTargets()
         {"save", readSaveFile},        {"tables", readTable},          {"map", readBattleMap},
         {"layout", readLayout},        {"sheet", readSpriteSheet},     {"bmfont", readBitmapFont},
         {"picture", readPicture},      {"input", readInputScript},     {"cmdline", readCommandLine},
-        {"tablesrc", readTableSource},
+        {"tablesrc", readTableSource}, {"settings", readSettings},
     };
     return targets;
 }

@@ -16,6 +16,7 @@ void readLayout(const uint8_t* data, std::size_t size);        // a layout throu
 
 void readInputScript(const uint8_t* data, std::size_t size);   // an --input file, parsed, streamed and written back
 void readCommandLine(const uint8_t* data, std::size_t size);   // the game's arguments, one a line
+void readSettings(const uint8_t* data, std::size_t size);      // the desktop's settings.json, loaded and saved back
 void readTableSource(const uint8_t* data, std::size_t size);   // first byte: which table; the rest its JSON source
 
 } // namespace fuzzing

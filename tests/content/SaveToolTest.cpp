@@ -46,6 +46,28 @@ TEST_F(SaveToolTest, ADamagedFileDumpsWhatItHoldsAndFails)
     EXPECT_NE(dump.err.find("ends before the fields its counts announce (30 bytes)"), std::string::npos) << dump.err;
 }
 
+TEST_F(SaveToolTest, TheBalanceRunsStandardProfilesAreWrittenByName)
+{
+    const auto profile = [&](const std::vector<std::string>& more) {
+        std::vector<std::string> args = {"save", "new", file(), "--resources", OUTPOST_RESOURCES};
+        args.insert(args.end(), more.begin(), more.end());
+        const auto made = tool(args);
+        EXPECT_EQ(made.exitCode, 0) << made.err;
+        const auto dump = tool({"save", "dump", file()});
+        EXPECT_EQ(dump.exitCode, 0) << dump.err;
+        return nlohmann::json::parse(dump.out, nullptr, false);
+    };
+    EXPECT_EQ(profile({"--profile", "new"})["mGold"], 2000);
+    const auto earned = profile({"--profile", "earned", "--gate", "19219"});
+    EXPECT_EQ(earned["mNextGateId"], 19219);
+    EXPECT_EQ(earned["mGateScores"].size(), 18u);
+    EXPECT_EQ(earned["mEquipWeapons"], nlohmann::json({10002, 10003, 10004, 10005, 10007}));
+    EXPECT_GT(earned["mUpLevels"][3], 1) << "hit points bought";
+    const auto maxed = profile({"--profile", "maxed"});
+    EXPECT_EQ(maxed["mUpLevels"], nlohmann::json(std::vector<int>(9, 10)));
+    EXPECT_EQ(maxed["mNextGateId"], 19272);
+}
+
 TEST_F(SaveToolTest, BadInvocationsAreRefused)
 {
     struct Case { std::vector<std::string> args; int exitCode; };
@@ -54,6 +76,9 @@ TEST_F(SaveToolTest, BadInvocationsAreRefused)
         {{"save", "new", "/nonexistent/folder/user.sys"}, 1},
         {{"save", "dump"}, 2},
         {{"save", "new", "a", "b"}, 2},
+        {{"save", "new", "a", "--profile", "veteran"}, 2},
+        {{"save", "new", "a", "--profile", "earned"}, 2},   // the gold it spent is that of the gates before one
+        {{"save", "new", "a", "--profile", "maxed", "--gate", "19999"}, 2},
     };
     for (const Case& c : cases) {
         const auto run = tool(c.args);

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+
+#include <unistd.h>
 
 #include "sounds/AudioFile.h"
 #include "sounds/SoundRecipe.h"
@@ -105,7 +108,7 @@ TEST(SoundSynth, MusicLoopsOnAWholeNumberOfSteps)
 
 TEST(SoundFiles, WavHeaderDescribesMonoSixteenBitPcm)
 {
-    auto path = std::filesystem::temp_directory_path() / "outpost-sound-test.wav";
+    auto path = std::filesystem::temp_directory_path() / ("outpost-sound-test-" + std::to_string(getpid()) + ".wav");
     std::string error;
     ASSERT_TRUE(writeWav(path.string(), {0.0f, 1.0f, -1.0f, 2.0f}, 22050, error)) << error;
     std::string bytes = readFile(path);
@@ -128,7 +131,7 @@ TEST(SoundFiles, WavHeaderDescribesMonoSixteenBitPcm)
 
 TEST(SoundFiles, OggVorbisStreamStartsWithItsHeaders)
 {
-    auto path = std::filesystem::temp_directory_path() / "outpost-sound-test.ogg";
+    auto path = std::filesystem::temp_directory_path() / ("outpost-sound-test-" + std::to_string(getpid()) + ".ogg");
     std::vector<float> tone(22050);
     for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.5f * std::sin(float(i) * 0.1f);
     std::string error;

@@ -45,7 +45,7 @@ TEST(Validate, TheBuiltResourcesAreComplete)
 
 TEST(Validate, ABrokenCopyFailsWithOneLinePerFault)
 {
-    const fs::path copy = fs::temp_directory_path() / "outpost-validate-broken";
+    const fs::path copy = fs::temp_directory_path() / ("outpost-validate-resources-" + std::to_string(getpid()));
     fs::remove_all(copy);
     fs::copy(OUTPOST_RESOURCES, copy, fs::copy_options::recursive);
     replaceInFile(copy / "res/monster/12001/12001_walk_0.plist", "<key>12001_walk_0_03.png</key>", "<key>renamed.png</key>");
@@ -95,7 +95,7 @@ TEST(Validate, ABrokenCopyFailsWithOneLinePerFault)
 TEST(Validate, EveryNameTheGameUsesIsReportedWhenMissing)
 {
     namespace paths = VqResourcePaths;
-    const fs::path copy = fs::temp_directory_path() / "outpost-validate-unnamed";
+    const fs::path copy = fs::temp_directory_path() / ("outpost-validate-resources-" + std::to_string(getpid()));
     fs::remove_all(copy);
     fs::copy(OUTPOST_RESOURCES, copy, fs::copy_options::recursive);
     std::vector<std::string> expected;

@@ -92,7 +92,7 @@ TEST_F(BattleUpgradeChancesTest, TheGoldUpgradePaysMoreKillsTwiceAtLevelTen)
         const int gold = goldOfKills();
         bonus[run] = gold - 200 * kWalkerGold;
         EXPECT_EQ(bonus[run] % kWalkerGold, 0) << "a kill pays once or twice, nothing between";
-        EXPECT_EQ(scene()->view().bonusGold, bonus[run]) << "the fight counts what the upgrade added";
+        EXPECT_EQ(scene()->view().stats.bonusGold, bonus[run]) << "the fight counts what the upgrade added";
         EXPECT_NEAR(bonus[run] / kWalkerGold, run == 0 ? 4 : 22, run == 0 ? 4 : 9) << "level " << (run == 0 ? 1 : 10);
     }
     EXPECT_GT(bonus[1], 2 * bonus[0]);

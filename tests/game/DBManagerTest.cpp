@@ -1,9 +1,11 @@
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -98,7 +100,51 @@ TEST_F(DBManagerTest, LoadsEveryTableByteForByteInFileOrder)
             EXPECT_EQ(0, std::memcmp(records[i], file.data() + i * table.recordSize, table.recordSize)) << "record " << i;
     }
     EXPECT_TRUE(assertions.empty());
-    EXPECT_TRUE(logLines.empty());
+    // The fixture's weapons hold numbers no fight can play with: one line for their table.
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("data/weapon_binary: 3 numbers outside"), std::string::npos) << logLines[0];
+}
+
+// Counts that make objects, divisors and amounts: what the game reads where the file stores a
+// number it cannot play with, and what it says about it.
+TEST_F(DBManagerTest, NumbersOutsideTheirRangesAreReadAsTheNearerEnd)
+{
+    std::vector<uint8_t> file = readBytes(dataFile("weapon"));
+    const float notANumber = std::numeric_limits<float>::quiet_NaN(), huge = 1e30f;
+    std::memcpy(&file[0 * sizeof(WEAPON_LOCAL_INFO) + offsetof(WEAPON_LOCAL_INFO, mFireInterval)], &notANumber, 4);
+    std::memcpy(&file[2 * sizeof(WEAPON_LOCAL_INFO) + offsetof(WEAPON_LOCAL_INFO, mFireInterval)], &huge, 4);
+    writeFile("weapon", file);
+    VqDBManager::reset();
+    VqDBManager* db = VqDBManager::sharedDBManager();
+    const auto& weapons = db->getLocalWeaponArray();
+    ASSERT_EQ(weapons.size(), 3u);
+
+    const WEAPON_LOCAL_INFO& first = *weapons[0]->getLocalInfo();
+    const WEAPON_LOCAL_INFO& second = *weapons[1]->getLocalInfo();
+    const WEAPON_LOCAL_INFO& third = *weapons[2]->getLocalInfo();
+    EXPECT_EQ(first.mBulletNum, 1);             // stored 0: a shot makes at least one bullet
+    EXPECT_FLOAT_EQ(first.mFireInterval, 0.1f);    // NaN reads as the lower end
+    EXPECT_EQ(second.mBulletSpace, 100u);       // stored 4294967295
+    EXPECT_EQ(second.mAttack, 0);               // stored -5
+    EXPECT_FLOAT_EQ(second.mFireInterval, 0.1f);   // within range: as stored
+    EXPECT_FLOAT_EQ(third.mFireInterval, 10.0f);
+    EXPECT_EQ(third.mAttack, 99);
+    EXPECT_EQ(third.mQuality, 7);               // not a limited field
+
+    const std::vector<std::string> expected = {
+        "weapon 10001: mBulletNum 0 is outside 1 to 10; read as 1",
+        "weapon 10001: mFireInterval nan is outside 0.1 to 10; read as 0.1",
+        "weapon 10002: mBulletSpace 4294967295 is outside 0 to 100; read as 100",
+        "weapon 10002: mAttack -5 is outside 0 to 100000; read as 0",
+        "weapon 10001: mFireInterval 1e+30 is outside 0.1 to 10; read as 10",
+    };
+    EXPECT_EQ(db->getLimitFaults(), expected);
+    // The stored bytes stay as the file has them, for the dump and the validator.
+    EXPECT_EQ(0, std::memcmp(db->getLocalRecordBytes("weapon")[1], &file[sizeof(WEAPON_LOCAL_INFO)], sizeof(WEAPON_LOCAL_INFO)));
+
+    // A table loaded again reports what that load found, not both loads.
+    db->initLocalWeaponInfo();
+    EXPECT_EQ(db->getLimitFaults(), expected);
 }
 
 TEST_F(DBManagerTest, LaterDuplicateIdWinsTheLookupWhileTheArrayKeepsBoth)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "profile/VqSaveFile.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/LocalClock.h"
 #include "support/SaveFileFixture.h"
 
@@ -17,7 +18,11 @@ namespace {
 
 class SaveFileFaultsTest : public SaveFileFixture {
 protected:
-    ~SaveFileFaultsTest() override { engine::LocalClock::reset(); }
+    ~SaveFileFaultsTest() override
+    {
+        engine::LocalClock::reset();
+        engine::FileUtils::shared().setPersistHook(nullptr);
+    }
 
     // A profile with all three lists filled: three owned weapons, two equipped, three won gates.
     const std::vector<uint8_t> sound = saveFile({10004, 10005, 10009}, {10004, 10009}, {{19201, 1}, {19202, 3}, {19210, 2}});
@@ -186,6 +191,41 @@ TEST_F(SaveFileFaultsTest, LeftoversOfInterruptedSavesNeverBlockASave)
     EXPECT_FALSE(logged("cannot save"));
     EXPECT_EQ(restart().mGold, 777);
     EXPECT_TRUE(fs::is_directory(path() + ".tmp")) << "a folder is not the game's to remove";
+}
+
+// Where the files live only in memory (a browser page), the hook hands them to lasting storage:
+// it must see each file whole and in place, and hear nothing of a save that failed.
+TEST_F(SaveFileFaultsTest, LastingStorageSeesEveryFileWholeAndNoFailedSave)
+{
+    struct Seen {
+        std::vector<uint8_t> profile;
+        std::size_t copies;
+    };
+    std::vector<Seen> seen;
+    engine::FileUtils::shared().setPersistHook([&] { seen.push_back({readRaw(path()), damagedCopies().size()}); });
+
+    writeRaw(sound);
+    restart().mGold = 5;
+    VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].profile, readRaw(path())) << "the new profile, renamed into place";
+    EXPECT_NE(seen[0].profile, sound);
+
+    seen.clear();
+    const std::vector<uint8_t> damaged = flipped(sound, 4, 2);
+    startAndSave(damaged);
+    ASSERT_EQ(seen.size(), 2u) << "the copy of the damaged file, then the profile saved over it";
+    EXPECT_EQ(seen[0].profile, damaged);
+    EXPECT_EQ(seen[0].copies, 1u);
+    EXPECT_EQ(seen[1].profile, readBack(sound));
+
+    seen.clear();
+    restart().mGold = 9;
+    {
+        FullDisk disk(100);
+        VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
+    }
+    EXPECT_TRUE(seen.empty()) << "the failed save left the old file, and nothing to hand on";
 }
 
 } // namespace

@@ -27,6 +27,7 @@ TEST(HostCommandLine, WithoutFlagsTheGameOpensTheDefaultWindow)
     EXPECT_TRUE(options.saveDir.empty());
     EXPECT_EQ(options.windowWidth, 800);
     EXPECT_EQ(options.windowHeight, 480);
+    EXPECT_FALSE(options.windowSizeGiven) << "the remembered size decides";
     EXPECT_FALSE(options.headless);
     EXPECT_FALSE(options.fullscreen);
     EXPECT_FALSE(options.mute);
@@ -83,6 +84,7 @@ TEST(HostCommandLine, EveryFlagIsTakenWithItsValue)
     EXPECT_EQ(options.saveDir, "/tmp/outpost-save");
     EXPECT_EQ(options.windowWidth, 1600);
     EXPECT_EQ(options.windowHeight, 960);
+    EXPECT_TRUE(options.windowSizeGiven);
     EXPECT_TRUE(options.fullscreen);
     EXPECT_TRUE(options.mute);
     EXPECT_EQ(options.seed, 4294967295u);

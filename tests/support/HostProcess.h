@@ -76,11 +76,13 @@ inline Result runProgram(const std::string& program, const std::vector<std::stri
     return result;
 }
 
-// The game, headless by default.
+// The game, headless by default. A window's remembered settings live in the scratch directory
+// (scratch/config/Outpost/settings.json), never in the real home.
 inline Result run(const std::vector<std::string>& args, const std::filesystem::path& scratch,
                   const std::string& launcher = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy")
 {
-    return runProgram("desktop/outpost", args, scratch, launcher);
+    const std::string config = "XDG_CONFIG_HOME=" + shellQuoted((scratch / "config").string());
+    return runProgram("desktop/outpost", args, scratch, config + " " + launcher);
 }
 
 inline Result runTool(const std::vector<std::string>& args, const std::filesystem::path& scratch)

@@ -9,6 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "ToolCommands.h"
+#include "balance/BalanceCampaign.h"
+#include "data/VqDBManager.h"
+#include "engine/platform/FileUtils.h"
 #include "profile/VqPlayerInfo.h"
 #include "profile/VqSaveFile.h"
 #include "profile/VqSaveStorage.h"
@@ -94,14 +97,53 @@ int runSaveDump(const ToolArgs& args)
     return 0;
 }
 
+namespace {
+
+// `save new FILE [--profile new|earned|maxed] [--gate ID] [--resources DIR]`: the profile, or why not.
+std::string newProfile(const ToolArgs& args, PLAYER_LOCAL_INFO& info)
+{
+    if (args.empty() || args.size() % 2 != 1) return "usage";
+    std::string profileName = "new", gateText, resources = OUTPOST_DEFAULT_RESOURCES;
+    for (std::size_t i = 1; i < args.size(); i += 2) {
+        if (args[i] == "--profile") profileName = args[i + 1];
+        else if (args[i] == "--gate") gateText = args[i + 1];
+        else if (args[i] == "--resources") resources = args[i + 1];
+        else return "usage";
+    }
+    const auto profile = balance::profileByName(profileName);
+    if (!profile) return "--profile " + profileName + ": new, earned or maxed";
+    engine::FileUtils::shared().setSearchPaths({resources + "/"});
+    VqDBManager::reset();
+    const std::vector<balance::Gate> gates = balance::readCampaign();
+    std::size_t index = 0;
+    if (!gateText.empty()) {
+        while (index < gates.size() && std::to_string(gates[index].id) != gateText) ++index;
+        if (index == gates.size()) return "--gate " + gateText + ": the gate table has no such gate";
+    } else if (*profile == balance::Profile::Earned) {
+        return "--profile earned needs --gate ID: the gold it has spent is the gold of the gates before";
+    } else if (!gates.empty() && *profile == balance::Profile::Maxed) {
+        index = gates.size() - 1;
+    }
+    info = balance::makeProfile(*profile, gates, index);
+    VqDBManager::reset();
+    return "";
+}
+
+} // namespace
+
 int runSaveNew(const ToolArgs& args)
 {
-    if (args.size() != 1) {
-        std::fprintf(stderr, "outpost-tool: usage: outpost-tool save new FILE\n");
+    PLAYER_LOCAL_INFO info;
+    const std::string refused = newProfile(args, info);
+    if (refused == "usage") {
+        std::fprintf(stderr, "outpost-tool: usage: outpost-tool save new FILE [--profile new|earned|maxed] [--gate ID] [--resources DIR]\n");
         return 2;
     }
-    engine::Ptr<VqPlayerInfo> player = VqPlayerInfo::create();
-    if (!VqSaveStorage::replaceAtomically(args[0], VqSaveFile::encode(*player->getLocalInfo()))) {
+    if (!refused.empty()) {
+        std::fprintf(stderr, "outpost-tool: save new: %s\n", refused.c_str());
+        return 2;
+    }
+    if (!VqSaveStorage::replaceAtomically(args[0], VqSaveFile::encode(info))) {
         std::fprintf(stderr, "outpost-tool: save new: cannot write %s\n", args[0].c_str());
         return 1;
     }

@@ -39,6 +39,7 @@ void checkTables(ValidationReport& report)
                                  "buff", "scene", "eff", "shop", "sound", "prop"};
     for (const char* stem : stems)
         if (db.getLocalRecordBytes(stem).empty()) report.fault(std::string("data/") + stem + "_binary: no records");
+    for (const std::string& fault : db.getLimitFaults()) report.fault(fault);
 
     for (const auto& w : db.getLocalWeaponArray()) {
         const auto* weapon = w->getLocalInfo();

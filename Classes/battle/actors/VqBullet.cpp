@@ -216,6 +216,13 @@ void VqBullet::addSpecilEff()
     m_gameScene->getGameNode()->addChild(skill, kSkillZOrder);
 }
 
+void VqBullet::noteHit()
+{
+    if (!m_isShot || m_hasHit || !m_gameScene) return;
+    m_hasHit = true;
+    ++m_gameScene->getStats().hits;
+}
+
 void VqBullet::destroy()
 {
     if (isScatter()) return;

@@ -45,6 +45,8 @@ public:
     bool isScatter() const;
     bool isExplosive() const;
     bool isGone() const { return m_gone; }         // removed from the fight; a walk skips it
+    void markAsShot() { m_isShot = true; }         // fired by the soldier: its first hit counts in the fight's statistics
+    void noteHit();                                // it struck a monster
 
 private:
     VqBullet() = default;
@@ -59,4 +61,6 @@ private:
     int m_attackValue = 0;
     engine::Ptr<VqLocalBulletInfo> m_localInfo;
     bool m_gone = false;
+    bool m_isShot = false;
+    bool m_hasHit = false;
 };

@@ -297,9 +297,12 @@ void VqMonster::collideLogic()
             continue;
         if (bullet->isBeam()) {
             // The beam passes through: it hurts every monster on its line, every frame.
-            if (bullet->collide(at, m_hitSize))
+            if (bullet->collide(at, m_hitSize)) {
+                bullet->noteHit();
                 takeDamage(bullet->getAttackValue());
+            }
         } else if (bullet->collide(hitBox)) {
+            bullet->noteHit();
             const int damage = bullet->getAttackValue();
             bullet->addSpecilEff();
             bullet->destroy();
@@ -330,7 +333,8 @@ void VqMonster::strikeSkillLogic(float dt)
     if (!skillInfo)
         return;
     m_skillTimer += dt;
-    if (!VqSkill::analysisSkillCondition(0, m_skillTimer, unsigned(std::max(0, skillInfo->getLocalInfo()->mCd))))
+    // A cooldown under a second would have the monster throw on every frame.
+    if (!VqSkill::analysisSkillCondition(0, m_skillTimer, unsigned(std::max(1, skillInfo->getLocalInfo()->mCd))))
         return;
     m_skillTimer = 0;
     VqSkill* skill = VqSkill::createSkill(m_gameScene, skillId);
@@ -438,7 +442,7 @@ void VqMonster::payGold(const MONSTER_LOCAL_INFO& record, engine::Vec2 at)
     // The extra-gold upgrade may pay the kill twice.
     VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
     const int gold = vqKillGold(record.mGold, engine::Random::shared().next(), profile->getLocalInfo()->mUpValue8);
-    VqGameManager::sharedGameManager()->m_bonusGold += gold - record.mGold;
+    m_gameScene->getStats().addKillGold(record.mGold, gold);
     vqFlyGoldFigure(uiNode, at, gold, engine::MoveBy::create(0.8f, {0, 64}));
     profile->addGold(gold);
 }

@@ -203,6 +203,7 @@ void VqMonster::collideLogicBoss()
     for (const engine::Ptr<VqBullet>& bullet : bullets.snapshot()) {
         if (bullet->isGone() || !bullets.contains(bullet) || bullet->getOwner() == VqBullet::kOwnerMonster || !bullet->collide(box))
             continue;
+        bullet->noteHit();
         const int damage = bullet->getAttackValue();
         bullet->addSpecilEff();
         bullet->destroy();

@@ -21,10 +21,11 @@ constexpr float kBombArmTime = 1.0f;
 constexpr float kBombFallTime = 4.0f / 7;
 constexpr float kTopEdge = 480;
 
+// At least a second: a button ready again on the very next frame would cast on every frame.
 int skillCooldown(int skillId)
 {
     VqLocalSkillInfo* info = VqDBManager::sharedDBManager()->getLocalSkillInfoById(skillId);
-    return info ? std::max(0, info->getLocalInfo()->mCd) : 0;
+    return info ? std::max(1, info->getLocalInfo()->mCd) : 1;
 }
 
 } // namespace

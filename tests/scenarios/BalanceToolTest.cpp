@@ -1,0 +1,103 @@
+// The balance run as a designer starts it: the built-in player fights a few gates in the built game
+// for two profiles, and the report, its plots and every run's recording come out the same each time.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Image.h"
+#include "support/HostProcess.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Two gates, two seeds, two profiles, and a cap that stops the tutorial's slower fights.
+const std::vector<std::string> kSmallCampaign = {"--gates", "19201-19202", "--seeds", "2", "--profiles", "new,maxed",
+                                                 "--frames", "2400", "--jobs", "4"};
+const char* const kPlots[] = {"hp-left.png", "win-rate.png", "gold.png"};
+
+class BalanceToolTest : public ::testing::Test {
+protected:
+    void SetUp() override { scratch = host_process::scratchDirectory(); }
+    host_process::Result balance(const fs::path& out, const std::vector<std::string>& more)
+    {
+        std::vector<std::string> args = {"balance", "--out", out.string(), "--resources", OUTPOST_RESOURCES};
+        args.insert(args.end(), more.begin(), more.end());
+        return host_process::runTool(args, scratch);
+    }
+    static nlohmann::json fightOf(const std::string& out)
+    {
+        const auto lines = host_process::lines(out);
+        return lines.empty() ? nlohmann::json() : nlohmann::json::parse(lines.back(), nullptr, false)["fight"];
+    }
+    fs::path scratch;
+};
+
+TEST_F(BalanceToolTest, ASmallCampaignGivesTheSameReportPlotsAndRecordingsTwiceAndEveryRunReplays)
+{
+    const fs::path first = scratch / "first", second = scratch / "second";
+    const host_process::Result run = balance(first, kSmallCampaign);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("balance: 8/8 runs"), std::string::npos) << "the progress line: " << run.err;
+    ASSERT_EQ(balance(second, kSmallCampaign).exitCode, 0);
+
+    const std::string report = host_process::readFile(first / "report.md");
+    EXPECT_EQ(report, host_process::readFile(second / "report.md"));
+    for (const char* gate : {"| 19201 | new |", "| 19201 | maxed |", "| 19202 | new |", "| 19202 | maxed |"})
+        EXPECT_NE(report.find(gate), std::string::npos) << gate;
+    for (const char* plot : kPlots) {
+        const std::string bytes = host_process::readFile(first / plot);
+        engine::Image image;
+        ASSERT_TRUE(engine::Image::decode({bytes.begin(), bytes.end()}, plot, image)) << plot;
+        EXPECT_GT(image.width, 800) << plot;
+        EXPECT_EQ(bytes, host_process::readFile(second / plot)) << plot;
+        EXPECT_NE(report.find(std::string("](") + plot + ")"), std::string::npos) << plot << " is not shown in the report";
+    }
+
+    int unfinished = 0;
+    for (const char* gate : {"19201", "19202"})
+        for (const char* profile : {"new", "maxed"})
+            for (const char* seed : {"1", "2"}) {
+                const std::string name = std::string(gate) + "-" + profile + "-s" + seed;
+                SCOPED_TRACE(name);
+                const fs::path dir = first / "runs" / name;
+                EXPECT_EQ(host_process::readFile(dir / "input.txt"), host_process::readFile(second / "runs" / name / "input.txt"));
+                const nlohmann::json fight = fightOf(host_process::readFile(dir / "game.out"));
+                ASSERT_TRUE(fight.is_object());
+                if (fight["result"] == "running") {
+                    ++unfinished;
+                    EXPECT_NE(report.find(std::string(gate) + " " + profile + " seed " + seed), std::string::npos)
+                        << "a run still fighting at the cap is named in the summary";
+                }
+
+                // The run again from its recording and its starting profile.
+                const fs::path save = scratch / "replay" / name;
+                fs::create_directories(save);
+                fs::copy_file(dir / "start.sys", save / "user.sys");
+                const host_process::Result replay = host_process::run({"--headless", "--frames", "2400", "--resources", OUTPOST_RESOURCES,
+                                                                       "--save-dir", save.string(), "--gate", gate, "--input",
+                                                                       (dir / "input.txt").string()},
+                                                                      scratch);
+                ASSERT_EQ(replay.exitCode, 0) << replay.err;
+                EXPECT_EQ(fightOf(replay.out), fight);
+            }
+    EXPECT_GT(unfinished, 0) << "the cap is short enough to stop some fights";
+    EXPECT_LT(unfinished, 8) << "and long enough for others to end";
+}
+
+TEST_F(BalanceToolTest, AMistakenChoiceIsRefusedWithOneLineBeforeAnyRun)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--profiles", "new,veteran"}, {"--gates", "19201-19999"}, {"--gates", "19210-19201"}, {"--seeds", "0"}, {"--jobs"}}) {
+        SCOPED_TRACE(args[0]);
+        const host_process::Result run = balance(scratch / "out", args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("outpost-tool: balance: "), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(scratch / "out" / "runs"));
+    }
+}
+
+} // namespace

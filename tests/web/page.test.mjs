@@ -1,0 +1,250 @@
+// The page in a real browser: headless Chromium opens build-web/index.html on a localhost server of
+// its own, plays the menus with the mouse, reloads and finds the profile kept, and draws the same
+// picture as the desktop build for the same frame of the same run.
+//   node tests/web/page.test.mjs BUILD_WEB DESKTOP_GAME SAVE_TOOL
+import { execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+
+const [buildWeb, desktopGame, saveTool] = process.argv.slice(2).map((p) => path.resolve(p));
+const require = createRequire(path.join(buildWeb, 'node', 'package.json'));
+const { chromium } = require('playwright-core');
+
+const kRun = ['--seed', '1', '--date', '2026-01-05'];   // one run, in the browser and on the desktop
+const kTimeout = 90_000;
+const out = path.join(buildWeb, 'test');   // screenshots, kept for a person to look at
+fs.rmSync(out, { recursive: true, force: true });
+fs.mkdirSync(out, { recursive: true });
+
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures++;
+}
+
+// ---- The server: the build tree's files, nothing else ----
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+const server = http.createServer((request, response) => {
+  const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+  const file = path.join(buildWeb, path.normalize(name === '/' ? '/index.html' : name));
+  if (!file.startsWith(buildWeb + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+  fs.createReadStream(file).pipe(response);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const base = `http://127.0.0.1:${server.address().port}/index.html`;
+const pageUrl = (args) => `${base}?${args.map((a) => 'arg=' + encodeURIComponent(a)).join('&')}`;
+
+const browser = await chromium.launch({
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'],
+});
+// A watchdog: whatever happens, the browser and the server do not outlive the test.
+const watchdog = setTimeout(() => {
+  console.log('FAIL the test ran out of time');
+  process.exit(1);
+}, 5 * kTimeout);
+
+async function openPage(context, url) {
+  const page = await context.newPage();
+  page.on('console', (message) => { if (message.type() === 'error') console.log(`  page: ${message.text()}`); });
+  page.on('pageerror', (error) => console.log(`  page error: ${error.message}`));
+  await page.goto(url);
+  return page;
+}
+const screen = (page) => page.evaluate(() => (Module.calledRun ? Module.ccall('outpost_screen', 'string') : ''));
+const ticks = (page) => page.evaluate(() => (Module.calledRun ? Module.ccall('outpost_ticks', 'number') : 0));
+async function waitForScreen(page, name) {
+  await page.waitForFunction((n) => Module.calledRun && Module.ccall('outpost_screen', 'string') === n, name,
+    { timeout: kTimeout, polling: 100 });
+}
+async function waitForTicks(page, count) {
+  const until = (await ticks(page)) + count;
+  await page.waitForFunction((n) => Module.ccall('outpost_ticks', 'number') >= n, until, { timeout: kTimeout, polling: 50 });
+}
+// A click in design space (800 x 480, origin bottom-left, y up) on the 800 x 480 page.
+async function tap(page, x, y) {
+  await page.mouse.move(x, 480 - y);
+  await page.mouse.down();
+  await waitForTicks(page, 3);
+  await page.mouse.up();
+  await waitForTicks(page, 30);
+}
+
+// The browser's own timing: animation frames, game ticks and the time a frame's step takes, over
+// the same three seconds.
+async function checkRate(page, where) {
+  const rate = await page.evaluate(() => new Promise((resolve) => {
+    let frames = 0;
+    const ticks0 = Module.ccall('outpost_ticks', 'number');
+    Module.ccall('outpost_take_step_milliseconds', 'number');
+    const start = performance.now();
+    (function frame(now) {
+      frames++;
+      if (now - start < 3000) requestAnimationFrame(frame);
+      else {
+        const seconds = (now - start) / 1000;
+        resolve({ frames: frames / seconds, ticks: (Module.ccall('outpost_ticks', 'number') - ticks0) / seconds,
+          step: Module.ccall('outpost_take_step_milliseconds', 'number') });
+      }
+    })(start);
+  }));
+  console.log(`     ${where}: the browser drew ${rate.frames.toFixed(1)} frames a second, the game ran ` +
+    `${rate.ticks.toFixed(1)} ticks a second, a frame's step took ${rate.step.toFixed(2)} ms`);
+  check(rate.ticks > 55 && rate.ticks < 65, `the game keeps 60 ticks a second in the browser ${where}`);
+}
+
+try {
+  // ---- Play: home, the daily prize, the world map; reload; the profile is still there ----
+  {
+    const context = await browser.newContext({ viewport: { width: 800, height: 480 } });
+    let page = await openPage(context, pageUrl(kRun));
+    await waitForScreen(page, 'VqHomeUi');
+    check(true, 'the home screen comes up');
+
+    await checkRate(page, 'on the home screen');
+
+    await tap(page, 110, 300);   // the daily sign-in
+    await tap(page, 400, 115);   // take today's prize: the profile is saved
+    await page.waitForFunction(() => Module.storage.written > 0 && !Module.storage.writing, null, { timeout: kTimeout });
+    check(true, 'the prize was saved into the browser storage');
+    const audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    check(audio === 'running', `the sound runs after the first touch (${audio})`);
+    await tap(page, 722, 392);   // close the sign-in
+    await tap(page, 400, 230);   // start
+    await waitForScreen(page, 'VqMapUi');
+    check(true, 'start leads to the world map');
+    await page.screenshot({ path: path.join(out, 'map.png') });
+
+    await page.keyboard.press('Escape');   // the back key goes back home
+    await waitForScreen(page, 'VqHomeUi');
+    check(true, 'Escape goes back from the world map');
+
+    await page.reload();
+    await waitForScreen(page, 'VqHomeUi');
+    const stored = await page.evaluate(() => Array.from(FS.readFile('/persistent/user.sys')));
+    const saved = path.join(os.tmpdir(), `outpost-web-${process.pid}.sys`);
+    fs.writeFileSync(saved, Buffer.from(stored));
+    const profile = JSON.parse(execFileSync(saveTool, ['save', 'dump', saved], { encoding: 'utf8' }));
+    fs.rmSync(saved);
+    check(profile.mGold === 2500 && profile.mIsSigned === 1 && profile.mLastSignDate === 20260105,
+      `after a reload the profile still holds the prize (gold ${profile.mGold}, signed ${profile.mIsSigned} on ${profile.mLastSignDate})`);
+    await page.screenshot({ path: path.join(out, 'home-after-reload.png') });
+    await context.close();
+  }
+
+  // ---- Another window shape, on a touch screen: the canvas fills it, stretched, and a finger
+  // still finds its button ----
+  {
+    const context = await browser.newContext({ viewport: { width: 1000, height: 720 }, hasTouch: true });
+    const page = await openPage(context, pageUrl(kRun));
+    await waitForScreen(page, 'VqHomeUi');
+    const box = await page.locator('#canvas').boundingBox();
+    const pixels = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    check(box.width === 1000 && box.height === 720 && pixels[0] === 1000 && pixels[1] === 720,
+      `the canvas fills a 1000 x 720 window (${box.width} x ${box.height}, ${pixels[0]} x ${pixels[1]} pixels)`);
+    await page.touchscreen.tap((400 * 1000) / 800, ((480 - 230) * 720) / 480);   // start
+    await waitForScreen(page, 'VqMapUi');
+    check(true, 'start, touched in the stretched picture, leads to the world map');
+    await page.screenshot({ path: path.join(out, 'map-1000x720.png') });
+    await context.close();
+  }
+
+  // ---- The same frame of the same run, drawn by the browser and by the desktop build: the home
+  // screen, and a fight the built-in player fights (its touches are the same input in both) ----
+  const runs = [
+    { name: 'home', args: kRun, frame: 240 },
+    { name: 'fight', args: [...kRun, '--gate', '19201', '--autoplay'], frame: 900, screen: 'VqGameScene' },
+  ];
+  for (const run of runs) {
+    const desktopShot = path.join(out, `${run.name}-desktop-${run.frame}.png`);
+    const saveDir = fs.mkdtempSync(path.join(os.tmpdir(), 'outpost-web-'));
+    execFileSync(desktopGame, ['--headless', '--frames', String(run.frame), ...run.args, '--save-dir', saveDir,
+      '--screenshot', `${desktopShot}@${run.frame}`], { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
+    fs.rmSync(saveDir, { recursive: true });
+
+    const context = await browser.newContext({ viewport: { width: 800, height: 480 } });
+    const page = await openPage(context, pageUrl([...run.args, '--frames', String(run.frame)]));
+    if (run.screen) {
+      await waitForScreen(page, run.screen);
+      await checkRate(page, `in the ${run.name}`);
+    }
+    await page.waitForFunction(() => Module.ended !== null, null, { timeout: kTimeout, polling: 50 });
+    await page.evaluate(() => { document.getElementById('status').hidden = true; });   // the page's "ended" line
+    const browserShot = path.join(out, `${run.name}-browser-${run.frame}.png`);
+    await page.locator('#canvas').screenshot({ path: browserShot });
+
+    // Both pictures decoded by the browser itself, compared pixel by pixel.
+    const dataUrl = (file) => 'data:image/png;base64,' + fs.readFileSync(file).toString('base64');
+    const difference = await page.evaluate(async ([a, b]) => {
+      const pixels = async (url) => {
+        const image = new Image();
+        image.src = url;
+        await image.decode();
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        return { width: image.width, height: image.height, data: context.getImageData(0, 0, image.width, image.height).data };
+      };
+      const [one, two] = [await pixels(a), await pixels(b)];
+      if (one.width !== two.width || one.height !== two.height) return { size: `${one.width}x${one.height} and ${two.width}x${two.height}` };
+      // A picture of the difference for a person: the desktop's frame dimmed, far pixels in red.
+      const map = new OffscreenCanvas(one.width, one.height);
+      const mapPixels = new ImageData(one.width, one.height);
+      // Renderers place a scaled edge half a pixel apart: a pixel matches when a pixel of the other
+      // picture within one step of it has its colour (each channel within 24).
+      const distance = (i, j) => Math.max(Math.abs(one.data[i] - two.data[j]), Math.abs(one.data[i + 1] - two.data[j + 1]),
+        Math.abs(one.data[i + 2] - two.data[j + 2]));
+      const nearest = (x, y, flip) => {
+        let best = 255;
+        for (let dy = -1; dy <= 1; dy++)
+          for (let dx = -1; dx <= 1; dx++) {
+            const nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= one.width || ny >= one.height) continue;
+            const here = (y * one.width + x) * 4, there = (ny * one.width + nx) * 4;
+            best = Math.min(best, flip ? distance(there, here) : distance(here, there));
+          }
+        return best;
+      };
+      let far = 0, total = 0;
+      for (let y = 0; y < one.height; y++)
+        for (let x = 0; x < one.width; x++) {
+          const i = (y * one.width + x) * 4;
+          const most = Math.max(nearest(x, y, false), nearest(x, y, true));
+          total += distance(i, i);
+          if (most > 24) far++;
+          for (let c = 0; c < 3; c++) mapPixels.data[i + c] = most > 24 ? (c === 0 ? 255 : 0) : one.data[i + c] / 3;
+          mapPixels.data[i + 3] = 255;
+        }
+      map.getContext('2d').putImageData(mapPixels, 0, 0);
+      const blob = await map.convertToBlob({ type: 'image/png' });
+      const bytes = new Uint8Array(await blob.arrayBuffer());
+      const count = one.data.length / 4;
+      return { far: far / count, mean: total / count, map: Array.from(bytes) };
+    }, [dataUrl(desktopShot), dataUrl(browserShot)]);
+    if (difference.map) fs.writeFileSync(path.join(out, `${run.name}-difference-${run.frame}.png`), Buffer.from(difference.map));
+    if (difference.size) check(false, `${run.name}: the browser's picture has the desktop's size (${difference.size})`);
+    else {
+      console.log(`     ${run.name}: ${(difference.far * 100).toFixed(2)}% of the pixels have no match within a pixel; the mean difference in place is ${difference.mean.toFixed(2)}`);
+      // The two renderers leave about 0.3% unmatched; the desktop's own frame four ticks earlier
+      // leaves 2.5% (the fire at the bottom moves), an open dialog 80%.
+      check(difference.far < 0.01, `${run.name}, frame ${run.frame}: the browser draws what the desktop draws`);
+    }
+    await context.close();
+  }
+} catch (error) {
+  check(false, `the page test stopped: ${error.message.split('\n')[0]}`);
+} finally {
+  clearTimeout(watchdog);
+  await browser.close();
+  server.close();
+}
+console.log(failures ? `${failures} check(s) failed` : 'the page passes');
+process.exit(failures ? 1 : 0);

@@ -1,0 +1,248 @@
+// outpost-tool balance: the built-in player fights every gate of the campaign for the standard
+// profiles and a few seeds, one headless game a run, several at once; the report and its plots
+// sum the fights up.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <sstream>
+
+#include "GameProcess.h"
+#include "SideBySide.h"
+#include "ToolCommands.h"
+#include "balance/BalanceCampaign.h"
+#include "balance/BalancePlots.h"
+#include "balance/BalanceReport.h"
+#include "balance/BalanceRun.h"
+#include "data/VqDBManager.h"
+#include "engine/platform/FileUtils.h"
+#include "profile/VqSaveFile.h"
+#include "profile/VqSaveStorage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every run believes the same day, so the daily features never make two reports differ.
+const char* const kDate = "2026-03-01T20:00:00";
+constexpr double kCountdownSeconds = 3;
+constexpr double kSlackSeconds = 60;   // past the waves: the last monsters' walk, the end delay, a boss's fall
+constexpr int kFramesPerSecond = 60;
+
+const char* const kUsage =
+    "usage: outpost-tool balance [--out DIR] [--seeds N] [--profiles new,earned,maxed] [--gates ID[-ID],...] [--jobs N]\n"
+    "                            [--frames CAP] [--game PROGRAM] [--resources DIR]\n";
+
+struct Options {
+    fs::path out = "balance";
+    unsigned seeds = 3;
+    std::vector<balance::Profile> profiles{std::begin(balance::kProfiles), std::end(balance::kProfiles)};
+    std::set<unsigned> gates;   // empty: every gate
+    std::size_t jobs = 0;
+    unsigned long frames = 0;   // 0: each gate's own cap
+    fs::path game = OUTPOST_DEFAULT_GAME;
+    fs::path resources = OUTPOST_DEFAULT_RESOURCES;
+};
+
+bool parseCount(const std::string& text, unsigned long& value)
+{
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9) return false;
+    value = std::stoul(text);
+    return value > 0;
+}
+
+std::vector<std::string> splitCommas(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::stringstream in(text);
+    for (std::string word; std::getline(in, word, ',');) words.push_back(word);
+    return words;
+}
+
+std::string parseOptions(const ToolArgs& args, Options& options)
+{
+    if (args.size() % 2 != 0) return "every option takes a value";
+    for (std::size_t i = 0; i < args.size(); i += 2) {
+        const std::string& name = args[i];
+        const std::string& value = args[i + 1];
+        unsigned long count = 0;
+        if (name == "--out") {
+            options.out = value;
+        } else if (name == "--seeds" || name == "--jobs" || name == "--frames") {
+            if (!parseCount(value, count)) return name + " " + value + ": a whole number above 0 expected";
+            if (name == "--seeds") options.seeds = unsigned(count);
+            else if (name == "--jobs") options.jobs = count;
+            else options.frames = count;
+        } else if (name == "--profiles") {
+            options.profiles.clear();
+            for (const std::string& word : splitCommas(value)) {
+                const auto profile = balance::profileByName(word);
+                if (!profile) return "--profiles: unknown profile \"" + word + "\" (new, earned, maxed)";
+                options.profiles.push_back(*profile);
+            }
+            if (options.profiles.empty()) return "--profiles: none given";
+        } else if (name == "--gates") {
+            for (const std::string& word : splitCommas(value)) {
+                const std::size_t dash = word.find('-');
+                unsigned long first = 0, last = 0;
+                if (!parseCount(word.substr(0, dash), first) || !parseCount(dash == std::string::npos ? word : word.substr(dash + 1), last) ||
+                    last < first)
+                    return "--gates: \"" + word + "\" is neither a gate id nor a range FIRST-LAST";
+                for (unsigned long gate = first; gate <= last; ++gate) options.gates.insert(unsigned(gate));
+            }
+        } else if (name == "--game") {
+            options.game = value;
+        } else if (name == "--resources") {
+            options.resources = value;
+        } else {
+            return "unknown option " + name;
+        }
+    }
+    return "";
+}
+
+std::string readText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+unsigned long frameCapOf(const balance::Gate& gate, const Options& options)
+{
+    if (options.frames) return options.frames;
+    return static_cast<unsigned long>(std::ceil((gate.waveTime + kCountdownSeconds + kSlackSeconds) * kFramesPerSecond));
+}
+
+// The run's progress: on a terminal one line, rewritten as runs finish; into a file or a pipe a
+// line for every tenth of the runs.
+class Progress {
+public:
+    explicit Progress(std::size_t total) : m_total(total), m_terminal(isatty(fileno(stderr)) != 0) {}
+    void finished(const balance::Outcome& outcome)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        ++m_done;
+        m_lost += outcome.result == balance::Outcome::Result::Lose;
+        m_unfinished += outcome.result == balance::Outcome::Result::Unfinished;
+        m_failed += outcome.result == balance::Outcome::Result::Failed;
+        const bool last = m_done == m_total;
+        if (!m_terminal && !last && m_done * 10 / m_total == (m_done - 1) * 10 / m_total) return;
+        std::fprintf(stderr, "%sbalance: %zu/%zu runs, %zu lost, %zu still fighting at the cap, %zu failed%s", m_terminal ? "\r" : "",
+                     m_done, m_total, m_lost, m_unfinished, m_failed, m_terminal && !last ? "" : "\n");
+        std::fflush(stderr);
+    }
+
+private:
+    std::mutex m_lock;
+    std::size_t m_total, m_done = 0, m_lost = 0, m_unfinished = 0, m_failed = 0;
+    bool m_terminal;
+};
+
+} // namespace
+
+int runBalance(const ToolArgs& args)
+{
+    const auto started = std::chrono::steady_clock::now();
+    Options options;
+    if (const std::string refused = parseOptions(args, options); !refused.empty()) {
+        std::fprintf(stderr, "outpost-tool: balance: %s\n%s", refused.c_str(), kUsage);
+        return 2;
+    }
+    if (!fs::is_regular_file(options.game)) {
+        std::fprintf(stderr, "outpost-tool: balance: no game at %s\n", options.game.c_str());
+        return 1;
+    }
+
+    // The campaign and the profiles, from the tables the game will fight with.
+    engine::FileUtils::shared().setSearchPaths({options.resources.string() + "/"});
+    VqDBManager::reset();
+    const std::vector<balance::Gate> campaign = balance::readCampaign();
+    balance::Results results;
+    std::vector<std::size_t> indices;
+    for (std::size_t i = 0; i < campaign.size(); ++i)
+        if (options.gates.empty() || options.gates.count(campaign[i].id)) {
+            results.gates.push_back(campaign[i]);
+            indices.push_back(i);
+        }
+    for (unsigned gate : options.gates)
+        if (std::none_of(campaign.begin(), campaign.end(), [&](const balance::Gate& g) { return g.id == gate; })) {
+            std::fprintf(stderr, "outpost-tool: balance: --gates: the gate table has no gate %u\n", gate);
+            VqDBManager::reset();
+            return 2;
+        }
+    results.profiles = options.profiles;
+    for (unsigned seed = 1; seed <= options.seeds; ++seed) results.seeds.push_back(seed);
+
+    std::vector<balance::Run> runs;
+    std::vector<std::vector<uint8_t>> starts;
+    std::vector<unsigned long> caps;
+    for (std::size_t g = 0; g < results.gates.size(); ++g)
+        for (balance::Profile profile : results.profiles) {
+            const std::vector<uint8_t> bytes = VqSaveFile::encode(balance::makeProfile(profile, campaign, indices[g]));
+            for (unsigned seed : results.seeds) {
+                runs.push_back({results.gates[g].id, profile, seed});
+                starts.push_back(bytes);
+                caps.push_back(frameCapOf(results.gates[g], options));
+            }
+        }
+    VqDBManager::reset();
+
+    std::error_code error;
+    fs::remove_all(options.out / "runs", error);
+    fs::create_directories(options.out / "runs", error);
+    if (error) {
+        std::fprintf(stderr, "outpost-tool: balance: cannot create %s: %s\n", (options.out / "runs").c_str(), error.message().c_str());
+        return 1;
+    }
+
+    Progress progress(runs.size());
+    std::vector<balance::Outcome> outcomes(runs.size());
+    runSideBySide(runs.size(), [&](std::size_t i) {
+        const balance::Run& run = runs[i];
+        const fs::path dir = fs::absolute(options.out / "runs" / run.name());
+        std::error_code made;
+        fs::create_directories(dir / "save", made);
+        const std::string save = (dir / "save" / VqSaveFile::kProfileName).string();
+        if (made || !VqSaveStorage::replaceAtomically((dir / "start.sys").string(), starts[i]) ||
+            !VqSaveStorage::replaceAtomically(save, starts[i])) {
+            outcomes[i].failure = "cannot write its profile under " + dir.string();
+        } else {
+            const int code = runGame(options.game,
+                                     {"--headless", "--frames", std::to_string(caps[i]), "--mute", "--seed", std::to_string(run.seed),
+                                      "--date", kDate, "--resources", options.resources.string(), "--save-dir", (dir / "save").string(),
+                                      "--gate", std::to_string(run.gate), "--autoplay", "--record", (dir / "input.txt").string()},
+                                     dir / "game");
+            outcomes[i] = balance::parseOutcome(readText(dir / "game.out"), code);
+        }
+        progress.finished(outcomes[i]);
+    }, options.jobs);
+    for (std::size_t i = 0; i < runs.size(); ++i) results.outcomes[{runs[i].gate, runs[i].profile}].push_back(outcomes[i]);
+
+    balance::ReportSettings settings;
+    settings.date = kDate;
+    settings.frameCap = options.frames ? "each run capped at " + std::to_string(options.frames) + " frames"
+                                       : "each run capped at its gate's wave time and another " +
+                                             std::to_string(int(kCountdownSeconds + kSlackSeconds)) + " s";
+    settings.plots = balance::writePlots(results, options.out);
+    const fs::path report = options.out / "report.md";
+    std::ofstream(report, std::ios::binary) << balance::reportMarkdown(results, settings);
+    if (settings.plots.empty() || !fs::exists(report)) {
+        std::fprintf(stderr, "outpost-tool: balance: cannot write the report or its plots into %s\n", options.out.c_str());
+        return 1;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("%zu runs in %.1f s: %s\n", runs.size(), seconds, report.c_str());
+    const bool failed = std::any_of(outcomes.begin(), outcomes.end(),
+                                    [](const balance::Outcome& o) { return o.result == balance::Outcome::Result::Failed; });
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        if (outcomes[i].result == balance::Outcome::Result::Failed)
+            std::fprintf(stderr, "outpost-tool: balance: %s: %s\n", runs[i].name().c_str(), outcomes[i].failure.c_str());
+    return failed ? 1 : 0;
+}

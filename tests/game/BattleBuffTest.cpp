@@ -67,16 +67,7 @@ protected:
         MONSTER_LOCAL_INFO r{};
         r.mId = 12011, r.mResId = 12011, r.mHeight = 96, r.mHitSize = 64, r.mAttack = kBruteAttack, r.mHp = kBruteHp;
         r.mSpeed = kBruteSpeed, r.mAttackRange = 130, r.mDieEffId = 20003, r.mSkillId = -1, r.mGold = 90, r.mMissionType = 2;
-        VqLocalMonsterInfo* info = VqLocalMonsterInfo::create();
-        info->setLocalInfo(&m_records.emplace_back(r));
-        VqMonster* monster = VqMonster::getInstance(scene());
-        monster->setLocalInfo(info);
-        if (buffId) monster->carryBuff(buffId);
-        monster->setPosition(at);
-        scene()->getMonsterArray().add(monster);
-        scene()->getGameNode()->addChild(monster);
-        monster->doActivity();
-        return monster;
+        return placeMonster(r, at, buffId);
     }
 
     // A monster carrying the buff dies at the point: the buff is released there.
@@ -98,9 +89,6 @@ protected:
     }
 
     engine::Node* hudChild(int tag) { return scene()->getUINode()->getChildByTag(tag); }
-
-private:
-    std::list<MONSTER_LOCAL_INFO> m_records;   // the wrappers point at them
 };
 
 TEST_F(BattleBuffTest, EveryKindHoldsItsTargetForItsTimeAndThenLetsGo)

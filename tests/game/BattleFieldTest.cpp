@@ -91,15 +91,7 @@ protected:
         MONSTER_LOCAL_INFO r{};
         r.mId = 12011, r.mResId = 12011, r.mHeight = 96, r.mHitSize = 64, r.mAttack = 22, r.mHp = kBruteHp;
         r.mSpeed = 24, r.mAttackRange = 130, r.mDieEffId = 20003, r.mSkillId = -1, r.mGold = 90, r.mMissionType = 2;
-        VqLocalMonsterInfo* info = VqLocalMonsterInfo::create();
-        info->setLocalInfo(&m_records.emplace_back(r));
-        VqMonster* monster = VqMonster::getInstance(scene());
-        monster->setLocalInfo(info);
-        monster->setPosition(at);
-        scene()->getMonsterArray().add(monster);
-        scene()->getGameNode()->addChild(monster);
-        monster->doActivity();
-        return monster;
+        return placeMonster(r, at);
     }
 
     int effectsShowing(const std::string& framePrefix)
@@ -113,9 +105,6 @@ protected:
     }
 
     VqGirl* ally() { return scene()->getGirlArray().empty() ? nullptr : scene()->getGirlArray().items().front().get(); }
-
-private:
-    std::list<MONSTER_LOCAL_INFO> m_records;   // the wrappers point at them
 };
 
 TEST_F(BattleFieldTest, TheThirdWaveDropsTheMapsPropsUnderTheirBannerAndTheyLandWhereTheMapSays)

@@ -47,18 +47,10 @@ protected:
     // A monster that stands where it is put and never strikes.
     VqMonster* standing(Vec2 at)
     {
-        MONSTER_LOCAL_INFO& r = m_records.emplace_back();
+        MONSTER_LOCAL_INFO r{};
         r.mId = 12001, r.mResId = 12001, r.mHeight = 72, r.mHitSize = 44, r.mHp = 1000000, r.mAttackRange = 0;
         r.mDieEffId = 20001, r.mSkillId = -1, r.mGold = 8;
-        VqLocalMonsterInfo* info = VqLocalMonsterInfo::create();
-        info->setLocalInfo(&r);
-        VqMonster* monster = VqMonster::getInstance(scene());
-        monster->setLocalInfo(info);
-        monster->setPosition(at);
-        scene()->getMonsterArray().add(monster);
-        scene()->getGameNode()->addChild(monster);
-        monster->doActivity();
-        return monster;
+        return placeMonster(r, at);
     }
 
     // Holds fire on `at` for `seconds`, then lets go and lets the bullets in flight land (the gun
@@ -80,9 +72,6 @@ protected:
     Vec2 button(int k) const { return view().skills[k].position; }
 
     VqFightStats stats() const { return view().stats; }
-
-private:
-    std::list<MONSTER_LOCAL_INFO> m_records;   // the wrappers point at them
 };
 
 TEST_F(BattleFightStatsTest, EveryBulletFiredIsAShotAndOnlyThoseThatStruckAMonsterAreHits)

@@ -54,18 +54,10 @@ protected:
     // A monster that stands where it is put and never strikes: its hit points count the damage.
     VqMonster* standing(Vec2 at, int hp = 100000)
     {
-        MONSTER_LOCAL_INFO& r = m_records.emplace_back();
+        MONSTER_LOCAL_INFO r{};
         r.mId = 12001, r.mResId = 12001, r.mHeight = 72, r.mHitSize = 44, r.mHp = hp, r.mAttackRange = 0;
         r.mDieEffId = 20001, r.mSkillId = -1, r.mGold = 8;
-        VqLocalMonsterInfo* info = VqLocalMonsterInfo::create();
-        info->setLocalInfo(&r);
-        VqMonster* monster = VqMonster::getInstance(scene());
-        monster->setLocalInfo(info);
-        monster->setPosition(at);
-        scene()->getMonsterArray().add(monster);
-        scene()->getGameNode()->addChild(monster);
-        monster->doActivity();
-        return monster;
+        return placeMonster(r, at);
     }
 
     Vec2 button(int k) const
@@ -124,9 +116,6 @@ protected:
         EXPECT_TRUE(VqSaveFile::decode(bytes, saved));
         return saved.mNBombNum;
     }
-
-private:
-    std::list<MONSTER_LOCAL_INFO> m_records;   // the wrappers point at them
 };
 
 // Upgrade item 1 lengthens the strike to its derived value: 3.5 s at level 1, 17 s at level 10.

@@ -5,6 +5,7 @@
 
 #include "app/VqGameManager.h"
 #include "battle/VqGameScene.h"
+#include "battle/actors/VqMonster.h"
 #include "data/VqDBManager.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/platform/FileUtils.h"
@@ -78,4 +79,18 @@ VqFightView BattleFixture::view() const
 void BattleFixture::tickSeconds(float seconds)
 {
     tick(static_cast<int>(std::ceil(seconds / kTick - 1e-3f)));
+}
+
+VqMonster* BattleFixture::placeMonster(const MONSTER_LOCAL_INFO& record, engine::Vec2 at, int buffId)
+{
+    VqLocalMonsterInfo* info = VqLocalMonsterInfo::create();
+    info->setLocalInfo(&m_monsterRecords.emplace_back(record));
+    VqMonster* monster = VqMonster::getInstance(scene());
+    monster->setLocalInfo(info);
+    if (buffId) monster->carryBuff(buffId);
+    monster->setPosition(at);
+    scene()->getMonsterArray().add(monster);
+    scene()->getGameNode()->addChild(monster);
+    monster->doActivity();
+    return monster;
 }

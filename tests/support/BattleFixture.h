@@ -1,10 +1,13 @@
 #pragma once
+#include <list>
 #include <string>
 
 #include "battle/VqFightView.h"
+#include "data/VqRecords.h"
 #include "support/GameFixture.h"
 
 class VqGameScene;
+class VqMonster;
 class VqPlayer;
 class VqPlayerInfo;
 
@@ -47,4 +50,11 @@ protected:
     VqFightView view() const;          // of the running battle (an empty view when none runs)
 
     void tickSeconds(float seconds);   // whole ticks of 1/60 s covering the time
+
+    // A monster of that record (kept as long as the fixture) on the running field at `at`, active,
+    // carrying the buff when one is named; it follows no road unless given one.
+    VqMonster* placeMonster(const MONSTER_LOCAL_INFO& record, engine::Vec2 at, int buffId = 0);
+
+private:
+    std::list<MONSTER_LOCAL_INFO> m_monsterRecords;   // the placed monsters' wrappers point at them
 };

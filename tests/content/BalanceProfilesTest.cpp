@@ -80,11 +80,12 @@ TEST_F(BalanceProfilesTest, EachProfileHoldsWhatItsRuleGivesIt)
     };
     const std::vector<Case> cases = {
         {Profile::New, 19240, {10002, 10003}, 10002},
-        {Profile::Earned, 19201, {10002, 10003, 10004}, 10003},
-        {Profile::Earned, 19219, {10002, 10003, 10004, 10005, 10007}, 10007},   // the scatter gun 10008 is too weak to carry
+        // Three volleys of 6 beat one shot of 10 a quarter second and three pellets of 8.
+        {Profile::Earned, 19201, {10002, 10003, 10004}, 10004},
+        {Profile::Earned, 19219, {10002, 10004, 10005, 10006, 10007}, 10007},   // the scatter guns 10003, 10008 stay home
         // The strongest of the third area costs gold a pull: the strongest free one is in hand.
-        {Profile::Earned, 19237, {10005, 10007, 10010, 10011, 10012}, 10007},
-        {Profile::Maxed, 19201, {10007, 10012, 10013, 10015, 10016}, 10016},
+        {Profile::Earned, 19237, {10002, 10004, 10007, 10010, 10012}, 10007},
+        {Profile::Maxed, 19201, {10004, 10007, 10010, 10012, 10016}, 10016},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(balance::profileName(c.profile)) + " " + std::to_string(c.gate));

@@ -48,11 +48,13 @@ std::vector<const WEAPON_LOCAL_INFO*> weaponsUpTo(int area)
     return weapons;
 }
 
-// Damage a second by the table, as if every bullet hit: bullets × volleys × damage ÷ interval.
-double damagePerSecond(const WEAPON_LOCAL_INFO& weapon)
+// Damage a second on the one monster a player aims at: volleys × damage ÷ interval. Of a spread,
+// one bullet strikes it and the others fly past (the bot lands a fifth of a fan gun's bullets),
+// so a player who fights for a gate holds what kills the monster in front.
+double damageOnOneMonster(const WEAPON_LOCAL_INFO& weapon)
 {
     if (weapon.mFireInterval <= 0) return 0;
-    return double(weapon.mBulletNum) * std::max(1u, weapon.mBurstNum) * weapon.mAttack / weapon.mFireInterval;
+    return double(std::max(1u, weapon.mBurstNum)) * weapon.mAttack / weapon.mFireInterval;
 }
 
 // Owns `weapons`, carries the strongest five (in table order) and holds the strongest of those in
@@ -63,7 +65,7 @@ void carryStrongest(PLAYER_LOCAL_INFO& info, const std::vector<const WEAPON_LOCA
     for (const WEAPON_LOCAL_INFO* weapon : weapons) info.mBuyWeapons.push_back(uint32_t(weapon->mId));
     std::vector<const WEAPON_LOCAL_INFO*> strongest = weapons;
     std::stable_sort(strongest.begin(), strongest.end(),
-                     [](const WEAPON_LOCAL_INFO* a, const WEAPON_LOCAL_INFO* b) { return damagePerSecond(*a) > damagePerSecond(*b); });
+                     [](const WEAPON_LOCAL_INFO* a, const WEAPON_LOCAL_INFO* b) { return damageOnOneMonster(*a) > damageOnOneMonster(*b); });
     if (strongest.size() > VqPlayerInfo::kMaxEquipped) strongest.resize(VqPlayerInfo::kMaxEquipped);
     const WEAPON_LOCAL_INFO* inHand = nullptr;
     for (const WEAPON_LOCAL_INFO* weapon : strongest)

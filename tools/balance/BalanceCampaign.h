@@ -47,9 +47,9 @@ constexpr int kMaxedBombs = 10;
 // The profile that fights the gate at `index`:
 // - new: the game's new player (2 000 gold, the two starting weapons, every item at level 1);
 // - earned: the new player plus earnedBefore(index) spent by buyUpgrades, every gate before won
-//   with B, the weapons of every area reached owned, the five with the most damage a second by the
-//   table (bullets × volleys × damage ÷ interval) carried, the strongest of them that costs no gold
-//   a pull in hand; bombs are bought with diamonds, so none;
+//   with B, the weapons of every area reached owned, the five with the most damage a second on one
+//   monster (volleys × damage ÷ interval: one bullet of a spread strikes it) carried, the strongest
+//   of them that costs no gold a pull in hand; bombs are bought with diamonds, so none;
 // - maxed: every item at level 10, every weapon owned, the five strongest carried and the strongest
 //   in hand, kMaxedGold gold and kMaxedBombs bombs, every gate before won with S.
 // The registry must hold the tables.

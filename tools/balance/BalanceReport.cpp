@@ -181,8 +181,8 @@ std::string reportMarkdown(const Results& results, const ReportSettings& setting
     md += "- **earned**: the new player plus the gold of every gate before won once with grade B (its kills and the prize of " +
           std::to_string(kMiddlingPrize) +
           "), spent level by level on the cheapest next level of hit points, fire rate, air strike, line and bomb power (ties "
-          "in that order); the weapons of every area reached, the five with the most damage a second by the table "
-          "(bullets × volleys × damage ÷ interval) carried, the strongest of them that costs no gold a pull in hand; no bomb "
+          "in that order); the weapons of every area reached, the five with the most damage a second on one monster "
+          "(volleys × damage ÷ interval) carried, the strongest of them that costs no gold a pull in hand; no bomb "
           "(bombs cost diamonds).\n";
     md += "- **maxed**: every upgrade at level 10, every weapon, the five strongest carried and the strongest in hand, " +
           std::to_string(kMaxedGold) + " gold, " + std::to_string(kMaxedBombs) + " bombs.\n\n";

@@ -87,19 +87,7 @@ bool VqUplevelUi::init()
 
 float VqUplevelUi::getValueByTypeAndLevel(unsigned item, unsigned level)
 {
-    const float l = static_cast<float>(level);
-    switch (item) {
-    case 1:
-    case 2: return l * 1.5f + 2;
-    case 3: return (l + 1) * (l + 1) + 1;
-    case 4: return 2 * (l * l + 5 * l + 50);
-    case 7: return (l - 1) / 100;
-    case 5:
-    case 6:
-    case 8:
-    case 9: return (l - 1) / 100 + 0.02f;
-    default: return 0;
-    }
+    return static_cast<float>(VqPlayerInfo::upgradeValue(item, level));
 }
 
 int VqUplevelUi::getUpLevelPrice(int level)

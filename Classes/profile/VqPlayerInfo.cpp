@@ -51,16 +51,32 @@ void VqPlayerInfo::updateInfo()
 {
     PLAYER_LOCAL_INFO& info = *m_localInfo;
     // Levels run 1 to 10; a damaged save may hold anything, which must not overflow the values.
-    auto level = [&](int item) { return double(std::clamp(info.mUpLevels[item - 1], 1, 10)); };
-    info.mUpValue0 = float(level(1) * 1.5 + 2);
-    info.mUpValue1 = float(level(2) * 1.5 + 2);
-    info.mUpValue2 = int32_t((level(3) + 1) * (level(3) + 1) + 1);
-    info.mTotalHp = int32_t(2 * (level(4) * level(4) + 5 * level(4) + 50));
-    info.mDodgeRate = float((level(5) - 1) / 100 + 0.02);
-    info.mAntiInjuryRate = float((level(6) - 1) / 100 + 0.02);
-    info.mUpValue6 = float((level(7) - 1) / 100 + 0.02);
-    info.mFireRate = float((level(8) - 1) / 100);
-    info.mUpValue8 = float((level(9) - 1) / 100 + 0.02);
+    auto value = [&](unsigned item) { return upgradeValue(item, double(std::clamp(info.mUpLevels[item - 1], 1, 10))); };
+    info.mUpValue0 = float(value(1));
+    info.mUpValue1 = float(value(2));
+    info.mUpValue2 = int32_t(value(3));
+    info.mTotalHp = int32_t(value(4));
+    info.mDodgeRate = float(value(5));
+    info.mAntiInjuryRate = float(value(6));
+    info.mUpValue6 = float(value(7));
+    info.mFireRate = float(value(8));
+    info.mUpValue8 = float(value(9));
+}
+
+double VqPlayerInfo::upgradeValue(unsigned item, double level)
+{
+    switch (item) {
+    case 1:
+    case 2: return level * 1.5 + 2;                        // the strike's and the line's seconds
+    case 3: return (level + 1) * (level + 1) + 1;          // the bomb's damage a frame beyond its own
+    case 4: return 2 * (level * level + 5 * level + 50);   // the post's hit points
+    case 8: return (level - 1) / 100;                      // fire rate: nothing at level 1
+    case 5:
+    case 6:
+    case 7:
+    case 9: return (level - 1) / 100 + 0.02;               // dodge, absorb, critical hit, double gold
+    default: return 0;
+    }
 }
 
 int32_t VqPlayerInfo::saturatedSum(int32_t held, int64_t amount)

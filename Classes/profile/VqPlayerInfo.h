@@ -64,6 +64,9 @@ public:
     static int32_t saturatedSum(int32_t held, int64_t amount);
 
     void updateInfo();                       // the derived values from the upgrade levels
+    // What upgrade item 1-9 gives at a level (0 for other items): the one formula the fight uses
+    // and the upgrade screen shows.
+    static double upgradeValue(unsigned item, double level);
 
     // Weapons
     bool isOpenWeaponById(unsigned weaponId) const;    // its area has been reached

@@ -97,12 +97,31 @@ TEST_F(UpgradeScreenTest, ValueOfEachItemFollowsItsFormula)
         {3, 1, 5.0f}, {3, 10, 122.0f},
         {4, 1, 112.0f}, {4, 2, 128.0f}, {4, 10, 400.0f},
         {5, 1, 0.02f}, {6, 10, 0.11f}, {9, 5, 0.06f},
-        {7, 1, 0.0f}, {7, 10, 0.09f},
-        {8, 1, 0.02f}, {8, 10, 0.11f},
+        {7, 1, 0.02f}, {7, 10, 0.11f},
+        {8, 1, 0.0f}, {8, 10, 0.09f},
         {0, 5, 0.0f}, {10, 5, 0.0f},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(VqUplevelUi::getValueByTypeAndLevel(c.item, c.level), c.value) << "item " << c.item << " level " << c.level;
+}
+
+// The panel's numbers are the ones the fight rolls and fires with, item by item and level by level.
+TEST_F(UpgradeScreenTest, ThePanelShowsWhatTheFightUses)
+{
+    PLAYER_LOCAL_INFO& held = info();
+    const std::vector<std::pair<unsigned, float PLAYER_LOCAL_INFO::*>> rates = {
+        {1, &PLAYER_LOCAL_INFO::mUpValue0}, {2, &PLAYER_LOCAL_INFO::mUpValue1},
+        {5, &PLAYER_LOCAL_INFO::mDodgeRate}, {6, &PLAYER_LOCAL_INFO::mAntiInjuryRate},
+        {7, &PLAYER_LOCAL_INFO::mUpValue6}, {8, &PLAYER_LOCAL_INFO::mFireRate}, {9, &PLAYER_LOCAL_INFO::mUpValue8},
+    };
+    for (int level = 1; level <= 10; ++level) {
+        for (int& itemLevel : held.mUpLevels) itemLevel = level;
+        profile()->updateInfo();
+        for (const auto& [item, field] : rates)
+            EXPECT_FLOAT_EQ(held.*field, VqUplevelUi::getValueByTypeAndLevel(item, unsigned(level))) << "item " << item << " level " << level;
+        EXPECT_EQ(held.mUpValue2, int(VqUplevelUi::getValueByTypeAndLevel(3, unsigned(level)))) << "level " << level;
+        EXPECT_EQ(held.mTotalHp, int(VqUplevelUi::getValueByTypeAndLevel(4, unsigned(level)))) << "level " << level;
+    }
 }
 
 TEST_F(UpgradeScreenTest, PriceOfTheNextLevelGrowsWithTheSquareOfTheLevel)
@@ -137,9 +156,9 @@ TEST_F(UpgradeScreenTest, ValueLineShowsNowAndNextInTheRecordsFormat)
         {4, 10, "当前 ： 400 "},
         {5, 1, "当前 ： 2%   下一等级 ： 3%"},
         {5, 10, "当前 ： 11%"},
-        {7, 1, "当前 ： 0%   下一等级 ： 1%"},
-        {7, 10, "当前 ： 9%"},
-        {8, 1, "当前 ： 2%   下一等级 ： 3%"},
+        {7, 1, "当前 ： 2%   下一等级 ： 3%"},
+        {7, 10, "当前 ： 11%"},
+        {8, 1, "当前 ： 0%   下一等级 ： 1%"},
     };
     for (const Case& c : cases) {
         info().mUpLevels[c.item - 1] = c.level;
@@ -154,7 +173,7 @@ TEST_F(UpgradeScreenTest, ValueLineShowsNowAndNextInTheRecordsFormat)
 TEST_F(UpgradeScreenTest, PercentagesNeverLoseAPointToRounding)
 {
     for (unsigned item : {5u, 6u, 7u, 8u, 9u}) {
-        const int base = item == 7 ? 0 : 2;
+        const int base = item == 8 ? 0 : 2;   // the fire rate adds nothing at level 1
         for (int level = 1; level < 10; ++level) {
             const std::string expected = "当前 ： " + std::to_string(base + level - 1) + "%   下一等级 ： " +
                                          std::to_string(base + level) + "%";

@@ -249,7 +249,7 @@ inline constexpr VqFieldInfo kMonsterFields[] = {
     VQ_FIELD(MONSTER_LOCAL_INFO, 68, mDieEffId, Int32),
     VQ_FIELD(MONSTER_LOCAL_INFO, 72, mReserved72, Reserved),
     VQ_FIELD(MONSTER_LOCAL_INFO, 76, mSkillId, Int32),
-    VQ_FIELD(MONSTER_LOCAL_INFO, 80, mGold, Int32),
+    VQ_FIELD_IN(MONSTER_LOCAL_INFO, 80, mGold, Int32, 0, 1000000),
     VQ_FIELD(MONSTER_LOCAL_INFO, 84, mType, Int32),
     VQ_FIELD(MONSTER_LOCAL_INFO, 88, mMissionType, Int32),
 };

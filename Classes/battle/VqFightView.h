@@ -46,6 +46,7 @@ struct VqFightView {
     engine::Vec2 previousWeaponArrow, nextWeaponArrow;   // their centres on the canvas
     bool overlayShown = false;     // a guide, dialog or result screen takes the touches
     engine::Vec2 playerPosition;   // where the aim is measured from
+    unsigned weaponInHand = 0;     // the id of the weapon the soldier holds
     float bulletSpeed = 0;         // points per second of the weapon in hand's bullet
     std::vector<Monster> monsters;
     std::vector<Prop> props;

@@ -409,9 +409,11 @@ VqFightView VqGameScene::view() const
         view.hpTotal = m_player->getTotleHP();
         view.playerPosition = VqPlayer::kAimOrigin;
         if (VqWeapon* weapon = m_player->getWeapon())
-            if (VqLocalWeaponInfo* record = weapon->getLocalInfo())
+            if (VqLocalWeaponInfo* record = weapon->getLocalInfo()) {
+                view.weaponInHand = static_cast<unsigned>(record->getLocalInfo()->mId);
                 if (VqLocalBulletInfo* bullet = VqDBManager::sharedDBManager()->getLocalBulletInfoById(record->getLocalInfo()->mBulletId))
                     view.bulletSpeed = static_cast<float>(bullet->getLocalInfo()->mSpeed);
+            }
     }
     view.goldReward = m_resultGold;
     view.rageFills = m_rageFills;

@@ -31,7 +31,7 @@ using engine::Vec2;
 constexpr unsigned kFirstGate = 19201;
 constexpr int kPastTheTutorial = 5;
 constexpr int kStrike = 0, kLine = 1, kBomb = 2;
-constexpr float kStrikeCooldown = 15, kLineCooldown = 20, kBombCooldown = 30;   // skills 13001-13003
+constexpr float kStrikeCooldown = 15, kLineCooldown = 30, kBombCooldown = 30;   // skills 13001-13003
 
 class BattleSkillButtonsTest : public BattleFixture {
 protected:

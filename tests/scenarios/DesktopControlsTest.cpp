@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -28,7 +29,7 @@ using namespace fight_scenario;
 
 constexpr unsigned kGate = 19209;            // an ordinary gate whose kills fill the rage bar
 constexpr unsigned long kFrames = 150 * 60;
-constexpr unsigned kWeaponChange = 80042, kBlast = 80039, kRageMode = 80040, kStrike = 80023;
+constexpr unsigned kWeaponChange = 80042, kRageMode = 80040, kStrike = 80023;
 
 // Drives an in-process host frame by frame, as a player with a keyboard, a mouse and a pad would.
 class ControlsDriver {
@@ -133,23 +134,25 @@ private:
     unsigned long m_frame = 0;
 };
 
-// A walking monster well up the field, where the line burns it: the centre of its hit box.
+// A walking monster well up the field, where the line burns it: its position (the line burns what
+// the finger touches within a monster's hit size of its position).
 std::optional<engine::Vec2> monsterToBurn(const VqFightView& view)
 {
     for (const VqFightView::Monster& monster : view.monsters)
         if (monster.active && monster.onScreen && !monster.boss && monster.position.y > 150 && monster.position.x < 650)
-            return engine::Vec2{monster.hitBox.midX(), monster.hitBox.midY()};
+            return monster.position;   // the line burns a monster touched within its hit size of its position
     return std::nullopt;
 }
 
-// A skill burning at that point of the battlefield.
+// A skill burning at that point of the battlefield (within the pixel a window's pointer rounds to).
 bool skillAt(engine::Vec2 at)
 {
     std::vector<engine::Node*> pending{engine::Director::shared()->getRunningScene()};
     while (!pending.empty()) {
         engine::Node* node = pending.back();
         pending.pop_back();
-        if (dynamic_cast<VqSkill*>(node) && node->getPosition() == at) return true;
+        const engine::Vec2 where = node->getPosition();
+        if (dynamic_cast<VqSkill*>(node) && std::fabs(where.x - at.x) <= 1 && std::fabs(where.y - at.y) <= 1) return true;
         for (engine::Node* child : node->getChildren()) pending.push_back(child);
     }
     return false;
@@ -235,11 +238,11 @@ TEST_F(DesktopControls, KeysAndAPadPlayAFightWhoseRecordingReplaysWithoutThem)
         driver.runFrames(1);
         const engine::Vec2 target = *monsterToBurn(*driver.fight());
         driver.mouseTo(target);
-        const int blasts = ControlsDriver::timesPlayed(kBlast);
         driver.key(SDLK_2);
         driver.runFrames(1);
         EXPECT_TRUE(driver.fight()->drawingLine) << "2 armed the line";
-        EXPECT_GT(ControlsDriver::timesPlayed(kBlast), blasts) << "at the pointer: it burns the monster there at once";
+        // (Seen, not heard: a fight under pressure keeps its effects for the sounds that must not be missed.)
+        EXPECT_TRUE(skillAt(target)) << "at the pointer: it burns the monster there at once";
         EXPECT_FALSE(driver.fight()->skills[1].ready);
         driver.mouseButton(true, target);
         driver.mouseButton(false, target);
@@ -260,12 +263,12 @@ TEST_F(DesktopControls, KeysAndAPadPlayAFightWhoseRecordingReplaysWithoutThem)
         const engine::Node* marker = host.pads().marker().node();
         EXPECT_EQ(marker->getParent(), engine::Director::shared()->getRunningScene()) << "the cursor is drawn over the fight";
         // The right shoulder switches the weapon.
-        const int padChanges = ControlsDriver::timesPlayed(kWeaponChange);
+        const unsigned inHand = driver.fight()->weaponInHand;
         padButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);
         driver.runFrames(1);
         padButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, false);
         driver.runFrames(1);
-        EXPECT_EQ(ControlsDriver::timesPlayed(kWeaponChange), padChanges + 1) << "the shoulder switches the weapon";
+        EXPECT_NE(driver.fight()->weaponInHand, inHand) << "the shoulder switches the weapon";
         padButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
         driver.runFrames(1);
         padButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false);

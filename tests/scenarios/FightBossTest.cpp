@@ -30,14 +30,15 @@ const BossGate kBossGates[] = {
     {19272, 12119, 10119, (45 + 4) * 60 + 10, 110 * 60},
 };
 
-// Every upgrade at its top level, gold to spare and the premium gun in hand.
+// Every upgrade at its top level, gold to spare and the gatling in hand: enough to win, not so much
+// that a boss falls before its first barrage.
 void writeUpgradedProfile(const fight_scenario::GameRun& run, unsigned gate)
 {
     const std::string save = run.save().string();
     const auto scratch = run.dir;
     ASSERT_EQ(host_process::runTool({"save", "new", save}, scratch).exitCode, 0);
     const auto set = host_process::runTool({"save", "set", save, "mGold=100000", "mUpLevels=10,10,10,10,10,10,10,10,10",
-                                            "mBuyWeapons=10002,10016", "mEquipWeapons=10016", "mCurWeaponIdx=0", "mStep=5",
+                                            "mBuyWeapons=10002,10007", "mEquipWeapons=10007", "mCurWeaponIdx=0", "mStep=5",
                                             "mNextGateId=" + std::to_string(gate)},
                                            scratch);
     ASSERT_EQ(set.exitCode, 0) << set.err;

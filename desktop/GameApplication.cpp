@@ -57,6 +57,13 @@ std::optional<VqFightView> fightViewOf(engine::Scene* runningScene)
     return std::nullopt;
 }
 
+std::optional<VqFightView> liveFightOf(engine::Scene* runningScene)
+{
+    std::optional<VqFightView> view = fightViewOf(runningScene);
+    if (view && (view->result != VqFightView::Result::Running || view->overlayShown)) return std::nullopt;
+    return view;
+}
+
 bool showsChapterCarousel(engine::Scene* runningScene)
 {
     if (!runningScene) return false;

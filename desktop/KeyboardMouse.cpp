@@ -18,13 +18,6 @@ const engine::Vec2 kCarouselMiddle{400, 240};
 
 engine::Scene* runningScene() { return engine::Director::shared()->getRunningScene(); }
 
-// The fight when one runs and takes input: no guide, dialog or result lies over it.
-std::optional<VqFightView> liveFight()
-{
-    std::optional<VqFightView> view = fightViewOf(runningScene());
-    if (view && (view->result != VqFightView::Result::Running || view->overlayShown)) return std::nullopt;
-    return view;
-}
 } // namespace
 
 engine::Vec2 KeyboardMouse::designPoint(int windowX, int windowY)
@@ -108,7 +101,7 @@ void KeyboardMouse::onKey(int key)
 
 void KeyboardMouse::armSkill(int button)
 {
-    const std::optional<VqFightView> fight = liveFight();
+    const std::optional<VqFightView> fight = liveFightOf(runningScene());
     if (!fight) return;
     const VqFightView::SkillButton& skill = fight->skills[button];
     if (!skill.ready) {
@@ -123,26 +116,26 @@ void KeyboardMouse::armSkill(int button)
 
 void KeyboardMouse::switchWeapon(bool next)
 {
-    const std::optional<VqFightView> fight = liveFight();
+    const std::optional<VqFightView> fight = liveFightOf(runningScene());
     if (!fight || !fight->weaponArrowsShown || m_finger.holder() == Finger::Holder::KeySkill) return;
     m_finger.tap(next ? fight->nextWeaponArrow : fight->previousWeaponArrow);
 }
 
 void KeyboardMouse::pressRage()
 {
-    const std::optional<VqFightView> fight = liveFight();
+    const std::optional<VqFightView> fight = liveFightOf(runningScene());
     if (fight && fight->rageButtonShown) m_finger.tap(fight->rageButton);
 }
 
 // The fight's back key is its pause button; over a dialog P does nothing, Escape closes it.
 void KeyboardMouse::pause()
 {
-    if (liveFight()) m_back();
+    if (liveFightOf(runningScene())) m_back();
 }
 
 void KeyboardMouse::pressMainButton()
 {
-    if (liveFight()) return;
+    if (liveFightOf(runningScene())) return;
     if (const std::optional<ScreenButton> button = mainButton(runningScene())) m_finger.tap(button->centre());
     else if (frontWaitsForATap(runningScene())) m_finger.tap(kAnywhereTap);
 }

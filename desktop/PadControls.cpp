@@ -23,13 +23,6 @@ constexpr int kFirstRepeat = 20, kRepeat = 8;   // frames before a held stick st
 
 engine::Scene* runningScene() { return engine::Director::shared()->getRunningScene(); }
 
-std::optional<VqFightView> liveFight()
-{
-    std::optional<VqFightView> view = fightViewOf(runningScene());
-    if (view && (view->result != VqFightView::Result::Running || view->overlayShown)) return std::nullopt;
-    return view;
-}
-
 int skillOfButton(int button)
 {
     switch (button) {
@@ -90,7 +83,7 @@ bool PadControls::handle(const SDL_Event& event)
 
 void PadControls::onButton(int button, bool down)
 {
-    const std::optional<VqFightView> fight = liveFight();
+    const std::optional<VqFightView> fight = liveFightOf(runningScene());
     if (button == SDL_CONTROLLER_BUTTON_B) {
         if (down) m_back();
         return;
@@ -160,7 +153,7 @@ void PadControls::beforeFrame()
     y = -std::clamp(y, -1.0f, 1.0f);   // the stick's y runs down, the canvas's up
     const bool pushed = std::hypot(x, y) > kDeadZone;
 
-    if (liveFight()) {
+    if (liveFightOf(runningScene())) {
         if (pushed) steerCursor(x, y);
         followTriggers(fire > kTriggerIn, rage > kTriggerIn);
         m_marker.showCursor(runningScene(), m_cursor);
@@ -200,7 +193,7 @@ void PadControls::followTriggers(bool fire, bool rage)
         else m_finger.up(m_cursor);
     }
     if (rage && !m_rageHeld)
-        if (const std::optional<VqFightView> fight = liveFight(); fight && fight->rageButtonShown) m_finger.tap(fight->rageButton);
+        if (const std::optional<VqFightView> fight = liveFightOf(runningScene()); fight && fight->rageButtonShown) m_finger.tap(fight->rageButton);
     m_rageHeld = rage;
 }
 
@@ -208,7 +201,7 @@ void PadControls::followTriggers(bool fire, bool rage)
 
 std::optional<engine::Vec2> PadControls::highlight() const
 {
-    if (!m_highlighted || liveFight()) return std::nullopt;
+    if (!m_highlighted || liveFightOf(runningScene())) return std::nullopt;
     return m_highlight;
 }
 

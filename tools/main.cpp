@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "OutpostVersion.h"
 #include "ToolCommands.h"
 #include "data/VqDBManager.h"
 #include "engine/base/Ref.h"
@@ -10,6 +11,7 @@ namespace {
 
 const char* kUsage =
     "usage:\n"
+    "  outpost-tool --version\n"
     "  outpost-tool content build --out DIR\n"
     "  outpost-tool validate --resources DIR\n"
     "  outpost-tool tables dump TABLE [--resources DIR]\n"
@@ -34,6 +36,10 @@ int runCommand(const ToolArgs& words)
     if (is(0, "map") && is(1, "dump")) return runMapDump(rest(2));
     if (is(0, "save") && is(1, "set")) return runSaveSet(rest(2));
     if (is(0, "balance")) return runBalance(rest(1));
+    if (is(0, "--version")) {
+        std::printf("%s\n", outpostVersionLine("outpost-tool").c_str());
+        return 0;
+    }
     if (is(0, "--help") || is(0, "-h")) {
         std::fputs(kUsage, stdout);
         return 0;

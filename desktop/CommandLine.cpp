@@ -55,11 +55,12 @@ ParsedCommandLine failure(std::string message)
 
 const char* usageText()
 {
-    return "usage: outpost [--resources DIR] [--save-dir DIR] [--window WxH] [--fullscreen] [--mute] [--seed N]\n"
-           "               [--headless --frames N] [--input FILE] [--record FILE] [--gate ID] [--autoplay]\n"
-           "               [--screenshot FILE@FRAME]... [--dump-tree FILE@FRAME]... [--date YYYY-MM-DD[THH:MM:SS]]\n"
-           "               [--verbose]\n"
-           "  --resources DIR          where the game's data, pictures and sounds are\n"
+    return "Usage: outpost [OPTION]...\n"
+           "Plays Outpost in a window, or headless (--headless --frames N) for tests, bots and benchmarks.\n"
+           "\n"
+           "Options:\n"
+           "  --resources DIR          where the game's data, pictures and sounds are (default: OUTPOST_RESOURCES,\n"
+           "                           else the installed content beside the program)\n"
            "  --save-dir DIR           where the profile is saved (default: the user's data directory)\n"
            "  --window WxH             window size in pixels for this run (default: as the window was left)\n"
            "  --fullscreen             start in full screen (F11 toggles)\n"

@@ -118,7 +118,7 @@ inline std::string soundFile(const char* fileName) { return std::string("sound/"
 
 // The game's icon, square, in the sizes desktops and browsers ask for; the window shows one of them.
 constexpr const char* kIconPattern = "res/icon/%d.png";
-inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 192, 256, 512};
 inline std::string icon(int size) { return format(kIconPattern, size); }
 constexpr const char* kWindowIcon = "res/icon/64.png";
 

@@ -59,12 +59,16 @@ TEST_F(HostContentFolder, AMissingEmptyOrIncompleteFolderIsNamedWithItsFirstMiss
     }
 }
 
-TEST_F(HostContentFolder, TheCommandLineWinsOverTheEnvironmentVariable)
+TEST_F(HostContentFolder, TheCommandLineWinsOverTheEnvironmentVariableAndAnEmptyOneIsNoneAtAll)
 {
-    const host_process::Result result =
-        headless({"--resources", OUTPOST_RESOURCES}, "OUTPOST_RESOURCES=" + host_process::shellQuoted((scratch / "nowhere").string()));
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.out.find("\"scene\":\"VqMainUi\""), std::string::npos) << result.out;
+    const std::string nowhere = "OUTPOST_RESOURCES=" + host_process::shellQuoted((scratch / "nowhere").string());
+    for (const auto& [args, environment] : {std::pair{std::vector<std::string>{"--resources", OUTPOST_RESOURCES}, nowhere},
+                                            std::pair{std::vector<std::string>{}, std::string("OUTPOST_RESOURCES=")}}) {
+        SCOPED_TRACE(environment);
+        const host_process::Result result = headless(args, environment);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_NE(result.out.find("\"scene\":\"VqMainUi\""), std::string::npos) << result.out;
+    }
 }
 
 TEST_F(HostContentFolder, BothProgramsNameTheirVersion)

@@ -117,6 +117,13 @@ void VqGameScene::checkEndShot(float dt)
 // ---------------------------------------------------------------------------------------------
 // The trigger and the volleys
 
+void VqGameScene::pullTrigger()
+{
+    // The pull runs on the next tick, as the scene's own routine.
+    unschedule(&VqGameScene::updateBullet);
+    scheduleOnce(&VqGameScene::updateBullet, 0);
+}
+
 void VqGameScene::updateBullet(float)
 {
     if (!m_player || !allows(VqFightAct::Fire)) return;

@@ -91,7 +91,7 @@ void VqGameScene::onBaoEvent(engine::Ref*)
     backTurnBlack();
 }
 
-void VqGameScene::onBaoEvent2()
+void VqGameScene::onRageCutInEnded()
 {
     // A fight decided under the cut-in stays decided: its monsters, waves and HUD stay stopped.
     if (isFightOver()) {

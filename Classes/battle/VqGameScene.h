@@ -8,6 +8,7 @@
 #include "battle/VqFightPhase.h"
 #include "battle/VqFightStats.h"
 #include "battle/VqFightView.h"
+#include "battle/parts/VqRage.h"
 #include "data/VqRecords.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ptr.h"
@@ -163,8 +164,9 @@ private:
     void spawnBossWave(const WAVE_LOCAL_INFO& wave);
     void onBossFallen();
 
-    // Rage (VqGameSceneRage.cpp)
-    void setBaoProgress();                             // the bar, and the button once it is full
+    // Rage (VqGameSceneRage.cpp): the state is m_rage's, the looks and the strikes the scene's
+    void showRageBar();
+    void showRageButton();                             // the bar has just filled: its button, sound, sparkles, guide
     void backTurnBlack();                              // the dark look of rage mode, the post shielded
     void backTurnWhite();
     void endRageMode();
@@ -237,12 +239,7 @@ private:
     int m_lineBurnFrames = 0;                          // frames in a row the line has burnt a monster
     engine::Vec2 m_touchPoint;
     bool m_isDrawingLine = false;
-    bool m_isRageMode = false;
-    int m_ragePoints = 0;                              // 0 to a full bar
-    bool m_rageFullShown = false;                      // the full bar's button and sound were given
-    bool m_rageFxShown = false;                        // the full bar's sparkles run
-    float m_rageTimer = 0;                             // seconds of rage strikes so far
-    int m_rageFills = 0;                               // times the bar was full in this fight
+    VqRage m_rage;
     int m_touchedSkill = -1;
     bool m_isSkillArmed = false;
     float m_waveTimer = 0;

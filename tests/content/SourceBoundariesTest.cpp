@@ -57,6 +57,10 @@ const IncludeRule kIncludeRules[] = {
      R"(#include "../VqGameScene.h")"},
     {"Classes/battle/fx", {"Classes/battle/VqGameScene.h"}, "the effects reach the fight through VqBattleField",
      R"(#include "battle/VqGameScene.h")"},
+    {"Classes/battle/parts",
+     {"Classes/battle/VqGameScene.h", "engine/scene", "engine/actions", "engine/ui", "engine/input", "engine/render"},
+     "the scene's parts are plain state that the scene shows: no scene, node, action, UI, input or drawing",
+     R"(#include "engine/scene/Sprite.h")"},
     {"Classes/battle/rules", {"engine/scene", "engine/actions", "engine/ui", "engine/input", "engine/render"},
      "the battle's rules run without scenes, actions, UI, input or drawing", R"(#include "engine/scene/Node.h")"},
 };

@@ -61,7 +61,7 @@ const WEAPON_LOCAL_INFO* recordOf(unsigned weaponId)
 bool VqGameScene::touchBegan(engine::Touch* touch)
 {
     if (!allows(VqFightAct::Aim)) return false;   // a decided fight's finger is the result screen's
-    if (m_isRageMode || !m_player) return true;
+    if (m_rage.isRunning() || !m_player) return true;
     const engine::Vec2 point = touch->getLocation();
     m_touchedSkill = getSkillIdByTouch(point);
 
@@ -82,7 +82,7 @@ bool VqGameScene::touchBegan(engine::Touch* touch)
 
 void VqGameScene::touchMoved(engine::Touch* touch)
 {
-    if (!allows(VqFightAct::Aim) || m_isRageMode || !m_player) return;
+    if (!allows(VqFightAct::Aim) || m_rage.isRunning() || !m_player) return;
     const engine::Vec2 point = touch->getLocation();
     if (m_isSkillArmed || m_isDrawingLine) {   // the finger belongs to a skill
         moveSkillTouch(point, touch->getPreviousLocation());
@@ -96,7 +96,7 @@ void VqGameScene::touchMoved(engine::Touch* touch)
 
 void VqGameScene::touchEnded(engine::Touch* touch)
 {
-    if (!allows(VqFightAct::Aim) || m_isRageMode) return;
+    if (!allows(VqFightAct::Aim) || m_rage.isRunning()) return;
     if (m_isSkillArmed) {
         endSkillTouch(touch->getLocation());
         return;
@@ -116,6 +116,13 @@ void VqGameScene::checkEndShot(float dt)
 
 // ---------------------------------------------------------------------------------------------
 // The trigger and the volleys
+
+void VqGameScene::pullTrigger()
+{
+    // The pull runs on the next tick, as the scene's own routine.
+    unschedule(&VqGameScene::updateBullet);
+    scheduleOnce(&VqGameScene::updateBullet, 0);
+}
 
 void VqGameScene::updateBullet(float)
 {

@@ -275,7 +275,7 @@ void VqGameScene::describeSkills(VqFightView& view) const
     for (int k = 0; k < 3; ++k) {
         VqFightView::SkillButton& button = view.skills[k];
         button.position = m_skillRects[k].origin + engine::Vec2{m_skillRects[k].size.width / 2, m_skillRects[k].size.height / 2};
-        button.ready = m_player && m_player->analysisSkillCondition(k) && !m_isRageMode;
+        button.ready = m_player && m_player->analysisSkillCondition(k) && !m_rage.isRunning();
         button.reach = k == kLineButton ? 0.0f : float(reachOf(kSkillIds[k]));
     }
     if (VqPlayerInfo* player = profile()) view.bombs = player->getLocalInfo()->mNBombNum;

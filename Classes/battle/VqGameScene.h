@@ -8,6 +8,7 @@
 #include "battle/VqFightPhase.h"
 #include "battle/VqFightStats.h"
 #include "battle/VqFightView.h"
+#include "battle/parts/VqFieldEvents.h"
 #include "battle/parts/VqRage.h"
 #include "data/VqRecords.h"
 #include "engine/base/Geometry.h"
@@ -228,8 +229,7 @@ private:
     VqActorList<VqBuff> m_buffs;
     VqActorList<VqProp> m_props;
     VqActorList<VqGirl> m_girls;
-    bool m_propsPending = true;                        // the map's props are still to come
-    bool m_girlsPlaced = false;
+    VqFieldEvents m_fieldEvents;
     std::vector<engine::Ptr<engine::Sprite>> m_covers;
     engine::Ptr<engine::LayerColor> m_darkLayer;
     engine::Ptr<engine::Sprite> m_strikeMark, m_bombMark, m_bombHint, m_countdownSprite;

@@ -10,6 +10,7 @@
 #include "battle/VqFightView.h"
 #include "battle/parts/VqFieldEvents.h"
 #include "battle/parts/VqRage.h"
+#include "battle/parts/VqSkillFinger.h"
 #include "data/VqRecords.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ptr.h"
@@ -70,8 +71,8 @@ public:
     VqActorList<VqProp>& getPropArray() override { return m_props; }
     VqActorList<VqGirl>& getGirlArray() override { return m_girls; }
     engine::Vec2 getTouchPoint() const override { return m_touchPoint; }
-    bool isDrawingLine() const override { return m_isDrawingLine; }
-    std::vector<engine::Vec2>& getLinePoints() override { return m_linePoints; }   // the line's trail, oldest first
+    bool isDrawingLine() const override { return m_skillFinger.isDrawingLine(); }
+    std::vector<engine::Vec2>& getLinePoints() override { return m_skillFinger.linePoints(); }   // the line's trail, oldest first
     void refreshSkillButtons() override;               // after a change of cooldowns: the bombs, then the buttons' looks
     void pullTrigger() override;
     void setPlayerScale() override;                            // health bar after a change of hit points
@@ -185,7 +186,6 @@ private:
     void startSkillButtons();                          // fight start: every button cooling, its routine running
     void updateSkillButtons(float dt);                 // every frame: bombs, the line, the buttons' looks
     void showSkillButton(int button);
-    int getSkillIdByTouch(engine::Vec2 point) const;   // 0, 1, 2 on a skill button, else -1
     void beginSkillTouch(engine::Vec2 point);          // a press on a button, or anywhere while the line runs
     void disarmSkill();                                // a skill waiting for its target is let go uncast
     void moveSkillTouch(engine::Vec2 point, engine::Vec2 previous);
@@ -234,14 +234,9 @@ private:
     engine::Ptr<engine::LayerColor> m_darkLayer;
     engine::Ptr<engine::Sprite> m_strikeMark, m_bombMark, m_bombHint, m_countdownSprite;
     engine::Ptr<engine::ProgressTimer> m_skillBars[3];
-    engine::Rect m_skillRects[3];
-    std::vector<engine::Vec2> m_linePoints;
-    int m_lineBurnFrames = 0;                          // frames in a row the line has burnt a monster
     engine::Vec2 m_touchPoint;
-    bool m_isDrawingLine = false;
     VqRage m_rage;
-    int m_touchedSkill = -1;
-    bool m_isSkillArmed = false;
+    VqSkillFinger m_skillFinger;
     float m_waveTimer = 0;
     bool m_allWavesStarted = false;
     int m_countdown = 3;

@@ -63,9 +63,9 @@ bool VqGameScene::touchBegan(engine::Touch* touch)
     if (!allows(VqFightAct::Aim)) return false;   // a decided fight's finger is the result screen's
     if (m_rage.isRunning() || !m_player) return true;
     const engine::Vec2 point = touch->getLocation();
-    m_touchedSkill = getSkillIdByTouch(point);
+    m_skillFinger.press(point);
 
-    if (m_touchedSkill == -1 && !m_isDrawingLine) {
+    if (m_skillFinger.pressed() == VqSkillFinger::kNoButton && !m_skillFinger.isDrawingLine()) {
         if (point.y < kAimFloor) return true;
         // A new press keeps the gun going: the stop timer of an earlier release no longer counts.
         unschedule(&VqGameScene::checkEndShot);
@@ -84,7 +84,7 @@ void VqGameScene::touchMoved(engine::Touch* touch)
 {
     if (!allows(VqFightAct::Aim) || m_rage.isRunning() || !m_player) return;
     const engine::Vec2 point = touch->getLocation();
-    if (m_isSkillArmed || m_isDrawingLine) {   // the finger belongs to a skill
+    if (m_skillFinger.isArmed() || m_skillFinger.isDrawingLine()) {   // the finger belongs to a skill
         moveSkillTouch(point, touch->getPreviousLocation());
         return;
     }
@@ -97,7 +97,7 @@ void VqGameScene::touchMoved(engine::Touch* touch)
 void VqGameScene::touchEnded(engine::Touch* touch)
 {
     if (!allows(VqFightAct::Aim) || m_rage.isRunning()) return;
-    if (m_isSkillArmed) {
+    if (m_skillFinger.isArmed()) {
         endSkillTouch(touch->getLocation());
         return;
     }

@@ -11,6 +11,7 @@
 #include "battle/parts/VqFieldEvents.h"
 #include "battle/parts/VqRage.h"
 #include "battle/parts/VqSkillFinger.h"
+#include "battle/parts/VqTrigger.h"
 #include "data/VqRecords.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ptr.h"
@@ -243,8 +244,7 @@ private:
     float m_endDelay = 0;
     bool m_isBossGate = false;
     float m_headshotTimer = 0;
-    float m_stopTimer = 0;
-    unsigned m_volleysLeft = 0;
+    VqTrigger m_trigger;
     int m_weaponIndex = -1;                            // in the profile's fight list; -1 when it is empty
     bool m_fightSetUp = false;
     bool m_routeLogged = false;                        // a route without a path was reported once

@@ -218,7 +218,7 @@ void VqGameScene::stopAllUpdate()
 void VqGameScene::stopFiring()
 {
     unschedule(&VqGameScene::checkEndShot);
-    m_stopTimer = 0;
+    m_trigger.forgetRelease();
     if (m_player) m_player->setFiring(false);
 }
 
@@ -240,7 +240,7 @@ void VqGameScene::letGoOfFinger()
     // A finger still down belongs to a decided fight: it fires, casts and draws nothing more.
     stopFiring();
     unschedule(&VqGameScene::updateNextBullet);
-    m_volleysLeft = 0;
+    m_trigger.cancelPull();
     disarmSkill();
     m_skillFinger.stopLine();
     m_skillFinger.clearLine();

@@ -81,7 +81,7 @@ bool VqGameScene::init()
 
 void VqGameScene::onExit()
 {
-    enterPhase(VqFightPhase::Left);
+    m_outcome.enter(VqFightPhase::Left);
     stopAllUpdate();
     unscheduleAllSelectors();
     // The actors point back at this layer without owning it; dropping the lists here leaves no
@@ -395,9 +395,9 @@ VqFightView VqGameScene::view() const
     VqFightView view;
     VqGameManager* fight = VqGameManager::sharedGameManager();
     view.gateId = fight->getGateId();
-    view.phase = m_phase;
-    view.result = m_result;
-    view.grade = m_result == VqFightView::Result::Win ? static_cast<int>(m_resultGrade) : 0;
+    view.phase = m_outcome.phase();
+    view.result = m_outcome.result();
+    view.grade = view.result == VqFightView::Result::Win ? static_cast<int>(m_outcome.grade()) : 0;
     view.kills = fight->m_killNum;
     if (m_player) {
         view.hp = m_player->getCurrentHP();
@@ -410,7 +410,7 @@ VqFightView VqGameScene::view() const
                     view.bulletSpeed = static_cast<float>(bullet->getLocalInfo()->mSpeed);
             }
     }
-    view.goldReward = m_resultGold;
+    view.goldReward = m_outcome.gold();
     view.rageFills = m_rage.fills();
     view.stats = m_stats;
     if (pBaoButton && pBaoButton->isVisible() && !m_rage.isRunning()) {
@@ -420,7 +420,7 @@ VqFightView VqGameScene::view() const
     }
     describeSkills(view);
     describeWeaponArrows(view);
-    view.overlayShown = engine::Director::shared()->isPaused() || m_phase >= VqFightPhase::Result || hasOverlay();
+    view.overlayShown = engine::Director::shared()->isPaused() || m_outcome.phase() >= VqFightPhase::Result || hasOverlay();
     for (const engine::Ptr<VqMonster>& monster : m_monsters.items()) {
         VqFightView::Monster seen;
         seen.position = monster->getPosition();

@@ -9,6 +9,7 @@
 #include "battle/VqFightStats.h"
 #include "battle/VqFightView.h"
 #include "battle/parts/VqFieldEvents.h"
+#include "battle/parts/VqFightOutcome.h"
 #include "battle/parts/VqRage.h"
 #include "battle/parts/VqSkillFinger.h"
 #include "battle/parts/VqTrigger.h"
@@ -92,9 +93,9 @@ public:
     void addRageForKill(bool headshot) override;
     void onRageCutInEnded() override;
     // The fight's phase decides what every touch, button, key, routine and actor may do.
-    VqFightPhase getPhase() const { return m_phase; }
-    bool allows(VqFightAct act) const override { return vqPhaseAllows(m_phase, act); }
-    bool isFightOver() const { return m_phase >= VqFightPhase::Deciding; }
+    VqFightPhase getPhase() const { return m_outcome.phase(); }
+    bool allows(VqFightAct act) const override { return m_outcome.allows(act); }
+    bool isFightOver() const { return m_outcome.isDecided(); }
     VqFightStats& getStats() override { return m_stats; }      // the actors count kills' gold and hits here
 
     // The fight as the bot and the exit line read it
@@ -142,7 +143,6 @@ private:
     void setEnemyByWave(const WAVE_LOCAL_INFO& wave);
     void stopAllUpdate();
     void stopFiring();
-    void enterPhase(VqFightPhase phase);               // forward only
     void decide(VqFightView::Result outcome);          // the outcome is known: deciding, the finger let go
     void letGoOfFinger();                              // no trigger held, no skill armed, no line burning
     void onWinEvent();
@@ -241,7 +241,6 @@ private:
     float m_waveTimer = 0;
     bool m_allWavesStarted = false;
     int m_countdown = 3;
-    float m_endDelay = 0;
     bool m_isBossGate = false;
     float m_headshotTimer = 0;
     VqTrigger m_trigger;
@@ -249,11 +248,7 @@ private:
     bool m_fightSetUp = false;
     bool m_routeLogged = false;                        // a route without a path was reported once
 
-    // The phase, and the outcome once decided
-    VqFightPhase m_phase = VqFightPhase::Countdown;
-    VqFightView::Result m_result = VqFightView::Result::Running;
-    GATE_SCORE m_resultGrade = GATE_SCORE_F;
-    int m_resultGold = 0;
+    VqFightOutcome m_outcome;                          // the phase, and the outcome once decided
     VqFightStats m_stats;
 };
 

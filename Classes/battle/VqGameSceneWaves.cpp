@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kResultZ = 1028;
 constexpr float kTimeLineEndX = 593;
-constexpr float kEndDelay = 1.0f;        // seconds between the deciding moment and the result screen
 constexpr float kPriorityTime = 1.8f;    // seconds the important sound keeps the others quiet
 constexpr unsigned kThirdWave = 3;
 constexpr unsigned kMaxSlots = 10;
@@ -42,9 +41,6 @@ void VqGameScene::startFight()
     fight->reStartFight();
     m_waveTimer = 0;
     m_allWavesStarted = false;
-    m_endDelay = 0;
-    m_phase = VqFightPhase::Countdown;
-    m_result = VqFightView::Result::Running;
 
     // The marker crosses the gate's time line at constant speed over the sum of its wave times.
     if (monsterProgressBar) {
@@ -101,7 +97,7 @@ void VqGameScene::update321(float)
         m_countdown = 3;
         unschedule(&VqGameScene::update321);
         sound->playEffById(VqSound::kCountdownGo);
-        enterPhase(VqFightPhase::Running);
+        m_outcome.enter(VqFightPhase::Running);
     }
 }
 
@@ -175,16 +171,12 @@ void VqGameScene::updateSorF(float dt)
         else if (m_allWavesStarted && m_monsters.empty())
             decide(VqFightView::Result::Win);
     }
-    if (m_phase == VqFightPhase::Deciding) {
-        m_endDelay += dt;
-        if (m_endDelay > kEndDelay) {
-            m_endDelay = 0;
-            if (m_result == VqFightView::Result::Win)
-                onWinEvent();
-            else
-                onLoseEvent();
-            return;
-        }
+    if (m_outcome.phase() == VqFightPhase::Deciding && m_outcome.screenDue(dt)) {
+        if (m_outcome.result() == VqFightView::Result::Win)
+            onWinEvent();
+        else
+            onLoseEvent();
+        return;
     }
     showGold();
 }
@@ -222,15 +214,9 @@ void VqGameScene::stopFiring()
     if (m_player) m_player->setFiring(false);
 }
 
-void VqGameScene::enterPhase(VqFightPhase phase)
-{
-    if (vqPhaseMayFollow(m_phase, phase)) m_phase = phase;
-}
-
 void VqGameScene::decide(VqFightView::Result outcome)
 {
-    m_result = outcome;
-    enterPhase(VqFightPhase::Deciding);
+    m_outcome.decide(outcome);
     letGoOfFinger();
     showHitPoints();   // the HUD routine may not run again: the label shows what decided
 }
@@ -254,7 +240,6 @@ void VqGameScene::onWinEvent()
 
 void VqGameScene::decideVictory()
 {
-    m_endDelay = 0;
     stopAllUpdate();
     finishFirstGateGuides();
 
@@ -271,18 +256,17 @@ void VqGameScene::decideVictory()
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kWin);
     switchPriorityOnFor(kPriorityTime);
 
-    m_resultGrade = score.grade;
-    m_resultGold = score.gold;
+    m_outcome.setPrize(score.grade, score.gold);
 }
 
 void VqGameScene::showWinScreen()
 {
-    enterPhase(VqFightPhase::Result);
+    m_outcome.enter(VqFightPhase::Result);
     // The grade and gold decided with the victory: what was saved is what the screen shows.
     if (VqWinUi* win = VqWinUi::getInstance()) {
-        win->setGateScore(m_resultGrade);
+        win->setGateScore(m_outcome.grade());
         win->setGameResult(static_cast<unsigned>(std::max(0, VqGameManager::sharedGameManager()->m_killNum)),
-                           static_cast<unsigned>(m_resultGold));
+                           static_cast<unsigned>(m_outcome.gold()));
         if (pUINode) pUINode->addChild(win, kResultZ);
     }
     // A boss's fall came seconds before: the gold of the monsters that fell with it is kept too.
@@ -294,7 +278,7 @@ void VqGameScene::onLoseEvent()
 {
     stopAllUpdate();
     finishFirstGateGuides();
-    enterPhase(VqFightPhase::Result);
+    m_outcome.enter(VqFightPhase::Result);
     if (VqLoseUi* lose = VqLoseUi::getInstance()) {
         if (pUINode) pUINode->addChild(lose, kResultZ);
         lose->setGameResult(static_cast<unsigned>(std::max(0, VqGameManager::sharedGameManager()->m_killNum)));

@@ -12,6 +12,7 @@
 #include "battle/parts/VqFightOutcome.h"
 #include "battle/parts/VqRage.h"
 #include "battle/parts/VqSkillFinger.h"
+#include "battle/parts/VqTimeLine.h"
 #include "battle/parts/VqTrigger.h"
 #include "data/VqRecords.h"
 #include "engine/base/Geometry.h"
@@ -238,9 +239,7 @@ private:
     engine::Vec2 m_touchPoint;
     VqRage m_rage;
     VqSkillFinger m_skillFinger;
-    float m_waveTimer = 0;
-    bool m_allWavesStarted = false;
-    int m_countdown = 3;
+    VqTimeLine m_timeLine;
     bool m_isBossGate = false;
     float m_headshotTimer = 0;
     VqTrigger m_trigger;

@@ -39,8 +39,6 @@ void VqGameScene::startFight()
 {
     VqGameManager* fight = VqGameManager::sharedGameManager();
     fight->reStartFight();
-    m_waveTimer = 0;
-    m_allWavesStarted = false;
 
     // The marker crosses the gate's time line at constant speed over the sum of its wave times.
     if (monsterProgressBar) {
@@ -52,7 +50,6 @@ void VqGameScene::startFight()
             monsterProgressBar->setPosition(end);
     }
 
-    m_countdown = 3;
     schedule(&VqGameScene::update321, 1.0f);
     schedule(&VqGameScene::updateWave);
     schedule(&VqGameScene::updateLayer);
@@ -84,17 +81,17 @@ void VqGameScene::update321(float)
         m_countdownSprite = nullptr;
     }
     VqSoundManager* sound = VqSoundManager::shareSoundManager();
-    if (m_countdown > 0) {
-        m_countdownSprite = engine::Sprite::create(VqResourcePaths::countdownPicture(m_countdown));
+    const VqTimeLine::CountdownBeat beat = m_timeLine.countdownBeat();
+    if (beat.number > 0) {
+        m_countdownSprite = engine::Sprite::create(VqResourcePaths::countdownPicture(beat.number));
         if (m_countdownSprite && pUINode) {
             m_countdownSprite->setPosition(400, 240);
             pUINode->addChild(m_countdownSprite);
             m_countdownSprite->runAction(engine::ScaleBy::create(0.5f, 0.5f));
         }
-        sound->playEffById(VqSound::countdownNumber(m_countdown));
+        sound->playEffById(VqSound::countdownNumber(beat.number));
     }
-    if (--m_countdown < 0) {
-        m_countdown = 3;
+    if (beat.go) {
         unschedule(&VqGameScene::update321);
         sound->playEffById(VqSound::kCountdownGo);
         m_outcome.enter(VqFightPhase::Running);
@@ -108,8 +105,7 @@ void VqGameScene::updateWave(float dt)
 {
     runFirstGateGuides();
     VqGameManager* fight = VqGameManager::sharedGameManager();
-    m_waveTimer -= dt;
-    if (static_cast<double>(m_waveTimer) >= 0.00001) return;
+    if (!m_timeLine.waveDue(dt)) return;
 
     const unsigned waveNo = fight->getCurrentWaveNo();
     VqLocalWaveInfo* wave = fight->getCurrentWaveInfo(waveNo);
@@ -120,10 +116,10 @@ void VqGameScene::updateWave(float dt)
     }
     if (wave) {
         setEnemyByWave(*wave->getLocalInfo());
-        m_waveTimer = wave->getLocalInfo()->mTime;
+        m_timeLine.waitForNextWave(wave->getLocalInfo()->mTime);
     }
     // Follows the cursor, not the last wave found: a gate whose last wave is missing still ends.
-    m_allWavesStarted = fight->getIsEnemyOver();
+    m_timeLine.setAllWavesStarted(fight->getIsEnemyOver());
     startFieldEvents(waveNo + 1);
 }
 
@@ -168,7 +164,7 @@ void VqGameScene::updateSorF(float dt)
     if (!isFightOver()) {
         if (m_player && m_player->getCurrentHP() <= 0)
             decide(VqFightView::Result::Lose);
-        else if (m_allWavesStarted && m_monsters.empty())
+        else if (m_timeLine.allWavesStarted() && m_monsters.empty())
             decide(VqFightView::Result::Win);
     }
     if (m_outcome.phase() == VqFightPhase::Deciding && m_outcome.screenDue(dt)) {

@@ -38,7 +38,11 @@ class Sprite;
 // player and every HUD node; actors only point back at it, as the VqBattleField they reach the
 // fight through. Built anew for every fight.
 //
-// Split by concern: VqGameScene.cpp (set-up, HUD, services for the actors), VqGameSceneWaves.cpp
+// The state of each concern lives in a part of its own (battle/parts: the outcome and phase, the
+// time line, the trigger, the finger on the skill buttons, rage, the field's events); the scene
+// keeps the actor lists, the layers and the scheduled routines, shows the parts and forwards to
+// them. Its code is split by concern: VqGameScene.cpp (set-up, HUD, services for the actors),
+// VqGameSceneView.cpp (the fight as the bots and the exit line read it), VqGameSceneWaves.cpp
 // (countdown, waves, end checks, outcome), VqGameSceneFiring.cpp (touches, trigger, volleys, weapon
 // switching), VqGameSceneSkills.cpp (the skill buttons, bombs and the line), VqGameSceneBoss.cpp
 // (the boss wave, the boss gate's end check and its victory), VqGameSceneRage.cpp (the rage bar,

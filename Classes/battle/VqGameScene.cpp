@@ -39,7 +39,6 @@ namespace {
 
 const char* const kSource = "Classes/battle/VqGameScene";
 
-constexpr unsigned kFirstGate = 19201;
 constexpr int kPlayerTag = 1027;
 constexpr int kCoverZ = 1023;
 constexpr int kDodgeTipTag = 12;
@@ -204,7 +203,7 @@ void VqGameScene::setUpFight()
         if (sparkles) sparkles->stopSystem();
 
     VqPlayerInfo* player = profile();
-    if (player && player->getStep() == 0 && VqGameManager::sharedGameManager()->getGateId() == kFirstGate)
+    if (player && player->getStep() == 0 && VqGameManager::sharedGameManager()->getGateId() == VqPlayerInfo::kFirstGateId)
         if (VqGuideUi* guide = VqGuideUi::getInstance(VqResourcePaths::kBattleGuideLayout)) pUINode->addChild(guide);
 
     // The rage bar shows from the start, empty; its button and sparkles wait for a full bar.

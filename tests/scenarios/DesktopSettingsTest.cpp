@@ -353,16 +353,32 @@ TEST_F(DesktopSettingsTest, ASaveFollowsNoPlantedLinkAndSyncsBeforeTheRename)
     EXPECT_EQ(calls, (std::vector<std::string>{"fsync", "rename to settings.json", "fsync"}));
 }
 
-// The game itself, in a window: a garbage file costs one line on standard error and is replaced.
-TEST_F(DesktopSettingsTest, TheGameStartsOverAGarbageFileWithOneLineAndReplacesIt)
+// The game itself, in a window: a garbage file, a folder or a pipe in the file's place costs one
+// line on standard error (never an abort or a hang); a file is replaced by the defaults.
+TEST_F(DesktopSettingsTest, TheGameStartsOverAFileItCannotReadWithOneLine)
 {
-    fs::create_directories(settingsPath().parent_path());
-    std::ofstream(settingsPath()) << "{{{ garbage";
-    const auto result = host_process::run({"--frames", "5", "--save-dir", (scratch / "save").string()}, scratch);
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(host_process::lines(result.err).size(), 1u) << result.err;
-    EXPECT_NE(result.err.find("settings.json"), std::string::npos) << result.err;
-    EXPECT_EQ(desktop::SettingsFile::parse(host_process::readFile(settingsPath())), desktop::DesktopSettings());
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"garbage", [&] { std::ofstream(settingsPath()) << "{{{ garbage"; }, true},
+        {"a folder", [&] { fs::create_directories(settingsPath() / "kept"); }, false},
+        {"a pipe", [&] { mkfifo(settingsPath().c_str(), 0600); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(settingsPath());
+        fs::create_directories(settingsPath().parent_path());
+        c.make();
+        const auto result = host_process::run({"--frames", "5", "--save-dir", (scratch / "save").string()}, scratch);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_GE(host_process::lines(result.err).size(), 1u) << result.err;
+        EXPECT_LE(host_process::lines(result.err).size(), c.replaced ? 1u : 2u) << "the read, and the save that cannot replace a folder";
+        EXPECT_NE(result.err.find("settings.json"), std::string::npos) << result.err;
+        if (c.replaced) EXPECT_EQ(desktop::SettingsFile::parse(host_process::readFile(settingsPath())), desktop::DesktopSettings());
+    }
 }
 
 } // namespace

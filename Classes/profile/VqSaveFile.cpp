@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include "data/VqDBManager.h"
@@ -9,11 +10,9 @@
 #include "profile/VqSaveStorage.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ptr.h"
-#include "data/VqResourcePaths.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/SafeFile.h"
-#include "ui/VqShortTip.h"
 
 namespace {
 
@@ -21,6 +20,12 @@ engine::Ptr<VqSaveFile>& instance()
 {
     static engine::Ptr<VqSaveFile> saveFile;
     return saveFile;
+}
+
+std::function<void()>& failureNotice()
+{
+    static std::function<void()> notice;
+    return notice;
 }
 
 class Writer {
@@ -258,10 +263,15 @@ bool VqSaveFile::writePlayerInfo(const char* name)
     if (!player) return false;
     const std::string path = writablePath(name);
     if (!writeOver(path, *player->getLocalInfo())) {
-        vqShowShortTip(VqResourcePaths::kSaveFailedTip);   // the player keeps playing, and knows
+        if (failureNotice()) failureNotice()();   // the player keeps playing, and knows
         return false;
     }
     return true;
+}
+
+void VqSaveFile::setFailureNotice(std::function<void()> notice)
+{
+    failureNotice() = std::move(notice);
 }
 
 bool VqSaveFile::writeOver(const std::string& path, const PLAYER_LOCAL_INFO& info)

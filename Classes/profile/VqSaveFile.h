@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,7 +19,8 @@
 // its own ("<name>.damaged-<date>"), and until that copy exists the damaged file stays as it is.
 // A file that is there but cannot be read at all (no permission, a read error, not a regular
 // file, far too large) is never saved over: the game plays on without saving, and the next start
-// tries it again. A save that fails shows a short tip and leaves the last good file in place.
+// tries it again. A save that fails leaves the last good file in place and calls the failure
+// notice (the launch has it show a short tip).
 class VqSaveFile : public engine::Ref {
 public:
     static constexpr const char* kProfileName = "user.sys";   // the game's one profile file
@@ -31,6 +33,8 @@ public:
 
     static VqSaveFile* shareSaveFile();
     static void reset();   // tests: forget the singleton
+    // Called after every save that did not reach the disk; it outlives reset().
+    static void setFailureNotice(std::function<void()> notice);
 
     // The registry's profile to and from `name` in the writable directory; true when the file
     // on the disk now holds the profile.

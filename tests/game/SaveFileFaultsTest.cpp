@@ -12,12 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "data/VqResourcePaths.h"
 #include "profile/VqSaveFile.h"
 #include "engine/platform/DiskCalls.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/LocalClock.h"
-#include "engine/scene/Scene.h"
 #include "support/SaveFileFixture.h"
 
 namespace fs = std::filesystem;
@@ -320,11 +318,12 @@ TEST_F(SaveFileFaultsTest, ASaveSyncsTheFileBeforeTheRenameAndTheFolderAfterIt)
     EXPECT_EQ(calls[2], "fsync " + folder);
 }
 
-// A save that fails keeps the last good profile, tells the player with a tip, and the next save
-// tries again.
-TEST_F(SaveFileFaultsTest, AFailedSaveIsShownAndTheNextSaveTriesAgain)
+// A save that fails keeps the last good profile, tells the player (the failure notice, once a
+// failure), and the next save tries again.
+TEST_F(SaveFileFaultsTest, AFailedSaveIsNoticedAndTheNextSaveTriesAgain)
 {
-    runScene(engine::Scene::create());
+    int notices = 0;
+    VqSaveFile::setFailureNotice([&] { ++notices; });
     writeRaw(sound);
     PLAYER_LOCAL_INFO& fresh = restart();
     fresh.mGold = 1234;
@@ -332,14 +331,14 @@ TEST_F(SaveFileFaultsTest, AFailedSaveIsShownAndTheNextSaveTriesAgain)
     EXPECT_FALSE(VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys"));
     EXPECT_EQ(readRaw(path()), sound);
     EXPECT_EQ(temporaries(), 0u);
-    EXPECT_EQ(shortTip(), VqResourcePaths::kSaveFailedTip);
+    EXPECT_EQ(notices, 1);
     EXPECT_TRUE(logged("cannot save"));
 
     engine::DiskCalls::restore();
-    tick(120);   // the tip has gone
     EXPECT_TRUE(VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys"));
-    EXPECT_EQ(shortTip(), "");
+    EXPECT_EQ(notices, 1);
     EXPECT_EQ(restart().mGold, 1234);
+    VqSaveFile::setFailureNotice(nullptr);
 }
 
 } // namespace

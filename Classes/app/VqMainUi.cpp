@@ -30,19 +30,21 @@
 
 namespace {
 constexpr int kNoticeZ = 10000;   // over every screen and dialog of the menu
-constexpr float kNoticeHeight = 64;
+constexpr float kNoticeHeight = 46;
 
-// A band along the top of the menu that stays while the game runs: the player learns that this
+// A band along the bottom of the menu that stays while the game runs: the player learns that this
 // game is not kept, and where the file is that the next start will try again.
 engine::Node* unreadableProfileNotice(const VqSaveFile::Unreadable& profile)
 {
     engine::Node* notice = engine::Node::create();
     notice->addChild(engine::LayerColor::create({27, 27, 36, 220}, 800, kNoticeHeight));
-    const std::string text = "存档无法读取（" + profile.reason + "），本次游戏的进度不会保存，存档也不会被覆盖：" + profile.path;
-    engine::Label* line = engine::Label::create(text, VqResourcePaths::kTextFont, 16, {780, 0});
-    line->setPosition(400, kNoticeHeight / 2);
-    notice->addChild(line);
-    notice->setPosition(0, 480 - kNoticeHeight);
+    const std::string lines[] = {"存档无法读取：本次游戏的进度不会保存，原存档也不会被覆盖",
+                                 profile.path + "（" + profile.reason + "）"};
+    for (int i = 0; i < 2; ++i) {
+        engine::Label* line = engine::Label::create(lines[i], VqResourcePaths::kTextFont, 15);
+        line->setPosition(400, kNoticeHeight * (3 - 2 * i) / 4);
+        notice->addChild(line);
+    }
     return notice;
 }
 } // namespace

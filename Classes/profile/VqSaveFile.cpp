@@ -302,7 +302,7 @@ void VqSaveFile::readPlayerInfo(const char* name)
     engine::SafeFile::Read file = engine::SafeFile::read(path, kMaxBytes);
     if (file.outcome == engine::SafeFile::Read::Outcome::Missing) return;   // first start: a new player's values
     if (file.outcome == engine::SafeFile::Read::Outcome::Unreadable) {
-        engine::log("the profile %s cannot be read (%s): the game plays on without saving over it", path.c_str(), file.error.c_str());
+        engine::log("the profile %s cannot be read (%s): it stays as it is and nothing is saved over it", path.c_str(), file.error.c_str());
         m_unreadable = Unreadable{path, file.error};
         return;
     }

@@ -10,7 +10,8 @@
 // the disk). A copy of a damaged file gets a name of its own, so it never replaces another copy.
 class VqSaveStorage {
 public:
-    // False, with a log line, when the bytes did not reach the disk; the old file is then untouched.
+    // False, with a log line, when the bytes may not be on the disk (engine::SafeFile::replace says
+    // which step failed; the last good file is never lost to a failed save).
     static bool replaceAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
     // A copy of `bytes` beside `path`, named "<file>.damaged-YYYYMMDD-HHMMSS" after `when` (with
     // "-2", "-3"... when that name is taken), unless a copy with exactly these bytes exists already.

@@ -26,7 +26,9 @@ public:
     // Replaces `target` whole: the bytes go to a temporary file beside `temporaryOf` (default: the
     // target) of a name no file has ("<file>.tmp-<pid>-<n>", created exclusively, so nothing
     // planted there is followed), reach the disk, are renamed to `target`, and the rename reaches
-    // the disk too. False, with a log line, when any step fails; the old target is then untouched.
+    // the disk too. False, with a log line, when any step fails: up to the rename the old target
+    // is untouched; a folder that fails to reach the disk after it holds the new file, which a
+    // power cut could still take back.
     static bool replace(const std::string& target, const std::vector<uint8_t>& bytes, const std::string& temporaryOf = {});
 
     // Removes the temporary files of `path` that saves cut short left behind: those of processes

@@ -170,6 +170,19 @@ TEST_F(SafeFileTest, AFailingStepLeavesTheOldFileAndNoTemporary)
     }
 }
 
+TEST_F(SafeFileTest, AFolderThatDoesNotReachTheDiskIsAFailureToo)
+{
+    put("profile", "old");
+    DiskCalls::current().fsync = [](int fd) {
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) return errno = EIO, -1;
+        return ::fsync(fd);
+    };
+    EXPECT_FALSE(SafeFile::replace(at("profile"), {'n', 'e', 'w'}));
+    EXPECT_TRUE(logged("its folder did not reach the disk"));
+    EXPECT_EQ(names(), std::vector<std::string>{"profile"}) << "no temporary left";
+}
+
 TEST_F(SafeFileTest, ATemporaryNameHeldByALinkIsNeverFollowed)
 {
     put("victim", "not yours");

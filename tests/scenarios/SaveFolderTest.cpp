@@ -239,6 +239,20 @@ TEST_F(SaveFolderTest, TheDefaultFolderFollowsTheConventionAndAnUnusableOneIsOne
     const auto relative = runWith("relative/data");   // ignored, as the convention says
     EXPECT_EQ(relative.exitCode, 0) << relative.err;
     EXPECT_EQ(profilesUnder(), std::vector<std::string>{"home/.local/share/Outpost/user.sys"});
+
+    // A user the password database does not know, without HOME: nowhere to keep a profile. The
+    // current folder is open to that user, so a profile written there would be seen.
+    if (geteuid() != 0 || !fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "needs root, to run as an unknown user";
+    fs::remove_all(scratch / "home");
+    fs::permissions(scratch / "cwd", fs::perms::all);
+    const std::string launcher = "cd " + host_process::shellQuoted((scratch / "cwd").string()) +
+                                 " && setpriv --reuid 4242 --regid 4242 --clear-groups env -u HOME -u XDG_DATA_HOME" +
+                                 " XDG_CONFIG_HOME=" + host_process::shellQuoted((scratch / "config").string()) +
+                                 " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
+    const auto homeless = host_process::runProgram("desktop/outpost", {"--headless", "--frames", "30"}, scratch, launcher);
+    EXPECT_EQ(homeless.exitCode, 1);
+    EXPECT_EQ(homeless.err, "outpost: no home folder to keep the profile in: set HOME or give --save-dir\n");
+    EXPECT_TRUE(profilesUnder().empty());
 }
 
 // The folder of earlier builds ("Outpost/outpost") is used where it is as long as it alone holds a

@@ -377,7 +377,9 @@ TEST_F(DesktopSettingsTest, TheGameStartsOverAFileItCannotReadWithOneLine)
         EXPECT_GE(host_process::lines(result.err).size(), 1u) << result.err;
         EXPECT_LE(host_process::lines(result.err).size(), c.replaced ? 1u : 2u) << "the read, and the save that cannot replace a folder";
         EXPECT_NE(result.err.find("settings.json"), std::string::npos) << result.err;
-        if (c.replaced) EXPECT_EQ(desktop::SettingsFile::parse(host_process::readFile(settingsPath())), desktop::DesktopSettings());
+        if (c.replaced) {
+            EXPECT_EQ(desktop::SettingsFile::parse(host_process::readFile(settingsPath())), desktop::DesktopSettings());
+        }
     }
 }
 

@@ -1,10 +1,9 @@
 // Where the built game keeps the profile, and what it does when the machine is against it: a
 // second game on the folder, a profile that cannot be read, a file-size limit, a folder that
 // cannot be made, no home.
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,13 +79,19 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    // Whether some process holds the save folder, asked as the game asks.
+    // Whether some process holds the save folder, read from the kernel's list of locks: taking
+    // the lock to see would race the game that is about to take it.
     bool folderIsHeld() const
     {
-        const int fd = open(save().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-        close(fd);
-        return held;
+        struct stat folder {};
+        if (stat(save().c_str(), &folder) != 0) return false;
+        char device[64];
+        std::snprintf(device, sizeof device, " %02x:%02x:%llu ", major(folder.st_dev), minor(folder.st_dev),
+                      static_cast<unsigned long long>(folder.st_ino));
+        std::ifstream locks("/proc/locks");
+        for (std::string line; std::getline(locks, line);)
+            if (line.find("FLOCK") != std::string::npos && line.find(device) != std::string::npos) return true;
+        return false;
     }
     bool waitUntilHeld() const
     {

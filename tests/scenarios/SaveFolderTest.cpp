@@ -107,7 +107,7 @@ protected:
 // folder when a game ends, also when it is killed.
 TEST_F(SaveFolderTest, ASecondGameOnOneFolderQuitsAndTheFirstKeepsItsProgress)
 {
-    std::vector<std::string> first = headless(30000);
+    std::vector<std::string> first = headless(1000000);   // a few seconds: it outlives the second game
     first.insert(first.end(), {"--gate", "19201", "--autoplay"});
     // A save in progress of a living process (this test's), as another game's would be.
     const fs::path inProgress = save() / ("user.sys.tmp-" + std::to_string(getpid()) + "-7");
@@ -116,6 +116,7 @@ TEST_F(SaveFolderTest, ASecondGameOnOneFolderQuitsAndTheFirstKeepsItsProgress)
     ASSERT_TRUE(waitUntilHeld());
 
     const auto second = host_process::run(headless(600), scratch);
+    ASSERT_EQ(waitpid(playing, nullptr, WNOHANG), 0) << "the first game still plays";
     EXPECT_EQ(second.exitCode, 1);
     EXPECT_EQ(second.out, "") << "no exit line: the second game did not play";
     ASSERT_EQ(host_process::lines(second.err).size(), 1u) << second.err;

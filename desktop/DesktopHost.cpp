@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 
 #include "FrameClock.h"
 #include "GameApplication.h"
 #include "HostMusic.h"
+#include "SaveFolder.h"
 #include "Screenshot.h"
 #include "TreeDump.h"
 #include "engine/audio/AudioEngine.h"
@@ -25,6 +27,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "profile/VqSaveFile.h"
 
 namespace desktop {
 
@@ -128,7 +131,11 @@ int DesktopHost::run()
 
 int DesktopHost::start()
 {
+    // A write past the file-size limit fails as a full disk does, with the old profile in place,
+    // instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     configureEngine();
+    if (const int refused = holdSaveFolder()) return refused;
     if (m_options.gate && !isKnownGate(*m_options.gate)) {
         std::fprintf(stderr, "outpost: --gate %u: the gate table has no such gate\n", *m_options.gate);
         return 2;
@@ -151,6 +158,8 @@ int DesktopHost::start()
         if (auto device = engine::SdlMixerBackend::open()) engine::AudioEngine::shared().setBackend(std::move(device));
     }
     if (!launch()) return 1;
+    // A headless run has no screen to say that it plays on without saving: it does not play.
+    if (m_options.headless && VqSaveFile::shareSaveFile()->unreadableProfile()) return 1;
     // The remembered switches replace the launch's single answer, unless --mute has its run.
     if (!m_options.headless && !m_options.mute) setSoundSwitches({m_settings.music, m_settings.effects});
     m_switches = soundSwitches();
@@ -174,12 +183,6 @@ void DesktopHost::configureEngine()
     engine::setLogVerbose(m_options.verbose);
     engine::FileUtils& files = engine::FileUtils::shared();
     files.setSearchPaths({m_options.resources});
-    if (!m_options.saveDir.empty()) {
-        files.setWritablePath(m_options.saveDir);
-    } else if (char* preferred = SDL_GetPrefPath("Outpost", "outpost")) {
-        files.setWritablePath(preferred);
-        SDL_free(preferred);
-    }
     if (m_options.seed) {
         engine::Random::shared().setSeed(*m_options.seed);
     } else if (!m_options.headless) {
@@ -196,6 +199,35 @@ void DesktopHost::configureEngine()
         if (damaged) m_settingsFile.save(m_settings);   // the defaults replace what cannot be read
     }
     setHostMusicOn(!m_options.mute && m_settings.music);
+}
+
+// One game a save folder, held for the life of the game: a second one would lose the first one's
+// progress to its own saves. It is told and quits rather than play a game that could not be kept.
+int DesktopHost::holdSaveFolder()
+{
+    const std::string folder = m_options.saveDir.empty() ? SaveFolder::defaultPath() : m_options.saveDir;
+    if (folder.empty()) {
+        std::fprintf(stderr, "outpost: no home folder to keep the profile in: set HOME or give --save-dir\n");
+        return 1;
+    }
+    std::string error;
+    switch (m_saveLock.take(folder, error)) {
+    case FolderLock::Outcome::Taken: break;
+    case FolderLock::Outcome::Unusable:
+        std::fprintf(stderr, "outpost: cannot keep the profile in %s: %s\n", folder.c_str(), error.c_str());
+        return 1;
+    case FolderLock::Outcome::HeldElsewhere: {
+        std::fprintf(stderr, "outpost: another game is running on the save folder %s: this one quits so that neither loses the other's progress\n",
+                     folder.c_str());
+        if (!m_options.headless) {
+            const std::string message = "另一个游戏正在使用存档文件夹：\n" + folder + "\n请先关闭那个游戏，以免进度互相覆盖。";
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Outpost", message.c_str(), nullptr);
+        }
+        return 1;
+    }
+    }
+    engine::FileUtils::shared().setWritablePath(folder);
+    return 0;
 }
 
 bool DesktopHost::launch()

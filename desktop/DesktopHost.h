@@ -7,6 +7,7 @@
 #include "AutoPlayer.h"
 #include "CommandLine.h"
 #include "Finger.h"
+#include "FolderLock.h"
 #include "FrameClock.h"
 #include "GameApplication.h"
 #include "InputScript.h"
@@ -34,9 +35,9 @@ engine::Node* rootLayerOf(engine::Scene* scene);
 // ticks. The mouse, the keys and game controllers all move one finger (and press the back key),
 // which is recorded and delivered as the input script's events are. A window remembers the sound
 // switches and its own size, place and full screen in the settings file; a headless run neither
-// reads nor writes it. Owns the window, the application it launched, the input script, the input
-// recorder, the controls and the built-in player; the engine's singletons (director, audio engine,
-// files) are only configured.
+// reads nor writes it. Holds the save folder for its life (one game a folder). Owns the window,
+// the application it launched, the input script, the input recorder, the controls and the built-in
+// player; the engine's singletons (director, audio engine, files) are only configured.
 class DesktopHost {
 public:
     DesktopHost(Options options, InputScript input);
@@ -63,6 +64,7 @@ public:
 
 private:
     void configureEngine();
+    int holdSaveFolder();                      // 0 when the save folder is this game's, else the exit code
     bool launch();
     bool openWindow();
     void closeWindow();
@@ -102,6 +104,7 @@ private:
     bool m_needsRedraw = false;
     bool m_quit = false;
     bool m_fileFailed = false;
+    FolderLock m_saveLock;               // the save folder, this game's alone while it runs
 };
 
 } // namespace desktop

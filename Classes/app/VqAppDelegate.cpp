@@ -6,6 +6,8 @@
 #include "app/VqSoundManager.h"
 #include "data/VqResourcePaths.h"
 #include "data/VqSoundIds.h"
+#include "profile/VqSaveFile.h"
+#include "ui/VqShortTip.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -16,6 +18,8 @@ bool VqAppDelegate::applicationDidFinishLaunching()
     director.setDesignResolutionSize({800, 480});
     director.setAnimationInterval(1.0 / 60);
     engine::Label::setDefaultFontFile(VqResourcePaths::kTextFont);
+    // A save that did not reach the disk is the player's to know; the game plays on.
+    VqSaveFile::setFailureNotice([] { vqShowShortTip(VqResourcePaths::kSaveFailedTip); });
 
     // The host's music switch decides both the music and the effects for the whole run.
     VqSoundManager* sound = VqSoundManager::shareSoundManager();

@@ -178,10 +178,12 @@ constexpr const char* kHomeFlame = "res/ui/home/flame.png";   // one tongue of t
 constexpr const char* kHomeBackdrop = "res/ui/home/backdrop.jpg";
 constexpr const char* kWorldMapBackdrop = "res/ui/map/world.jpg";
 // Short tips, a line over the screen for a moment: too little gold, no page of other games, no
-// buying in this edition.
+// buying in this edition, a save that did not reach the disk, a battle map that cannot be read.
 constexpr const char* kNoGoldTip = "res/ui/tip/no_gold.png";
 constexpr const char* kNoMoreGamesTip = "res/ui/tip/no_more_games.png";
 constexpr const char* kNotForSaleTip = "res/ui/tip/not_for_sale.png";
+constexpr const char* kSaveFailedTip = "res/ui/tip/save_failed.png";
+constexpr const char* kMapUnreadableTip = "res/ui/tip/map_unreadable.png";
 // A gate's grade badge; the result screens show them too.
 constexpr const char* kGradeS = "res/qita/s.png";
 constexpr const char* kGradeA = "res/qita/a.png";
@@ -251,7 +253,7 @@ inline constexpr const char* kFixedPictures[] = {
     kQualityFrames[0], kQualityFrames[1], kQualityFrames[2], kQualityFrames[3], kQualityFrames[4],
     kChapterFrame, kChapterLock, kMissionDoneMark, kSignedStamp, kAboutPage, kLockedChapterTip, kHomeLogo, kHomeFlame,
     kHomeBackdrop, kWorldMapBackdrop,
-    kNoGoldTip, kNoMoreGamesTip, kNotForSaleTip,
+    kNoGoldTip, kNoMoreGamesTip, kNotForSaleTip, kSaveFailedTip, kMapUnreadableTip,
     kGradeS, kGradeA, kGradeB, kGradeC, kGradeF,
     kTapHint, kSupplyParachute, kGirlParachute, kSupplyBanner, kAlliesBanner, kRageBanner,
     kRageStamps[0], kRageStamps[1], kRageStamps[2], kRageStamps[3],

@@ -22,7 +22,7 @@ namespace fuzzing {
 
 namespace {
 
-constexpr int kFightFrames = 420;   // the count-down, the first wave walking in, the first shots
+constexpr int kFightFrames = 240;   // the count-down, the first wave walking in, the first shots and kills
 
 // The first gate of the table, the one a new player meets.
 unsigned firstGate()
@@ -52,20 +52,21 @@ void readSaveFile(const uint8_t* data, std::size_t size)
 void readTable(const uint8_t* data, std::size_t size)
 {
     if (size == 0) return;
+    forgetGame();   // the registry of an earlier run holds other tables
     const VqTableInfo& table = kVqTables[data[0] % std::size(kVqTables)];
     const ScratchFile records(overlayDirectory(), vqTableFile(table), data + 1, size - 1);
     tourTheMenus();
     const unsigned gate = firstGate();
-    forgetGame();
     if (gate != 0) fightGate(gate, kFightFrames);
+    forgetGame();   // no later run may meet these tables
 }
 
+// The map changes no table: the registry loaded for the first input serves every later one.
 void readBattleMap(const uint8_t* data, std::size_t size)
 {
     const unsigned gate = firstGate();
     const VqLocalGateInfo* info = VqDBManager::sharedDBManager()->getLocalGateInfoById(static_cast<int>(gate));
     const std::string path = VqResourcePaths::battleMap(info ? static_cast<int>(info->getLocalInfo()->mMapId) : 1);
-    forgetGame();
     const ScratchFile map(overlayDirectory(), path, data, size);
     if (VqMap* battleMap = VqMap::getInstance(path.c_str())) {
         engine::Scene* scene = engine::Scene::create();
@@ -76,10 +77,10 @@ void readBattleMap(const uint8_t* data, std::size_t size)
         for (std::size_t id = 0; id <= battleMap->getObstalces().size(); ++id)
             VqMap::isPtInPolygon({400, 240}, battleMap->getObstacleById(int(id)));
         for (std::size_t id = 0; id <= battleMap->getScales().size(); ++id) battleMap->getScaleById(int(id));
-        forgetGame();
+        forgetAllButTables();
         if (gate != 0) fightGate(gate, kFightFrames);
     }
-    forgetGame();
+    forgetAllButTables();
 }
 
 void readLayout(const uint8_t* data, std::size_t size)

@@ -619,6 +619,8 @@ bool drawScreens(ArtJob& job)
     ok = job.png(tipBanner("金币不足"), paths::kNoGoldTip) && ok;
     ok = job.png(tipBanner("桌面版没有更多游戏，敬请期待"), paths::kNoMoreGamesTip) && ok;
     ok = job.png(tipBanner("本版本暂不提供购买"), paths::kNotForSaleTip) && ok;
+    ok = job.png(tipBanner("进度未能保存，下次存档时再试"), paths::kSaveFailedTip) && ok;
+    ok = job.png(tipBanner("战场地图无法读取，无法开始战斗"), paths::kMapUnreadableTip) && ok;
     ok = job.png(diamondMark(), "res/ui/home/diamond.png") && ok;
     for (const std::string& path : {std::string(paths::kQualityFrames[3]), std::string(paths::kChapterLock), paths::helpPage(1),
                                     std::string(paths::kAboutPage), std::string(paths::kSignedStamp), std::string(paths::kNoGoldTip)})

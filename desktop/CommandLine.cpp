@@ -55,11 +55,12 @@ ParsedCommandLine failure(std::string message)
 
 const char* usageText()
 {
-    return "usage: outpost [--resources DIR] [--save-dir DIR] [--window WxH] [--fullscreen] [--mute] [--seed N]\n"
-           "               [--headless --frames N] [--input FILE] [--record FILE] [--gate ID] [--autoplay]\n"
-           "               [--screenshot FILE@FRAME]... [--dump-tree FILE@FRAME]... [--date YYYY-MM-DD[THH:MM:SS]]\n"
-           "               [--verbose]\n"
-           "  --resources DIR          where the game's data, pictures and sounds are\n"
+    return "Usage: outpost [OPTION]...\n"
+           "Plays Outpost in a window, or headless (--headless --frames N) for tests, bots and benchmarks.\n"
+           "\n"
+           "Options:\n"
+           "  --resources DIR          where the game's data, pictures and sounds are (default: OUTPOST_RESOURCES,\n"
+           "                           else the installed content beside the program)\n"
            "  --save-dir DIR           where the profile is saved (default: the user's data directory)\n"
            "  --window WxH             window size in pixels for this run (default: as the window was left)\n"
            "  --fullscreen             start in full screen (F11 toggles)\n"
@@ -77,7 +78,8 @@ const char* usageText()
            "  --dump-tree FILE@FRAME   write the running scene as JSON at that frame (repeatable)\n"
            "  --date DATE              the local date (and time) the game believes\n"
            "  --verbose                also print the game's trace lines (by default only warnings and errors)\n"
-           "  --help                   show this text\n";
+           "  --help                   show this text\n"
+           "  --version                show the version and the commit it was built from\n";
 }
 
 std::optional<std::string> adoptRecordedStart(Options& options, const std::optional<uint32_t>& seed,
@@ -105,7 +107,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
         const std::string& flag = args[i];
         static const std::set<std::string> repeatable = {"--screenshot", "--dump-tree"};
         static const std::set<std::string> switches = {"--fullscreen", "--mute", "--headless", "--autoplay",
-                                                        "--verbose", "--help", "-h"};
+                                                        "--verbose", "--help", "-h", "--version"};
         static const std::set<std::string> withValue = {"--resources", "--save-dir", "--window", "--seed", "--frames",
                                                         "--input", "--record", "--screenshot", "--dump-tree", "--date",
                                                         "--gate"};
@@ -116,6 +118,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
         if (!repeatable.count(flag) && !seen.insert(flag).second) return failure(flag + " is given twice");
 
         if (flag == "--help" || flag == "-h") { options.help = true; continue; }
+        if (flag == "--version") { options.version = true; continue; }
         if (flag == "--fullscreen") { options.fullscreen = true; continue; }
         if (flag == "--mute") { options.mute = true; continue; }
         if (flag == "--headless") { options.headless = true; continue; }
@@ -166,7 +169,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
         }
     }
 
-    if (options.help) {
+    if (options.help || options.version) {
         ParsedCommandLine result;
         result.options = options;
         return result;

@@ -34,6 +34,7 @@ struct Options {
     bool autoplay = false;                 // the built-in player fights
     bool verbose = false;                  // standard error shows the trace lines too
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedCommandLine {

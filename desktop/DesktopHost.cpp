@@ -8,12 +8,14 @@
 #include <csignal>
 #include <cstdio>
 
+#include "ContentCheck.h"
 #include "FrameClock.h"
 #include "GameApplication.h"
 #include "HostMusic.h"
 #include "SaveFolder.h"
 #include "Screenshot.h"
 #include "TreeDump.h"
+#include "data/VqResourcePaths.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
@@ -23,6 +25,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/LocalClock.h"
+#include "engine/render/Image.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -54,6 +57,21 @@ void writeSoundIds(std::FILE* out, const engine::AudioPlayLog& log, const std::v
     std::fputc('[', out);
     for (std::size_t i = 0; i < plays.size(); ++i) std::fprintf(out, "%s%s", i ? "," : "", ids[plays[i]].c_str());
     std::fputc(']', out);
+}
+
+// The game's icon on the window, where the desktop shows one (the title bar, the task switcher).
+void showGameIcon(SDL_Window* window)
+{
+    engine::FileUtils& files = engine::FileUtils::shared();
+    const std::string path = files.fullPathForFilename(VqResourcePaths::kWindowIcon);
+    const auto bytes = files.getFileData(path);
+    engine::Image image;
+    if (!bytes || !engine::Image::decode(*bytes, path, image)) return;   // both log the path
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
+                                                              image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 nlohmann::ordered_json fightJson(const std::optional<VqFightView>& fight)
@@ -131,6 +149,11 @@ int DesktopHost::run()
 
 int DesktopHost::start()
 {
+    // Without its content the game would open a black window: say what is missing instead.
+    if (const auto fault = contentFolderFault(m_options.resources)) {
+        std::fprintf(stderr, "outpost: %s\n", fault->c_str());
+        return 1;
+    }
     // A write past the file-size limit fails as a full disk does, with the old profile in place,
     // instead of killing the game.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -376,6 +399,7 @@ bool DesktopHost::openWindow()
         std::fprintf(stderr, "outpost: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
+    showGameIcon(m_window);
     auto backend = engine::createSdlWindowBackend(m_window);
     if (!backend) {
         std::fprintf(stderr, "outpost: the window has no usable renderer: %s\n", SDL_GetError());

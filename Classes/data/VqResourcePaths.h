@@ -116,6 +116,12 @@ inline std::string countdownPicture(int number) { return format(kCountdownPatter
 inline std::string helpPage(int page) { return format(kHelpPagePattern, page); }
 inline std::string soundFile(const char* fileName) { return std::string("sound/") + fileName; }
 
+// The game's icon, square, in the sizes desktops and browsers ask for; the window shows one of them.
+constexpr const char* kIconPattern = "res/icon/%d.png";
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 192, 256, 512};
+inline std::string icon(int size) { return format(kIconPattern, size); }
+constexpr const char* kWindowIcon = "res/icon/64.png";
+
 // The single pictures named by numbers, with what fills each pattern; the validator walks them all.
 // Sheets with frames and the maps' pictures go family by family through the functions above.
 enum class NumberedBy {
@@ -264,7 +270,7 @@ inline constexpr const char* kFixedPictures[] = {
     kSkillStrikeButton, kSkillLineButton, kSkillBombButton, kCooldownBar, kCooldownFrame, kGoldIcon,
     kHitPointsIcon, kBombIcon, kTimeLine, kTimeLineMarker, kWeaponHolder, kRageButton, kPlayerHealthBar,
     kPlayerHealthFrame, kRageBar, kRageFrame, kSpeechBubble,
-    kWinTitle, kLoseTitle, kPauseTitle, kWinRing, kLoseRing, kKillsMark, kGoldMark,
+    kWinTitle, kLoseTitle, kPauseTitle, kWinRing, kLoseRing, kKillsMark, kGoldMark, kWindowIcon,
 };
 
 // Sheets: the bullets' frames are their records' (bulletFrame), the blood's bloodFrame.

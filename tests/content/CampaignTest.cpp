@@ -275,7 +275,7 @@ TEST_F(CampaignTest, EverySoundRecordNamesAFileTheBuildWrote)
         const VqLocalSoundInfo* sound = db->getLocalSoundInfoById(id);
         ASSERT_NE(sound, nullptr) << id;
         const std::string name = VqTextHelper::gb2312ToUtf8(sound->getLocalInfo()->mFileName);
-        EXPECT_EQ(name, std::to_string(id) + (id <= 80002 ? ".ogg" : ".wav"));
+        EXPECT_EQ(name, std::to_string(id) + ".ogg");
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(OUTPOST_RESOURCES) / "sound" / name)) << name;
     }
 }

@@ -70,8 +70,8 @@ TEST(Validate, ABrokenCopyFailsWithOneLinePerFault)
     }
     std::ofstream(copy / "data/eff_binary", std::ios::binary) << effects;
     // The rifle's shot, 80014 plus its mSoundIdx 2, loses its record (the id first, then the file).
-    const std::string rifleShot = std::string{'\x90', '\x38', '\x01', 0} + "80016.wav";
-    replaceInFile(copy / "data/sound_binary", rifleShot, std::string{'\x78', '\x3c', '\x01', 0} + "80016.wav");
+    const std::string rifleShot = std::string{'\x90', '\x38', '\x01', 0} + "80016.ogg";
+    replaceInFile(copy / "data/sound_binary", rifleShot, std::string{'\x78', '\x3c', '\x01', 0} + "80016.ogg");
 
     const host_process::Result run = validate(copy);
     fs::remove_all(copy);

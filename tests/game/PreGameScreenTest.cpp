@@ -137,7 +137,7 @@ TEST_F(PreGameScreenTest, TabsBuildAFreshScreenFromTheProfile)
     EXPECT_EQ(screen->getChildUiNode()->getChildrenCount(), 1u);
     EXPECT_TRUE(screen->getWeaponButton()->isEnabled());
     EXPECT_FALSE(screen->getUpdateButton()->isEnabled());
-    EXPECT_EQ(playedSounds().back(), "80006.wav");
+    EXPECT_EQ(playedSounds().back(), "80006.ogg");
 
     press(screen->getWeaponButton());
     tick();
@@ -150,7 +150,7 @@ TEST_F(PreGameScreenTest, TabsBuildAFreshScreenFromTheProfile)
     EXPECT_EQ(second->getWeaponTag(), 0u) << "the selection starts again on the first row";
     EXPECT_EQ(second->getItems()[2]->getLocalEquipInfo()->getLocalInfo()->mId, 10004);
     EXPECT_TRUE(second->getItems()[2]->getCanEquip()) << "what the profile stores persists";
-    EXPECT_EQ(playedSounds().back(), "80006.wav");
+    EXPECT_EQ(playedSounds().back(), "80006.ogg");
 }
 
 TEST_F(PreGameScreenTest, GoldLabelFollowsTheProfileWithinAFrame)
@@ -196,7 +196,7 @@ TEST_F(PreGameScreenTest, StartFightsTheChosenGateOrTheFightStatesGate)
         EXPECT_EQ(fight->getGateId(), c.fought);
         ASSERT_NE(fight->getGateInfo(), nullptr);
         EXPECT_EQ(static_cast<unsigned>(fight->getGateInfo()->getLocalInfo()->mId), c.fought);
-        EXPECT_EQ(playedSounds().back(), "80003.wav");
+        EXPECT_EQ(playedSounds().back(), "80003.ogg");
     }
 }
 
@@ -265,7 +265,7 @@ TEST_F(PreGameScreenTest, BackReturnsToTheSceneBeneath)
     tick();
     EXPECT_EQ(engine::Director::shared()->getRunningScene(), menu);
     EXPECT_EQ(engine::Director::shared()->sceneCount(), 1u);
-    EXPECT_EQ(playedSounds().back(), "80003.wav");
+    EXPECT_EQ(playedSounds().back(), "80003.ogg");
 }
 
 TEST_F(PreGameScreenTest, ClaimsTouchesWhileItsListAndButtonsAnswerFirst)

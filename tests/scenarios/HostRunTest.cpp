@@ -279,7 +279,7 @@ TEST_F(HostRun, BadInputExitsWithCodeTwoAndOneLineSaysWhy)
         EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
         if (c.usage) {
             ASSERT_GT(lines.size(), 1u) << shown;
-            EXPECT_EQ(lines[1].rfind("usage: outpost", 0), 0u) << lines[1];
+            EXPECT_EQ(lines[1].rfind("Usage: outpost", 0), 0u) << lines[1];
         } else {
             EXPECT_EQ(lines.size(), 1u) << result.err;
         }
@@ -290,7 +290,7 @@ TEST_F(HostRun, HelpGoesToStandardOutput)
 {
     const auto result = run({"--help"}, scratch);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out.rfind("usage: outpost", 0), 0u) << result.out;
+    EXPECT_EQ(result.out.rfind("Usage: outpost", 0), 0u) << result.out;
     EXPECT_TRUE(result.err.empty()) << result.err;
 }
 

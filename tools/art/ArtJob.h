@@ -56,6 +56,7 @@ bool drawBattleUi(ArtJob& job);     // res/qita/...: bars, badges, banners, prop
 bool drawBattleHud(ArtJob& job);    // res/ui/battle/...: skill buttons, cooldown bars, icons, time line
 bool drawScreens(ArtJob& job);      // res/ui/...: buttons, panels, frames, help and about pages
 bool drawMaps(ArtJob& job);         // res/map/tiles.png, chapter scenes and titles, covers
+bool drawIcons(ArtJob& job);        // res/icon/<size>.png: the game's icon for desktops, windows and pages
 
 // The contact sheet: the samples of every family on one page.
 bool drawContactSheet(const ArtJob& job, const std::filesystem::path& file);

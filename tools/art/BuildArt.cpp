@@ -14,7 +14,7 @@ bool buildArt(const ContentPaths& paths)
     // The families share nothing but the job, so they draw side by side.
     using Family = bool (*)(ArtJob&);
     const Family families[] = {drawMonsters, drawBosses, drawPlayer, drawEffects,
-                               drawWeapons, drawBattleUi, drawBattleHud, drawScreens, drawMaps};
+                               drawWeapons, drawBattleUi, drawBattleHud, drawScreens, drawMaps, drawIcons};
     std::vector<std::future<bool>> running;
     for (Family family : families)
         running.push_back(std::async(std::launch::async, family, std::ref(job)));

@@ -9,6 +9,7 @@
 #include "GameProcess.h"
 #include "SideBySide.h"
 #include "ToolCommands.h"
+#include "ToolDefaults.h"
 #include "data/VqDBManager.h"
 #include "engine/platform/FileUtils.h"
 #include "gallery/GalleryPage.h"
@@ -28,8 +29,8 @@ const char* const kSeed = "1";
 
 struct Options {
     fs::path out;
-    fs::path game = OUTPOST_DEFAULT_GAME;
-    fs::path resources = OUTPOST_DEFAULT_RESOURCES;
+    fs::path game = defaultGame();
+    fs::path resources = defaultResources();
     fs::path plan = OUTPOST_GALLERY_PLAN;
 };
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ToolCommands.h"
+#include "ToolDefaults.h"
 #include "balance/BalanceCampaign.h"
 #include "data/VqDBManager.h"
 #include "engine/platform/FileUtils.h"
@@ -103,7 +104,7 @@ namespace {
 std::string newProfile(const ToolArgs& args, PLAYER_LOCAL_INFO& info)
 {
     if (args.empty() || args.size() % 2 != 1) return "usage";
-    std::string profileName = "new", gateText, resources = OUTPOST_DEFAULT_RESOURCES;
+    std::string profileName = "new", gateText, resources = defaultResources();
     for (std::size_t i = 1; i < args.size(); i += 2) {
         if (args[i] == "--profile") profileName = args[i + 1];
         else if (args[i] == "--gate") gateText = args[i + 1];

@@ -18,6 +18,7 @@ const char* kUsage =
     "  outpost-tool save set FILE FIELD=VALUE[,VALUE...]...\n"
     "  outpost-tool map dump FILE\n"
     "  outpost-tool gallery --out DIR [--game PROGRAM] [--resources DIR] [--plan FILE]\n"
+    "  outpost-tool locale update [LANGUAGE] [--content DIR]\n"
     "  outpost-tool balance [--out DIR] [--seeds N] [--profiles LIST] [--gates LIST] [--jobs N] [--frames CAP]\n";
 
 int runCommand(const ToolArgs& words)
@@ -34,6 +35,7 @@ int runCommand(const ToolArgs& words)
     if (is(0, "map") && is(1, "dump")) return runMapDump(rest(2));
     if (is(0, "save") && is(1, "set")) return runSaveSet(rest(2));
     if (is(0, "balance")) return runBalance(rest(1));
+    if (is(0, "locale") && is(1, "update")) return runLocaleUpdate(rest(2));
     if (is(0, "--help") || is(0, "-h")) {
         std::fputs(kUsage, stdout);
         return 0;

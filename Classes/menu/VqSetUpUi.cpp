@@ -1,6 +1,7 @@
 #include "menu/VqSetUpUi.h"
 
 #include "ui/VqCreate.h"
+#include "app/VqLanguageSetting.h"
 #include "app/VqSoundManager.h"
 #include "data/VqSoundIds.h"
 #include "data/VqResourcePaths.h"
@@ -43,6 +44,7 @@ engine::MenuHandler VqSetUpUi::resolveMenuHandler(engine::Ref*, const std::strin
         {"onCloseMusicEvent", &VqSetUpUi::onCloseMusicEvent},
         {"onOpenSoundEvent", &VqSetUpUi::onOpenSoundEvent},
         {"onCloseSoundEvent", &VqSetUpUi::onCloseSoundEvent},
+        {"onLanguageEvent", &VqSetUpUi::onLanguageEvent},
         {"onReturnEvent", &VqSetUpUi::onReturnEvent},
     });
 }
@@ -111,6 +113,20 @@ void VqSetUpUi::onCloseSoundEvent(engine::Ref*)
     setShown(pSoundCloseButton, true);
     setShown(pSoundOpenButton, false);
     sound->setEffValue(1.0f);
+}
+
+void VqSetUpUi::onLanguageEvent(engine::Ref*)
+{
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
+    const bool english = VqLanguageSetting::current() == VqLanguage::English;
+    VqLanguageSetting::apply(english ? VqLanguage::Chinese : VqLanguage::English);
+    engine::Node* parent = getParent();
+    if (!parent) return;
+    // The dialog is read again from its layout, in the new language, where it stood.
+    const int z = getZOrder();
+    vqKeepUntilTickEnds(this);
+    removeFromParentAndCleanup(true);
+    if (VqSetUpUi* again = getInstance()) parent->addChild(again, z);
 }
 
 void VqSetUpUi::onBackKeyEvent()

@@ -23,7 +23,7 @@ namespace {
 
 std::string& defaultFontPath()
 {
-    static std::string path = "font/cjk.ttc";
+    static std::string path = "font/cjk.ttf";
     return path;
 }
 

@@ -37,7 +37,7 @@ public:
     void setHorizontalAlignment(TextAlignment alignment);
     TextAlignment getHorizontalAlignment() const { return m_alignment; }
 
-    // The font file used for every name that is not a .ttf/.ttc resource ("font/cjk.ttc" by default).
+    // The font file used for every name that is not a .ttf/.ttc resource ("font/cjk.ttf" by default).
     static void setDefaultFontFile(const std::string& path);
     static const std::string& defaultFontFile();
 

@@ -106,7 +106,7 @@ TEST(Validate, EveryNameTheGameUsesIsReportedWhenMissing)
     for (const char* path : paths::kFixedPictures) gone(path, std::string(path) + ": missing or unreadable (named by the game)");
     for (const char* path : paths::kFixedSheets) gone(path, std::string(path) + ": missing or unreadable sheet (named by the game)");
     for (const char* path : paths::kBitmapFonts) gone(path, std::string(path) + ": missing or unreadable bitmap font");
-    gone(paths::kTextFont, std::string(paths::kTextFont) + ": missing (the text labels' font)");
+    for (const char* path : paths::kTextFonts) gone(path, std::string(path) + ": missing (a text labels' font)");
     for (const char* path : paths::kLayouts) gone(path, std::string(path) + ": missing (named by the game)");
     gone(paths::weaponSmallIcon(10002), paths::weaponSmallIcon(10002) + ": missing or unreadable (weapon 10002)");
     gone(paths::helpPage(3), paths::helpPage(3) + ": missing or unreadable (the help dialog)");

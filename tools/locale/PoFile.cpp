@@ -1,5 +1,6 @@
 #include "locale/PoFile.h"
 
+#include <set>
 #include <sstream>
 
 namespace {
@@ -82,6 +83,7 @@ std::optional<PoFile> PoFile::parse(const std::string& text, const std::string& 
     Reader reader{std::istringstream(text), name, error};
     PoFile file;
     bool headerSeen = false;
+    std::set<std::string> keys;   // a context, or (without one) \x04 and the source
     PoEntry entry;
     // Which string a continuation line adds to, and what the entry has so far.
     std::string* continued = nullptr;
@@ -99,7 +101,7 @@ std::optional<PoFile> PoFile::parse(const std::string& text, const std::string& 
             file.headerNotes = entry.notes;
         } else if (entry.source.empty()) {
             return reader.fail("an empty msgid");
-        } else if (file.find(entry.context, entry.source)) {
+        } else if (!keys.insert(entry.context ? *entry.context : '\x04' + entry.source).second) {
             return reader.fail("the entry is there twice (msgctxt \"" + entry.context.value_or("") + "\")");
         } else {
             file.entries.push_back(entry);

@@ -17,7 +17,7 @@ const char* kUsage =
     "  outpost-tool save new FILE [--profile new|earned|maxed] [--gate ID] [--resources DIR]\n"
     "  outpost-tool save set FILE FIELD=VALUE[,VALUE...]...\n"
     "  outpost-tool map dump FILE\n"
-    "  outpost-tool gallery --out DIR [--game PROGRAM] [--resources DIR] [--plan FILE]\n"
+    "  outpost-tool gallery --out DIR [--lang zh|en] [--game PROGRAM] [--resources DIR] [--plan FILE]\n"
     "  outpost-tool locale update [LANGUAGE] [--content DIR]\n"
     "  outpost-tool balance [--out DIR] [--seeds N] [--profiles LIST] [--gates LIST] [--jobs N] [--frames CAP]\n";
 

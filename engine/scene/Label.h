@@ -41,6 +41,10 @@ public:
     static void setDefaultFontFile(const std::string& path);
     static const std::string& defaultFontFile();
 
+    // Where the rendered text lies in the label's own space: past its box where a wrapped text is
+    // taller than the box, or a word wider than the wrap width.
+    Rect textRect() const;
+
     void draw(RenderContext& context) override;
     void describe(NodeDescription& description) const override;
 

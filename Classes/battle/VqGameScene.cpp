@@ -53,13 +53,6 @@ VqPlayerInfo* profile()
     return VqDBManager::sharedDBManager()->getPlayerInfo();
 }
 
-std::string number(int value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
-
 } // namespace
 
 engine::Scene* VqGameScene::getInstance()
@@ -88,6 +81,7 @@ bool VqGameScene::init()
 
 void VqGameScene::onExit()
 {
+    enterPhase(VqFightPhase::Left);
     stopAllUpdate();
     unscheduleAllSelectors();
     // The actors point back at this layer without owning it; dropping the lists here leaves no
@@ -147,8 +141,7 @@ void VqGameScene::onLayoutLoaded(engine::Node*)
 
 void VqGameScene::keyBackClicked()
 {
-    if (m_result != VqFightView::Result::Running) return;   // the result screen has its own way out
-    onPauseEvent(nullptr);
+    onPauseEvent(nullptr);   // a decided fight ignores it: its result screen has its own way out
 }
 
 void VqGameScene::enableBackKey(float)
@@ -204,7 +197,7 @@ void VqGameScene::setUpFight()
         }
 
     setUpFightWeapons();
-    if (pHpLabel && m_player) pHpLabel->setString(number(m_player->getCurrentHP()));
+    showHitPoints();
 
     startFight();
 
@@ -262,7 +255,7 @@ void VqGameScene::setUpFightWeapons()
 void VqGameScene::updateLayer(float dt)
 {
     setMonsterZorder();
-    if (pHpLabel && m_player) pHpLabel->setString(number(m_player->getCurrentHP()));
+    showHitPoints();
 
     m_headshotTimer += dt;
     if (m_headshotTimer > 2.0f) {
@@ -347,7 +340,7 @@ void VqGameScene::showAntiInjuryTip()
 void VqGameScene::showTip(int tag, const char* picture, float height)
 {
     if (!pUINode) return;
-    pUINode->removeChildByTag(tag);
+    if (pUINode->getChildByTag(tag)) pUINode->removeChildByTag(tag);   // the last tip may have faded already
     engine::Sprite* tip = engine::Sprite::create(picture);
     if (!tip) return;
     // Rises a little over the soldier's head, then fades: a blow that did no harm.
@@ -380,6 +373,7 @@ void VqGameScene::resumeMonsterMoveAndAttack()
 
 void VqGameScene::onPauseEvent(engine::Ref*)
 {
+    if (!allows(VqFightAct::Pause)) return;                // decided: the result screen comes
     if (engine::Director::shared()->isPaused()) return;   // already paused: a guide or the dialog is open
     VqSoundManager* sound = VqSoundManager::shareSoundManager();
     sound->mPriorityMode = false;
@@ -401,6 +395,7 @@ VqFightView VqGameScene::view() const
     VqFightView view;
     VqGameManager* fight = VqGameManager::sharedGameManager();
     view.gateId = fight->getGateId();
+    view.phase = m_phase;
     view.result = m_result;
     view.grade = m_result == VqFightView::Result::Win ? static_cast<int>(m_resultGrade) : 0;
     view.kills = fight->m_killNum;
@@ -425,7 +420,7 @@ VqFightView VqGameScene::view() const
     }
     describeSkills(view);
     describeWeaponArrows(view);
-    view.overlayShown = engine::Director::shared()->isPaused() || m_result != VqFightView::Result::Running || hasOverlay();
+    view.overlayShown = engine::Director::shared()->isPaused() || m_phase >= VqFightPhase::Result || hasOverlay();
     for (const engine::Ptr<VqMonster>& monster : m_monsters.items()) {
         VqFightView::Monster seen;
         seen.position = monster->getPosition();

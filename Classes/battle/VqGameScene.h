@@ -4,6 +4,7 @@
 
 #include "app/VqNodeStack.h"
 #include "battle/VqActorList.h"
+#include "battle/VqFightPhase.h"
 #include "battle/VqFightStats.h"
 #include "battle/VqFightView.h"
 #include "data/VqRecords.h"
@@ -58,7 +59,7 @@ public:
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;
     bool bindLayoutMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     void onLayoutLoaded(engine::Node* node) override;
-    void keyBackClicked() override;        // the back key opens the pause dialog
+    void keyBackClicked() override;        // the back key opens the pause dialog while the fight takes input
 
     // What the actors use
     VqMap* getMap() const { return m_map; }
@@ -91,7 +92,10 @@ public:
     void onPlayerHurt();                                       // on a boss gate the last hit point loses at once
     void addRageForKill(bool headshot);                        // a monster fell: its rage points
     void onBaoEvent2();                                        // the rage cut-in has ended: the strikes begin
-    bool isFightOver() const { return m_result != VqFightView::Result::Running; }
+    // The fight's phase decides what every touch, button, key, routine and actor may do.
+    VqFightPhase getPhase() const { return m_phase; }
+    bool allows(VqFightAct act) const { return vqPhaseAllows(m_phase, act); }
+    bool isFightOver() const { return m_phase >= VqFightPhase::Deciding; }
     VqFightStats& getStats() { return m_stats; }               // the actors count kills' gold and hits here
 
     // The fight as the bot and the exit line read it
@@ -139,11 +143,15 @@ private:
     void setEnemyByWave(const WAVE_LOCAL_INFO& wave);
     void stopAllUpdate();
     void stopFiring();
+    void enterPhase(VqFightPhase phase);               // forward only
+    void decide(VqFightView::Result outcome);          // the outcome is known: deciding, the finger let go
+    void letGoOfFinger();                              // no trigger held, no skill armed, no line burning
     void onWinEvent();
-    void decideVictory();                              // graded, recorded and saved
-    void showWinScreen();                              // the victory screen with the decided grade
+    void decideVictory();                              // graded, paid, recorded and saved in one write
+    void showWinScreen();                              // the victory screen with the decided grade and gold
     void onLoseEvent();
     void showGold();
+    void showHitPoints();
     void switchPriorityOnFor(float seconds);
 
     // The field: props, the ally and their banners (VqGameSceneField.cpp)
@@ -181,6 +189,7 @@ private:
     void showSkillButton(int button);
     int getSkillIdByTouch(engine::Vec2 point) const;   // 0, 1, 2 on a skill button, else -1
     void beginSkillTouch(engine::Vec2 point);          // a press on a button, or anywhere while the line runs
+    void disarmSkill();                                // a skill waiting for its target is let go uncast
     void moveSkillTouch(engine::Vec2 point, engine::Vec2 previous);
     void endSkillTouch(engine::Vec2 point);
     void startLine(engine::Vec2 point);
@@ -253,7 +262,8 @@ private:
     bool m_fightSetUp = false;
     bool m_routeLogged = false;                        // a route without a path was reported once
 
-    // The outcome, once decided
+    // The phase, and the outcome once decided
+    VqFightPhase m_phase = VqFightPhase::Countdown;
     VqFightView::Result m_result = VqFightView::Result::Running;
     GATE_SCORE m_resultGrade = GATE_SCORE_F;
     int m_resultGold = 0;

@@ -66,16 +66,14 @@ void VqGameScene::setBaoProgress()
 
 void VqGameScene::onBaoEvent(engine::Ref*)
 {
-    if (m_isRageMode || !m_player || m_player->getCurrentHP() <= 0 || isFightOver() || m_ragePoints < kVqRageFull) return;
+    if (!allows(VqFightAct::Rage) || m_isRageMode || !m_player || m_player->getCurrentHP() <= 0 || m_ragePoints < kVqRageFull) return;
     ++m_stats.rageUses;
     switchPriorityOnFor(kRagePriorityTime);
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kRevival);
 
     stopFiring();
     // A skill waiting for its target is let go: the finger that armed it no longer counts.
-    m_isSkillArmed = false;
-    if (m_strikeMark) m_strikeMark->setVisible(false);
-    if (m_bombMark) m_bombMark->setVisible(false);
+    disarmSkill();
     m_isRageMode = true;
     m_rageFxShown = false;
     if (pBaoFx) pBaoFx->stopSystem();

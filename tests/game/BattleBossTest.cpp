@@ -250,9 +250,9 @@ TEST_F(BattleBossTest, TheFallGradesAndSavesAtOnceAndTheScreenShowsThatGradeThre
     EXPECT_EQ(profile()->getScoreByGateId(kFlyBossGate), GATE_SCORE_S);
     ASSERT_TRUE(engine::FileUtils::shared().isFileExist(save)) << "saved at the fall";
 
-    // The barrage still falls on the post while the boss burns.
+    // The barrage still falls while the boss burns, but the fight is decided: it hurts no more.
     tickSeconds(2.8f);
-    EXPECT_LT(player()->getCurrentHP(), player()->getTotleHP());
+    EXPECT_EQ(player()->getCurrentHP(), player()->getTotleHP());
     EXPECT_EQ(screens<VqWinUi>(), 0);
     tickSeconds(0.3f);
     ASSERT_EQ(screens<VqWinUi>(), 1);

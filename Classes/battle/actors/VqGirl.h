@@ -42,6 +42,7 @@ public:
 private:
     VqGirl() = default;
     void aimForPose();
+    bool mayFire();                            // the fight lets her fire; else her burst stops
     engine::Vec2 muzzleOffset() const;
 
     bool m_canGreet = true;

@@ -115,6 +115,7 @@ bool VqPlayer::isAntiInjury()
 
 void VqPlayer::hurt(int damage)
 {
+    if (m_gameScene && !m_gameScene->allows(VqFightAct::HurtPost)) return;   // decided: nothing hurts the post
     m_currentHP = std::max(0, m_currentHP - std::max(0, damage));
     m_isHurt = true;
     if (m_gameScene) {
@@ -145,7 +146,7 @@ void VqPlayer::updateSkillHurtPlayer(float dt)
     m_cooldownPhase += dt;   // back to 0 at each cooldown tick, which runs after this routine
     m_lineSkillTime = std::max(0.0f, m_lineSkillTime - dt);
     // The trigger: a shot at the first frame of holding, then one every interval.
-    if (m_isFiring) {
+    if (m_isFiring && (!m_gameScene || m_gameScene->allows(VqFightAct::Fire))) {
         const float interval = getFireIntervalNow();
         if (m_weapon->getFireInterval() != interval)
             m_weapon->setFireInterval(interval);

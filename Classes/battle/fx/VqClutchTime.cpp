@@ -6,6 +6,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "ui/VqCreate.h"
 #include "ui/VqLayoutBinding.h"
@@ -51,7 +52,9 @@ void VqClutchTime::showEffect(engine::Node* parent)
 
 bool VqClutchTime::touchBegan(engine::Touch*)
 {
-    return true;   // the battle under the veil never hears of it
+    // The battle under the veil never hears of it; a paused fight's dialog, drawn over the veil,
+    // takes its touches itself.
+    return !engine::Director::shared()->isPaused();
 }
 
 void VqClutchTime::addBanner()

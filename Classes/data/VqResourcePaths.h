@@ -279,6 +279,9 @@ inline constexpr const char* kBitmapFonts[] = {kNumberFont, kCounterFont};
 constexpr const char* kTextFont = "font/cjk.ttf";            // Chinese, and the language switch's own label
 constexpr const char* kLatinFont = "font/latin.ttf";         // English
 inline constexpr const char* kTextFonts[] = {kTextFont, kLatinFont};
+// A picture with words has one version a language: Chinese at its own path, another language's
+// below this folder ("lang/en/res/ui/button/start.png"), looked up first in that language.
+constexpr const char* kLanguagePicturesPattern = "lang/%s";
 
 // The layouts the screens read
 constexpr const char* kMainLayout = "ccb/vq_main_ui.ccbi";

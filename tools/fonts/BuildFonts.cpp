@@ -36,6 +36,7 @@ std::set<char32_t> charactersFor(const std::string& font, const std::string& lan
     for (char c = 0x20; c < 0x7f; ++c) shown.push_back(std::string(1, c));
     const bool source = language == vqLanguageCode(VqLanguage::Chinese);
     for (const SourceText& text : texts) {
+        if (text.inPicture) continue;   // the art generator draws it with the system's fonts
         const bool named = text.font == font;
         if (named || (text.font.empty() && source)) shown.push_back(text.text);
         for (const LocaleCatalog& catalog : catalogs)

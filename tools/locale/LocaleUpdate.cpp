@@ -5,7 +5,11 @@
 #include <cstdio>
 #include <fstream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "ToolCommands.h"
+#include "content/ContentSteps.h"
 #include "locale/LocaleCatalogs.h"
 
 namespace fs = std::filesystem;
@@ -18,6 +22,25 @@ bool isLanguageCode(const std::string& code)
     for (char c : code)
         if (!(c >= 'a' && c <= 'z') && c != '_') return false;
     return true;
+}
+
+// The pictures' words are known once they are drawn: the tables and the art go into a scratch
+// folder first, quietly (their faults are the content build's to report).
+void drawPicturesForTheirWords(const fs::path& source)
+{
+    const fs::path scratch = fs::temp_directory_path() / ("outpost-locale-update-" + std::to_string(::getpid()));
+    std::fflush(stderr);
+    const int savedErr = ::dup(2);
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    if (quiet >= 0) ::dup2(quiet, 2);
+    buildTables({source, scratch});
+    buildArt({source, scratch});
+    std::fflush(stderr);
+    if (savedErr >= 0) ::dup2(savedErr, 2);
+    if (quiet >= 0) ::close(quiet);
+    if (savedErr >= 0) ::close(savedErr);
+    std::error_code error;
+    fs::remove_all(scratch, error);
 }
 
 } // namespace
@@ -34,6 +57,7 @@ int runLocaleUpdate(const ToolArgs& args)
             return 2;
         }
     }
+    drawPicturesForTheirWords(source);
     std::vector<std::string> faults;
     const std::vector<SourceText> texts = collectSourceTexts(source, faults);
     std::vector<LocaleCatalog> catalogs = readLocaleCatalogs(source, faults);

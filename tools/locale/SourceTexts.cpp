@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/ArtWords.h"
 #include "data/VqCodeTexts.h"
 #include "data/VqTexts.h"
 #include "engine/base/Log.h"
@@ -39,7 +40,7 @@ void collectLabels(const engine::LayoutEntry& entry, const std::string& layout, 
         const auto [earlier, fresh] = seen.emplace(*key, *text);
         const std::string* font = entry.find("font");
         const bool namesFile = font && font->size() > 4 && font->compare(font->size() - 4, 4, ".ttf") == 0;
-        if (fresh) texts.push_back({VqTexts::layoutKey(layout, *key), *text, where, namesFile ? *font : std::string()});
+        if (fresh) texts.push_back({VqTexts::layoutKey(layout, *key), *text, where, namesFile ? *font : std::string(), false});
         else if (earlier->second != *text)
             faults.push_back(where + ": the key \"" + *key + "\" names another text earlier in the layout");
     } else if (entry.className == "Label" && text && !isAscii(*text)) {
@@ -79,7 +80,7 @@ void collectTables(const fs::path& source, std::vector<SourceText>& texts, std::
             if (!record.is_object() || !record.contains(field.field) || !record[field.field].is_string()) continue;
             const std::string text = record[field.field].get<std::string>();
             if (text.empty() || !record.value("mId", nlohmann::json()).is_number_integer()) continue;
-            texts.push_back({VqTexts::tableKey(field.table, record["mId"].get<int>(), field.field), text, file, ""});
+            texts.push_back({VqTexts::tableKey(field.table, record["mId"].get<int>(), field.field), text, file, "", false});
         }
     }
 }
@@ -91,6 +92,10 @@ std::vector<SourceText> collectSourceTexts(const fs::path& contentSource, std::v
     std::vector<SourceText> texts;
     collectLayouts(contentSource, texts, faults);
     collectTables(contentSource, texts, faults);
-    for (const char* text : VqCodeTexts::kAll) texts.push_back({std::nullopt, text, "Classes/data/VqCodeTexts.h", ""});
+    for (const char* text : VqCodeTexts::kAll) texts.push_back({std::nullopt, text, "Classes/data/VqCodeTexts.h", "", false});
+    for (const std::string& words : art::ArtWords::shared().drawn()) {
+        const bool alsoCode = std::any_of(texts.begin(), texts.end(), [&](const SourceText& t) { return !t.context && t.text == words; });
+        if (!alsoCode) texts.push_back({std::nullopt, words, "tools/art (a picture's words)", "", true});
+    }
     return texts;
 }

@@ -11,10 +11,12 @@ struct SourceText {
     std::string text;
     std::string where;                    // "content/layouts/vq_home_ui.layout:8"
     std::string font;                     // the TTF its label names ("font/cjk.ttf"); empty: the language's own
+    bool inPicture;                       // drawn into a picture by the art generator, not by a label
 };
 
 // Every text of the game, in a fixed order: the layouts' keyed labels, the tables' text fields,
-// the code's texts and the words drawn in pictures. A label with a Chinese text and no key, or one
+// the code's texts and the words drawn in pictures (those the art generator drew in this process:
+// the content build draws before it checks, the update draws first). A label with a Chinese text and no key, or one
 // key given two different texts in a layout, is a fault (one line each in `faults`).
 std::vector<SourceText> collectSourceTexts(const std::filesystem::path& contentSource, std::vector<std::string>& faults);
 

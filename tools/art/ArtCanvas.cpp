@@ -254,11 +254,12 @@ void Canvas::text(const std::string& chinese, double cx, double cy, int pixelSiz
     // A translation that would leave the picture is drawn smaller, between the edges it keeps: a
     // line placed by its left end keeps that end, a centred caption shrinks about the middle.
     if (utf8 != chinese) {
-        const double margin = outlineWidth + 2, width = measureText(chinese, pixelSize).first;
+        const double rim = std::max(0.0, outlineWidth), width = measureText(chinese, pixelSize).first + 2 * rim;
         const double left = cx - width / 2, right = cx + width / 2;
-        const double from = std::max(left, margin), to = std::min(right, m_width - margin);
+        const double from = std::max(left, 2.0), to = std::min(right, m_width - 2.0);
         if ((from > left || to < right) && to > from) {
             pixelSize = std::max(8, static_cast<int>(pixelSize * (to - from) / width));
+            while (pixelSize > 8 && measureText(chinese, pixelSize).first + 2 * rim > to - from) --pixelSize;
             cx = (from + to) / 2;
         }
     }

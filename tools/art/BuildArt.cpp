@@ -44,6 +44,8 @@ bool buildArt(const ContentPaths& paths)
         for (const PoEntry& entry : locale.po.entries)
             if (!entry.context && !entry.fuzzy && !entry.translation.empty()) words[entry.source] = entry.translation;
         ArtWords::shared().setTranslations(std::move(words));
+        std::error_code cleared;   // a picture that has lost its words since goes too
+        std::filesystem::remove_all(paths.out / "lang" / locale.language, cleared);
         ArtJob translated(paths.out, catalog, locale.language);
         ok = drawFamilies(translated) && translated.ok() && ok;
         for (const std::string& word : ArtWords::shared().untranslated()) {

@@ -84,7 +84,10 @@ bool buildFonts(const ContentPaths& paths)
         std::fprintf(stderr, "outpost-tool: fonts: cannot read %s\n", listPath.c_str());
         return false;
     }
+    // The folder is this step's alone: what an older list wrote goes with it.
     const fs::path out = paths.out / "font";
+    std::error_code cleared;
+    fs::remove_all(out, cleared);
     fs::create_directories(out);
     bool ok = true;
     std::vector<std::string> faults;

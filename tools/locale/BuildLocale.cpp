@@ -45,6 +45,8 @@ bool buildLocale(const ContentPaths& paths)
     std::vector<std::string> faults;
     const std::vector<SourceText> texts = collectSourceTexts(paths.source, faults);
     std::vector<LocaleCatalog> catalogs = readLocaleCatalogs(paths.source, faults);
+    std::error_code cleared;   // the folder is this step's alone: a catalogue removed since goes too
+    fs::remove_all(paths.out / "locale", cleared);
     fs::create_directories(paths.out / "locale");
     for (const LocaleCatalog& catalog : catalogs) {
         const std::vector<std::string> found = checkCatalog(catalog.po, texts, "content/locale/" + catalog.language + ".po");

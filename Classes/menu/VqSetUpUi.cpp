@@ -3,6 +3,7 @@
 #include "ui/VqCreate.h"
 #include "app/VqLanguageSetting.h"
 #include "app/VqSoundManager.h"
+#include "menu/VqHomeUi.h"
 #include "data/VqSoundIds.h"
 #include "data/VqResourcePaths.h"
 
@@ -122,10 +123,22 @@ void VqSetUpUi::onLanguageEvent(engine::Ref*)
     VqLanguageSetting::apply(english ? VqLanguage::Chinese : VqLanguage::English);
     engine::Node* parent = getParent();
     if (!parent) return;
-    // The dialog is read again from its layout, in the new language, where it stood.
     const int z = getZOrder();
     vqKeepUntilTickEnds(this);
     removeFromParentAndCleanup(true);
+    // The home screen beneath is read again too: it stays at the bottom of its container's stack,
+    // so no later screen would bring it back in the new language.
+    auto* home = dynamic_cast<VqHomeUi*>(parent);
+    VqNodeContainer* container = home ? home->getContainer() : nullptr;
+    if (container && container->getCurrentNode() == home) {
+        if (VqHomeUi* fresh = VqHomeUi::getInstance()) {
+            vqKeepUntilTickEnds(home);
+            fresh->setContainer(container);
+            container->replaceNode(fresh);
+            parent = fresh;
+        }
+    }
+    // The dialog is read again from its layout, in the new language, where it stood.
     if (VqSetUpUi* again = getInstance()) parent->addChild(again, z);
 }
 

@@ -13,7 +13,7 @@
 // The settings dialog: music and sound-effect switches, each a pair of buttons of which one shows.
 // It changes the sound manager's switches for the rest of the run (the desktop host remembers
 // them), and switches between Chinese and English: the dialog reopens in the new language at once,
-// the screens behind it speak it from the next one built. Holds its
+// over the home screen read again in it; the other screens speak it from the next one built. Holds its
 // layout members (also children of its tree); points at nothing else.
 class VqSetUpUi : public VqMenuDialog,
                   public VqDialogNode,

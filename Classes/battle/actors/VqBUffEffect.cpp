@@ -100,7 +100,7 @@ void VqBUffEffect::doActivte()
     case VQ_BUFF_RAPID_FIRE:
         if (!onPlayer) return;
         onPlayer->setSpeedUp(true);
-        if (VqWeapon* weapon = onPlayer->getWeapon()) weapon->setcolor(kRapidFireTint);
+        if (VqWeapon* weapon = onPlayer->getWeapon()) weapon->tintPicture(kRapidFireTint);
         showIcon(VqResourcePaths::kRapidFireIcon, kRapidFireIconAt, kRapidFireIconTag);
         break;
     case VQ_BUFF_SHIELD:
@@ -154,7 +154,7 @@ void VqBUffEffect::update(float)
         onPlayer->removeBuff(this);
         onPlayer->setSpeedUp(false);
         removeIcon();
-        if (VqWeapon* weapon = onPlayer->getWeapon()) weapon->setcolor(engine::Color3B::white());
+        if (VqWeapon* weapon = onPlayer->getWeapon()) weapon->tintPicture(engine::Color3B::white());
         break;
     case VQ_BUFF_SHIELD:
         if (!onPlayer) break;

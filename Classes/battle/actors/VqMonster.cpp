@@ -334,7 +334,7 @@ void VqMonster::strikeSkillLogic(float dt)
         return;
     m_skillTimer += dt;
     // A cooldown under a second would have the monster throw on every frame.
-    if (!VqSkill::analysisSkillCondition(0, m_skillTimer, unsigned(std::max(1, skillInfo->getLocalInfo()->mCd))))
+    if (!VqSkill::analysisSkillCondition(m_skillTimer, unsigned(std::max(1, skillInfo->getLocalInfo()->mCd))))
         return;
     m_skillTimer = 0;
     VqSkill* skill = VqSkill::createSkill(m_gameScene, skillId);

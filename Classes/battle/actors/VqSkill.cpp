@@ -116,7 +116,7 @@ void VqSkill::destroy()
     removeFromParent();
 }
 
-bool VqSkill::analysisSkillCondition(int kind, float elapsed, unsigned threshold)
+bool VqSkill::analysisSkillCondition(float elapsed, unsigned threshold)
 {
     return elapsed >= float(threshold);
 }

@@ -27,7 +27,7 @@ public:
     void shakeMap();
     void update(float dt) override;                // counts the arming time down
     void destroy();
-    static bool analysisSkillCondition(int kind, float elapsed, unsigned threshold);
+    static bool analysisSkillCondition(float elapsed, unsigned threshold);
 
     VqLocalSkillInfo* getLocalInfo() const { return m_localInfo; }
     engine::Sprite* getSkillSprite() const { return m_skillSprite; }   // the effect's, or what a monster throws

@@ -209,7 +209,7 @@ void VqGameScene::setUpFight()
         if (VqGuideUi* guide = VqGuideUi::getInstance(VqResourcePaths::kBattleGuideLayout)) pUINode->addChild(guide);
 
     // The rage bar shows from the start, empty; its button and sparkles wait for a full bar.
-    setBaoProgress();
+    showRageBar();
     if (pBaoButton) pBaoButton->setVisible(false);
     if (pBaoFx) pBaoFx->setVisible(false);
 }
@@ -411,9 +411,9 @@ VqFightView VqGameScene::view() const
             }
     }
     view.goldReward = m_resultGold;
-    view.rageFills = m_rageFills;
+    view.rageFills = m_rage.fills();
     view.stats = m_stats;
-    if (pBaoButton && pBaoButton->isVisible() && !m_isRageMode) {
+    if (pBaoButton && pBaoButton->isVisible() && !m_rage.isRunning()) {
         view.rageButtonShown = true;
         engine::Node* parent = pBaoButton->getParent();
         view.rageButton = parent ? parent->convertToWorldSpace(pBaoButton->getPosition()) : pBaoButton->getPosition();

@@ -61,11 +61,11 @@ const WEAPON_LOCAL_INFO* recordOf(unsigned weaponId)
 bool VqGameScene::touchBegan(engine::Touch* touch)
 {
     if (!allows(VqFightAct::Aim)) return false;   // a decided fight's finger is the result screen's
-    if (m_isRageMode || !m_player) return true;
+    if (m_rage.isRunning() || !m_player) return true;
     const engine::Vec2 point = touch->getLocation();
-    m_touchedSkill = getSkillIdByTouch(point);
+    m_skillFinger.press(point);
 
-    if (m_touchedSkill == -1 && !m_isDrawingLine) {
+    if (m_skillFinger.pressed() == VqSkillFinger::kNoButton && !m_skillFinger.isDrawingLine()) {
         if (point.y < kAimFloor) return true;
         // A new press keeps the gun going: the stop timer of an earlier release no longer counts.
         unschedule(&VqGameScene::checkEndShot);
@@ -82,9 +82,9 @@ bool VqGameScene::touchBegan(engine::Touch* touch)
 
 void VqGameScene::touchMoved(engine::Touch* touch)
 {
-    if (!allows(VqFightAct::Aim) || m_isRageMode || !m_player) return;
+    if (!allows(VqFightAct::Aim) || m_rage.isRunning() || !m_player) return;
     const engine::Vec2 point = touch->getLocation();
-    if (m_isSkillArmed || m_isDrawingLine) {   // the finger belongs to a skill
+    if (m_skillFinger.isArmed() || m_skillFinger.isDrawingLine()) {   // the finger belongs to a skill
         moveSkillTouch(point, touch->getPreviousLocation());
         return;
     }
@@ -96,8 +96,8 @@ void VqGameScene::touchMoved(engine::Touch* touch)
 
 void VqGameScene::touchEnded(engine::Touch* touch)
 {
-    if (!allows(VqFightAct::Aim) || m_isRageMode) return;
-    if (m_isSkillArmed) {
+    if (!allows(VqFightAct::Aim) || m_rage.isRunning()) return;
+    if (m_skillFinger.isArmed()) {
         endSkillTouch(touch->getLocation());
         return;
     }
@@ -116,6 +116,13 @@ void VqGameScene::checkEndShot(float dt)
 
 // ---------------------------------------------------------------------------------------------
 // The trigger and the volleys
+
+void VqGameScene::pullTrigger()
+{
+    // The pull runs on the next tick, as the scene's own routine.
+    unschedule(&VqGameScene::updateBullet);
+    scheduleOnce(&VqGameScene::updateBullet, 0);
+}
 
 void VqGameScene::updateBullet(float)
 {

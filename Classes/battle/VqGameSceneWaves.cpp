@@ -242,8 +242,8 @@ void VqGameScene::letGoOfFinger()
     unschedule(&VqGameScene::updateNextBullet);
     m_volleysLeft = 0;
     disarmSkill();
-    m_isDrawingLine = false;
-    m_linePoints.clear();
+    m_skillFinger.stopLine();
+    m_skillFinger.clearLine();
 }
 
 void VqGameScene::onWinEvent()

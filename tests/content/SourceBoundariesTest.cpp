@@ -33,7 +33,7 @@ const LineRule kLineRules[] = {
 
 struct IncludeRule {
     const char* folder;                     // below the source root, with everything under it
-    std::vector<const char*> unreachable;   // folders below the source root its includes may not lead into
+    std::vector<const char*> unreachable;   // folders or files below the source root its includes may not lead to
     const char* rule;
     const char* example;                    // an include, written in a file of `folder`, that the rule turns away
 };
@@ -52,6 +52,15 @@ const IncludeRule kIncludeRules[] = {
     {"Classes/menu", {"Classes/battle"}, "the menus know nothing of the battle", R"(#include "../battle/VqMap.h")"},
     {"Classes/pregame", {"Classes/battle"}, "the screens before a fight know nothing of the battle",
      R"(#include "battle/VqMap.h")"},
+    {"Classes/battle/actors", {"Classes/battle/VqGameScene.h"},
+     "the actors reach the fight through VqBattleField, never the scene itself: the battle's includes form no circle",
+     R"(#include "../VqGameScene.h")"},
+    {"Classes/battle/fx", {"Classes/battle/VqGameScene.h"}, "the effects reach the fight through VqBattleField",
+     R"(#include "battle/VqGameScene.h")"},
+    {"Classes/battle/parts",
+     {"Classes/battle/VqGameScene.h", "engine/scene", "engine/actions", "engine/ui", "engine/input", "engine/render"},
+     "the scene's parts are plain state that the scene shows: no scene, node, action, UI, input or drawing",
+     R"(#include "engine/scene/Sprite.h")"},
     {"Classes/battle/rules", {"engine/scene", "engine/actions", "engine/ui", "engine/input", "engine/render"},
      "the battle's rules run without scenes, actions, UI, input or drawing", R"(#include "engine/scene/Node.h")"},
 };
@@ -71,10 +80,11 @@ std::string includedFile(const std::string& line, const fs::path& from)
     return (fs::path("Classes") / written).lexically_normal().generic_string();
 }
 
-bool leadsInto(const std::string& file, const char* folder)
+// Whether `file` is `place` or lies under it.
+bool leadsInto(const std::string& file, const char* place)
 {
-    const std::string prefix = std::string(folder) + "/";
-    return file.compare(0, prefix.size(), prefix) == 0;
+    const std::string prefix = std::string(place) + "/";
+    return file == place || file.compare(0, prefix.size(), prefix) == 0;
 }
 
 std::string brokenBy(const IncludeRule& rule, const std::string& line, const fs::path& from)

@@ -1,7 +1,7 @@
 #include "battle/actors/VqGirl.h"
 
 #include "app/VqSoundManager.h"
-#include "battle/VqGameScene.h"
+#include "battle/VqBattleField.h"
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqParachute.h"
 #include "battle/fx/VqEffect.h"
@@ -45,12 +45,12 @@ constexpr Pose kPoses[] = {
 constexpr int kPoseCount = int(sizeof kPoses / sizeof kPoses[0]);
 } // namespace
 
-VqGirl* VqGirl::createGirl(VqGameScene* scene)
+VqGirl* VqGirl::createGirl(VqBattleField* scene)
 {
     return vqCreate(new VqGirl(), scene);
 }
 
-bool VqGirl::init(VqGameScene* scene)
+bool VqGirl::init(VqBattleField* scene)
 {
     if (!Node::init()) return false;
     m_isShooting = false;

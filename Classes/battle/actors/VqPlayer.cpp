@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/VqSoundManager.h"
-#include "battle/VqGameScene.h"
+#include "battle/VqBattleField.h"
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqSkill.h"
 #include "battle/actors/VqWeapon.h"
@@ -35,12 +35,12 @@ constexpr float kBloodEdgeLifetime = 3.0f;
 
 } // namespace
 
-VqPlayer* VqPlayer::create(VqGameScene* scene)
+VqPlayer* VqPlayer::create(VqBattleField* scene)
 {
     return vqCreate(new VqPlayer(), scene);
 }
 
-bool VqPlayer::init(VqGameScene* scene)
+bool VqPlayer::init(VqBattleField* scene)
 {
     m_info = VqDBManager::sharedDBManager()->getPlayerInfo();
     m_weapon = VqWeapon::createWeapon();
@@ -153,8 +153,7 @@ void VqPlayer::updateSkillHurtPlayer(float dt)
         if (m_triggerTimer <= kTriggerEpsilon)
             m_triggerTimer = m_weapon->getFireInterval();
         if (m_triggerTimer == m_weapon->getFireInterval() && m_gameScene) {
-            m_gameScene->unschedule(&VqGameScene::updateBullet);
-            m_gameScene->scheduleOnce(&VqGameScene::updateBullet, 0);
+            m_gameScene->pullTrigger();
         }
         m_triggerTimer -= dt;
     } else if (engine::Sprite* flash = m_weapon->getFireSprite()) {

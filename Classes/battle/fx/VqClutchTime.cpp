@@ -1,6 +1,6 @@
 #include "battle/fx/VqClutchTime.h"
 
-#include "battle/VqGameScene.h"
+#include "battle/VqBattleField.h"
 #include "data/VqResourcePaths.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionEase.h"
@@ -96,6 +96,6 @@ void VqClutchTime::playEffect(const char* stamp, const char* flash, engine::Vec2
 void VqClutchTime::finish()
 {
     vqKeepUntilTickEnds(this);
-    if (m_gameScene) m_gameScene->onBaoEvent2();
+    if (m_gameScene) m_gameScene->onRageCutInEnded();
     removeFromParentAndCleanup(true);
 }

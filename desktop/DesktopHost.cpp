@@ -7,10 +7,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ContentCheck.h"
 #include "FrameClock.h"
 #include "GameApplication.h"
+#include "LanguageChoice.h"
 #include "HostMusic.h"
 #include "SaveFolder.h"
 #include "Screenshot.h"
@@ -169,7 +171,7 @@ int DesktopHost::start()
         // time it started at, as its replay will, so that even the dates in its saves match.
         engine::LocalClock& clock = engine::LocalClock::shared();
         if (!clock.isFixed()) clock.setFixed(clock.now());
-        m_recorder.writeStart(engine::Random::shared().seed(), clock.now());
+        m_recorder.writeStart(engine::Random::shared().seed(), clock.now(), m_language);
     }
     engine::Director& director = *engine::Director::shared();
     if (m_options.headless) {
@@ -222,6 +224,8 @@ void DesktopHost::configureEngine()
         if (damaged) m_settingsFile.save(m_settings);   // the defaults replace what cannot be read
     }
     setHostMusicOn(!m_options.mute && m_settings.music);
+    m_language = chooseLanguage(m_options.language, m_options.headless, m_settings.language, [](const char* name) { return std::getenv(name); });
+    setGameLanguage(m_language);
 }
 
 // One game a save folder, held for the life of the game: a second one would lose the first one's
@@ -312,7 +316,10 @@ void DesktopHost::runFrame()
     }
     engine::Director::shared()->tick(static_cast<float>(kTick));
     writeFrameFiles();
-    if (!m_settingsFile.path().empty()) rememberSoundSwitches();
+    if (!m_settingsFile.path().empty()) {
+        rememberSoundSwitches();
+        rememberLanguage();
+    }
 }
 
 // The settings screen's switches are remembered as soon as they change, in case the game is killed.
@@ -323,6 +330,17 @@ void DesktopHost::rememberSoundSwitches()
     m_switches = now;
     m_settings.music = now.music;
     m_settings.effects = now.effects;
+    if (m_settings != m_savedSettings && m_settingsFile.save(m_settings)) m_savedSettings = m_settings;
+}
+
+// A language chosen on the settings screen is the player's from then on (--lang or the locale
+// only chose the run's first one).
+void DesktopHost::rememberLanguage()
+{
+    const std::string now = gameLanguage();
+    if (now == m_language) return;
+    m_language = now;
+    m_settings.language = now;
     if (m_settings != m_savedSettings && m_settingsFile.save(m_settings)) m_savedSettings = m_settings;
 }
 

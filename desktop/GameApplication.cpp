@@ -2,6 +2,7 @@
 
 #include "app/VqAppDelegate.h"
 #include "app/VqGameManager.h"
+#include "app/VqLanguageSetting.h"
 #include "app/VqNodeContainer.h"
 #include "app/VqSceneFlow.h"
 #include "app/VqSoundManager.h"
@@ -72,6 +73,16 @@ bool showsChapterCarousel(engine::Scene* runningScene)
         if (container && dynamic_cast<VqCopyUi*>(container->getCurrentNode())) return true;
     }
     return false;
+}
+
+std::string gameLanguage()
+{
+    return vqLanguageCode(VqLanguageSetting::current());
+}
+
+void setGameLanguage(const std::string& code)
+{
+    VqLanguageSetting::apply(vqLanguageFromCode(code).value_or(VqLanguage::Chinese));
 }
 
 SoundSwitches soundSwitches()

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/VqFightView.h"   // the fight's read-only view: the one game type the host reads
@@ -38,6 +39,9 @@ struct SoundSwitches {
     bool operator!=(const SoundSwitches& other) const { return !(*this == other); }
 };
 SoundSwitches soundSwitches();
+// The game's language ("zh", "en"): set before launch, then as the settings screen leaves it.
+std::string gameLanguage();
+void setGameLanguage(const std::string& code);
 void setSoundSwitches(SoundSwitches switches);   // straight after launch, before a sound plays
 
 } // namespace desktop

@@ -33,7 +33,7 @@ bool DesktopSettings::operator==(const DesktopSettings& other) const
 {
     return music == other.music && effects == other.effects && windowWidth == other.windowWidth &&
            windowHeight == other.windowHeight && windowX == other.windowX && windowY == other.windowY &&
-           fullscreen == other.fullscreen;
+           fullscreen == other.fullscreen && language == other.language;
 }
 
 std::string SettingsFile::defaultPath()
@@ -47,6 +47,7 @@ std::string SettingsFile::format(const DesktopSettings& settings)
     nlohmann::ordered_json json;
     json["music"] = settings.music;
     json["effects"] = settings.effects;
+    if (settings.language) json["language"] = *settings.language;
     nlohmann::ordered_json window;
     window["width"] = settings.windowWidth;
     window["height"] = settings.windowHeight;
@@ -73,6 +74,12 @@ std::optional<DesktopSettings> SettingsFile::parse(const std::string& text)
         return true;
     };
     if (!readSwitch(json, "music", settings.music) || !readSwitch(json, "effects", settings.effects)) return std::nullopt;
+    if (json.contains("language")) {
+        if (!json["language"].is_string()) return std::nullopt;
+        // A language this game does not speak (a newer game's) is left out, not taken as damage.
+        const std::string language = json["language"].get<std::string>();
+        if (language == "zh" || language == "en") settings.language = language;
+    }
     if (!json.contains("window")) return settings;
     const nlohmann::json& window = json["window"];
     if (!window.is_object() || !readSwitch(window, "fullscreen", settings.fullscreen)) return std::nullopt;

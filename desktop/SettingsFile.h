@@ -4,7 +4,8 @@
 
 namespace desktop {
 
-// What the desktop remembers between runs: the sound switches and the window as it was left.
+// What the desktop remembers between runs: the sound switches, the language chosen on the settings
+// screen, and the window as it was left.
 struct DesktopSettings {
     bool music = true;
     bool effects = true;
@@ -12,6 +13,7 @@ struct DesktopSettings {
     int windowHeight = 480;
     std::optional<int> windowX, windowY;   // nothing: the window opens centred
     bool fullscreen = false;
+    std::optional<std::string> language;   // "zh" or "en"; nothing: the player never chose one
 
     bool operator==(const DesktopSettings& other) const;
     bool operator!=(const DesktopSettings& other) const { return !(*this == other); }

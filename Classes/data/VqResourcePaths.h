@@ -279,11 +279,17 @@ constexpr int kThrownShellBullet = 10117;   // the bullet frame a monster's thro
 constexpr const char* kBloodSheet = "res/effect/xue.plist";
 inline constexpr const char* kFixedSheets[] = {kBulletSheet, kBloodSheet};
 
-// Fonts: two bitmap fonts for numbers, and the one TTF every text label draws with.
+// Fonts: two bitmap fonts for numbers (every language), and the TTF of each language's labels,
+// cut to the characters its texts use.
 constexpr const char* kNumberFont = "font/futura-48.fnt";    // large gold figures ("+25$")
 constexpr const char* kCounterFont = "font/dsdfsdfsdf.fnt";  // small counters ("X3")
 inline constexpr const char* kBitmapFonts[] = {kNumberFont, kCounterFont};
-constexpr const char* kTextFont = "font/cjk.ttc";
+constexpr const char* kTextFont = "font/cjk.ttf";            // Chinese, and the language switch's own label
+constexpr const char* kLatinFont = "font/latin.ttf";         // English
+inline constexpr const char* kTextFonts[] = {kTextFont, kLatinFont};
+// A picture with words has one version a language: Chinese at its own path, another language's
+// below this folder ("lang/en/res/ui/button/start.png"), looked up first in that language.
+constexpr const char* kLanguagePicturesPattern = "lang/%s";
 
 // The layouts the screens read
 constexpr const char* kMainLayout = "ccb/vq_main_ui.ccbi";

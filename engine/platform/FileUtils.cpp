@@ -43,6 +43,7 @@ void FileUtils::reset()
 {
     shared().m_searchPaths.clear();
     shared().m_writablePath.clear();
+    shared().m_preferredFolder.clear();
     shared().m_persistHook = nullptr;
 }
 
@@ -66,6 +67,10 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const
 {
     if (filename.empty() || filename.front() == '/') return filename;
     for (const std::string& directory : m_searchPaths) {
+        if (!m_preferredFolder.empty()) {
+            const std::string preferred = directory + m_preferredFolder + "/" + filename;
+            if (isReadableFile(preferred)) return preferred;
+        }
         const std::string candidate = directory + filename;
         if (isReadableFile(candidate)) return candidate;
     }

@@ -1,9 +1,13 @@
 // Runs of the game's readers: the save, the data tables, the battle map and the layouts, each
 // followed to the screens and the fight that use what was read.
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/VqLanguageSetting.h"
 #include "battle/VqMap.h"
+#include "data/VqCodeTexts.h"
+#include "menu/VqSetUpUi.h"
 #include "data/VqDBManager.h"
 #include "data/VqRecords.h"
 #include "data/VqResourcePaths.h"
@@ -103,6 +107,33 @@ void readLayout(const uint8_t* data, std::size_t size)
             director.drawScene();
         }
     }
+    forgetGame();
+}
+
+void readCatalog(const uint8_t* data, std::size_t size)
+{
+    // Where the game finds the English catalogue, over the built one.
+    const ScratchFile catalog(overlayDirectory(), "locale/en.mo", data, size);
+    VqLanguageSetting::apply(VqLanguage::English);
+    // Every text of the code formatted as the game formats it: strings where the source takes
+    // strings, numbers where it takes numbers, whatever the catalogue says.
+    for (const char* source : VqCodeTexts::kAll) {
+        const std::string format = VqTexts::shared()->codeText(source);
+        char line[256];
+        if (VqTexts::conversionsOf(source).find('s') != std::string::npos) std::snprintf(line, sizeof line, format.c_str(), "a", "b");
+        else std::snprintf(line, sizeof line, format.c_str(), 1, 2, 3, 4);
+    }
+    VqDBManager* db = VqDBManager::sharedDBManager();
+    for (const auto& skill : db->getLocalArray<VqLocalSkillInfo>())
+        VqTexts::shared()->tableText("skill", skill->getLocalInfo()->mId, "mName", skill->getLocalInfo()->mName);
+    if (VqSetUpUi* dialog = VqSetUpUi::getInstance()) {
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(dialog);
+        engine::Director::shared()->runWithScene(scene);
+        engine::Director::shared()->tick(1.0f / 60);
+        engine::Director::shared()->drawScene();
+    }
+    VqLanguageSetting::apply(VqLanguage::Chinese);
     forgetGame();
 }
 

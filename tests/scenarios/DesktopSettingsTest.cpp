@@ -21,9 +21,11 @@
 #include "DesktopHost.h"
 #include "GameApplication.h"
 #include "HostMusic.h"
+#include "LanguageChoice.h"
 #include "ScreenButtons.h"
 #include "SettingsFile.h"
 #include "app/VqGameManager.h"
+#include "app/VqLanguageSetting.h"
 #include "app/VqSoundManager.h"
 #include "data/VqDBManager.h"
 #include "engine/base/Log.h"
@@ -61,6 +63,7 @@ protected:
         VqSaveFile::reset();
         VqDBManager::reset();
         VqAnimateFactory::reset();
+        VqLanguageSetting::apply(VqLanguage::Chinese);
     }
 
     desktop::Options windowed() const
@@ -226,6 +229,7 @@ TEST_F(DesktopSettingsTest, ADamagedFileGivesTheDefaultsAndOneLine)
         "{\"window\": {\"width\": 1000}}",
         "{\"window\": {\"width\": 1000, \"height\": 600, \"x\": 5}}",
         "{\"window\": 7}",
+        "{\"language\": 1}",
         std::string("\x89PNG\r\n\x1a\n\0\0", 10),
     };
     const fs::path path = scratch / "settings.json";
@@ -247,6 +251,7 @@ TEST_F(DesktopSettingsTest, WhatIsSavedReadsBackAndAMissingFileIsAQuietFirstRun)
     settings.windowWidth = 1280, settings.windowHeight = 720;
     settings.windowX = -20, settings.windowY = 64;
     settings.fullscreen = true;
+    settings.language = "en";
     const desktop::SettingsFile file((scratch / "deep" / "settings.json").string());
     ASSERT_TRUE(file.save(settings));
     EXPECT_EQ(file.load(), settings);
@@ -381,6 +386,91 @@ TEST_F(DesktopSettingsTest, TheGameStartsOverAFileItCannotReadWithOneLine)
             EXPECT_EQ(desktop::SettingsFile::parse(host_process::readFile(settingsPath())), desktop::DesktopSettings());
         }
     }
+}
+
+// The language: the desktop's locale speaks first, the settings screen's switch is remembered
+// over it, --lang has only its run, and a headless run speaks Chinese whatever the locale.
+TEST_F(DesktopSettingsTest, TheLanguageSwitchedOnTheSettingsScreenIsRememberedOverTheLocale)
+{
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(name);
+    setenv("LANG", "en_US.UTF-8", 1);
+    {
+        desktop::DesktopHost host(windowed(), desktop::InputScript());
+        ASSERT_EQ(host.start(), 0);
+        EXPECT_EQ(desktop::gameLanguage(), "en") << "the locale's";
+        runFrames(host, 30);
+        ASSERT_TRUE(click(host, "onSetEvent"));
+        runFrames(host, 10);
+        ASSERT_TRUE(click(host, "onLanguageEvent"));
+        runFrames(host, 2);
+        EXPECT_EQ(desktop::gameLanguage(), "zh");
+        EXPECT_EQ(settingsOnDisk()["language"], "zh") << "remembered as soon as it changes";
+        EXPECT_EQ(host.finish(), 0);
+    }
+    resetGame();
+    {
+        desktop::DesktopHost host(windowed(), desktop::InputScript());
+        ASSERT_EQ(host.start(), 0);
+        EXPECT_EQ(desktop::gameLanguage(), "zh") << "the player's choice over the locale";
+        EXPECT_EQ(host.finish(), 0);
+    }
+    resetGame();
+    {
+        desktop::Options english = windowed();
+        english.language = "en";
+        desktop::DesktopHost host(english, desktop::InputScript());
+        ASSERT_EQ(host.start(), 0);
+        EXPECT_EQ(desktop::gameLanguage(), "en") << "--lang has its run";
+        runFrames(host, 2);
+        EXPECT_EQ(host.finish(), 0);
+    }
+    EXPECT_EQ(settingsOnDisk()["language"], "zh") << "--lang is not remembered";
+    resetGame();
+    {
+        desktop::Options headless = windowed();
+        headless.headless = true;
+        headless.frames = 2;
+        desktop::DesktopHost host(headless, desktop::InputScript());
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(host.run(), 0);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(desktop::gameLanguage(), "zh") << "a headless run speaks Chinese whatever the locale";
+        unsetenv("LANG");
+    }
+}
+
+TEST_F(DesktopSettingsTest, TheLocaleSaysChineseForZhAndEnglishForAnythingElse)
+{
+    struct Case {
+        const char* language;
+        const char* all;
+        const char* messages;
+        const char* lang;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, "zh_CN.UTF-8", "zh"},
+        {nullptr, nullptr, nullptr, "zh_TW", "zh"},
+        {nullptr, nullptr, nullptr, "en_US.UTF-8", "en"},
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", "en"},
+        {nullptr, nullptr, nullptr, "C", "en"},
+        {nullptr, nullptr, nullptr, nullptr, "en"},
+        {"zh_CN:en", nullptr, nullptr, "en_US.UTF-8", "zh"},
+        {"", "zh_CN.UTF-8", nullptr, "en_US.UTF-8", "zh"},
+        {nullptr, "en_GB.UTF-8", "zh_CN.UTF-8", "zh_CN.UTF-8", "en"},
+        {nullptr, nullptr, "zh_HK.UTF-8", "en_US.UTF-8", "zh"},
+    };
+    for (const Case& c : cases) {
+        const auto variable = [&](const char* name) -> const char* {
+            const std::string n = name;
+            return n == "LANGUAGE" ? c.language : n == "LC_ALL" ? c.all : n == "LC_MESSAGES" ? c.messages : n == "LANG" ? c.lang : nullptr;
+        };
+        EXPECT_EQ(desktop::localeLanguage(variable), c.expected) << (c.lang ? c.lang : "(no LANG)");
+        EXPECT_EQ(desktop::chooseLanguage(std::nullopt, true, std::nullopt, variable), "zh") << "headless";
+        EXPECT_EQ(desktop::chooseLanguage(std::string("en"), true, std::nullopt, variable), "en") << "--lang, even headless";
+    }
+    desktop::DesktopSettings unknown;
+    EXPECT_EQ(desktop::SettingsFile::parse("{\"language\": \"fr\"}"), unknown) << "a language this game does not speak is left out";
 }
 
 } // namespace

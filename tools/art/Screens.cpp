@@ -92,7 +92,9 @@ Canvas button(const ButtonArt& b, Look look)
     const double drop = look == Look::Pressed ? 1 : 0;
     panel(c, 2, 2 + drop, b.width - 4, b.height - 5, std::min(16.0, b.height / 3.0), look == Look::Pressed ? 0.8 : 1.0);
     const double cy = (b.height - 1) / 2.0 + drop;
-    if (b.caption.rfind("icon:", 0) == 0) {
+    if (b.caption == "-") {
+        // No caption: the layout lays a label of its own over the button.
+    } else if (b.caption.rfind("icon:", 0) == 0) {
         icon(c, b.caption.substr(5), b.width / 2.0, cy, std::min(b.width, b.height) * 0.32);
     } else {
         const int size = std::max(12, std::min(b.height / 2, static_cast<int>((b.width - 20) / std::max<std::size_t>(1, b.caption.size() / 3))));

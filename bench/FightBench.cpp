@@ -3,8 +3,8 @@
 //
 //   HeadlessFight          one whole fight, launch excluded, ticks back to back on the null
 //                          renderer; "x real time" is the fight's game time over the time it took
-//   BusiestCampaignFrame   the frame of the campaign with the most drawn nodes, drawn on the
-//                          offscreen software renderer
+//   BusiestCampaignFrame   the frame of the campaign with the most drawn nodes, ticked and drawn
+//                          on the offscreen software renderer (and its drawing alone)
 //   Victory                the frame that decides the victory and the frame that shows its screen,
 //                          each ticked and drawn as the host does
 //   FirstAppearance        the frames on which a monster kind or an effect is first seen in a fight
@@ -81,23 +81,28 @@ void BM_HeadlessFight(benchmark::State& state)
     fights.report(state, "fight");
 }
 
-void BM_BusiestCampaignFrame(benchmark::State& state)
-{
-    const FrameCase& kept = kBusiestFrames[state.range(0)];
-    FightRun run(kept.gate, kept.player, offscreen());
-    run.stepTo(kept.frame);
-    bench::Samples draws;
-    for (auto _ : state) draws.time([] { engine::Director::shared()->drawScene(); });
-    state.counters["frame"] = double(kept.frame);
-    state.counters["nodes"] = bench::drawnNodes();
-    draws.report(state);
-}
-
 // One frame as the host runs it: the tick, then the drawing.
 void hostFrame(FightRun& run)
 {
     run.step();
     engine::Director::shared()->drawScene();
+}
+
+void BM_BusiestCampaignFrame(benchmark::State& state)
+{
+    const FrameCase& kept = kBusiestFrames[state.range(0)];
+    bench::Samples frames, draws;
+    for (auto _ : state) {
+        FightRun run(kept.gate, kept.player, offscreen());
+        run.stepTo(kept.frame - 1);
+        state.SetIterationTime(frames.time([&] { hostFrame(run); }));
+        state.counters["nodes"] = bench::drawnNodes();
+        // The drawing alone, again and again on the same tree.
+        for (int i = 0; i < 20; ++i) draws.time([] { engine::Director::shared()->drawScene(); });
+    }
+    state.counters["frame"] = double(kept.frame);
+    frames.report(state);
+    draws.report(state, "draw");
 }
 
 void BM_Victory(benchmark::State& state)
@@ -177,7 +182,7 @@ void keptFrames(benchmark::internal::Benchmark* benchmark, const FrameCase (&cas
 } // namespace
 
 BENCHMARK(BM_HeadlessFight)->Apply(slowestFights)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(BM_BusiestCampaignFrame)->Apply([](auto* b) { keptFrames(b, kBusiestFrames); })->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusiestCampaignFrame)->Apply([](auto* b) { keptFrames(b, kBusiestFrames); })->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_Victory)->Apply(victories)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_FirstAppearance)->Apply([](auto* b) { keptFrames(b, kFirstAppearances); })->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 

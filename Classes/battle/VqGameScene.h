@@ -6,6 +6,7 @@
 #include "battle/VqActorList.h"
 #include "battle/VqFightStats.h"
 #include "battle/VqFightView.h"
+#include "battle/fx/VqEffectPool.h"
 #include "data/VqRecords.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ptr.h"
@@ -71,6 +72,7 @@ public:
     VqActorList<VqBuff>& getBuffArray() { return m_buffs; }
     VqActorList<VqProp>& getPropArray() { return m_props; }
     VqActorList<VqGirl>& getGirlArray() { return m_girls; }
+    VqEffectPool& getEffectPool() { return m_effectPool; }
     engine::Vec2 getTouchPoint() const { return m_touchPoint; }
     bool isDrawingLine() const { return m_isDrawingLine; }
     std::vector<engine::Vec2>& getLinePoints() { return m_linePoints; }   // the line's trail, oldest first
@@ -222,6 +224,7 @@ private:
     VqActorList<VqBuff> m_buffs;
     VqActorList<VqProp> m_props;
     VqActorList<VqGirl> m_girls;
+    VqEffectPool m_effectPool;
     bool m_propsPending = true;                        // the map's props are still to come
     bool m_girlsPlaced = false;
     std::vector<engine::Ptr<engine::Sprite>> m_covers;

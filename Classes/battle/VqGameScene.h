@@ -5,6 +5,7 @@
 #include "app/VqNodeStack.h"
 #include "battle/VqActorList.h"
 #include "battle/VqFightStats.h"
+#include "battle/VqFightPreloader.h"
 #include "battle/VqFightView.h"
 #include "battle/fx/VqEffectPool.h"
 #include "data/VqRecords.h"
@@ -109,6 +110,7 @@ public:
     void updateSorFByBoss(float dt);   // the end checks of a boss gate, every frame
     void yanChiDongHua();              // the victory screen, 3 s after the boss fell
     void update321(float dt);          // the countdown, every second
+    void preloadNext(float dt);        // one of the fight's pictures, every frame until all are loaded
     void updateResumeEff(float dt);    // ends the sound manager's priority mode
     void enableBackKey(float dt);      // the back key opens the pause dialog again
     void kuangBaoType(float dt);       // the rage strikes, every 0.3 s
@@ -225,6 +227,7 @@ private:
     VqActorList<VqProp> m_props;
     VqActorList<VqGirl> m_girls;
     VqEffectPool m_effectPool;
+    VqFightPreloader m_preloader;
     bool m_propsPending = true;                        // the map's props are still to come
     bool m_girlsPlaced = false;
     std::vector<engine::Ptr<engine::Sprite>> m_covers;

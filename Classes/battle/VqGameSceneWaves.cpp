@@ -57,6 +57,8 @@ void VqGameScene::startFight()
 
     m_countdown = 3;
     schedule(&VqGameScene::update321, 1.0f);
+    m_preloader.plan(m_effectPool);
+    schedule(&VqGameScene::preloadNext);
     schedule(&VqGameScene::updateWave);
     schedule(&VqGameScene::updateLayer);
     m_isBossGate = fight->isBossGate();
@@ -101,6 +103,11 @@ void VqGameScene::update321(float)
         unschedule(&VqGameScene::update321);
         sound->playEffById(VqSound::kCountdownGo);
     }
+}
+
+void VqGameScene::preloadNext(float)
+{
+    if (!m_preloader.loadNext()) unschedule(&VqGameScene::preloadNext);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,7 +6,9 @@
 //   BusiestCampaignFrame   the frame of the campaign with the most drawn nodes, ticked and drawn
 //                          on the offscreen software renderer (and its drawing alone)
 //   Victory                the frame that decides the victory and the frame that shows its screen,
-//                          each ticked and drawn as the host does
+//                          each ticked and drawn as the host does, its save written as a window
+//                          writes it (off the frame); "decision tick" is the tick alone, "redraw"
+//                          the same frame drawn again once the save has landed
 //   FirstAppearance        the frames on which a monster kind or an effect is first seen in a fight
 //
 // The frames are kept as cases with their numbers: `outpost-bench --scan [GATE...]` plays every
@@ -25,6 +27,7 @@
 #include "Samples.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/scene/Director.h"
+#include "profile/VqSaveFile.h"
 
 namespace {
 
@@ -124,11 +127,17 @@ void BM_Victory(benchmark::State& state)
         state.SkipWithError("the player does not win this gate");
         return;
     }
-    bench::Samples decisions, screens;
+    bench::Samples decisions, screens, ticks, redraws;
     for (auto _ : state) {
         FightRun run(gate, player, offscreen());
         run.stepTo(decided - 1);
-        double worst = decisions.time([&] { hostFrame(run); });
+        double worst = decisions.time([&] {
+            ticks.time([&] { run.step(); });
+            engine::Director::shared()->drawScene();
+        });
+        // The same picture again, the save landed: what the screen itself costs to draw.
+        VqSaveFile::shareSaveFile()->waitForWrites();
+        redraws.time([] { engine::Director::shared()->drawScene(); });
         if (shown > decided) {
             run.stepTo(shown - 1);
             worst = std::max(worst, screens.time([&] { hostFrame(run); }));
@@ -138,6 +147,8 @@ void BM_Victory(benchmark::State& state)
     state.counters["decided at"] = double(decided);
     state.counters["shown at"] = double(shown);
     decisions.report(state, "decision");
+    ticks.report(state, "decision tick");
+    redraws.report(state, "redraw");
     screens.report(state, "screen");
 }
 

@@ -85,10 +85,12 @@ FightRun::FightRun(unsigned gate, Player player, std::unique_ptr<engine::RenderB
     engine::AudioEngine::shared().setBackend(std::make_unique<engine::RecordingBackend>());
     m_application = desktop::createGameApplication(gate);
     m_application->applicationDidFinishLaunching();
+    desktop::setSavesInBackground(true);   // as a window runs the game
 }
 
 FightRun::~FightRun()
 {
+    desktop::setSavesInBackground(false);
     engine::Director::reset();
     m_application.reset();
     engine::AudioEngine::shared().setBackend(nullptr);

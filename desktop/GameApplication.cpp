@@ -1,5 +1,7 @@
 #include "GameApplication.h"
 
+#include "profile/VqSaveFile.h"
+
 #include "app/VqAppDelegate.h"
 #include "app/VqGameManager.h"
 #include "app/VqNodeContainer.h"
@@ -9,6 +11,7 @@
 #include "battle/screens/VqResultScreens.h"
 #include "data/VqDBManager.h"
 #include "menu/VqCopyUi.h"
+#include "profile/VqSaveFile.h"
 #include "engine/scene/Scene.h"
 
 namespace desktop {
@@ -72,6 +75,11 @@ bool showsChapterCarousel(engine::Scene* runningScene)
         if (container && dynamic_cast<VqCopyUi*>(container->getCurrentNode())) return true;
     }
     return false;
+}
+
+void setSavesInBackground(bool background)
+{
+    VqSaveFile::shareSaveFile()->setWritesInBackground(background);
 }
 
 SoundSwitches soundSwitches()

@@ -36,6 +36,10 @@ struct SoundSwitches {
     bool operator==(const SoundSwitches& other) const { return music == other.music && effects == other.effects; }
     bool operator!=(const SoundSwitches& other) const { return !(*this == other); }
 };
+// A window's frames never wait for the disk: the victory's save runs on a thread of its own, and
+// its screen shows once the save has landed. Headless runs keep every save in its frame.
+void setSavesInBackground(bool background);   // off again waits for the writes handed over
+
 SoundSwitches soundSwitches();
 void setSoundSwitches(SoundSwitches switches);   // straight after launch, before a sound plays
 

@@ -234,7 +234,7 @@ void VqGameScene::decideVictory()
     const VqFightScore score = m_player ? vqScoreForHitPoints(m_player->getCurrentHP(), m_player->getTotleHP())
                                         : VqFightScore{GATE_SCORE_F, 0};
     if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) profile->updateGateInfo(fight->getGateId(), score.grade);
-    VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
+    VqSaveFile::shareSaveFile()->writePlayerInfoSoon(VqSaveFile::kProfileName);   // the frame does not wait for the disk
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kWin);
     switchPriorityOnFor(kPriorityTime);
 

@@ -9,6 +9,7 @@
 #include "data/VqDBManager.h"
 #include "profile/VqSaveLayout.h"
 #include "profile/VqSaveStorage.h"
+#include "profile/VqSaveWriter.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ptr.h"
 #include "engine/platform/FileUtils.h"
@@ -178,6 +179,9 @@ VqSaveFile* VqSaveFile::shareSaveFile()
     return instance().get();
 }
 
+VqSaveFile::VqSaveFile() = default;
+VqSaveFile::~VqSaveFile() = default;
+
 void VqSaveFile::reset()
 {
     instance() = nullptr;
@@ -253,9 +257,41 @@ bool VqSaveFile::decode(const std::vector<uint8_t>& bytes, PLAYER_LOCAL_INFO& in
 
 void VqSaveFile::writePlayerInfo(const char* name)
 {
-    VqPlayerInfo* player = VqDBManager::sharedDBManager()->getPlayerInfo();
-    if (!player) return;
+    waitForWrites();   // a save handed to the writer lands first: the last save is the one that stays
     const std::string path = writablePath(name);
+    if (const auto bytes = bytesToWrite(path)) VqSaveStorage::replaceAtomically(path, *bytes);
+}
+
+void VqSaveFile::writePlayerInfoSoon(const char* name)
+{
+    if (!m_writer) {
+        writePlayerInfo(name);
+        return;
+    }
+    const std::string path = writablePath(name);
+    if (auto bytes = bytesToWrite(path)) m_writer->submit(path, std::move(*bytes));
+}
+
+void VqSaveFile::setWritesInBackground(bool background, std::function<bool(const std::string&, const std::vector<uint8_t>&)> write)
+{
+    m_writer.reset();   // after the writes handed over
+    if (background) m_writer = std::make_unique<VqSaveWriter>(write ? std::move(write) : &VqSaveStorage::replaceAtomically);
+}
+
+bool VqSaveFile::isWriting() const
+{
+    return m_writer && m_writer->busy();
+}
+
+void VqSaveFile::waitForWrites()
+{
+    if (m_writer) m_writer->wait();
+}
+
+std::optional<std::vector<uint8_t>> VqSaveFile::bytesToWrite(const std::string& path)
+{
+    VqPlayerInfo* player = VqDBManager::sharedDBManager()->getPlayerInfo();
+    if (!player) return std::nullopt;
     auto damaged = m_damagedFiles.find(path);
     if (damaged != m_damagedFiles.end()) {
         // The damaged file is the only record of what could not be read: it is replaced only once
@@ -263,16 +299,17 @@ void VqSaveFile::writePlayerInfo(const char* name)
         const auto copy = VqSaveStorage::keepCopy(path, damaged->second, engine::LocalClock::shared().now());
         if (!copy) {
             engine::log("the damaged profile %s stays as it is until a copy of it can be kept", path.c_str());
-            return;
+            return std::nullopt;
         }
         engine::log("kept the damaged profile as %s", copy->c_str());
         m_damagedFiles.erase(damaged);
     }
-    VqSaveStorage::replaceAtomically(path, encode(*player->getLocalInfo()));
+    return encode(*player->getLocalInfo());
 }
 
 void VqSaveFile::readPlayerInfo(const char* name)
 {
+    waitForWrites();
     VqPlayerInfo* player = VqDBManager::sharedDBManager()->getPlayerInfo();
     if (!player) return;
     // The save directory's own file, never one found on the resource search paths.

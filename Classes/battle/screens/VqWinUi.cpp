@@ -71,7 +71,13 @@ void VqWinUi::setGameResult(unsigned kills, unsigned gold)
     if (m_goldPaid) return;
     m_goldPaid = true;
     VqDBManager::sharedDBManager()->getPlayerInfo()->addGold(static_cast<int>(gold));
-    VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
+    VqSaveFile::shareSaveFile()->writePlayerInfoSoon(VqSaveFile::kProfileName);
+}
+
+void VqWinUi::visit(engine::RenderContext& context)
+{
+    if (VqSaveFile::shareSaveFile()->isWriting()) return;
+    Layer::visit(context);
 }
 
 void VqWinUi::onRetryEvent(engine::Ref*)

@@ -106,7 +106,8 @@ TEST_F(SaveInBackgroundTest, TheVictoryScreenIsDrawnOnceItsSaveIsOnTheDisk)
     std::vector<std::string> journal;
     win->addChild(ProbeNode::make("screen", &journal));
     scene->addChild(win);
-    win->setGameResult(3, 200);   // pays the gold and saves it
+    VqSaveFile::shareSaveFile()->writePlayerInfoSoon(VqSaveFile::kProfileName);   // the victory's save, as the battle hands it over
+    win->setGameResult(3, 200);
     EXPECT_TRUE(VqSaveFile::shareSaveFile()->isWriting());
     tick();
     engine::Director::shared()->drawScene();

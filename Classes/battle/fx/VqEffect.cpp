@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/VqGameScene.h"
+#include "battle/VqBattleField.h"
 #include "battle/fx/VqEffectPool.h"
 #include "data/VqEffectIds.h"
 #include "engine/actions/ActionComposites.h"
@@ -25,7 +25,7 @@ bool isPooled(unsigned effectId)
 }
 } // namespace
 
-VqEffect* VqEffect::createEffect(VqGameScene* scene, engine::Vec2 point, unsigned effectId)
+VqEffect* VqEffect::createEffect(VqBattleField* scene, engine::Vec2 point, unsigned effectId)
 {
     const bool pooled = scene && isPooled(effectId);
     if (pooled)
@@ -56,7 +56,7 @@ VqEffect* VqEffect::createEffect(VqGameScene* scene, engine::Vec2 point, unsigne
     return effect;
 }
 
-VqEffect* VqEffect::createEffect(VqGameScene* scene, engine::Vec2 point, unsigned effectId, bool keepLastFrame)
+VqEffect* VqEffect::createEffect(VqBattleField* scene, engine::Vec2 point, unsigned effectId, bool keepLastFrame)
 {
     VqEffect* effect = createAt(scene, point);
     if (!effect) return nullptr;
@@ -70,7 +70,7 @@ VqEffect* VqEffect::createEffect(VqGameScene* scene, engine::Vec2 point, unsigne
     return effect;
 }
 
-VqEffect* VqEffect::createAt(VqGameScene* scene, engine::Vec2 point)
+VqEffect* VqEffect::createAt(VqBattleField* scene, engine::Vec2 point)
 {
     auto* effect = new VqEffect();
     if (!effect->init(scene, point)) {
@@ -80,7 +80,7 @@ VqEffect* VqEffect::createAt(VqGameScene* scene, engine::Vec2 point)
     return engine::autoreleased(effect);
 }
 
-bool VqEffect::init(VqGameScene* scene, engine::Vec2 point)
+bool VqEffect::init(VqBattleField* scene, engine::Vec2 point)
 {
     if (!Node::init()) return false;
     m_gameScene = scene;

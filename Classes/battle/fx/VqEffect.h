@@ -6,7 +6,7 @@
 namespace engine {
 class Sprite;
 }
-class VqGameScene;
+class VqBattleField;
 
 // A one-shot (or, for the flying coin VqEffectId::kCoin, looping) effect animation at a point; removes itself
 // when it has played. Owns its sprite and, when it is one-shot, the action that plays it; points at
@@ -14,9 +14,9 @@ class VqGameScene;
 // the next effect of its kind. The caller adds it to a layer.
 class VqEffect : public engine::Node {
 public:
-    static VqEffect* createEffect(VqGameScene* scene, engine::Vec2 point, unsigned effectId);
+    static VqEffect* createEffect(VqBattleField* scene, engine::Vec2 point, unsigned effectId);
     // Plays once keeping its last frame, then lies under the living and fades out over 3 s.
-    static VqEffect* createEffect(VqGameScene* scene, engine::Vec2 point, unsigned effectId, bool keepLastFrame);
+    static VqEffect* createEffect(VqBattleField* scene, engine::Vec2 point, unsigned effectId, bool keepLastFrame);
 
     void moveToTarget(engine::Vec2 point, float duration);   // then removes itself
     void resetZorder();
@@ -24,13 +24,13 @@ public:
 
 private:
     VqEffect() = default;
-    static VqEffect* createAt(VqGameScene* scene, engine::Vec2 point);   // with its empty sprite
-    bool init(VqGameScene* scene, engine::Vec2 point);
+    static VqEffect* createAt(VqBattleField* scene, engine::Vec2 point);   // with its empty sprite
+    bool init(VqBattleField* scene, engine::Vec2 point);
     void playAgainAt(engine::Vec2 point);   // an effect from the pool, as a new one would start
     void leave();                           // the last step of the effect's own actions
 
     engine::Ptr<engine::Sprite> m_effectSprite;
-    VqGameScene* m_gameScene = nullptr;
+    VqBattleField* m_gameScene = nullptr;
     engine::Ptr<engine::Action> m_oneShot;  // the one-shot's play, kept to play it again
     unsigned m_effectId = 0;
 };

@@ -9,9 +9,9 @@
 #include "data/VqDBManager.h"
 #include "data/VqResourcePaths.h"
 #include "data/VqSoundIds.h"
+#include "profile/VqSaveFile.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "profile/VqSaveFile.h"
 #include "ui/VqCreate.h"
 
 namespace {
@@ -65,13 +65,9 @@ void VqWinUi::setGateScore(GATE_SCORE score)
 
 void VqWinUi::setGameResult(unsigned kills, unsigned gold)
 {
+    // Only shown: the battle paid and saved the gold with the victory it decided.
     vqPopInNumber(pKillEnemyLabel, kills);
     vqPopInNumber(pMoneyLabel, gold);
-    // The battle hands the result over once; a second call must not pay the reward twice.
-    if (m_goldPaid) return;
-    m_goldPaid = true;
-    VqDBManager::sharedDBManager()->getPlayerInfo()->addGold(static_cast<int>(gold));
-    VqSaveFile::shareSaveFile()->writePlayerInfoSoon(VqSaveFile::kProfileName);
 }
 
 void VqWinUi::visit(engine::RenderContext& context)

@@ -293,7 +293,7 @@ void VqGameScene::showWinScreen()
         if (pUINode) pUINode->addChild(win, kResultZ);
     }
     // A boss's fall came seconds before: the gold of the monsters that fell with it is kept too.
-    if (m_isBossGate) VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
+    if (m_isBossGate) VqSaveFile::shareSaveFile()->writePlayerInfoSoon(VqSaveFile::kProfileName);
     showGold();
 }
 

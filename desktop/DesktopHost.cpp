@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ContentCheck.h"
 #include "FrameClock.h"
 #include "GameApplication.h"
+#include "LanguageChoice.h"
 #include "HostMusic.h"
+#include "SaveFolder.h"
 #include "Screenshot.h"
 #include "TreeDump.h"
 #include "data/VqResourcePaths.h"
@@ -28,6 +32,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "profile/VqSaveFile.h"
 
 namespace desktop {
 
@@ -151,7 +156,11 @@ int DesktopHost::start()
         std::fprintf(stderr, "outpost: %s\n", fault->c_str());
         return 1;
     }
+    // A write past the file-size limit fails as a full disk does, with the old profile in place,
+    // instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     configureEngine();
+    if (const int refused = holdSaveFolder()) return refused;
     if (m_options.gate && !isKnownGate(*m_options.gate)) {
         std::fprintf(stderr, "outpost: --gate %u: the gate table has no such gate\n", *m_options.gate);
         return 2;
@@ -162,7 +171,7 @@ int DesktopHost::start()
         // time it started at, as its replay will, so that even the dates in its saves match.
         engine::LocalClock& clock = engine::LocalClock::shared();
         if (!clock.isFixed()) clock.setFixed(clock.now());
-        m_recorder.writeStart(engine::Random::shared().seed(), clock.now());
+        m_recorder.writeStart(engine::Random::shared().seed(), clock.now(), m_language);
     }
     engine::Director& director = *engine::Director::shared();
     if (m_options.headless) {
@@ -174,6 +183,11 @@ int DesktopHost::start()
         if (auto device = engine::SdlMixerBackend::open()) engine::AudioEngine::shared().setBackend(std::move(device));
     }
     if (!launch()) return 1;
+    // A headless run has no screen to say that it plays on without saving: it does not play.
+    if (m_options.headless && VqSaveFile::shareSaveFile()->unreadableProfile()) return 1;
+#ifndef __EMSCRIPTEN__
+    if (!m_options.headless) setSavesInBackground(true);   // the page writes in its frame: it has no threads
+#endif
     // The remembered switches replace the launch's single answer, unless --mute has its run.
     if (!m_options.headless && !m_options.mute) setSoundSwitches({m_settings.music, m_settings.effects});
     m_switches = soundSwitches();
@@ -182,6 +196,7 @@ int DesktopHost::start()
 
 int DesktopHost::finish()
 {
+    setSavesInBackground(false);   // the game ends with its last save on the disk
     if (m_options.headless) {
         writeExitLine(stdout);
         std::fflush(stdout);
@@ -197,12 +212,6 @@ void DesktopHost::configureEngine()
     engine::setLogVerbose(m_options.verbose);
     engine::FileUtils& files = engine::FileUtils::shared();
     files.setSearchPaths({m_options.resources});
-    if (!m_options.saveDir.empty()) {
-        files.setWritablePath(m_options.saveDir);
-    } else if (char* preferred = SDL_GetPrefPath("Outpost", "outpost")) {
-        files.setWritablePath(preferred);
-        SDL_free(preferred);
-    }
     if (m_options.seed) {
         engine::Random::shared().setSeed(*m_options.seed);
     } else if (!m_options.headless) {
@@ -219,6 +228,37 @@ void DesktopHost::configureEngine()
         if (damaged) m_settingsFile.save(m_settings);   // the defaults replace what cannot be read
     }
     setHostMusicOn(!m_options.mute && m_settings.music);
+    m_language = chooseLanguage(m_options.language, m_options.headless, m_settings.language, [](const char* name) { return std::getenv(name); });
+    setGameLanguage(m_language);
+}
+
+// One game a save folder, held for the life of the game: a second one would lose the first one's
+// progress to its own saves. It is told and quits rather than play a game that could not be kept.
+int DesktopHost::holdSaveFolder()
+{
+    const std::string folder = m_options.saveDir.empty() ? SaveFolder::defaultPath() : m_options.saveDir;
+    if (folder.empty()) {
+        std::fprintf(stderr, "outpost: no home folder to keep the profile in: set HOME or give --save-dir\n");
+        return 1;
+    }
+    std::string error;
+    switch (m_saveLock.take(folder, error)) {
+    case FolderLock::Outcome::Taken: break;
+    case FolderLock::Outcome::Unusable:
+        std::fprintf(stderr, "outpost: cannot keep the profile in %s: %s\n", folder.c_str(), error.c_str());
+        return 1;
+    case FolderLock::Outcome::HeldElsewhere: {
+        std::fprintf(stderr, "outpost: another game is running on the save folder %s: this one quits so that neither loses the other's progress\n",
+                     folder.c_str());
+        if (!m_options.headless) {
+            const std::string message = "另一个游戏正在使用存档文件夹：\n" + folder + "\n请先关闭那个游戏，以免进度互相覆盖。";
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Outpost", message.c_str(), nullptr);
+        }
+        return 1;
+    }
+    }
+    engine::FileUtils::shared().setWritablePath(folder);
+    return 0;
 }
 
 bool DesktopHost::launch()
@@ -280,7 +320,10 @@ void DesktopHost::runFrame()
     }
     engine::Director::shared()->tick(static_cast<float>(kTick));
     writeFrameFiles();
-    if (!m_settingsFile.path().empty()) rememberSoundSwitches();
+    if (!m_settingsFile.path().empty()) {
+        rememberSoundSwitches();
+        rememberLanguage();
+    }
 }
 
 // The settings screen's switches are remembered as soon as they change, in case the game is killed.
@@ -291,6 +334,17 @@ void DesktopHost::rememberSoundSwitches()
     m_switches = now;
     m_settings.music = now.music;
     m_settings.effects = now.effects;
+    if (m_settings != m_savedSettings && m_settingsFile.save(m_settings)) m_savedSettings = m_settings;
+}
+
+// A language chosen on the settings screen is the player's from then on (--lang or the locale
+// only chose the run's first one).
+void DesktopHost::rememberLanguage()
+{
+    const std::string now = gameLanguage();
+    if (now == m_language) return;
+    m_language = now;
+    m_settings.language = now;
     if (m_settings != m_savedSettings && m_settingsFile.save(m_settings)) m_savedSettings = m_settings;
 }
 

@@ -38,7 +38,7 @@ int main(int argc, char** argv)
             return 2;
         }
         input = std::move(*script);
-        if (auto conflict = desktop::adoptRecordedStart(*parsed.options, input.seed(), input.date())) {
+        if (auto conflict = desktop::adoptRecordedStart(*parsed.options, input.seed(), input.date(), input.language())) {
             std::fprintf(stderr, "outpost: %s\n", conflict->c_str());
             return 2;
         }

@@ -18,7 +18,8 @@ const char* kUsage =
     "  or:  outpost-tool save new FILE [--profile new|earned|maxed] [--gate ID] [--resources DIR]\n"
     "  or:  outpost-tool save set FILE FIELD=VALUE[,VALUE...]...\n"
     "  or:  outpost-tool map dump FILE\n"
-    "  or:  outpost-tool gallery --out DIR [--game PROGRAM] [--resources DIR] [--plan FILE]\n"
+    "  or:  outpost-tool gallery --out DIR [--lang zh|en] [--game PROGRAM] [--resources DIR] [--plan FILE]\n"
+    "  or:  outpost-tool locale update [LANGUAGE] [--content DIR]\n"
     "  or:  outpost-tool balance [--out DIR] [--seeds N] [--profiles LIST] [--gates LIST] [--jobs N] [--frames CAP]\n";
 
 int runCommand(const ToolArgs& words)
@@ -39,6 +40,7 @@ int runCommand(const ToolArgs& words)
         std::printf("%s\n", outpostVersionLine("outpost-tool").c_str());
         return 0;
     }
+    if (is(0, "locale") && is(1, "update")) return runLocaleUpdate(rest(2));
     if (is(0, "--help") || is(0, "-h")) {
         std::fputs(kUsage, stdout);
         return 0;

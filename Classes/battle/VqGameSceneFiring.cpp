@@ -15,7 +15,7 @@
 #include "data/VqEffectIds.h"
 #include "data/VqResourcePaths.h"
 #include "data/VqSoundIds.h"
-#include "data/VqTextHelper.h"
+#include "data/VqTexts.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
@@ -310,7 +310,7 @@ void VqGameScene::setUpDialogue()
     const WEAPON_LOCAL_INFO* record = recordOf(weapon);
     engine::Label* bubble = weapon ? weapon->getDialogueLabel() : nullptr;
     if (!record || !bubble) return;
-    bubble->setString(VqTextHelper::gb2312ToUtf8(record->mDialogue));
+    bubble->setString(VqTexts::shared()->tableText("weapon", record->mId, "mDialogue", record->mDialogue));
     vqFitSpeechBubble(bubble);
     weapon->stopActionByTag(kDialogueTag);
     engine::Action* talk = weapon->runAction(engine::Sequence::create(

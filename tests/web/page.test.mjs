@@ -14,7 +14,8 @@ const [buildWeb, desktopGame, saveTool] = process.argv.slice(2).map((p) => path.
 const require = createRequire(path.join(buildWeb, 'node', 'package.json'));
 const { chromium } = require('playwright-core');
 
-const kRun = ['--seed', '1', '--date', '2026-01-05'];   // one run, in the browser and on the desktop
+// One run, in the browser and on the desktop, in the same language (a page takes the browser's).
+const kRun = ['--seed', '1', '--date', '2026-01-05', '--lang', 'en'];
 const kTimeout = 90_000;
 const out = path.join(buildWeb, 'test');   // screenshots, kept for a person to look at
 fs.rmSync(out, { recursive: true, force: true });

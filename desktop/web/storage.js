@@ -7,10 +7,15 @@
 //   a write refused (storage full, blocked)  the same notice at the first failed save; later saves try again
 //   a stored profile that cannot be read  the game plays from memory and never writes, so the profile
 //                                         stays as it was for a later visit; the notice says so
-Module.storageTexts = {
+// The notices speak the page's language, which the page has set before the game's script runs.
+Module.storageTexts = document.documentElement.lang === 'zh' ? {
   none: '此浏览器不能保存进度：关闭页面后，本次的进度将会丢失。',
   failed: '进度没能保存（浏览器的存储已满或被阻止）：关闭页面后，本次的进度将会丢失。',
   unreadable: '读不出此前保存的进度：它原样保留，不会被覆盖；本次的进度不会保存。',
+} : {
+  none: 'This browser cannot keep your progress: it will be lost when the page is closed.',
+  failed: 'Your progress could not be saved (the browser\'s storage is full or blocked): it will be lost when the page is closed.',
+  unreadable: 'The progress saved before cannot be read: it is kept as it is, never written over, and this visit\'s progress is not saved.',
 };
 Module.storage = { state: 'ok', writing: false, again: false, written: 0, failed: 0 };
 

@@ -162,7 +162,7 @@ try {
       notice: document.getElementById('notice').hidden,
       text: document.body.innerText,
     }));
-    check(looks.lang === 'zh-CN', `the page says its language (${looks.lang})`);
+    check(looks.lang === kRun[kRun.indexOf('--lang') + 1], `the page says the language it plays in (${looks.lang})`);
     check(looks.icon === 'image/png', `the page has its icon (${looks.icon})`);
     check(looks.manifest.name && looks.manifest.icons.length >= 2 && looks.manifest.start_url,
       `the manifest names the game, its icons and where it starts (${looks.manifest.name})`);

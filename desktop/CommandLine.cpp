@@ -56,9 +56,9 @@ ParsedCommandLine failure(std::string message)
 const char* usageText()
 {
     return "usage: outpost [--resources DIR] [--save-dir DIR] [--window WxH] [--fullscreen] [--mute] [--seed N]\n"
-           "               [--headless --frames N] [--input FILE] [--record FILE] [--gate ID] [--autoplay]\n"
-           "               [--screenshot FILE@FRAME]... [--dump-tree FILE@FRAME]... [--date YYYY-MM-DD[THH:MM:SS]]\n"
-           "               [--verbose]\n"
+           "               [--headless --frames N] [--input FILE] [--record FILE] [--gate ID]\n"
+           "               [--autoplay [casual|expert]] [--screenshot FILE@FRAME]... [--dump-tree FILE@FRAME]...\n"
+           "               [--date YYYY-MM-DD[THH:MM:SS]] [--verbose]\n"
            "  --resources DIR          where the game's data, pictures and sounds are\n"
            "  --save-dir DIR           where the profile is saved (default: the user's data directory)\n"
            "  --window WxH             window size in pixels for this run (default: as the window was left)\n"
@@ -72,7 +72,8 @@ const char* usageText()
            "                           (its '# seed N' and '# date ...' lines set the seed and the date)\n"
            "  --record FILE            write the live input of this session in the same format\n"
            "  --gate ID                start the fight of that gate straight after launch\n"
-           "  --autoplay               the built-in player fights (aims, fires, closes guides)\n"
+           "  --autoplay [STYLE]       the built-in player fights (aims, fires, closes guides): expert (the\n"
+           "                           default, quick and sure) or casual (late and loose, as a person plays)\n"
            "  --screenshot FILE@FRAME  write a PNG of the 800x480 canvas at that frame (repeatable)\n"
            "  --dump-tree FILE@FRAME   write the running scene as JSON at that frame (repeatable)\n"
            "  --date DATE              the local date (and time) the game believes\n"
@@ -119,7 +120,17 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
         if (flag == "--fullscreen") { options.fullscreen = true; continue; }
         if (flag == "--mute") { options.mute = true; continue; }
         if (flag == "--headless") { options.headless = true; continue; }
-        if (flag == "--autoplay") { options.autoplay = true; continue; }
+        if (flag == "--autoplay") {
+            options.autoplay = true;
+            // An optional style: the casual player, or the expert (the default).
+            if (i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) {
+                const std::string& style = args[++i];
+                if (style != "casual" && style != "expert")
+                    return failure("--autoplay takes casual or expert, not '" + style + "'");
+                options.casual = style == "casual";
+            }
+            continue;
+        }
         if (flag == "--verbose") { options.verbose = true; continue; }
 
         if (i + 1 >= args.size()) return failure(flag + " needs a value");

@@ -188,6 +188,7 @@ void DesktopHost::configureEngine()
         engine::Random::shared().setSeed(static_cast<uint32_t>(ticks ^ (ticks >> 32)));
     }
     if (m_options.date) engine::LocalClock::shared().setFixed(*m_options.date);
+    if (m_options.casual) m_bot = AutoPlayer(AutoPlayer::Style::Casual, engine::Random::shared().seed());
     if (!m_options.headless) {
         // Tests, bots and benchmarks run headless: what a person chose must not change their runs.
         m_settingsFile = SettingsFile(SettingsFile::defaultPath());

@@ -433,6 +433,9 @@ VqFightView VqGameScene::view() const
         seen.height = static_cast<float>(monster->getHeight());
         seen.active = monster->isActive();
         seen.boss = monster->isBoss();
+        seen.hp = monster->getHp();
+        seen.hpTotal = monster->getMaxHp();
+        if (VqLocalMonsterInfo* record = monster->getLocalInfo()) seen.throws = record->getLocalInfo()->mSkillId > 0;
         if (seen.boss) {
             seen.hitBox = monster->getBossHitBox();
             seen.onScreen = vqBossOnScreen(seen.position);

@@ -88,6 +88,7 @@ public:
     bool isActive() const { return m_isActive; }
     bool isAttacking() const { return m_state == MONSTER_STATE_ATTACK; }
     int getHp() const { return m_hp; }
+    int getMaxHp() const { return m_maxHp; }
     engine::Vec2 getVelocity() const;              // points per second now (zero while standing or striking)
     const std::vector<engine::Vec2>& getRoute() const { return m_roadPoints; }
     MONSTER_DIRCTION getDirction() const { return m_dirction; }

@@ -65,7 +65,7 @@ bool VqPlayer::init(VqGameScene* scene)
 
 void VqPlayer::doactivity()
 {
-    m_triggerTimer = -1;
+    m_triggerTimer = 0;
     m_hurtTimer = 0;
     m_warningTimer = 0;
     m_cooldownPhase = 0;
@@ -149,11 +149,15 @@ void VqPlayer::updateSkillHurtPlayer(float dt)
         const float interval = getFireIntervalNow();
         if (m_weapon->getFireInterval() != interval)
             m_weapon->setFireInterval(interval);
-        if (m_triggerTimer <= kTriggerEpsilon)
-            m_triggerTimer = m_weapon->getFireInterval();
-        if (m_triggerTimer == m_weapon->getFireInterval() && m_gameScene) {
-            m_gameScene->unschedule(&VqGameScene::updateBullet);
-            m_gameScene->scheduleOnce(&VqGameScene::updateBullet, 0);
+        if (m_triggerTimer <= kTriggerEpsilon) {
+            // The part of a tick the last interval ran over counts towards the next, so that an
+            // interval of no whole number of ticks keeps its rate; never more than a tick of it, so
+            // that an interval shorter than a tick fires once a tick without running up a debt.
+            m_triggerTimer = std::max(m_triggerTimer, -dt) + m_weapon->getFireInterval();
+            if (m_gameScene) {
+                m_gameScene->unschedule(&VqGameScene::updateBullet);
+                m_gameScene->scheduleOnce(&VqGameScene::updateBullet, 0);
+            }
         }
         m_triggerTimer -= dt;
     } else if (engine::Sprite* flash = m_weapon->getFireSprite()) {

@@ -94,7 +94,7 @@ private:
     engine::Ptr<engine::Sprite> m_bodySprite;
     PLAYER_DIRCTION m_dirction = PLAYER_MIDDLE;
     // The per-frame routine's timers: one player per fight, so they start afresh with it.
-    float m_triggerTimer = -1;                     // negative: not used yet in this fight
+    float m_triggerTimer = 0;                      // until the next pull of the trigger (0 or less: at once)
     float m_hurtTimer = 0;
     float m_warningTimer = 0;
 };

@@ -18,7 +18,8 @@ const char* kUsage =
     "  outpost-tool save set FILE FIELD=VALUE[,VALUE...]...\n"
     "  outpost-tool map dump FILE\n"
     "  outpost-tool gallery --out DIR [--game PROGRAM] [--resources DIR] [--plan FILE]\n"
-    "  outpost-tool balance [--out DIR] [--seeds N] [--profiles LIST] [--gates LIST] [--jobs N] [--frames CAP]\n";
+    "  outpost-tool balance [--out DIR] [--seeds N] [--profiles LIST] [--gates LIST] [--jobs N] [--frames CAP]\n"
+    "  outpost-tool balance --campaign [--out DIR] [--seeds N] [--policies LIST] [--gates LIST] [--items N] [--player STYLE]\n";
 
 int runCommand(const ToolArgs& words)
 {

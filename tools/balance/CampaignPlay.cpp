@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "GameProcess.h"
 #include "profile/VqSaveFile.h"
 #include "profile/VqSaveStorage.h"
@@ -83,11 +85,12 @@ public:
             if (VqSaveFile::decode(readBytes(m_save), info)) fight.goldAfter = info.mGold;
         }
         const Outcome& o = fight.outcome;
-        WeaponRecord& record = m_records[fight.weapon];
+        WeaponRecord& record = m_records[{m_gates[index].area, fight.weapon}];
         ++record.fights;
         record.score += fightScore(o.result == Outcome::Result::Win, o.hpTotal > 0 ? double(o.hp) / o.hpTotal : 0,
                                    o.spawned > 0 ? double(o.kills) / o.spawned : 0);
         m_campaign.fights.push_back(fight);
+        note(fight);
         return true;
     }
 
@@ -106,6 +109,23 @@ public:
     }
 
 private:
+    // One line a fight in the path's fights.jsonl, for a designer who follows the path.
+    void note(const CampaignFight& fight) const
+    {
+        nlohmann::ordered_json line;
+        line["fight"] = m_campaign.fights.size();
+        line["gate"] = m_gates[fight.gateIndex].id;
+        line["farming"] = fight.farming;
+        line["weapon"] = fight.weapon;
+        line["levels"] = fight.levels;
+        line["result"] = fight.outcome.result == Outcome::Result::Win ? "win" : "lose";
+        line["hp"] = fight.outcome.hp;
+        line["hpTotal"] = fight.outcome.hpTotal;
+        line["seconds"] = fight.outcome.fightFrames / 60;
+        line["goldAfter"] = fight.goldAfter;
+        std::ofstream(m_dir / "fights.jsonl", std::ios::app | std::ios::binary) << line.dump() << "\n";
+    }
+
     bool fail(const std::string& why)
     {
         m_campaign.failure = why;

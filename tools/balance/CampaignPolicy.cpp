@@ -48,19 +48,18 @@ void buyUsefulLevels(PLAYER_LOCAL_INFO& info)
     }
 }
 
-// The free weapons in the order a player who remembers its fights trusts them: those tried, best
-// first; then those not tried yet, newest first (a new area's weapons are made for it).
-std::vector<unsigned> bestRemembered(const std::vector<const WEAPON_LOCAL_INFO*>& free, const WeaponRecords& records)
+// The free weapons in the order a player who remembers its fights in `area` trusts them: those
+// held here, best first; then the others, strongest first.
+std::vector<unsigned> bestRemembered(const std::vector<const WEAPON_LOCAL_INFO*>& free, const WeaponRecords& records, int area)
 {
+    auto recordOf = [&](const WEAPON_LOCAL_INFO* weapon) {
+        const auto found = records.find({area, unsigned(weapon->mId)});
+        return found == records.end() ? WeaponRecord{} : found->second;
+    };
     std::vector<const WEAPON_LOCAL_INFO*> tried, untried;
-    for (const WEAPON_LOCAL_INFO* weapon : free) {
-        const auto found = records.find(unsigned(weapon->mId));
-        (found != records.end() && found->second.fights > 0 ? tried : untried).push_back(weapon);
-    }
-    std::stable_sort(tried.begin(), tried.end(), [&](const WEAPON_LOCAL_INFO* a, const WEAPON_LOCAL_INFO* b) {
-        return records.at(unsigned(a->mId)).mean() > records.at(unsigned(b->mId)).mean();
-    });
-    std::reverse(untried.begin(), untried.end());
+    for (const WEAPON_LOCAL_INFO* weapon : strongestFirst(free)) (recordOf(weapon).fights > 0 ? tried : untried).push_back(weapon);
+    std::stable_sort(tried.begin(), tried.end(),
+                     [&](const WEAPON_LOCAL_INFO* a, const WEAPON_LOCAL_INFO* b) { return recordOf(a).mean() > recordOf(b).mean(); });
     std::vector<unsigned> order;
     for (const auto* list : {&tried, &untried})
         for (const WEAPON_LOCAL_INFO* weapon : *list) order.push_back(unsigned(weapon->mId));
@@ -106,11 +105,14 @@ void prepareForFight(Policy policy, PLAYER_LOCAL_INFO& info, const std::vector<G
         return;
     }
     buyUsefulLevels(info);
-    std::vector<unsigned> order = bestRemembered(free, records);
-    // A weapon not yet held goes into the hand at an ordinary gate, to be tried; a boss gate gets
-    // the best tried.
+    std::vector<unsigned> order = bestRemembered(free, records, gate.area);
+    // A weapon new in the area and not yet held goes into the hand at an ordinary gate, to be
+    // tried; a boss gate gets the best tried.
     if (!gate.boss) {
-        const auto untried = std::find_if(order.begin(), order.end(), [&](unsigned id) { return !records.count(id); });
+        const auto untried = std::find_if(order.begin(), order.end(), [&](unsigned id) {
+            const WEAPON_LOCAL_INFO* weapon = VqDBManager::sharedDBManager()->getLocalWeaponInfoById(int(id))->getLocalInfo();
+            return VqPlayerInfo::areaRank(unsigned(weapon->mOpenSceneId)) == gate.area && !records.count({gate.area, id});
+        });
         if (untried != order.end()) std::rotate(order.begin(), untried, untried + 1);
     }
     setOut(info, open, order, order.empty() ? kRifle : order.front());

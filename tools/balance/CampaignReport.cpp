@@ -31,6 +31,14 @@ std::vector<const Campaign*> campaignsOf(const CampaignResults& results, Policy 
 
 bool won(const CampaignFight& fight) { return fight.outcome.result == Outcome::Result::Win; }
 
+// The top of a chart's axis for counts up to `value`: a whole multiple of five steps, so that its
+// five ticks read as whole numbers.
+double axisTop(double value)
+{
+    const double step = std::max(1.0, std::pow(10.0, std::floor(std::log10(std::max(value, 1.0) / 5))));
+    return std::max(5.0, std::ceil(value / (5 * step)) * 5 * step);
+}
+
 // One gate over the campaigns of a policy that reached it.
 struct GateRecord {
     int reached = 0, firstWins = 0;
@@ -224,7 +232,8 @@ std::string campaignMarkdown(const CampaignResults& results, const std::vector<s
           " rounds, before it stalls there; the others stall at once. Every fight believes " + results.date + ".\n\n";
     md += "- **nothing**: buys no upgrade; carries the free weapons that hit hardest, the strongest in hand.\n"
           "- **sensible**: buys the cheapest next level of hit points, line, strike, bomb, fire rate or critical hit while its "
-          "gold lasts; tries each new free weapon once at an ordinary gate and then carries those that did best, the best in hand.\n"
+          "gold lasts; tries each free weapon new in an area once at an ordinary gate and then carries those that did best in the "
+          "area, the best in hand.\n"
           "- **premium**: buys nothing and holds the premium gun 10016, the rifle beside it.\n\n";
 
     md += "## Goals\n\n| Goal | Measured | |\n|---|---|---|\n";
@@ -310,10 +319,11 @@ std::vector<std::string> writeCampaignPlots(const CampaignResults& results, cons
                 for (const Campaign* campaign : campaignsOf(results, kPolicies[p]))
                     if (f < campaign->fights.size()) sum += value(campaign->fights[f]), ++count;
                 series.values.push_back(count ? std::optional<double>(sum / count) : std::nullopt);
-                if (count) chart.yMax = std::max(chart.yMax, sum / count * 1.05);
+                if (count) chart.yMax = std::max(chart.yMax, sum / count);
             }
             chart.series.push_back(series);
         }
+        chart.yMax = axisTop(chart.yMax);
         return chart;
     };
     for (std::size_t p = 0; p < std::size(kPolicies); ++p) {
@@ -328,10 +338,11 @@ std::vector<std::string> writeCampaignPlots(const CampaignResults& results, cons
                 reached += here > 0;
             }
             series.values.push_back(reached ? std::optional<double>(double(fights) / reached) : std::nullopt);
-            if (reached) perGate.yMax = std::max(perGate.yMax, double(fights) / reached * 1.05);
+            if (reached) perGate.yMax = std::max(perGate.yMax, double(fights) / reached);
         }
         perGate.series.push_back(series);
     }
+    perGate.yMax = axisTop(perGate.yMax);
     const std::vector<std::pair<std::string, Chart>> charts = {
         {"fights-per-gate.png", perGate},
         {"gold-held.png", alongFights("Gold held after each fight", [](const CampaignFight& f) { return double(f.goldAfter); })},

@@ -2,6 +2,7 @@
 
 #include "app/VqAppDelegate.h"
 #include "app/VqGameManager.h"
+#include "app/VqLanguageSetting.h"
 #include "app/VqNodeContainer.h"
 #include "app/VqSceneFlow.h"
 #include "app/VqSoundManager.h"
@@ -60,7 +61,7 @@ std::optional<VqFightView> fightViewOf(engine::Scene* runningScene)
 std::optional<VqFightView> liveFightOf(engine::Scene* runningScene)
 {
     std::optional<VqFightView> view = fightViewOf(runningScene);
-    if (view && (view->result != VqFightView::Result::Running || view->overlayShown)) return std::nullopt;
+    if (view && (!vqPhaseAllows(view->phase, VqFightAct::Aim) || view->overlayShown)) return std::nullopt;
     return view;
 }
 
@@ -72,6 +73,16 @@ bool showsChapterCarousel(engine::Scene* runningScene)
         if (container && dynamic_cast<VqCopyUi*>(container->getCurrentNode())) return true;
     }
     return false;
+}
+
+std::string gameLanguage()
+{
+    return vqLanguageCode(VqLanguageSetting::current());
+}
+
+void setGameLanguage(const std::string& code)
+{
+    VqLanguageSetting::apply(vqLanguageFromCode(code).value_or(VqLanguage::Chinese));
 }
 
 SoundSwitches soundSwitches()

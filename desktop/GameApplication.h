@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/VqFightView.h"   // the fight's read-only view: the one game type the host reads
@@ -25,7 +26,8 @@ std::vector<unsigned> campaignGates();                      // every gate of the
 void startAnotherFight(unsigned gateId);
 engine::Node* currentScreenOf(engine::Node& rootLayer);     // null when the root shows no separate screens
 std::optional<VqFightView> fightViewOf(engine::Scene* runningScene);   // nothing outside a battle
-// The fight when one runs and takes input: no guide, dialog or result lies over it.
+// The fight when one runs and takes input: its phase lets a finger aim, and no guide, dialog or
+// result lies over it.
 std::optional<VqFightView> liveFightOf(engine::Scene* runningScene);
 bool showsChapterCarousel(engine::Scene* runningScene);     // the chapter carousel is the screen in front
 
@@ -37,6 +39,9 @@ struct SoundSwitches {
     bool operator!=(const SoundSwitches& other) const { return !(*this == other); }
 };
 SoundSwitches soundSwitches();
+// The game's language ("zh", "en"): set before launch, then as the settings screen leaves it.
+std::string gameLanguage();
+void setGameLanguage(const std::string& code);
 void setSoundSwitches(SoundSwitches switches);   // straight after launch, before a sound plays
 
 } // namespace desktop

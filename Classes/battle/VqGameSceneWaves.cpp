@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kResultZ = 1028;
 constexpr float kTimeLineEndX = 593;
-constexpr float kEndDelay = 1.0f;        // seconds between the deciding moment and the result screen
 constexpr float kPriorityTime = 1.8f;    // seconds the important sound keeps the others quiet
 constexpr unsigned kThirdWave = 3;
 constexpr unsigned kMaxSlots = 10;
@@ -40,10 +39,6 @@ void VqGameScene::startFight()
 {
     VqGameManager* fight = VqGameManager::sharedGameManager();
     fight->reStartFight();
-    m_waveTimer = 0;
-    m_allWavesStarted = false;
-    m_endDelay = 0;
-    m_result = VqFightView::Result::Running;
 
     // The marker crosses the gate's time line at constant speed over the sum of its wave times.
     if (monsterProgressBar) {
@@ -55,7 +50,6 @@ void VqGameScene::startFight()
             monsterProgressBar->setPosition(end);
     }
 
-    m_countdown = 3;
     schedule(&VqGameScene::update321, 1.0f);
     schedule(&VqGameScene::updateWave);
     schedule(&VqGameScene::updateLayer);
@@ -87,19 +81,20 @@ void VqGameScene::update321(float)
         m_countdownSprite = nullptr;
     }
     VqSoundManager* sound = VqSoundManager::shareSoundManager();
-    if (m_countdown > 0) {
-        m_countdownSprite = engine::Sprite::create(VqResourcePaths::countdownPicture(m_countdown));
+    const VqTimeLine::CountdownBeat beat = m_timeLine.countdownBeat();
+    if (beat.number > 0) {
+        m_countdownSprite = engine::Sprite::create(VqResourcePaths::countdownPicture(beat.number));
         if (m_countdownSprite && pUINode) {
             m_countdownSprite->setPosition(400, 240);
             pUINode->addChild(m_countdownSprite);
             m_countdownSprite->runAction(engine::ScaleBy::create(0.5f, 0.5f));
         }
-        sound->playEffById(VqSound::countdownNumber(m_countdown));
+        sound->playEffById(VqSound::countdownNumber(beat.number));
     }
-    if (--m_countdown < 0) {
-        m_countdown = 3;
+    if (beat.go) {
         unschedule(&VqGameScene::update321);
         sound->playEffById(VqSound::kCountdownGo);
+        m_outcome.enter(VqFightPhase::Running);
     }
 }
 
@@ -110,8 +105,7 @@ void VqGameScene::updateWave(float dt)
 {
     runFirstGateGuides();
     VqGameManager* fight = VqGameManager::sharedGameManager();
-    m_waveTimer -= dt;
-    if (static_cast<double>(m_waveTimer) >= 0.00001) return;
+    if (!m_timeLine.waveDue(dt)) return;
 
     const unsigned waveNo = fight->getCurrentWaveNo();
     VqLocalWaveInfo* wave = fight->getCurrentWaveInfo(waveNo);
@@ -122,10 +116,10 @@ void VqGameScene::updateWave(float dt)
     }
     if (wave) {
         setEnemyByWave(*wave->getLocalInfo());
-        m_waveTimer = wave->getLocalInfo()->mTime;
+        m_timeLine.waitForNextWave(wave->getLocalInfo()->mTime);
     }
     // Follows the cursor, not the last wave found: a gate whose last wave is missing still ends.
-    m_allWavesStarted = fight->getIsEnemyOver();
+    m_timeLine.setAllWavesStarted(fight->getIsEnemyOver());
     startFieldEvents(waveNo + 1);
 }
 
@@ -167,20 +161,18 @@ void VqGameScene::setEnemyByWave(const WAVE_LOCAL_INFO& wave)
 
 void VqGameScene::updateSorF(float dt)
 {
-    if (m_player && m_player->getCurrentHP() <= 0) {
-        m_endDelay += dt;
-        if (m_endDelay > kEndDelay) {
-            m_endDelay = 0;
-            unschedule(&VqGameScene::updateSorF);
-            onLoseEvent();
-            return;
-        }
-    } else if (m_allWavesStarted && m_monsters.empty()) {
-        m_endDelay += dt;
-        if (m_endDelay > kEndDelay) {
+    if (!isFightOver()) {
+        if (m_player && m_player->getCurrentHP() <= 0)
+            decide(VqFightView::Result::Lose);
+        else if (m_timeLine.allWavesStarted() && m_monsters.empty())
+            decide(VqFightView::Result::Win);
+    }
+    if (m_outcome.phase() == VqFightPhase::Deciding && m_outcome.screenDue(dt)) {
+        if (m_outcome.result() == VqFightView::Result::Win)
             onWinEvent();
-            return;
-        }
+        else
+            onLoseEvent();
+        return;
     }
     showGold();
 }
@@ -195,6 +187,14 @@ void VqGameScene::showGold()
         }
 }
 
+void VqGameScene::showHitPoints()
+{
+    if (!pHpLabel || !m_player) return;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", m_player->getCurrentHP());
+    pHpLabel->setString(text);
+}
+
 void VqGameScene::stopAllUpdate()
 {
     unschedule(&VqGameScene::updateWave);
@@ -206,8 +206,26 @@ void VqGameScene::stopAllUpdate()
 void VqGameScene::stopFiring()
 {
     unschedule(&VqGameScene::checkEndShot);
-    m_stopTimer = 0;
+    m_trigger.forgetRelease();
     if (m_player) m_player->setFiring(false);
+}
+
+void VqGameScene::decide(VqFightView::Result outcome)
+{
+    m_outcome.decide(outcome);
+    letGoOfFinger();
+    showHitPoints();   // the HUD routine may not run again: the label shows what decided
+}
+
+void VqGameScene::letGoOfFinger()
+{
+    // A finger still down belongs to a decided fight: it fires, casts and draws nothing more.
+    stopFiring();
+    unschedule(&VqGameScene::updateNextBullet);
+    m_trigger.cancelPull();
+    disarmSkill();
+    m_skillFinger.stopLine();
+    m_skillFinger.clearLine();
 }
 
 void VqGameScene::onWinEvent()
@@ -218,42 +236,45 @@ void VqGameScene::onWinEvent()
 
 void VqGameScene::decideVictory()
 {
-    m_endDelay = 0;
     stopAllUpdate();
-    stopFiring();
     finishFirstGateGuides();
 
+    // One write holds the whole victory, the grade, the next gate and the prize: a game killed
+    // before the screen shows keeps all of it or, killed before the write, none of it.
     VqGameManager* fight = VqGameManager::sharedGameManager();
     const VqFightScore score = m_player ? vqScoreForHitPoints(m_player->getCurrentHP(), m_player->getTotleHP())
                                         : VqFightScore{GATE_SCORE_F, 0};
-    if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) profile->updateGateInfo(fight->getGateId(), score.grade);
+    if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) {
+        profile->updateGateInfo(fight->getGateId(), score.grade);
+        profile->addGold(score.gold);
+    }
     VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kWin);
     switchPriorityOnFor(kPriorityTime);
 
-    m_result = VqFightView::Result::Win;
-    m_resultGrade = score.grade;
-    m_resultGold = score.gold;
+    m_outcome.setPrize(score.grade, score.gold);
 }
 
 void VqGameScene::showWinScreen()
 {
-    // The grade decided with the victory: what was saved is what the screen shows.
+    m_outcome.enter(VqFightPhase::Result);
+    // The grade and gold decided with the victory: what was saved is what the screen shows.
     if (VqWinUi* win = VqWinUi::getInstance()) {
-        win->setGateScore(m_resultGrade);
+        win->setGateScore(m_outcome.grade());
         win->setGameResult(static_cast<unsigned>(std::max(0, VqGameManager::sharedGameManager()->m_killNum)),
-                           static_cast<unsigned>(m_resultGold));
+                           static_cast<unsigned>(m_outcome.gold()));
         if (pUINode) pUINode->addChild(win, kResultZ);
     }
-    showGold();   // the victory has paid its gold
+    // A boss's fall came seconds before: the gold of the monsters that fell with it is kept too.
+    if (m_isBossGate) VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
+    showGold();
 }
 
 void VqGameScene::onLoseEvent()
 {
     stopAllUpdate();
-    stopFiring();
     finishFirstGateGuides();
-    m_result = VqFightView::Result::Lose;
+    m_outcome.enter(VqFightPhase::Result);
     if (VqLoseUi* lose = VqLoseUi::getInstance()) {
         if (pUINode) pUINode->addChild(lose, kResultZ);
         lose->setGameResult(static_cast<unsigned>(std::max(0, VqGameManager::sharedGameManager()->m_killNum)));

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
+#include <functional>
 #include <optional>
-#include <system_error>
 
 #include "data/VqDBManager.h"
 #include "profile/VqSaveLayout.h"
@@ -13,6 +12,7 @@
 #include "engine/base/Ptr.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/LocalClock.h"
+#include "engine/platform/SafeFile.h"
 
 namespace {
 
@@ -20,6 +20,12 @@ engine::Ptr<VqSaveFile>& instance()
 {
     static engine::Ptr<VqSaveFile> saveFile;
     return saveFile;
+}
+
+std::function<void()>& failureNotice()
+{
+    static std::function<void()> notice;
+    return notice;
 }
 
 class Writer {
@@ -251,11 +257,26 @@ bool VqSaveFile::decode(const std::vector<uint8_t>& bytes, PLAYER_LOCAL_INFO& in
     return !notes.damaged();
 }
 
-void VqSaveFile::writePlayerInfo(const char* name)
+bool VqSaveFile::writePlayerInfo(const char* name)
 {
     VqPlayerInfo* player = VqDBManager::sharedDBManager()->getPlayerInfo();
-    if (!player) return;
+    if (!player) return false;
     const std::string path = writablePath(name);
+    if (!writeOver(path, *player->getLocalInfo())) {
+        if (failureNotice()) failureNotice()();   // the player keeps playing, and knows
+        return false;
+    }
+    return true;
+}
+
+void VqSaveFile::setFailureNotice(std::function<void()> notice)
+{
+    failureNotice() = std::move(notice);
+}
+
+bool VqSaveFile::writeOver(const std::string& path, const PLAYER_LOCAL_INFO& info)
+{
+    if (m_unreadable && m_unreadable->path == path) return false;   // the only record of the player
     auto damaged = m_damagedFiles.find(path);
     if (damaged != m_damagedFiles.end()) {
         // The damaged file is the only record of what could not be read: it is replaced only once
@@ -263,12 +284,12 @@ void VqSaveFile::writePlayerInfo(const char* name)
         const auto copy = VqSaveStorage::keepCopy(path, damaged->second, engine::LocalClock::shared().now());
         if (!copy) {
             engine::log("the damaged profile %s stays as it is until a copy of it can be kept", path.c_str());
-            return;
+            return false;
         }
         engine::log("kept the damaged profile as %s", copy->c_str());
         m_damagedFiles.erase(damaged);
     }
-    VqSaveStorage::replaceAtomically(path, encode(*player->getLocalInfo()));
+    return VqSaveStorage::replaceAtomically(path, encode(info));
 }
 
 void VqSaveFile::readPlayerInfo(const char* name)
@@ -277,16 +298,20 @@ void VqSaveFile::readPlayerInfo(const char* name)
     if (!player) return;
     // The save directory's own file, never one found on the resource search paths.
     const std::string path = writablePath(name);
-    VqSaveStorage::removeStaleTemporaries(path);
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::status(path, error))) return;   // first start: a new player's values
-    auto bytes = engine::FileUtils::shared().getFileDataAt(path);
-    if (!bytes) return;
+    engine::SafeFile::removeStaleTemporaries(path);
+    engine::SafeFile::Read file = engine::SafeFile::read(path, kMaxBytes);
+    if (file.outcome == engine::SafeFile::Read::Outcome::Missing) return;   // first start: a new player's values
+    if (file.outcome == engine::SafeFile::Read::Outcome::Unreadable) {
+        engine::log("the profile %s cannot be read (%s): it stays as it is and nothing is saved over it", path.c_str(), file.error.c_str());
+        m_unreadable = Unreadable{path, file.error};
+        return;
+    }
+    if (m_unreadable && m_unreadable->path == path) m_unreadable.reset();
     std::vector<std::string> notes;
-    const bool whole = decode(*bytes, *player->getLocalInfo(), &notes);
+    const bool whole = decode(file.bytes, *player->getLocalInfo(), &notes);
     for (const std::string& note : notes) engine::log("the profile %s: %s", path.c_str(), note.c_str());
     if (!whole) {
-        engine::log("the profile %s is damaged (%zu bytes); every field it still held was read", path.c_str(), bytes->size());
-        m_damagedFiles[path] = std::move(*bytes);
+        engine::log("the profile %s is damaged (%zu bytes); every field it still held was read", path.c_str(), file.bytes.size());
+        m_damagedFiles[path] = std::move(file.bytes);
     }
 }

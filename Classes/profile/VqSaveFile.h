@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,16 +17,31 @@
 // A save never leaves a half-written profile (VqSaveStorage). A damaged file loads every field
 // that can still be read; before the first save replaces it, a copy of it is kept under a name of
 // its own ("<name>.damaged-<date>"), and until that copy exists the damaged file stays as it is.
+// A file that is there but cannot be read at all (no permission, a read error, not a regular
+// file, far too large) is never saved over: the game plays on without saving, and the next start
+// tries it again. A save that fails leaves the last good file in place and calls the failure
+// notice (the launch has it show a short tip).
 class VqSaveFile : public engine::Ref {
 public:
     static constexpr const char* kProfileName = "user.sys";   // the game's one profile file
+    static constexpr std::size_t kMaxBytes = 64 * 1024;        // a profile is a few hundred bytes
+
+    struct Unreadable {
+        std::string path;
+        std::string reason;   // the system's words ("Permission denied") or the reader's
+    };
 
     static VqSaveFile* shareSaveFile();
     static void reset();   // tests: forget the singleton
+    // Called after every save that did not reach the disk; it outlives reset().
+    static void setFailureNotice(std::function<void()> notice);
 
-    // The registry's profile to and from `name` in the writable directory.
-    void writePlayerInfo(const char* name);
+    // The registry's profile to and from `name` in the writable directory; true when the file
+    // on the disk now holds the profile.
+    bool writePlayerInfo(const char* name);
     void readPlayerInfo(const char* name);
+    // The profile file that was there but could not be read, if any.
+    const std::optional<Unreadable>& unreadableProfile() const { return m_unreadable; }
 
     // The file format itself, for the tool and the tests.
     static std::vector<uint8_t> encode(const PLAYER_LOCAL_INFO& info);
@@ -34,5 +52,7 @@ public:
 
 private:
     VqSaveFile() = default;
+    bool writeOver(const std::string& path, const PLAYER_LOCAL_INFO& info);
     std::map<std::string, std::vector<uint8_t>> m_damagedFiles;   // path -> bytes read, not yet copied
+    std::optional<Unreadable> m_unreadable;                       // never saved over
 };

@@ -8,6 +8,7 @@
 #include "GameProcess.h"
 #include "SideBySide.h"
 #include "ToolCommands.h"
+#include "ToolDefaults.h"
 #include "balance/BalanceOptions.h"
 #include "balance/CampaignReport.h"
 #include "data/VqDBManager.h"
@@ -32,8 +33,8 @@ struct Options {
     std::set<unsigned> gates;
     std::string player = "casual";
     std::size_t jobs = 0;
-    fs::path game = OUTPOST_DEFAULT_GAME;
-    fs::path resources = OUTPOST_DEFAULT_RESOURCES;
+    fs::path game = defaultGame();
+    fs::path resources = defaultResources();
 };
 
 std::string parseOptions(const ToolArgs& args, Options& options)

@@ -185,6 +185,9 @@ int DesktopHost::start()
     if (!launch()) return 1;
     // A headless run has no screen to say that it plays on without saving: it does not play.
     if (m_options.headless && VqSaveFile::shareSaveFile()->unreadableProfile()) return 1;
+#ifndef __EMSCRIPTEN__
+    if (!m_options.headless) setSavesInBackground(true);   // the page writes in its frame: it has no threads
+#endif
     // The remembered switches replace the launch's single answer, unless --mute has its run.
     if (!m_options.headless && !m_options.mute) setSoundSwitches({m_settings.music, m_settings.effects});
     m_switches = soundSwitches();
@@ -193,6 +196,7 @@ int DesktopHost::start()
 
 int DesktopHost::finish()
 {
+    setSavesInBackground(false);   // the game ends with its last save on the disk
     if (m_options.headless) {
         writeExitLine(stdout);
         std::fflush(stdout);

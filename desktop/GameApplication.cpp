@@ -1,5 +1,7 @@
 #include "GameApplication.h"
 
+#include "profile/VqSaveFile.h"
+
 #include "app/VqAppDelegate.h"
 #include "app/VqGameManager.h"
 #include "app/VqLanguageSetting.h"
@@ -10,6 +12,7 @@
 #include "battle/screens/VqResultScreens.h"
 #include "data/VqDBManager.h"
 #include "menu/VqCopyUi.h"
+#include "profile/VqSaveFile.h"
 #include "engine/scene/Scene.h"
 
 namespace desktop {
@@ -83,6 +86,11 @@ std::string gameLanguage()
 void setGameLanguage(const std::string& code)
 {
     VqLanguageSetting::apply(vqLanguageFromCode(code).value_or(VqLanguage::Chinese));
+}
+
+void setSavesInBackground(bool background)
+{
+    VqSaveFile::shareSaveFile()->setWritesInBackground(background);
 }
 
 SoundSwitches soundSwitches()

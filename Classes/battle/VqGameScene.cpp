@@ -90,6 +90,7 @@ void VqGameScene::onExit()
     m_buffs.clear();
     m_props.clear();
     m_girls.clear();
+    m_effectPool.clear();
     Layer::onExit();
 }
 

@@ -7,7 +7,9 @@
 #include "battle/VqBattleField.h"
 #include "battle/VqFightPhase.h"
 #include "battle/VqFightStats.h"
+#include "battle/VqFightPreloader.h"
 #include "battle/VqFightView.h"
+#include "battle/fx/VqEffectPool.h"
 #include "battle/parts/VqFieldEvents.h"
 #include "battle/parts/VqFightOutcome.h"
 #include "battle/parts/VqRage.h"
@@ -77,6 +79,7 @@ public:
     VqActorList<VqBuff>& getBuffArray() override { return m_buffs; }
     VqActorList<VqProp>& getPropArray() override { return m_props; }
     VqActorList<VqGirl>& getGirlArray() override { return m_girls; }
+    VqEffectPool& getEffectPool() override { return m_effectPool; }
     engine::Vec2 getTouchPoint() const override { return m_touchPoint; }
     bool isDrawingLine() const override { return m_skillFinger.isDrawingLine(); }
     std::vector<engine::Vec2>& getLinePoints() override { return m_skillFinger.linePoints(); }   // the line's trail, oldest first
@@ -116,6 +119,7 @@ public:
     void updateSorFByBoss(float dt);   // the end checks of a boss gate, every frame
     void yanChiDongHua();              // the victory screen, 3 s after the boss fell
     void update321(float dt);          // the countdown, every second
+    void preloadNext(float dt);        // one of the fight's pictures, every frame until all are loaded
     void updateResumeEff(float dt);    // ends the sound manager's priority mode
     void enableBackKey(float dt);      // the back key opens the pause dialog again
     void kuangBaoType(float dt);       // the rage strikes, every 0.3 s
@@ -236,6 +240,8 @@ private:
     VqActorList<VqProp> m_props;
     VqActorList<VqGirl> m_girls;
     VqFieldEvents m_fieldEvents;
+    VqEffectPool m_effectPool;
+    VqFightPreloader m_preloader;
     std::vector<engine::Ptr<engine::Sprite>> m_covers;
     engine::Ptr<engine::LayerColor> m_darkLayer;
     engine::Ptr<engine::Sprite> m_strikeMark, m_bombMark, m_bombHint, m_countdownSprite;

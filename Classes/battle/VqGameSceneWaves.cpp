@@ -51,6 +51,8 @@ void VqGameScene::startFight()
     }
 
     schedule(&VqGameScene::update321, 1.0f);
+    m_preloader.plan(m_effectPool);
+    schedule(&VqGameScene::preloadNext);
     schedule(&VqGameScene::updateWave);
     schedule(&VqGameScene::updateLayer);
     m_isBossGate = fight->isBossGate();
@@ -96,6 +98,11 @@ void VqGameScene::update321(float)
         sound->playEffById(VqSound::kCountdownGo);
         m_outcome.enter(VqFightPhase::Running);
     }
+}
+
+void VqGameScene::preloadNext(float)
+{
+    if (!m_preloader.loadNext()) unschedule(&VqGameScene::preloadNext);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -248,7 +255,7 @@ void VqGameScene::decideVictory()
         profile->updateGateInfo(fight->getGateId(), score.grade);
         profile->addGold(score.gold);
     }
-    VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
+    VqSaveFile::shareSaveFile()->writePlayerInfoSoon(VqSaveFile::kProfileName);   // the frame does not wait for the disk
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kWin);
     switchPriorityOnFor(kPriorityTime);
 
@@ -266,7 +273,7 @@ void VqGameScene::showWinScreen()
         if (pUINode) pUINode->addChild(win, kResultZ);
     }
     // A boss's fall came seconds before: the gold of the monsters that fell with it is kept too.
-    if (m_isBossGate) VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
+    if (m_isBossGate) VqSaveFile::shareSaveFile()->writePlayerInfoSoon(VqSaveFile::kProfileName);
     showGold();
 }
 

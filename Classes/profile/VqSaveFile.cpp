@@ -8,6 +8,7 @@
 #include "data/VqDBManager.h"
 #include "profile/VqSaveLayout.h"
 #include "profile/VqSaveStorage.h"
+#include "profile/VqSaveWriter.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ptr.h"
 #include "engine/platform/FileUtils.h"
@@ -184,6 +185,9 @@ VqSaveFile* VqSaveFile::shareSaveFile()
     return instance().get();
 }
 
+VqSaveFile::VqSaveFile() = default;
+VqSaveFile::~VqSaveFile() = default;
+
 void VqSaveFile::reset()
 {
     instance() = nullptr;
@@ -259,14 +263,27 @@ bool VqSaveFile::decode(const std::vector<uint8_t>& bytes, PLAYER_LOCAL_INFO& in
 
 bool VqSaveFile::writePlayerInfo(const char* name)
 {
-    VqPlayerInfo* player = VqDBManager::sharedDBManager()->getPlayerInfo();
-    if (!player) return false;
+    waitForWrites();   // a save handed to the writer lands first: the last save is the one that stays
+    if (!VqDBManager::sharedDBManager()->getPlayerInfo()) return false;
     const std::string path = writablePath(name);
-    if (!writeOver(path, *player->getLocalInfo())) {
-        if (failureNotice()) failureNotice()();   // the player keeps playing, and knows
-        return false;
+    const auto bytes = bytesToWrite(path);
+    if (bytes && VqSaveStorage::replaceAtomically(path, *bytes)) return true;
+    noticeFailure();
+    return false;
+}
+
+void VqSaveFile::writePlayerInfoSoon(const char* name)
+{
+    if (!m_writer) {
+        writePlayerInfo(name);
+        return;
     }
-    return true;
+    if (!VqDBManager::sharedDBManager()->getPlayerInfo()) return;
+    const std::string path = writablePath(name);
+    if (auto bytes = bytesToWrite(path))
+        m_writer->submit(path, std::move(*bytes));
+    else
+        noticeFailure();
 }
 
 void VqSaveFile::setFailureNotice(std::function<void()> notice)
@@ -274,9 +291,42 @@ void VqSaveFile::setFailureNotice(std::function<void()> notice)
     failureNotice() = std::move(notice);
 }
 
-bool VqSaveFile::writeOver(const std::string& path, const PLAYER_LOCAL_INFO& info)
+void VqSaveFile::noticeFailure()
 {
-    if (m_unreadable && m_unreadable->path == path) return false;   // the only record of the player
+    if (failureNotice()) failureNotice()();   // the player keeps playing, and knows
+}
+
+void VqSaveFile::setWritesInBackground(bool background, std::function<bool(const std::string&, const std::vector<uint8_t>&)> write)
+{
+    m_writer.reset();   // after the writes handed over
+    if (background) m_writer = std::make_unique<VqSaveWriter>(write ? std::move(write) : &VqSaveStorage::replaceAtomically);
+}
+
+bool VqSaveFile::isWriting()
+{
+    if (!m_writer) return false;
+    if (m_writer->busy()) return true;
+    noticeFailedWrites();
+    return false;
+}
+
+void VqSaveFile::waitForWrites()
+{
+    if (!m_writer) return;
+    m_writer->wait();
+    noticeFailedWrites();
+}
+
+void VqSaveFile::noticeFailedWrites()
+{
+    if (m_writer->takeFailures() > 0) noticeFailure();
+}
+
+std::optional<std::vector<uint8_t>> VqSaveFile::bytesToWrite(const std::string& path)
+{
+    VqPlayerInfo* player = VqDBManager::sharedDBManager()->getPlayerInfo();
+    if (!player) return std::nullopt;
+    if (m_unreadable && m_unreadable->path == path) return std::nullopt;   // the only record of the player
     auto damaged = m_damagedFiles.find(path);
     if (damaged != m_damagedFiles.end()) {
         // The damaged file is the only record of what could not be read: it is replaced only once
@@ -284,16 +334,17 @@ bool VqSaveFile::writeOver(const std::string& path, const PLAYER_LOCAL_INFO& inf
         const auto copy = VqSaveStorage::keepCopy(path, damaged->second, engine::LocalClock::shared().now());
         if (!copy) {
             engine::log("the damaged profile %s stays as it is until a copy of it can be kept", path.c_str());
-            return false;
+            return std::nullopt;
         }
         engine::log("kept the damaged profile as %s", copy->c_str());
         m_damagedFiles.erase(damaged);
     }
-    return VqSaveStorage::replaceAtomically(path, encode(info));
+    return encode(*player->getLocalInfo());
 }
 
 void VqSaveFile::readPlayerInfo(const char* name)
 {
+    waitForWrites();
     VqPlayerInfo* player = VqDBManager::sharedDBManager()->getPlayerInfo();
     if (!player) return;
     // The save directory's own file, never one found on the resource search paths.

@@ -9,6 +9,7 @@
 #include "data/VqDBManager.h"
 #include "data/VqResourcePaths.h"
 #include "data/VqSoundIds.h"
+#include "profile/VqSaveFile.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "ui/VqCreate.h"
@@ -67,6 +68,12 @@ void VqWinUi::setGameResult(unsigned kills, unsigned gold)
     // Only shown: the battle paid and saved the gold with the victory it decided.
     vqPopInNumber(pKillEnemyLabel, kills);
     vqPopInNumber(pMoneyLabel, gold);
+}
+
+void VqWinUi::visit(engine::RenderContext& context)
+{
+    if (VqSaveFile::shareSaveFile()->isWriting()) return;
+    Layer::visit(context);
 }
 
 void VqWinUi::onRetryEvent(engine::Ref*)

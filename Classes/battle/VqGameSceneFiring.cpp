@@ -34,7 +34,6 @@ constexpr int kBulletZ = 1028;
 constexpr int kRecoilTag = 0x7e01;
 constexpr int kDialogueTag = 0x7e02;
 constexpr unsigned kFanWeapons[] = {10003, 10013};
-constexpr float kSpeedUpFactor = 1.5f;
 
 VqPlayerInfo* profile()
 {
@@ -282,12 +281,8 @@ void VqGameScene::changeWeaponTo(int index)
 void VqGameScene::updateFireInterval()
 {
     VqWeapon* weapon = m_player ? m_player->getWeapon() : nullptr;
-    const WEAPON_LOCAL_INFO* record = recordOf(weapon);
-    VqPlayerInfo* player = profile();
-    if (!record || !player) return;
-    float interval = record->mFireInterval * (1 - player->getLocalInfo()->mFireRate);
-    if (m_player->isSpeedUp()) interval /= kSpeedUpFactor;
-    weapon->setFireInterval(interval);
+    if (!recordOf(weapon) || !profile()) return;
+    weapon->setFireInterval(m_player->getFireIntervalNow());   // the player's one formula
 }
 
 void VqGameScene::updateCurWeaponSIcon()

@@ -75,6 +75,10 @@ public:
 private:
     VqPlayer() = default;
     void switchPriorityOnFor(float seconds);       // only the important sounds play for a while
+    // The per-frame routine's three parts
+    void runTrigger(float dt);                     // the held trigger pulls once every interval
+    bool runHurtPeriod(float dt);                  // the hurt period's feedback; false the frame it ends
+    void takeWhatReachesThePost();                 // thrown skills and monsters' bullets at the post
 
     engine::Ptr<VqWeapon> m_weapon;
     int m_currentHP = 100;

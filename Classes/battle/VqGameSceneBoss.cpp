@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/VqGameManager.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
 #include "data/VqDBManager.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr unsigned kMaxSlots = 10;
-constexpr int kBossZ = 1001;
 constexpr float kVictoryScreenDelay = 3;   // seconds from the fall to the victory screen
 
 } // namespace
@@ -36,7 +36,7 @@ void VqGameScene::spawnBossWave(const WAVE_LOCAL_INFO& wave)
         boss->setLocalInfo(record);
         m_monsters.add(boss);
         ++m_stats.spawned;
-        pGameNode->addChild(boss, kBossZ);   // over the monsters; the depth sort leaves it there
+        pGameNode->addChild(boss, VqBattleZ::kBoss);   // over the monsters; the depth sort leaves it there
         boss->doActivity();
     }
 }

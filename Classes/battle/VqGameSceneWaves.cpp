@@ -5,6 +5,7 @@
 
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/VqMap.h"
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int kResultZ = 1028;
 constexpr float kTimeLineEndX = 593;
 constexpr float kPriorityTime = 1.8f;    // seconds the important sound keeps the others quiet
 constexpr unsigned kThirdWave = 3;
@@ -270,7 +270,7 @@ void VqGameScene::showWinScreen()
         win->setGateScore(m_outcome.grade());
         win->setGameResult(static_cast<unsigned>(std::max(0, VqGameManager::sharedGameManager()->m_killNum)),
                            static_cast<unsigned>(m_outcome.gold()));
-        if (pUINode) pUINode->addChild(win, kResultZ);
+        if (pUINode) pUINode->addChild(win, VqBattleZ::kOverFight);
     }
     // A boss's fall came seconds before: the gold of the monsters that fell with it is kept too.
     if (m_isBossGate) VqSaveFile::shareSaveFile()->writePlayerInfoSoon(VqSaveFile::kProfileName);
@@ -283,7 +283,7 @@ void VqGameScene::onLoseEvent()
     finishFirstGateGuides();
     m_outcome.enter(VqFightPhase::Result);
     if (VqLoseUi* lose = VqLoseUi::getInstance()) {
-        if (pUINode) pUINode->addChild(lose, kResultZ);
+        if (pUINode) pUINode->addChild(lose, VqBattleZ::kOverFight);
         lose->setGameResult(static_cast<unsigned>(std::max(0, VqGameManager::sharedGameManager()->m_killNum)));
     }
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kLose);

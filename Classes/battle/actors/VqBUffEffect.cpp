@@ -2,6 +2,7 @@
 
 #include "app/VqSoundManager.h"
 #include "battle/VqBattleField.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqWeapon.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr float kTickSeconds = 1.0f;
 constexpr int kShieldIconTag = 512;
 constexpr int kRapidFireIconTag = 513;
-constexpr int kTipZOrder = 1026;
 constexpr engine::Vec2 kShieldIconAt{400, 80};
 constexpr engine::Vec2 kRapidFireIconAt{640, 160};
 constexpr engine::Vec2 kShieldTipAt{640, 90};
@@ -111,7 +111,7 @@ void VqBUffEffect::doActivte()
         showIcon(VqResourcePaths::kShieldIcon, kShieldIconAt, kShieldIconTag);
         if (VqBattleField* scene = onPlayer->getGameScene())
             if (engine::Sprite* picture = engine::Sprite::create(VqResourcePaths::kShieldTip))
-                if (VqMsgTip* tip = VqMsgTip::createMsgTip(scene, kShieldTipAt, picture)) scene->getUINode()->addChild(tip, kTipZOrder);
+                if (VqMsgTip* tip = VqMsgTip::createMsgTip(scene, kShieldTipAt, picture)) scene->getUINode()->addChild(tip, VqBattleZ::kSkill);
         break;
     default:
         return;   // a kind the game does not know

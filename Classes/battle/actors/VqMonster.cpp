@@ -7,6 +7,7 @@
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
 #include "battle/VqBattleField.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/VqFightStats.h"
 #include "battle/VqMap.h"
 #include "battle/actors/VqBullet.h"
@@ -46,8 +47,6 @@ constexpr float kAttackInterval = 1.0f;
 constexpr float kFramesPerSecond = 60.0f;
 constexpr float kGridHalfSide = 2.5f;
 constexpr int kBloodBarActionTag = 256;
-constexpr int kTintActionTag = 255;
-constexpr int kEffectZOrder = 1026;
 constexpr int kAntiInjuryBackLash = 5;
 
 engine::Vec2 normalised(engine::Vec2 v)
@@ -344,7 +343,7 @@ void VqMonster::strikeSkillLogic(float dt)
     skill->setPosition(getPosition());
     skill->moveToTarget(VqPlayer::kAimOrigin, 1.0f);
     m_gameScene->getSkillArray().add(skill);
-    m_gameScene->getGameNode()->addChild(skill, kEffectZOrder);
+    m_gameScene->getGameNode()->addChild(skill, VqBattleZ::kSkill);
 }
 
 void VqMonster::takeDamage(int damage)
@@ -369,17 +368,17 @@ void VqMonster::bloodAnimate()
         flash->setTag(kBloodBarActionTag);
         m_bloodBar->runAction(flash);
     }
-    m_bodySprite->stopActionByTag(kTintActionTag);
+    m_bodySprite->stopActionByTag(kVqTintActionTag);
     const engine::Color3B rest = restingColour();
     engine::Action* tint = engine::Sequence::create(engine::TintTo::create(0, 255, 0, 0), engine::DelayTime::create(0.1f),
                                                     engine::TintTo::create(0, rest.r, rest.g, rest.b));
-    tint->setTag(kTintActionTag);
+    tint->setTag(kVqTintActionTag);
     m_bodySprite->runAction(tint);
 
     VqEffect* spark = VqEffect::createEffect(m_gameScene, {30, 30}, VqEffectId::kHitSpark);
     if (spark) {
         spark->setRotation(45);
-        addChild(spark, kEffectZOrder);
+        addChild(spark, VqBattleZ::kSkill);
     }
 }
 
@@ -404,7 +403,7 @@ void VqMonster::destroy()
     dropCarriedBuff(at);
     engine::Node* gameNode = m_gameScene->getGameNode();
     if (VqEffect* death = VqEffect::createEffect(m_gameScene, at, unsigned(record->mDieEffId), true))
-        gameNode->addChild(death, kEffectZOrder);
+        gameNode->addChild(death, VqBattleZ::kSkill);
 
     payGold(*record, at);
     VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
@@ -426,7 +425,7 @@ void VqMonster::destroy()
             VqMsgTip* tip = VqMsgTip::createMsgTip(m_gameScene, at, picture);
             if (tip) {
                 tip->setNumsShow(fight->m_headshotStreak);
-                gameNode->addChild(tip, kEffectZOrder);
+                gameNode->addChild(tip, VqBattleZ::kSkill);
             }
         }
     }
@@ -436,7 +435,7 @@ void VqMonster::payGold(const MONSTER_LOCAL_INFO& record, engine::Vec2 at)
 {
     engine::Node* uiNode = m_gameScene->getUINode();
     if (VqEffect* coin = VqEffect::createEffect(m_gameScene, at, VqEffectId::kCoin)) {
-        uiNode->addChild(coin, kEffectZOrder);
+        uiNode->addChild(coin, VqBattleZ::kSkill);
         coin->moveToTarget(kGoldCounter, 1.5f);
     }
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kCoin);

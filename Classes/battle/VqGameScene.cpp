@@ -279,7 +279,7 @@ void VqGameScene::setMonsterZorder()
 void VqGameScene::setPlayerScale()
 {
     if (!pPlayerBlood || !m_player) return;
-    const int total = m_player->getTotleHP();
+    const int total = m_player->getTotalHP();
     const float share = total > 0 ? static_cast<float>(static_cast<double>(m_player->getCurrentHP()) / total) : 0.0f;
     engine::Rect rect = pPlayerBlood->getTextureRect();
     rect.size.width = kFullHealthWidth * share;

@@ -37,11 +37,11 @@ void VqGameScene::spawnBossWave(const WAVE_LOCAL_INFO& wave)
         m_monsters.add(boss);
         ++m_stats.spawned;
         pGameNode->addChild(boss, VqBattleZ::kBoss);   // over the monsters; the depth sort leaves it there
-        boss->doActivity();
+        boss->activate();
     }
 }
 
-void VqGameScene::updateSorFByBoss(float)
+void VqGameScene::checkBossOutcome(float)
 {
     if (m_player && m_player->getCurrentHP() <= 0) {
         decide(VqFightView::Result::Lose);
@@ -61,7 +61,7 @@ void VqGameScene::onPlayerHurt()
 {
     if (m_player && !isFightOver()) m_stats.noteHitPoints(m_player->getCurrentHP());
     if (m_isBossGate && !isFightOver() && m_player && m_player->getCurrentHP() <= 0)
-        updateSorFByBoss(0);
+        checkBossOutcome(0);
 }
 
 void VqGameScene::onBossFallen()
@@ -70,13 +70,8 @@ void VqGameScene::onBossFallen()
     decide(VqFightView::Result::Win);
     decideVictory();
     runAction(engine::Sequence::create(engine::DelayTime::create(kVictoryScreenDelay),
-                                       engine::CallFunc::create(this, &VqGameScene::yanChiDongHua)));
+                                       engine::CallFunc::create(this, &VqGameScene::showWinScreen)));
     showGold();
-}
-
-void VqGameScene::yanChiDongHua()
-{
-    showWinScreen();
 }
 
 void VqGameScene::DestroyAllMonsters()

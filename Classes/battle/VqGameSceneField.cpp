@@ -77,8 +77,8 @@ void VqGameScene::placeGirls()
         pGameNode->addChild(girl);
         m_girls.add(girl);
         girl->setPosition(static_cast<float>(number(*object, "x")), static_cast<float>(number(*object, "y")));
-        girl->setDestion(number(*object, "girlId"));
-        girl->doActivite();
+        girl->setFacing(number(*object, "girlId"));
+        girl->activate();
     }
 }
 

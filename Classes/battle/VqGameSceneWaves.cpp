@@ -57,11 +57,11 @@ void VqGameScene::startFight()
     schedule(&VqGameScene::updateLayer);
     m_isBossGate = fight->isBossGate();
     if (m_isBossGate)
-        schedule(&VqGameScene::updateSorFByBoss);
+        schedule(&VqGameScene::checkBossOutcome);
     else
-        schedule(&VqGameScene::updateSorF);
+        schedule(&VqGameScene::checkOutcome);
 
-    if (m_player) m_player->doactivity();
+    if (m_player) m_player->activate();
     startSkillButtons();
     m_stats.start(m_player ? m_player->getCurrentHP() : 0);
     schedule(&VqGameScene::countFightFrame);
@@ -157,7 +157,7 @@ void VqGameScene::setEnemyByWave(const WAVE_LOCAL_INFO& wave)
             ++m_stats.spawned;
             pGameNode->addChild(monster);
             if (wave.mType == kAlongRoads)
-                monster->doActivityAfter(static_cast<float>(slot) * wave.mInterval);
+                monster->activateAfter(static_cast<float>(slot) * wave.mInterval);
             else
                 monster->isSetShowMonsterEffect(true);
         }
@@ -166,7 +166,7 @@ void VqGameScene::setEnemyByWave(const WAVE_LOCAL_INFO& wave)
 // ---------------------------------------------------------------------------------------------
 // The end checks and the outcome
 
-void VqGameScene::updateSorF(float dt)
+void VqGameScene::checkOutcome(float dt)
 {
     if (!isFightOver()) {
         if (m_player && m_player->getCurrentHP() <= 0)
@@ -206,8 +206,8 @@ void VqGameScene::stopAllUpdate()
 {
     unschedule(&VqGameScene::updateWave);
     unschedule(&VqGameScene::updateLayer);
-    unschedule(&VqGameScene::updateSorF);
-    unschedule(&VqGameScene::updateSorFByBoss);
+    unschedule(&VqGameScene::checkOutcome);
+    unschedule(&VqGameScene::checkBossOutcome);
 }
 
 void VqGameScene::stopFiring()
@@ -249,7 +249,7 @@ void VqGameScene::decideVictory()
     // One write holds the whole victory, the grade, the next gate and the prize: a game killed
     // before the screen shows keeps all of it or, killed before the write, none of it.
     VqGameManager* fight = VqGameManager::sharedGameManager();
-    const VqFightScore score = m_player ? vqScoreForHitPoints(m_player->getCurrentHP(), m_player->getTotleHP())
+    const VqFightScore score = m_player ? vqScoreForHitPoints(m_player->getCurrentHP(), m_player->getTotalHP())
                                         : VqFightScore{GATE_SCORE_F, 0};
     if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) {
         profile->updateGateInfo(fight->getGateId(), score.grade);

@@ -74,7 +74,7 @@ bool VqGirl::init(VqBattleField* scene)
     return true;
 }
 
-void VqGirl::doActivite()
+void VqGirl::activate()
 {
     m_parachuteSprite = engine::Sprite::create(VqResourcePaths::kGirlParachute);
     if (!m_parachuteSprite) m_parachuteSprite = engine::Sprite::create();
@@ -100,7 +100,7 @@ void VqGirl::beginShoot()
     m_girlSprite = engine::Sprite::create();
     addChild(m_girlSprite);
     m_pose = kShootingPose;
-    if (engine::ActionInterval* body = VqAnimateFactory::sharedAnimateFactory()->getAnimateByDirctionEx(VqResourcePaths::kGirlSheet, m_pose))
+    if (engine::ActionInterval* body = VqAnimateFactory::sharedAnimateFactory()->getAnimateByDirectionEx(VqResourcePaths::kGirlSheet, m_pose))
         m_girlSprite->runAction(body);
     m_girlSprite->setFlipX(facesRight());
     aimForPose();
@@ -120,7 +120,7 @@ void VqGirl::updateGirlDir(float)
 {
     m_girlSprite->stopAllActions();
     m_pose = int(engine::Random::shared().next() % unsigned(kPoseCount));
-    if (engine::ActionInterval* body = VqAnimateFactory::sharedAnimateFactory()->getAnimateByDirctionEx(VqResourcePaths::kGirlSheet, m_pose))
+    if (engine::ActionInterval* body = VqAnimateFactory::sharedAnimateFactory()->getAnimateByDirectionEx(VqResourcePaths::kGirlSheet, m_pose))
         m_girlSprite->runAction(body);
     aimForPose();
 }

@@ -115,7 +115,7 @@ void VqMonster::setRoadId(unsigned index, unsigned mode)
     setPosition(m_roadPoints[0]);
     m_pointIndex = 1;
     m_targetPoint = m_roadPoints[1];
-    setDirctionByVector(normalised(m_targetPoint - getPosition()));
+    setDirectionByVector(normalised(m_targetPoint - getPosition()));
 }
 
 void VqMonster::initRoad()
@@ -148,13 +148,13 @@ void VqMonster::isSetShowMonsterEffect(bool show)
     setVisible(true);
     engine::ActionInterval* appear = VqAnimateFactory::sharedAnimateFactory()->getEffectById(VqEffectId::kMonsterAppears);
     if (!appear) {
-        doActivity();
+        activate();
         return;
     }
-    m_bodySprite->runAction(engine::Sequence::create(appear, engine::CallFunc::create(this, &VqMonster::doActivity)));
+    m_bodySprite->runAction(engine::Sequence::create(appear, engine::CallFunc::create(this, &VqMonster::activate)));
 }
 
-void VqMonster::doActivity()
+void VqMonster::activate()
 {
     if (!m_isAlive)
         return;
@@ -164,17 +164,17 @@ void VqMonster::doActivity()
     }
     setVisible(true);
     m_isActive = true;
-    updateStateAndDirction();
+    updateStateAndDirection();
 }
 
-void VqMonster::doActivityAfter(float delay)
+void VqMonster::activateAfter(float delay)
 {
     scheduleOnce(&VqMonster::startActivity, delay);
 }
 
 void VqMonster::startActivity(float)
 {
-    doActivity();
+    activate();
 }
 
 void VqMonster::update(float dt)
@@ -189,7 +189,7 @@ void VqMonster::update(float dt)
         return;
     if (isInAttackRange()) {
         m_state = MONSTER_STATE_ATTACK;
-        updateStateAndDirction();
+        updateStateAndDirection();
         schedule(&VqMonster::attackPlayer, kAttackInterval);
         return;
     }
@@ -200,8 +200,8 @@ void VqMonster::update(float dt)
         ++m_pointIndex;
         if (m_pointIndex < m_roadPoints.size()) {
             m_targetPoint = m_roadPoints[m_pointIndex];
-            setDirctionByVector(normalised(m_targetPoint - getPosition()));
-            updateStateAndDirction();
+            setDirectionByVector(normalised(m_targetPoint - getPosition()));
+            updateStateAndDirection();
         }
         return;
     }
@@ -255,18 +255,18 @@ bool VqMonster::isInAttackRange() const
     return vqWithinReach(getPosition(), kPost, int(std::min<uint32_t>(range, INT_MAX)));
 }
 
-void VqMonster::setDirctionByVector(engine::Vec2 unit)
+void VqMonster::setDirectionByVector(engine::Vec2 unit)
 {
     const double x = unit.x;
     const double y = unit.y;
     if (x > 0.6 && x < 1.4) {
-        m_dirction = MONSTER_DIRCTION_RIGHT;
+        m_direction = MONSTER_DIRECTION_RIGHT;
         m_bodySprite->setFlipX(false);
     } else if (x > -1.4 && x < -0.6) {
-        m_dirction = MONSTER_DIRCTION_LEFT;
+        m_direction = MONSTER_DIRECTION_LEFT;
         m_bodySprite->setFlipX(true);
     } else if (y > -1.4 && y < -0.6) {
-        m_dirction = MONSTER_DIRCTION_DOWN;
+        m_direction = MONSTER_DIRECTION_DOWN;
     }
     // Mostly upwards or diagonal: the monster keeps the look it had.
 }
@@ -276,13 +276,13 @@ bool VqMonster::isMirrored() const
     return m_bodySprite->isFlipX();
 }
 
-void VqMonster::updateStateAndDirction()
+void VqMonster::updateStateAndDirection()
 {
     if (!m_localInfo || isFrozen())
         return;   // a frozen body stands still until it thaws
     m_bodySprite->stopActionByTag(VqAnimateFactory::kMonsterTag);
-    engine::ActionInterval* animation = VqAnimateFactory::sharedAnimateFactory()->getAnimateByIDStateDirction(
-        unsigned(m_localInfo->getLocalInfo()->mResId), m_state, m_dirction);
+    engine::ActionInterval* animation = VqAnimateFactory::sharedAnimateFactory()->getAnimateByIDStateDirection(
+        unsigned(m_localInfo->getLocalInfo()->mResId), m_state, m_direction);
     if (animation)
         m_bodySprite->runAction(animation);
 }

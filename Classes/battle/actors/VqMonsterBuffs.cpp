@@ -96,7 +96,7 @@ void VqMonster::resumeCold()
 {
     const unsigned speed = unsigned(std::max(0, m_localInfo->getLocalInfo()->mSpeed));
     m_speed = m_buffEffects.hasType(VQ_BUFF_SLOW) ? speed / kSlowDivisor : speed;
-    updateStateAndDirction();
+    updateStateAndDirection();
 }
 
 void VqMonster::turnModerate()

@@ -52,18 +52,18 @@ bool VqPlayer::init(VqBattleField* scene)
     if (!m_bodySprite)
         m_bodySprite = engine::Sprite::create();
     addChild(m_bodySprite);
-    if (engine::ActionInterval* body = factory->getAnimateByDirction(m_dirction))
+    if (engine::ActionInterval* body = factory->getAnimateByDirection(m_direction))
         m_bodySprite->runAction(body);
     m_bodySprite->setAnchorPoint({0.5f, 0.3f});
 
     m_gameScene = scene;
     if (m_info)
         m_info->updateInfo();
-    m_currentHP = getTotleHP();
+    m_currentHP = getTotalHP();
     return true;
 }
 
-void VqPlayer::doactivity()
+void VqPlayer::activate()
 {
     m_triggerTimer = -1;
     m_hurtTimer = 0;
@@ -124,7 +124,7 @@ void VqPlayer::hurt(int damage)
     }
 }
 
-int VqPlayer::getTotleHP() const
+int VqPlayer::getTotalHP() const
 {
     return m_info ? m_info->getLocalInfo()->mTotalHp : m_currentHP;
 }

@@ -16,7 +16,7 @@ const engine::Rect kStrikeField(100, 90, 600, 300);
 
 } // namespace
 
-void VqPlayer::strikseDazhaoSkill()
+void VqPlayer::strikeAtRandomPoint()
 {
     if (!m_gameScene || !m_gameScene->getGameNode()) return;
     const engine::Vec2 point = m_gameScene->getRandomPointByRect(kStrikeField);

@@ -46,7 +46,7 @@ void placeCrowd(VqGameScene* battle, int count, const MONSTER_LOCAL_INFO& record
         monster->setPosition(kCentre.x + radius * std::cos(angle), kCentre.y + radius * std::sin(angle));
         battle->getMonsterArray().add(monster);
         battle->getGameNode()->addChild(monster);
-        monster->doActivity();
+        monster->activate();
     }
     VqSkill* strike = VqSkill::createSkill(battle, kAirStrike);
     strike->setPosition(kCentre);

@@ -80,8 +80,8 @@ void VqFightPreloader::planMonster(int monsterId)
         m_loads.push_back([factory, model] { factory->getAnimateByBossId(model); });
     } else {
         for (unsigned state : {MONSTER_STATE_WALK, MONSTER_STATE_ATTACK})
-            for (unsigned direction : {MONSTER_DIRCTION_DOWN, MONSTER_DIRCTION_RIGHT})
-                m_loads.push_back([factory, model, state, direction] { factory->getAnimateByIDStateDirction(model, state, direction); });
+            for (unsigned direction : {MONSTER_DIRECTION_DOWN, MONSTER_DIRECTION_RIGHT})
+                m_loads.push_back([factory, model, state, direction] { factory->getAnimateByIDStateDirection(model, state, direction); });
     }
 }
 

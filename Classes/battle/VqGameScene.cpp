@@ -6,6 +6,7 @@
 
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/VqMap.h"
 #include "battle/actors/VqBuff.h"
 #include "battle/actors/VqBullet.h"
@@ -40,7 +41,6 @@ namespace {
 const char* const kSource = "Classes/battle/VqGameScene";
 
 constexpr int kPlayerTag = 1027;
-constexpr int kCoverZ = 1023;
 constexpr int kDodgeTipTag = 12;
 constexpr int kAntiInjuryTipTag = 11;
 constexpr int kShakeTag = 0x5a4b;
@@ -227,7 +227,7 @@ void VqGameScene::placeCovers()
         sprite->setAnchorPoint({0, 0});
         sprite->setPosition(std::atoi(cover->get("x").c_str()), std::atoi(cover->get("y").c_str()));
         m_covers.emplace_back(sprite);
-        pGameNode->addChild(sprite, kCoverZ);
+        pGameNode->addChild(sprite, VqBattleZ::kCover);
     }
 }
 
@@ -279,7 +279,7 @@ void VqGameScene::setMonsterZorder()
 void VqGameScene::setPlayerScale()
 {
     if (!pPlayerBlood || !m_player) return;
-    const int total = m_player->getTotleHP();
+    const int total = m_player->getTotalHP();
     const float share = total > 0 ? static_cast<float>(static_cast<double>(m_player->getCurrentHP()) / total) : 0.0f;
     engine::Rect rect = pPlayerBlood->getTextureRect();
     rect.size.width = kFullHealthWidth * share;

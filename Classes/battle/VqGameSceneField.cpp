@@ -4,6 +4,7 @@
 
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/VqMap.h"
 #include "battle/actors/VqGirl.h"
 #include "battle/actors/VqProp.h"
@@ -19,7 +20,6 @@ constexpr int kPropsBannerTag = 2049;
 constexpr int kAlliesBannerTag = 2048;
 constexpr engine::Vec2 kPropsBannerAt{200, 300};
 constexpr engine::Vec2 kAlliesBannerAt{200, 230};
-constexpr int kDroppingZ = 1024;      // over the field and its covers while it comes down
 constexpr float kStandingFoot = 35;   // a standing prop or ally is sorted by this point under its centre
 
 int number(const VqMap::Object& object, const char* key)
@@ -77,8 +77,8 @@ void VqGameScene::placeGirls()
         pGameNode->addChild(girl);
         m_girls.add(girl);
         girl->setPosition(static_cast<float>(number(*object, "x")), static_cast<float>(number(*object, "y")));
-        girl->setDestion(number(*object, "girlId"));
-        girl->doActivite();
+        girl->setFacing(number(*object, "girlId"));
+        girl->activate();
     }
 }
 
@@ -117,11 +117,11 @@ void VqGameScene::showBanner(int tag, const char* picture, engine::Vec2 at)
 void VqGameScene::setFieldZorder()
 {
     for (const engine::Ptr<VqProp>& prop : m_props.items()) {
-        const int z = prop->getState() == VqProp::kDropping ? kDroppingZ : standingZ(*prop);
+        const int z = prop->getState() == VqProp::kDropping ? VqBattleZ::kDropping : standingZ(*prop);
         if (prop->getZOrder() != z) prop->setZOrder(z);
     }
     for (const engine::Ptr<VqGirl>& girl : m_girls.items()) {
-        const int z = girl->isShooting() ? standingZ(*girl) : kDroppingZ;
+        const int z = girl->isShooting() ? standingZ(*girl) : VqBattleZ::kDropping;
         if (girl->getZOrder() != z) girl->setZOrder(z);
     }
 }

@@ -22,7 +22,7 @@ VqFightView VqGameScene::view() const
     view.kills = fight->m_killNum;
     if (m_player) {
         view.hp = m_player->getCurrentHP();
-        view.hpTotal = m_player->getTotleHP();
+        view.hpTotal = m_player->getTotalHP();
         view.playerPosition = VqPlayer::kAimOrigin;
         if (VqWeapon* weapon = m_player->getWeapon())
             if (VqLocalWeaponInfo* record = weapon->getLocalInfo()) {

@@ -76,7 +76,7 @@ protected:
     {
         VqMonster* monster = place(r);
         monster->setPosition(position);
-        monster->doActivity();
+        monster->activate();
         return monster;
     }
 
@@ -177,7 +177,7 @@ TEST_F(BattleMonsterTest, WalksItsRouteStepByStepAndStandsAtItsEndOutOfReach)
     VqMonster* monster = place(record(600, 50, 30));
     monster->setRoadId(0, 0);
     const std::vector<engine::Vec2> route = monster->getRoute();
-    monster->doActivity();
+    monster->activate();
     const int hp = player()->getCurrentHP();
 
     std::vector<engine::Vec2> positions{monster->getPosition()};
@@ -225,21 +225,21 @@ TEST_F(BattleMonsterTest, TurnsRightLeftAndDownAndKeepsItsLookGoingUp)
     VqMonster* monster = place(record(30, 120, 30));
     struct Step {
         engine::Vec2 heading;
-        MONSTER_DIRCTION dirction;
+        MONSTER_DIRECTION direction;
         bool mirrored;
     } steps[] = {
-        {{1, 0}, MONSTER_DIRCTION_RIGHT, false},
-        {{0, 1}, MONSTER_DIRCTION_RIGHT, false},        // straight up keeps the side view
-        {{-1, 0}, MONSTER_DIRCTION_LEFT, true},
-        {{0, -1}, MONSTER_DIRCTION_DOWN, true},         // down keeps the mirroring it had
-        {{0.5f, 0.866f}, MONSTER_DIRCTION_DOWN, true},  // mostly up: nothing changes
-        {{0.8f, -0.6f}, MONSTER_DIRCTION_RIGHT, false},
-        {{-0.5f, -0.866f}, MONSTER_DIRCTION_DOWN, false},
-        {{-0.8f, 0.6f}, MONSTER_DIRCTION_LEFT, true},
+        {{1, 0}, MONSTER_DIRECTION_RIGHT, false},
+        {{0, 1}, MONSTER_DIRECTION_RIGHT, false},        // straight up keeps the side view
+        {{-1, 0}, MONSTER_DIRECTION_LEFT, true},
+        {{0, -1}, MONSTER_DIRECTION_DOWN, true},         // down keeps the mirroring it had
+        {{0.5f, 0.866f}, MONSTER_DIRECTION_DOWN, true},  // mostly up: nothing changes
+        {{0.8f, -0.6f}, MONSTER_DIRECTION_RIGHT, false},
+        {{-0.5f, -0.866f}, MONSTER_DIRECTION_DOWN, false},
+        {{-0.8f, 0.6f}, MONSTER_DIRECTION_LEFT, true},
     };
     for (const Step& step : steps) {
-        monster->setDirctionByVector(step.heading);
-        EXPECT_EQ(monster->getDirction(), step.dirction) << step.heading.x << "," << step.heading.y;
+        monster->setDirectionByVector(step.heading);
+        EXPECT_EQ(monster->getDirection(), step.direction) << step.heading.x << "," << step.heading.y;
         EXPECT_EQ(monster->isMirrored(), step.mirrored) << step.heading.x << "," << step.heading.y;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "app/VqSoundManager.h"
 #include "battle/VqBattleField.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/VqFightStats.h"
 #include "battle/VqMap.h"
 #include "battle/actors/VqPlayer.h"
@@ -31,7 +32,6 @@ constexpr int kBeamBullet = 10114;
 constexpr int kScatterBullets[] = {10103, 10111};
 constexpr int kExplosiveWeapons[] = {10006, 10009, 10015};
 constexpr int kBlastSkill = 13016;
-constexpr int kSkillZOrder = 1026;
 constexpr float kScreenWidth = 800, kScreenHeight = 480;
 // A pellet shows itself this far beyond the muzzle flash point, and stays that long.
 constexpr double kPelletReach = 60;
@@ -216,7 +216,7 @@ void VqBullet::addSpecilEff()
     VqSkill* skill = VqSkill::createSkill(m_gameScene, kBlastSkill);
     skill->setPosition(getPosition());
     m_gameScene->getSkillArray().add(skill);
-    m_gameScene->getGameNode()->addChild(skill, kSkillZOrder);
+    m_gameScene->getGameNode()->addChild(skill, VqBattleZ::kSkill);
 }
 
 void VqBullet::noteHit()

@@ -7,6 +7,7 @@
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
 #include "battle/VqBattleField.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/VqFightStats.h"
 #include "battle/VqMap.h"
 #include "battle/actors/VqBullet.h"
@@ -46,8 +47,6 @@ constexpr float kAttackInterval = 1.0f;
 constexpr float kFramesPerSecond = 60.0f;
 constexpr float kGridHalfSide = 2.5f;
 constexpr int kBloodBarActionTag = 256;
-constexpr int kTintActionTag = 255;
-constexpr int kEffectZOrder = 1026;
 constexpr int kAntiInjuryBackLash = 5;
 
 engine::Vec2 normalised(engine::Vec2 v)
@@ -116,7 +115,7 @@ void VqMonster::setRoadId(unsigned index, unsigned mode)
     setPosition(m_roadPoints[0]);
     m_pointIndex = 1;
     m_targetPoint = m_roadPoints[1];
-    setDirctionByVector(normalised(m_targetPoint - getPosition()));
+    setDirectionByVector(normalised(m_targetPoint - getPosition()));
 }
 
 void VqMonster::initRoad()
@@ -149,13 +148,13 @@ void VqMonster::isSetShowMonsterEffect(bool show)
     setVisible(true);
     engine::ActionInterval* appear = VqAnimateFactory::sharedAnimateFactory()->getEffectById(VqEffectId::kMonsterAppears);
     if (!appear) {
-        doActivity();
+        activate();
         return;
     }
-    m_bodySprite->runAction(engine::Sequence::create(appear, engine::CallFunc::create(this, &VqMonster::doActivity)));
+    m_bodySprite->runAction(engine::Sequence::create(appear, engine::CallFunc::create(this, &VqMonster::activate)));
 }
 
-void VqMonster::doActivity()
+void VqMonster::activate()
 {
     if (!m_isAlive)
         return;
@@ -165,17 +164,17 @@ void VqMonster::doActivity()
     }
     setVisible(true);
     m_isActive = true;
-    updateStateAndDirction();
+    updateStateAndDirection();
 }
 
-void VqMonster::doActivityAfter(float delay)
+void VqMonster::activateAfter(float delay)
 {
     scheduleOnce(&VqMonster::startActivity, delay);
 }
 
 void VqMonster::startActivity(float)
 {
-    doActivity();
+    activate();
 }
 
 void VqMonster::update(float dt)
@@ -190,7 +189,7 @@ void VqMonster::update(float dt)
         return;
     if (isInAttackRange()) {
         m_state = MONSTER_STATE_ATTACK;
-        updateStateAndDirction();
+        updateStateAndDirection();
         schedule(&VqMonster::attackPlayer, kAttackInterval);
         return;
     }
@@ -201,8 +200,8 @@ void VqMonster::update(float dt)
         ++m_pointIndex;
         if (m_pointIndex < m_roadPoints.size()) {
             m_targetPoint = m_roadPoints[m_pointIndex];
-            setDirctionByVector(normalised(m_targetPoint - getPosition()));
-            updateStateAndDirction();
+            setDirectionByVector(normalised(m_targetPoint - getPosition()));
+            updateStateAndDirection();
         }
         return;
     }
@@ -256,18 +255,18 @@ bool VqMonster::isInAttackRange() const
     return vqWithinReach(getPosition(), kPost, int(std::min<uint32_t>(range, INT_MAX)));
 }
 
-void VqMonster::setDirctionByVector(engine::Vec2 unit)
+void VqMonster::setDirectionByVector(engine::Vec2 unit)
 {
     const double x = unit.x;
     const double y = unit.y;
     if (x > 0.6 && x < 1.4) {
-        m_dirction = MONSTER_DIRCTION_RIGHT;
+        m_direction = MONSTER_DIRECTION_RIGHT;
         m_bodySprite->setFlipX(false);
     } else if (x > -1.4 && x < -0.6) {
-        m_dirction = MONSTER_DIRCTION_LEFT;
+        m_direction = MONSTER_DIRECTION_LEFT;
         m_bodySprite->setFlipX(true);
     } else if (y > -1.4 && y < -0.6) {
-        m_dirction = MONSTER_DIRCTION_DOWN;
+        m_direction = MONSTER_DIRECTION_DOWN;
     }
     // Mostly upwards or diagonal: the monster keeps the look it had.
 }
@@ -277,13 +276,13 @@ bool VqMonster::isMirrored() const
     return m_bodySprite->isFlipX();
 }
 
-void VqMonster::updateStateAndDirction()
+void VqMonster::updateStateAndDirection()
 {
     if (!m_localInfo || isFrozen())
         return;   // a frozen body stands still until it thaws
     m_bodySprite->stopActionByTag(VqAnimateFactory::kMonsterTag);
-    engine::ActionInterval* animation = VqAnimateFactory::sharedAnimateFactory()->getAnimateByIDStateDirction(
-        unsigned(m_localInfo->getLocalInfo()->mResId), m_state, m_dirction);
+    engine::ActionInterval* animation = VqAnimateFactory::sharedAnimateFactory()->getAnimateByIDStateDirection(
+        unsigned(m_localInfo->getLocalInfo()->mResId), m_state, m_direction);
     if (animation)
         m_bodySprite->runAction(animation);
 }
@@ -344,7 +343,7 @@ void VqMonster::strikeSkillLogic(float dt)
     skill->setPosition(getPosition());
     skill->moveToTarget(VqPlayer::kAimOrigin, 1.0f);
     m_gameScene->getSkillArray().add(skill);
-    m_gameScene->getGameNode()->addChild(skill, kEffectZOrder);
+    m_gameScene->getGameNode()->addChild(skill, VqBattleZ::kSkill);
 }
 
 void VqMonster::takeDamage(int damage)
@@ -369,17 +368,17 @@ void VqMonster::bloodAnimate()
         flash->setTag(kBloodBarActionTag);
         m_bloodBar->runAction(flash);
     }
-    m_bodySprite->stopActionByTag(kTintActionTag);
+    m_bodySprite->stopActionByTag(kVqTintActionTag);
     const engine::Color3B rest = restingColour();
     engine::Action* tint = engine::Sequence::create(engine::TintTo::create(0, 255, 0, 0), engine::DelayTime::create(0.1f),
                                                     engine::TintTo::create(0, rest.r, rest.g, rest.b));
-    tint->setTag(kTintActionTag);
+    tint->setTag(kVqTintActionTag);
     m_bodySprite->runAction(tint);
 
     VqEffect* spark = VqEffect::createEffect(m_gameScene, {30, 30}, VqEffectId::kHitSpark);
     if (spark) {
         spark->setRotation(45);
-        addChild(spark, kEffectZOrder);
+        addChild(spark, VqBattleZ::kSkill);
     }
 }
 
@@ -404,7 +403,7 @@ void VqMonster::destroy()
     dropCarriedBuff(at);
     engine::Node* gameNode = m_gameScene->getGameNode();
     if (VqEffect* death = VqEffect::createEffect(m_gameScene, at, unsigned(record->mDieEffId), true))
-        gameNode->addChild(death, kEffectZOrder);
+        gameNode->addChild(death, VqBattleZ::kSkill);
 
     payGold(*record, at);
     VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
@@ -426,7 +425,7 @@ void VqMonster::destroy()
             VqMsgTip* tip = VqMsgTip::createMsgTip(m_gameScene, at, picture);
             if (tip) {
                 tip->setNumsShow(fight->m_headshotStreak);
-                gameNode->addChild(tip, kEffectZOrder);
+                gameNode->addChild(tip, VqBattleZ::kSkill);
             }
         }
     }
@@ -436,7 +435,7 @@ void VqMonster::payGold(const MONSTER_LOCAL_INFO& record, engine::Vec2 at)
 {
     engine::Node* uiNode = m_gameScene->getUINode();
     if (VqEffect* coin = VqEffect::createEffect(m_gameScene, at, VqEffectId::kCoin)) {
-        uiNode->addChild(coin, kEffectZOrder);
+        uiNode->addChild(coin, VqBattleZ::kSkill);
         coin->moveToTarget(kGoldCounter, 1.5f);
     }
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kCoin);

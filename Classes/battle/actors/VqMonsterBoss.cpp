@@ -8,6 +8,7 @@
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
 #include "battle/VqBattleField.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqSkill.h"
@@ -28,10 +29,7 @@
 namespace {
 
 constexpr int kBossType = 1;
-constexpr int kBossZOrder = 1001;
-constexpr int kBulletZOrder = 1028;
 constexpr int kVisitTag = 10;
-constexpr int kTintActionTag = 255;
 constexpr int kExplosionTag = 1026;
 constexpr int kFlashZOrder = 1;
 constexpr engine::Vec2 kAboveTheField{400, 700};
@@ -71,7 +69,7 @@ void VqMonster::setBossInfo(const MONSTER_LOCAL_INFO&)
 {
     schedule(&VqMonster::updateBoss);
     updateBossState();
-    setZOrder(kBossZOrder);
+    setZOrder(VqBattleZ::kBoss);
     setPosition(kAboveTheField);
     m_lastPosition = kAboveTheField;
 
@@ -157,7 +155,7 @@ void VqMonster::fireVolley(const VqBossBarrage& barrage)
         bullet->updatePtDir();
         bullet->setPosition(getPosition() + muzzle);
         m_gameScene->getBulletArray().add(bullet);
-        m_gameScene->getGameNode()->addChild(bullet, kBulletZOrder);
+        m_gameScene->getGameNode()->addChild(bullet, VqBattleZ::kBullet);
     }
 }
 
@@ -179,7 +177,7 @@ void VqMonster::updateSkill(float)
         missile->updatePtDir();
         missile->setPosition(getPosition() + muzzle);
         m_gameScene->getBulletArray().add(missile);
-        m_gameScene->getGameNode()->addChild(missile, kBulletZOrder);
+        m_gameScene->getGameNode()->addChild(missile, VqBattleZ::kBullet);
     }
 }
 
@@ -239,10 +237,10 @@ void VqMonster::bossTakeDamage(int damage)
 
 void VqMonster::bossBeAttackedAnimate()
 {
-    m_bodySprite->stopActionByTag(kTintActionTag);
+    m_bodySprite->stopActionByTag(kVqTintActionTag);
     engine::Action* tint = engine::Sequence::create(engine::TintTo::create(0, 255, 0, 0), engine::DelayTime::create(0.1f),
                                                     engine::TintTo::create(0, 255, 255, 255));
-    tint->setTag(kTintActionTag);
+    tint->setTag(kVqTintActionTag);
     m_bodySprite->runAction(tint);
     if (m_bloodBar && m_maxHp > 0) {
         engine::Rect rect = m_bloodBar->getTextureRect();
@@ -284,7 +282,7 @@ void VqMonster::bossBombEffect(float)
     const uint32_t b = cosmetic.next();
     const engine::Vec2 at = getPosition() + engine::Vec2{float(int(a % 100) - 50), float(int(b % 100) - 50)};
     if (VqEffect* blast = VqEffect::createEffect(m_gameScene, at, VqEffectId::kBossExplosion))
-        m_gameScene->getGameNode()->addChild(blast, kBossZOrder, kExplosionTag);
+        m_gameScene->getGameNode()->addChild(blast, VqBattleZ::kBoss, kExplosionTag);
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kBossBomb);
 }
 

@@ -1,9 +1,8 @@
 #include "GameApplication.h"
 
-#include "profile/VqSaveFile.h"
-
 #include "app/VqAppDelegate.h"
 #include "app/VqGameManager.h"
+#include "app/VqLanguageSetting.h"
 #include "app/VqNodeContainer.h"
 #include "app/VqSceneFlow.h"
 #include "app/VqSoundManager.h"
@@ -80,6 +79,16 @@ bool showsChapterCarousel(engine::Scene* runningScene)
 void setSavesInBackground(bool background)
 {
     VqSaveFile::shareSaveFile()->setWritesInBackground(background);
+}
+
+std::string gameLanguage()
+{
+    return vqLanguageCode(VqLanguageSetting::current());
+}
+
+void setGameLanguage(const std::string& code)
+{
+    VqLanguageSetting::apply(vqLanguageFromCode(code).value_or(VqLanguage::Chinese));
 }
 
 SoundSwitches soundSwitches()

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/VqFightView.h"   // the fight's read-only view: the one game type the host reads
@@ -42,6 +43,9 @@ struct SoundSwitches {
 void setSavesInBackground(bool background);   // off again waits for the writes handed over
 
 SoundSwitches soundSwitches();
+// The game's language ("zh", "en"): set before launch, then as the settings screen leaves it.
+std::string gameLanguage();
+void setGameLanguage(const std::string& code);
 void setSoundSwitches(SoundSwitches switches);   // straight after launch, before a sound plays
 
 } // namespace desktop

@@ -11,8 +11,11 @@
 #include "battle/VqFightView.h"
 #include "battle/fx/VqEffectPool.h"
 #include "battle/parts/VqFieldEvents.h"
+#include "battle/parts/VqFightOutcome.h"
 #include "battle/parts/VqRage.h"
 #include "battle/parts/VqSkillFinger.h"
+#include "battle/parts/VqTimeLine.h"
+#include "battle/parts/VqTrigger.h"
 #include "data/VqRecords.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ptr.h"
@@ -37,7 +40,11 @@ class Sprite;
 // player and every HUD node; actors only point back at it, as the VqBattleField they reach the
 // fight through. Built anew for every fight.
 //
-// Split by concern: VqGameScene.cpp (set-up, HUD, services for the actors), VqGameSceneWaves.cpp
+// The state of each concern lives in a part of its own (battle/parts: the outcome and phase, the
+// time line, the trigger, the finger on the skill buttons, rage, the field's events); the scene
+// keeps the actor lists, the layers and the scheduled routines, shows the parts and forwards to
+// them. Its code is split by concern: VqGameScene.cpp (set-up, HUD, services for the actors),
+// VqGameSceneView.cpp (the fight as the bots and the exit line read it), VqGameSceneWaves.cpp
 // (countdown, waves, end checks, outcome), VqGameSceneFiring.cpp (touches, trigger, volleys, weapon
 // switching), VqGameSceneSkills.cpp (the skill buttons, bombs and the line), VqGameSceneBoss.cpp
 // (the boss wave, the boss gate's end check and its victory), VqGameSceneRage.cpp (the rage bar,
@@ -94,9 +101,9 @@ public:
     void addRageForKill(bool headshot) override;
     void onRageCutInEnded() override;
     // The fight's phase decides what every touch, button, key, routine and actor may do.
-    VqFightPhase getPhase() const { return m_phase; }
-    bool allows(VqFightAct act) const override { return vqPhaseAllows(m_phase, act); }
-    bool isFightOver() const { return m_phase >= VqFightPhase::Deciding; }
+    VqFightPhase getPhase() const { return m_outcome.phase(); }
+    bool allows(VqFightAct act) const override { return m_outcome.allows(act); }
+    bool isFightOver() const { return m_outcome.isDecided(); }
     VqFightStats& getStats() override { return m_stats; }      // the actors count kills' gold and hits here
 
     // The fight as the bot and the exit line read it
@@ -145,7 +152,6 @@ private:
     void setEnemyByWave(const WAVE_LOCAL_INFO& wave);
     void stopAllUpdate();
     void stopFiring();
-    void enterPhase(VqFightPhase phase);               // forward only
     void decide(VqFightView::Result outcome);          // the outcome is known: deciding, the finger let go
     void letGoOfFinger();                              // no trigger held, no skill armed, no line burning
     void onWinEvent();
@@ -243,23 +249,15 @@ private:
     engine::Vec2 m_touchPoint;
     VqRage m_rage;
     VqSkillFinger m_skillFinger;
-    float m_waveTimer = 0;
-    bool m_allWavesStarted = false;
-    int m_countdown = 3;
-    float m_endDelay = 0;
+    VqTimeLine m_timeLine;
     bool m_isBossGate = false;
     float m_headshotTimer = 0;
-    float m_stopTimer = 0;
-    unsigned m_volleysLeft = 0;
+    VqTrigger m_trigger;
     int m_weaponIndex = -1;                            // in the profile's fight list; -1 when it is empty
     bool m_fightSetUp = false;
     bool m_routeLogged = false;                        // a route without a path was reported once
 
-    // The phase, and the outcome once decided
-    VqFightPhase m_phase = VqFightPhase::Countdown;
-    VqFightView::Result m_result = VqFightView::Result::Running;
-    GATE_SCORE m_resultGrade = GATE_SCORE_F;
-    int m_resultGold = 0;
+    VqFightOutcome m_outcome;                          // the phase, and the outcome once decided
     VqFightStats m_stats;
 };
 

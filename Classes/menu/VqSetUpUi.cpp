@@ -1,7 +1,9 @@
 #include "menu/VqSetUpUi.h"
 
 #include "ui/VqCreate.h"
+#include "app/VqLanguageSetting.h"
 #include "app/VqSoundManager.h"
+#include "menu/VqHomeUi.h"
 #include "data/VqSoundIds.h"
 #include "data/VqResourcePaths.h"
 
@@ -43,6 +45,7 @@ engine::MenuHandler VqSetUpUi::resolveMenuHandler(engine::Ref*, const std::strin
         {"onCloseMusicEvent", &VqSetUpUi::onCloseMusicEvent},
         {"onOpenSoundEvent", &VqSetUpUi::onOpenSoundEvent},
         {"onCloseSoundEvent", &VqSetUpUi::onCloseSoundEvent},
+        {"onLanguageEvent", &VqSetUpUi::onLanguageEvent},
         {"onReturnEvent", &VqSetUpUi::onReturnEvent},
     });
 }
@@ -111,6 +114,32 @@ void VqSetUpUi::onCloseSoundEvent(engine::Ref*)
     setShown(pSoundCloseButton, true);
     setShown(pSoundOpenButton, false);
     sound->setEffValue(1.0f);
+}
+
+void VqSetUpUi::onLanguageEvent(engine::Ref*)
+{
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
+    const bool english = VqLanguageSetting::current() == VqLanguage::English;
+    VqLanguageSetting::apply(english ? VqLanguage::Chinese : VqLanguage::English);
+    engine::Node* parent = getParent();
+    if (!parent) return;
+    const int z = getZOrder();
+    vqKeepUntilTickEnds(this);
+    removeFromParentAndCleanup(true);
+    // The home screen beneath is read again too: it stays at the bottom of its container's stack,
+    // so no later screen would bring it back in the new language.
+    auto* home = dynamic_cast<VqHomeUi*>(parent);
+    VqNodeContainer* container = home ? home->getContainer() : nullptr;
+    if (container && container->getCurrentNode() == home) {
+        if (VqHomeUi* fresh = VqHomeUi::getInstance()) {
+            vqKeepUntilTickEnds(home);
+            fresh->setContainer(container);
+            container->replaceNode(fresh);
+            parent = fresh;
+        }
+    }
+    // The dialog is read again from its layout, in the new language, where it stood.
+    if (VqSetUpUi* again = getInstance()) parent->addChild(again, z);
 }
 
 void VqSetUpUi::onBackKeyEvent()

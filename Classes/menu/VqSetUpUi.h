@@ -11,7 +11,9 @@
 #include "engine/ui/MenuItemSprite.h"
 
 // The settings dialog: music and sound-effect switches, each a pair of buttons of which one shows.
-// It changes the sound manager's switches for the rest of the run; nothing is saved. Holds its
+// It changes the sound manager's switches for the rest of the run (the desktop host remembers
+// them), and switches between Chinese and English: the dialog reopens in the new language at once,
+// over the home screen read again in it; the other screens speak it from the next one built. Holds its
 // layout members (also children of its tree); points at nothing else.
 class VqSetUpUi : public VqMenuDialog,
                   public VqDialogNode,
@@ -32,6 +34,7 @@ public:
     void onCloseMusicEvent(engine::Ref* sender);      // music on: a battle track starts
     void onOpenSoundEvent(engine::Ref* sender);       // effects off
     void onCloseSoundEvent(engine::Ref* sender);      // effects on
+    void onLanguageEvent(engine::Ref* sender);        // the other language: the dialog comes back in it
     void onReturnEvent(engine::Ref* sender);
 
     void onBackKeyEvent() override;   // as the return button: closes

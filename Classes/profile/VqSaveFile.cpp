@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
+#include <functional>
 #include <optional>
-#include <system_error>
 
 #include "data/VqDBManager.h"
 #include "profile/VqSaveLayout.h"
@@ -14,6 +13,9 @@
 #include "engine/base/Ptr.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/LocalClock.h"
+#include "engine/scene/Director.h"
+#include "engine/time/Scheduler.h"
+#include "engine/platform/SafeFile.h"
 
 namespace {
 
@@ -21,6 +23,12 @@ engine::Ptr<VqSaveFile>& instance()
 {
     static engine::Ptr<VqSaveFile> saveFile;
     return saveFile;
+}
+
+std::function<void()>& failureNotice()
+{
+    static std::function<void()> notice;
+    return notice;
 }
 
 class Writer {
@@ -180,7 +188,12 @@ VqSaveFile* VqSaveFile::shareSaveFile()
 }
 
 VqSaveFile::VqSaveFile() = default;
-VqSaveFile::~VqSaveFile() = default;
+
+VqSaveFile::~VqSaveFile()
+{
+    m_writer.reset();   // after the writes handed over
+    if (m_settling) engine::Director::shared()->getScheduler().unschedule(this, engine::timerCallback(&VqSaveFile::settleWrites));
+}
 
 void VqSaveFile::reset()
 {
@@ -255,11 +268,18 @@ bool VqSaveFile::decode(const std::vector<uint8_t>& bytes, PLAYER_LOCAL_INFO& in
     return !notes.damaged();
 }
 
-void VqSaveFile::writePlayerInfo(const char* name)
+bool VqSaveFile::writePlayerInfo(const char* name)
 {
     waitForWrites();   // a save handed to the writer lands first: the last save is the one that stays
+    VqPlayerInfo* player = VqDBManager::sharedDBManager()->getPlayerInfo();
+    if (!player) return false;
     const std::string path = writablePath(name);
-    if (const auto bytes = bytesToWrite(path)) VqSaveStorage::replaceAtomically(path, *bytes);
+    const auto bytes = bytesToWrite(path, *player->getLocalInfo());
+    if (!bytes || !VqSaveStorage::replaceAtomically(path, *bytes)) {
+        noticeFailure();
+        return false;
+    }
+    return true;
 }
 
 void VqSaveFile::writePlayerInfoSoon(const char* name)
@@ -268,13 +288,25 @@ void VqSaveFile::writePlayerInfoSoon(const char* name)
         writePlayerInfo(name);
         return;
     }
+    VqPlayerInfo* player = VqDBManager::sharedDBManager()->getPlayerInfo();
+    if (!player) return;
     const std::string path = writablePath(name);
-    if (auto bytes = bytesToWrite(path)) m_writer->submit(path, std::move(*bytes));
+    auto bytes = bytesToWrite(path, *player->getLocalInfo());
+    if (!bytes) {
+        noticeFailure();
+        return;
+    }
+    m_writer->submit(path, std::move(*bytes));
+    // Whether it landed is told on a later tick, never from the writer's thread.
+    engine::Director::shared()->getScheduler().schedule(this, engine::timerCallback(&VqSaveFile::settleWrites), 0,
+                                                         engine::Scheduler::kRepeatForever, 0, false);
+    m_settling = true;
 }
 
 void VqSaveFile::setWritesInBackground(bool background, std::function<bool(const std::string&, const std::vector<uint8_t>&)> write)
 {
-    m_writer.reset();   // after the writes handed over
+    waitForWrites();
+    m_writer.reset();
     if (background) m_writer = std::make_unique<VqSaveWriter>(write ? std::move(write) : &VqSaveStorage::replaceAtomically);
 }
 
@@ -285,13 +317,32 @@ bool VqSaveFile::isWriting() const
 
 void VqSaveFile::waitForWrites()
 {
-    if (m_writer) m_writer->wait();
+    if (!m_writer) return;
+    m_writer->wait();
+    settleWrites(0);
 }
 
-std::optional<std::vector<uint8_t>> VqSaveFile::bytesToWrite(const std::string& path)
+void VqSaveFile::settleWrites(float)
 {
-    VqPlayerInfo* player = VqDBManager::sharedDBManager()->getPlayerInfo();
-    if (!player) return std::nullopt;
+    if (!m_writer || m_writer->busy()) return;
+    if (m_settling) engine::Director::shared()->getScheduler().unschedule(this, engine::timerCallback(&VqSaveFile::settleWrites));
+    m_settling = false;
+    if (m_writer->takeFailures()) noticeFailure();
+}
+
+void VqSaveFile::noticeFailure()
+{
+    if (failureNotice()) failureNotice()();   // the player keeps playing, and knows
+}
+
+void VqSaveFile::setFailureNotice(std::function<void()> notice)
+{
+    failureNotice() = std::move(notice);
+}
+
+std::optional<std::vector<uint8_t>> VqSaveFile::bytesToWrite(const std::string& path, const PLAYER_LOCAL_INFO& info)
+{
+    if (m_unreadable && m_unreadable->path == path) return std::nullopt;   // the only record of the player
     auto damaged = m_damagedFiles.find(path);
     if (damaged != m_damagedFiles.end()) {
         // The damaged file is the only record of what could not be read: it is replaced only once
@@ -304,7 +355,7 @@ std::optional<std::vector<uint8_t>> VqSaveFile::bytesToWrite(const std::string& 
         engine::log("kept the damaged profile as %s", copy->c_str());
         m_damagedFiles.erase(damaged);
     }
-    return encode(*player->getLocalInfo());
+    return encode(info);
 }
 
 void VqSaveFile::readPlayerInfo(const char* name)
@@ -314,16 +365,20 @@ void VqSaveFile::readPlayerInfo(const char* name)
     if (!player) return;
     // The save directory's own file, never one found on the resource search paths.
     const std::string path = writablePath(name);
-    VqSaveStorage::removeStaleTemporaries(path);
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::status(path, error))) return;   // first start: a new player's values
-    auto bytes = engine::FileUtils::shared().getFileDataAt(path);
-    if (!bytes) return;
+    engine::SafeFile::removeStaleTemporaries(path);
+    engine::SafeFile::Read file = engine::SafeFile::read(path, kMaxBytes);
+    if (file.outcome == engine::SafeFile::Read::Outcome::Missing) return;   // first start: a new player's values
+    if (file.outcome == engine::SafeFile::Read::Outcome::Unreadable) {
+        engine::log("the profile %s cannot be read (%s): it stays as it is and nothing is saved over it", path.c_str(), file.error.c_str());
+        m_unreadable = Unreadable{path, file.error};
+        return;
+    }
+    if (m_unreadable && m_unreadable->path == path) m_unreadable.reset();
     std::vector<std::string> notes;
-    const bool whole = decode(*bytes, *player->getLocalInfo(), &notes);
+    const bool whole = decode(file.bytes, *player->getLocalInfo(), &notes);
     for (const std::string& note : notes) engine::log("the profile %s: %s", path.c_str(), note.c_str());
     if (!whole) {
-        engine::log("the profile %s is damaged (%zu bytes); every field it still held was read", path.c_str(), bytes->size());
-        m_damagedFiles[path] = std::move(*bytes);
+        engine::log("the profile %s is damaged (%zu bytes); every field it still held was read", path.c_str(), file.bytes.size());
+        m_damagedFiles[path] = std::move(file.bytes);
     }
 }

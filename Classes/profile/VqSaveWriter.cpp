@@ -34,6 +34,12 @@ void VqSaveWriter::wait()
     m_changed.wait(lock, [this] { return !m_writing && m_queue.empty(); });
 }
 
+bool VqSaveWriter::takeFailures()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::exchange(m_failed, false);
+}
+
 void VqSaveWriter::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -46,8 +52,9 @@ void VqSaveWriter::run()
         m_queue.pop_front();
         m_writing = true;
         lock.unlock();
-        m_write(job.first, job.second);
+        const bool written = m_write(job.first, job.second);
         lock.lock();
+        m_failed = m_failed || !written;
         m_writing = false;
         m_changed.notify_all();
     }

@@ -153,6 +153,24 @@ NodeLoader* NodeLoaderLibrary::loaderFor(const std::string& className) const
     return found == m_loaders.end() ? nullptr : found->second.get();
 }
 
+namespace {
+LayoutReader::TextLookup& textLookup()
+{
+    static LayoutReader::TextLookup lookup;
+    return lookup;
+}
+} // namespace
+
+void LayoutReader::setTextLookup(TextLookup lookup)
+{
+    textLookup() = std::move(lookup);
+}
+
+std::string LayoutReader::textFor(const std::string& key, const std::string& text) const
+{
+    return textLookup() ? textLookup()(m_path, key, text) : text;
+}
+
 LayoutReader* LayoutReader::create(NodeLoaderLibrary* library)
 {
     auto* reader = new LayoutReader();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 
@@ -76,6 +77,12 @@ public:
     // "pressed" and "disabled") into the texture cache without making a node, so that the screen
     // read later decodes nothing. A picture that is missing is left for that read to report.
     static void preloadPictures(const std::string& path);
+
+    // Where a label with a `key` gets the text it shows: (layout path, key, its own text) -> the
+    // text, in whatever language the owner of the hook speaks. Without a hook a label shows its own.
+    using TextLookup = std::function<std::string(const std::string& path, const std::string& key, const std::string& text)>;
+    static void setTextLookup(TextLookup lookup);
+    std::string textFor(const std::string& key, const std::string& text) const;
 
     // For loaders: the file being read, and a fault about one of its lines.
     const std::string& currentPath() const { return m_path; }

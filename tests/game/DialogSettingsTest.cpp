@@ -46,7 +46,7 @@ protected:
         tick();
     }
 
-    static int clicks() { return timesPlayed("80003.wav"); }
+    static int clicks() { return timesPlayed("80003.ogg"); }
 
     engine::Layer* home = nullptr;
     VqSoundManager& sound = *VqSoundManager::shareSoundManager();

@@ -95,6 +95,30 @@ TEST_F(SaveInBackgroundTest, ALaterSaveOrReadWaitsForTheOneHandedToTheWriter)
     EXPECT_TRUE(std::filesystem::exists(profilePath()));
 }
 
+TEST_F(SaveInBackgroundTest, AFailedWriteIsToldOnATickAfterItAndOnlyOnce)
+{
+    int notices = 0;
+    VqSaveFile::setFailureNotice([&notices] { ++notices; });
+    HeldStorage storage;
+    VqSaveWriter::Write held = storage.write();
+    VqSaveFile::shareSaveFile()->setWritesInBackground(true, [held](const std::string& path, const std::vector<uint8_t>& bytes) {
+        held(path, bytes);
+        return false;   // the disk said no
+    });
+    runScene(engine::Scene::create());
+    VqSaveFile::shareSaveFile()->writePlayerInfoSoon(VqSaveFile::kProfileName);
+    tick(3);
+    EXPECT_EQ(notices, 0) << "still on its way";
+    storage.release();
+    while (VqSaveFile::shareSaveFile()->isWriting()) {}
+    EXPECT_EQ(notices, 0) << "never from the writer's thread";
+    tick();
+    EXPECT_EQ(notices, 1);
+    tick(5);
+    EXPECT_EQ(notices, 1);
+    VqSaveFile::setFailureNotice({});
+}
+
 TEST_F(SaveInBackgroundTest, TheVictoryScreenIsDrawnOnceItsSaveIsOnTheDisk)
 {
     HeldStorage storage;

@@ -6,6 +6,7 @@
 #include "app/VqNodeContainer.h"
 #include "app/VqSceneFlow.h"
 #include "app/VqSoundManager.h"
+#include "battle/VqFightPreloader.h"
 #include "battle/VqGameScene.h"
 #include "battle/screens/VqResultScreens.h"
 #include "data/VqDBManager.h"
@@ -79,6 +80,11 @@ bool showsChapterCarousel(engine::Scene* runningScene)
 void setSavesInBackground(bool background)
 {
     VqSaveFile::shareSaveFile()->setWritesInBackground(background);
+}
+
+void setPreloadsFights(bool preload)
+{
+    VqFightPreloader::setEnabled(preload);
 }
 
 std::string gameLanguage()

@@ -129,13 +129,13 @@ void BM_Victory(benchmark::State& state)
             ticks.time([&] { run.step(); });
             engine::Director::shared()->drawScene();
         });
-        // The same picture again, the save landed: what the screen itself costs to draw.
-        VqSaveFile::shareSaveFile()->waitForWrites();
-        redraws.time([] { engine::Director::shared()->drawScene(); });
         if (shown > decided) {
             run.stepTo(shown - 1);
             worst = std::max(worst, screens.time([&] { hostFrame(run); }));
         }
+        // The last picture again, the save landed: what the screen itself costs to draw.
+        VqSaveFile::shareSaveFile()->waitForWrites();
+        redraws.time([] { engine::Director::shared()->drawScene(); });
         state.SetIterationTime(worst);
     }
     state.counters["decided at"] = double(decided);

@@ -77,11 +77,6 @@ bool showsChapterCarousel(engine::Scene* runningScene)
     return false;
 }
 
-void setSavesInBackground(bool background)
-{
-    VqSaveFile::shareSaveFile()->setWritesInBackground(background);
-}
-
 void setPreloadsFights(bool preload)
 {
     VqFightPreloader::setEnabled(preload);
@@ -95,6 +90,11 @@ std::string gameLanguage()
 void setGameLanguage(const std::string& code)
 {
     VqLanguageSetting::apply(vqLanguageFromCode(code).value_or(VqLanguage::Chinese));
+}
+
+void setSavesInBackground(bool background)
+{
+    VqSaveFile::shareSaveFile()->setWritesInBackground(background);
 }
 
 SoundSwitches soundSwitches()

@@ -13,8 +13,6 @@
 #include "engine/base/Ptr.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/LocalClock.h"
-#include "engine/scene/Director.h"
-#include "engine/time/Scheduler.h"
 #include "engine/platform/SafeFile.h"
 
 namespace {
@@ -188,12 +186,7 @@ VqSaveFile* VqSaveFile::shareSaveFile()
 }
 
 VqSaveFile::VqSaveFile() = default;
-
-VqSaveFile::~VqSaveFile()
-{
-    m_writer.reset();   // after the writes handed over
-    if (m_settling) engine::Director::shared()->getScheduler().unschedule(this, engine::timerCallback(&VqSaveFile::settleWrites));
-}
+VqSaveFile::~VqSaveFile() = default;
 
 void VqSaveFile::reset()
 {
@@ -271,15 +264,12 @@ bool VqSaveFile::decode(const std::vector<uint8_t>& bytes, PLAYER_LOCAL_INFO& in
 bool VqSaveFile::writePlayerInfo(const char* name)
 {
     waitForWrites();   // a save handed to the writer lands first: the last save is the one that stays
-    VqPlayerInfo* player = VqDBManager::sharedDBManager()->getPlayerInfo();
-    if (!player) return false;
+    if (!VqDBManager::sharedDBManager()->getPlayerInfo()) return false;
     const std::string path = writablePath(name);
-    const auto bytes = bytesToWrite(path, *player->getLocalInfo());
-    if (!bytes || !VqSaveStorage::replaceAtomically(path, *bytes)) {
-        noticeFailure();
-        return false;
-    }
-    return true;
+    const auto bytes = bytesToWrite(path);
+    if (bytes && VqSaveStorage::replaceAtomically(path, *bytes)) return true;
+    noticeFailure();
+    return false;
 }
 
 void VqSaveFile::writePlayerInfoSoon(const char* name)
@@ -288,51 +278,12 @@ void VqSaveFile::writePlayerInfoSoon(const char* name)
         writePlayerInfo(name);
         return;
     }
-    VqPlayerInfo* player = VqDBManager::sharedDBManager()->getPlayerInfo();
-    if (!player) return;
+    if (!VqDBManager::sharedDBManager()->getPlayerInfo()) return;
     const std::string path = writablePath(name);
-    auto bytes = bytesToWrite(path, *player->getLocalInfo());
-    if (!bytes) {
+    if (auto bytes = bytesToWrite(path))
+        m_writer->submit(path, std::move(*bytes));
+    else
         noticeFailure();
-        return;
-    }
-    m_writer->submit(path, std::move(*bytes));
-    // Whether it landed is told on a later tick, never from the writer's thread.
-    engine::Director::shared()->getScheduler().schedule(this, engine::timerCallback(&VqSaveFile::settleWrites), 0,
-                                                         engine::Scheduler::kRepeatForever, 0, false);
-    m_settling = true;
-}
-
-void VqSaveFile::setWritesInBackground(bool background, std::function<bool(const std::string&, const std::vector<uint8_t>&)> write)
-{
-    waitForWrites();
-    m_writer.reset();
-    if (background) m_writer = std::make_unique<VqSaveWriter>(write ? std::move(write) : &VqSaveStorage::replaceAtomically);
-}
-
-bool VqSaveFile::isWriting() const
-{
-    return m_writer && m_writer->busy();
-}
-
-void VqSaveFile::waitForWrites()
-{
-    if (!m_writer) return;
-    m_writer->wait();
-    settleWrites(0);
-}
-
-void VqSaveFile::settleWrites(float)
-{
-    if (!m_writer || m_writer->busy()) return;
-    if (m_settling) engine::Director::shared()->getScheduler().unschedule(this, engine::timerCallback(&VqSaveFile::settleWrites));
-    m_settling = false;
-    if (m_writer->takeFailures()) noticeFailure();
-}
-
-void VqSaveFile::noticeFailure()
-{
-    if (failureNotice()) failureNotice()();   // the player keeps playing, and knows
 }
 
 void VqSaveFile::setFailureNotice(std::function<void()> notice)
@@ -340,8 +291,41 @@ void VqSaveFile::setFailureNotice(std::function<void()> notice)
     failureNotice() = std::move(notice);
 }
 
-std::optional<std::vector<uint8_t>> VqSaveFile::bytesToWrite(const std::string& path, const PLAYER_LOCAL_INFO& info)
+void VqSaveFile::noticeFailure()
 {
+    if (failureNotice()) failureNotice()();   // the player keeps playing, and knows
+}
+
+void VqSaveFile::setWritesInBackground(bool background, std::function<bool(const std::string&, const std::vector<uint8_t>&)> write)
+{
+    m_writer.reset();   // after the writes handed over
+    if (background) m_writer = std::make_unique<VqSaveWriter>(write ? std::move(write) : &VqSaveStorage::replaceAtomically);
+}
+
+bool VqSaveFile::isWriting()
+{
+    if (!m_writer) return false;
+    if (m_writer->busy()) return true;
+    noticeFailedWrites();
+    return false;
+}
+
+void VqSaveFile::waitForWrites()
+{
+    if (!m_writer) return;
+    m_writer->wait();
+    noticeFailedWrites();
+}
+
+void VqSaveFile::noticeFailedWrites()
+{
+    if (m_writer->takeFailures() > 0) noticeFailure();
+}
+
+std::optional<std::vector<uint8_t>> VqSaveFile::bytesToWrite(const std::string& path)
+{
+    VqPlayerInfo* player = VqDBManager::sharedDBManager()->getPlayerInfo();
+    if (!player) return std::nullopt;
     if (m_unreadable && m_unreadable->path == path) return std::nullopt;   // the only record of the player
     auto damaged = m_damagedFiles.find(path);
     if (damaged != m_damagedFiles.end()) {
@@ -355,7 +339,7 @@ std::optional<std::vector<uint8_t>> VqSaveFile::bytesToWrite(const std::string& 
         engine::log("kept the damaged profile as %s", copy->c_str());
         m_damagedFiles.erase(damaged);
     }
-    return encode(info);
+    return encode(*player->getLocalInfo());
 }
 
 void VqSaveFile::readPlayerInfo(const char* name)

@@ -34,10 +34,12 @@ void VqSaveWriter::wait()
     m_changed.wait(lock, [this] { return !m_writing && m_queue.empty(); });
 }
 
-bool VqSaveWriter::takeFailures()
+unsigned VqSaveWriter::takeFailures()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return std::exchange(m_failed, false);
+    const unsigned failures = m_failures;
+    m_failures = 0;
+    return failures;
 }
 
 void VqSaveWriter::run()
@@ -54,7 +56,7 @@ void VqSaveWriter::run()
         lock.unlock();
         const bool written = m_write(job.first, job.second);
         lock.lock();
-        m_failed = m_failed || !written;
+        if (!written) ++m_failures;
         m_writing = false;
         m_changed.notify_all();
     }

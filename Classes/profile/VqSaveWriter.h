@@ -23,9 +23,9 @@ public:
     VqSaveWriter& operator=(const VqSaveWriter&) = delete;
 
     void submit(std::string path, std::vector<uint8_t> bytes);
-    bool busy() const;    // a write is waiting or under way
-    void wait();          // until every write handed over has ended
-    bool takeFailures();  // whether a write failed since the last call
+    bool busy() const;   // a write is waiting or under way
+    void wait();         // until every write handed over has ended
+    unsigned takeFailures();   // writes that failed since the last call (the old profile stayed)
 
 private:
     void run();
@@ -35,7 +35,7 @@ private:
     std::condition_variable m_changed;
     std::deque<std::pair<std::string, std::vector<uint8_t>>> m_queue;
     bool m_writing = false;
-    bool m_failed = false;
+    unsigned m_failures = 0;
     bool m_stopping = false;
     std::thread m_thread;
 };

@@ -188,6 +188,7 @@ int DesktopHost::start()
 #ifndef __EMSCRIPTEN__
     if (!m_options.headless) setSavesInBackground(true);   // the page writes in its frame: it has no threads
 #endif
+    setPreloadsFights(!m_options.headless);
     // The remembered switches replace the launch's single answer, unless --mute has its run.
     if (!m_options.headless && !m_options.mute) setSoundSwitches({m_settings.music, m_settings.effects});
     m_switches = soundSwitches();

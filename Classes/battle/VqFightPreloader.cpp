@@ -30,11 +30,30 @@ auto recordOf(int id) -> decltype(std::declval<const Info&>().getLocalInfo())
 }
 } // namespace
 
+namespace {
+bool& enabled()
+{
+    static bool on = false;
+    return on;
+}
+} // namespace
+
+void VqFightPreloader::setEnabled(bool on)
+{
+    enabled() = on;
+}
+
+bool VqFightPreloader::isEnabled()
+{
+    return enabled();
+}
+
 void VqFightPreloader::plan(VqEffectPool& sparks)
 {
     m_loads.clear();
     m_planned.clear();
     m_next = 0;
+    if (!enabled()) return;
     VqGameManager* fight = VqGameManager::sharedGameManager();
     const unsigned waves = std::min(fight->getCurGateTotalWaveNum(), kWaveSlots);
     for (unsigned i = 0; i < waves; ++i) {

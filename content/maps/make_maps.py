@@ -7,6 +7,7 @@ edge. The ground layer is painted from the objects, so roads, rubble and walls a
 objects say. Run: python3 content/maps/make_maps.py
 """
 import os
+import random
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 W, H, TILE = 25, 15, 32
@@ -14,6 +15,18 @@ W, H, TILE = 25, 15, 32
 # Gids of tiles.png (content/README.md).
 GRASS, EARTH, ASPHALT, DASH_V, DASH_H, CROSSING = (1, 2, 3, 4), (5, 6, 7, 8), 9, 10, 11, 16
 PAVEMENT, RUBBLE, WALL, SANDBAG, CRATER, WATER = (17, 18, 19, 20), (21, 22, 23, 24), (25, 26, 27, 28), (29, 30), 31, 32
+FLAGSTONE = (33, 34, 35, 36)
+TILE_COUNT = 56
+
+# Small things lying on each ground (gids 37-56), so that no two maps of one area look the same:
+# each map draws its own mix of them, at its own places.
+DETAIL = {
+    GRASS: (37, 38, 39, 40, 53),        # bush, flowers, leaves, stones, a bare patch
+    PAVEMENT: (41, 42, 43, 44),         # manhole, cracked slab, litter, stain
+    EARTH: (45, 46, 47, 48, 54, 56),    # oil, tyre tracks, pipe, scrap, weeds, warning stripes
+    FLAGSTONE: (49, 50, 51, 52, 55),    # bones, cracked slab, scorch mark, grate, barbed wire
+}
+DETAIL_SHARE = 0.12
 
 # Each map: ground set, roads (point lists), spawn areas (x, y, w, h), obstacles (polygon, fill),
 # covers (id, x, y), props (id, x, y), girl (id, x, y), decorations (gid, col, row). The girl is the
@@ -107,7 +120,7 @@ MAPS = {
         covers=[(206, 0, 0), (201, 660, 0)], props=[(17003, 160, 300), (17002, 640, 220)],
         girl=(1, 500, 210), decor=[(CRATER, 12, 12)]),
     10: dict(  # fortress gate: three narrow passages
-        ground=EARTH,
+        ground=FLAGSTONE,
         roads=[[(240, 8), (240, 350)], [(400, 8), (400, 330)], [(560, 8), (560, 350)]],
         scales=[(180, 16, 120, 56), (340, 16, 120, 56), (500, 16, 120, 56)],
         obstacles=[([(40, 96), (168, 96), (168, 160), (40, 160)], WALL),
@@ -116,7 +129,7 @@ MAPS = {
         covers=[(202, 0, 0), (203, 640, 0)], props=[(17001, 120, 260), (17002, 680, 260)],
         girl=(0, 100, 320), decor=[(CRATER, 4, 10), (CRATER, 20, 10), (CRATER, 12, 8)]),
     11: dict(  # fortress slope: diagonal roads
-        ground=EARTH,
+        ground=FLAGSTONE,
         roads=[[(40, 8), (300, 350)], [(400, 8), (300, 170), (400, 330)], [(760, 8), (500, 350)]],
         scales=[(40, 16, 180, 56), (310, 16, 180, 56), (580, 16, 180, 56)],
         obstacles=[([(120, 260), (200, 260), (200, 320), (120, 320)], RUBBLE),
@@ -124,7 +137,7 @@ MAPS = {
         covers=[(205, 0, 0)], props=[(17004, 400, 250), (17003, 620, 150)], girl=(1, 560, 145),
         decor=[(CRATER, 2, 4), (CRATER, 22, 4)]),
     12: dict(  # fortress courtyard, open in the middle for the boss
-        ground=EARTH,
+        ground=FLAGSTONE,
         roads=[[(60, 8), (60, 300), (320, 350)], [(400, 8), (400, 330)],
                [(740, 8), (740, 300), (480, 350)]],
         scales=[(120, 16, 160, 56), (320, 16, 160, 56), (520, 16, 160, 56)],
@@ -164,7 +177,21 @@ def paint_ground(layout, map_id):
     for gid, c, r in layout["decor"]:
         if owner[r][c] is None:
             grid[r][c] = gid
+    scatter_detail(grid, owner, ground, map_id)
     return grid
+
+
+def scatter_detail(grid, owner, ground, map_id):
+    """Lays the ground's details on free cells: a fixed draw per map, weighted towards one detail
+    of its own, so each map of an area has its own look."""
+    rng = random.Random(map_id * 7919)
+    details = DETAIL[ground]
+    favourite = details[map_id % len(details)]
+    weights = [4 if d == favourite else 1 for d in details]
+    for r in range(H):
+        for c in range(W):
+            if owner[r][c] is None and grid[r][c] in ground and rng.random() < DETAIL_SHARE:
+                grid[r][c] = rng.choices(details, weights)[0]
 
 
 def prop_xml(name, value):
@@ -211,9 +238,9 @@ def write_map(map_id, layout):
         '<map version="1.10" tiledversion="1.10.2" orientation="orthogonal" renderorder="right-down" '
         'width="%d" height="%d" tilewidth="%d" tileheight="%d" infinite="0" nextlayerid="3" '
         'nextobjectid="%d">\n' % (W, H, TILE, TILE, next_id) +
-        ' <tileset firstgid="1" name="tiles" tilewidth="32" tileheight="32" tilecount="32" columns="8">\n'
-        '  <image source="tiles.png" width="256" height="128"/>\n'
-        ' </tileset>\n'
+        ' <tileset firstgid="1" name="tiles" tilewidth="32" tileheight="32" tilecount="%d" columns="8">\n'
+        '  <image source="tiles.png" width="256" height="%d"/>\n'
+        ' </tileset>\n' % (TILE_COUNT, TILE_COUNT // 8 * TILE) +
         ' <layer id="1" name="ground" width="%d" height="%d">\n' % (W, H) +
         '  <data encoding="csv">\n' + rows + '\n</data>\n'
         ' </layer>\n'

@@ -29,6 +29,7 @@ class VqGirl;
 class VqMap;
 class VqMonster;
 class VqPlayer;
+class VqPostAlarm;
 class VqProp;
 class VqSkill;
 
@@ -215,6 +216,7 @@ private:
 
     // The fight
     engine::Ptr<VqMap> m_map;
+    engine::Ptr<VqPostAlarm> m_postAlarm;              // the post's hits and low hit points, on the HUD
     engine::Ptr<VqPlayer> m_player;
     VqActorList<VqMonster> m_monsters;
     VqActorList<VqBullet> m_bullets;

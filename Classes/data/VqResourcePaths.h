@@ -205,6 +205,9 @@ constexpr const char* kPlayerHalo = "res/qita/renrenshan.png";
 constexpr const char* kSmallAimMark = "res/qita/scale0.png";
 constexpr const char* kLargeAimMark = "res/qita/scale2.png";
 constexpr const char* kMonsterHealthBar = "res/qita/blood01.png";
+constexpr const char* kMonsterHealthBack = "res/qita/blood01_slot.png";   // the dark slot behind it
+constexpr const char* kBulletTracer = "res/bullet/tracer.png";            // the streak behind a bullet
+constexpr const char* kHurtEdge = "res/qita/hurt_edge.png";               // the red edge when the post is hit
 constexpr const char* kBossHealthBar = "res/qita/bossblood01.png";
 constexpr const char* kBossHealthFrame = "res/qita/bossblood02.png";
 constexpr const char* kHurtStainLeft = "res/qita/xuek_01.png";
@@ -256,7 +259,8 @@ inline constexpr const char* kFixedPictures[] = {
     kTapHint, kSupplyParachute, kGirlParachute, kSupplyBanner, kAlliesBanner, kRageBanner,
     kRageStamps[0], kRageStamps[1], kRageStamps[2], kRageStamps[3],
     kRageStampFlashes[0], kRageStampFlashes[1], kRageStampFlashes[2], kRageStampFlashes[3],
-    kPlayerHalo, kSmallAimMark, kLargeAimMark, kMonsterHealthBar, kBossHealthBar, kBossHealthFrame,
+    kPlayerHalo, kSmallAimMark, kLargeAimMark, kMonsterHealthBar, kMonsterHealthBack, kBulletTracer, kHurtEdge,
+    kBossHealthBar, kBossHealthFrame,
     kHurtStainLeft, kHurtStainRight, kMuzzleFlash, kHeadshotTip, kShieldTip, kShadow, kRapidFireIcon, kShieldIcon,
     kDodgeTip, kNoDamageTip,
     kSkillStrikeButton, kSkillLineButton, kSkillBombButton, kCooldownBar, kCooldownFrame, kGoldIcon,

@@ -1,6 +1,7 @@
 // The campaign's boss gates played by the built-in player with an upgraded profile: the boss comes
 // down over the field with its bar and fires its barrage, the bot brings it down, and the victory
 // screen shows the grade the save holds.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -104,7 +105,9 @@ TEST(FightBoss, TheBotBringsEachBossDownAndTheVictoryScreenShowsTheSavedGrade)
         int shells = 0;
         for (const json& bullet : fight_scenario::nodesOfClass(boss, "VqBullet"))
             shells += holdsTexture(bullet, "res/bullet/") &&
-                      bullet["children"][0].value("frame", "") == std::to_string(c.gate.barrageBullet) + ".png";
+                      std::any_of(bullet["children"].begin(), bullet["children"].end(), [&](const json& picture) {
+                          return picture.value("frame", "") == std::to_string(c.gate.barrageBullet) + ".png";
+                      });
         EXPECT_GT(shells, 0) << which << ": the barrage is falling";
 
         // The victory screen's grade is the saved one.

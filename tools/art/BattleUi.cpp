@@ -178,6 +178,44 @@ Canvas edgeStain(int w, bool left)
     return c;
 }
 
+// The dark slot a monster's health bar shows in: it reads on light and dark ground alike.
+Canvas healthSlot(int w, int h)
+{
+    Canvas c(w, h);
+    c.roundedRect(0.5, 0.5, w - 1, h - 1, h / 2.0);
+    c.fill(palette::outline.withAlpha(0.85));
+    c.roundedRect(0.5, 0.5, w - 1, h - 1, h / 2.0);
+    c.stroke(palette::text.withAlpha(0.7), 1);
+    return c;
+}
+
+// The streak behind a bullet, its head at the top: a hard-edged flame with a white core.
+Canvas tracer()
+{
+    Canvas c(8, 44);
+    c.polygon({{0.5, 2}, {4, 0}, {7.5, 2}, {4.8, 44}, {3.2, 44}});
+    c.fill(palette::fireYellow.withAlpha(0.6));
+    c.polygon({{2.5, 2}, {4, 1}, {5.5, 2}, {4.3, 30}, {3.7, 30}});
+    c.fill(palette::white.withAlpha(0.9));
+    return c;
+}
+
+// The edge of the screen flashing red when the post is hit: two hard bands, the outer darker.
+Canvas hurtEdge()
+{
+    Canvas c(800, 480);
+    cairo_set_fill_rule(c.cr(), CAIRO_FILL_RULE_EVEN_ODD);
+    const struct { double inset, width; Colour colour; } bands[] = {
+        {0, 18, palette::fireRed.withAlpha(0.75)}, {18, 16, palette::fireRed.withAlpha(0.35)}};
+    for (const auto& band : bands) {
+        cairo_rectangle(c.cr(), band.inset, band.inset, 800 - 2 * band.inset, 480 - 2 * band.inset);
+        cairo_rectangle(c.cr(), band.inset + band.width, band.inset + band.width, 800 - 2 * (band.inset + band.width),
+                        480 - 2 * (band.inset + band.width));
+        c.fill(band.colour);
+    }
+    return c;
+}
+
 Canvas countdownDigit(int n)
 {
     Canvas c(160, 180);
@@ -212,7 +250,10 @@ bool drawBattleUi(ArtJob& job)
     ok = job.png(halo(), paths::kPlayerHalo) && ok;
     ok = job.png(aimMark(128, palette::fireYellow), paths::kSmallAimMark) && ok;
     ok = job.png(aimMark(192, palette::fireRed), paths::kLargeAimMark) && ok;
-    ok = job.png(bar(48, 6, palette::fireRed), paths::kMonsterHealthBar) && ok;
+    ok = job.png(bar(48, 6, palette::fireRed.mix(palette::fireOrange, 0.4)), paths::kMonsterHealthBar) && ok;
+    ok = job.png(healthSlot(52, 10), paths::kMonsterHealthBack) && ok;
+    ok = job.png(tracer(), paths::kBulletTracer) && ok;
+    ok = job.png(hurtEdge(), paths::kHurtEdge) && ok;
     ok = job.png(bar(296, 10, palette::fireRed), paths::kBossHealthBar) && ok;
     ok = job.png(barFrame(300, 14), paths::kBossHealthFrame) && ok;
     ok = job.png(bar(114, 12, palette::monsterGreen.shade(1.2)), paths::kPlayerHealthBar) && ok;

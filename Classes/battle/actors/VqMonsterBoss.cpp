@@ -192,8 +192,10 @@ void VqMonster::updateBoss(float dt)
     const engine::Vec2 at = getPosition();
     m_bossVelocity = dt > 0 ? (at - m_lastPosition) * (1 / dt) : engine::Vec2{};
     m_lastPosition = at;
-    if (m_isActive)
+    if (m_isActive) {
+        showDamageFigure(false);
         collideLogicBoss();
+    }
 }
 
 void VqMonster::collideLogicBoss()
@@ -205,9 +207,10 @@ void VqMonster::collideLogicBoss()
             continue;
         bullet->noteHit();
         const int damage = bullet->getAttackValue();
+        const bool critical = bullet->isCritical();
         bullet->addSpecilEff();
         bullet->destroy();
-        bossTakeDamage(damage);
+        bossTakeDamage(damage, critical);
         if (!m_isAlive)
             return;
     }
@@ -228,8 +231,9 @@ void VqMonster::collideLogicBoss()
     }
 }
 
-void VqMonster::bossTakeDamage(int damage)
+void VqMonster::bossTakeDamage(int damage, bool critical)
 {
+    noteDamageFigure(damage, critical);
     m_hp -= damage;
     if (m_hp <= 0)
         bossDestroy();
@@ -260,6 +264,7 @@ void VqMonster::bossDestroy()
         return;
     m_isAlive = false;
     m_isActive = false;
+    showDamageFigure(true);
     unschedule(&VqMonster::updateBoss);
     stopActionByTag(kVisitTag);   // a barrage already running plays out
     runAction(engine::Sequence::create(engine::DelayTime::create(kFallSeconds), engine::CallFunc::create(this, &VqMonster::bossBomb)));

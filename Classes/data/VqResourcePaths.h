@@ -194,6 +194,7 @@ inline const char* gradePicture(unsigned grade) { return grade >= 1 && grade <= 
 
 // The battle's pictures: banners, marks and bars, the rage strike's stamps, the feedback tips.
 constexpr const char* kTapHint = "res/ui/dianji.png";
+constexpr const char* kTapHintRight = "res/ui/dianji_r.png";   // the guides' hint beside a button at the right edge
 constexpr const char* kSupplyParachute = "res/qita/jls.png";
 constexpr const char* kGirlParachute = "res/qita/jls_girl.png";
 constexpr const char* kSupplyBanner = "res/qita/yzjs.png";
@@ -256,7 +257,7 @@ inline constexpr const char* kFixedPictures[] = {
     kHomeBackdrop, kWorldMapBackdrop,
     kNoGoldTip, kNoMoreGamesTip, kNotForSaleTip,
     kGradeS, kGradeA, kGradeB, kGradeC, kGradeF,
-    kTapHint, kSupplyParachute, kGirlParachute, kSupplyBanner, kAlliesBanner, kRageBanner,
+    kTapHint, kTapHintRight, kSupplyParachute, kGirlParachute, kSupplyBanner, kAlliesBanner, kRageBanner,
     kRageStamps[0], kRageStamps[1], kRageStamps[2], kRageStamps[3],
     kRageStampFlashes[0], kRageStampFlashes[1], kRageStampFlashes[2], kRageStampFlashes[3],
     kPlayerHalo, kSmallAimMark, kLargeAimMark, kMonsterHealthBar, kMonsterHealthBack, kBulletTracer, kHurtEdge,

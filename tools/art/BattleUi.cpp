@@ -236,6 +236,18 @@ Canvas tapHint()
     return c;
 }
 
+// The same, pointing right: the guides set it beside the button at the right edge it speaks of.
+Canvas tapHintRight()
+{
+    Canvas c(150, 48);
+    c.roundedRect(4, 4, 112, 40, 12);
+    c.fillOutlined(palette::panel.withAlpha(0.85));
+    c.text("点击", 60, 24, 24, palette::text, 2);
+    c.polygon({{122, 12}, {146, 24}, {122, 36}});
+    c.fillOutlined(palette::gold);
+    return c;
+}
+
 } // namespace
 
 bool drawBattleUi(ArtJob& job)
@@ -281,6 +293,7 @@ bool drawBattleUi(ArtJob& job)
     for (int n = 1; n <= paths::kCountdownFrom; ++n)
         ok = job.png(countdownDigit(n), paths::countdownPicture(n)) && ok;
     ok = job.png(tapHint(), paths::kTapHint) && ok;
+    ok = job.png(tapHintRight(), paths::kTapHintRight) && ok;
     for (const char* path : {paths::kSupplyParachute, paths::kGradeS, paths::kGradeF, paths::kSupplyBanner, paths::kRageBanner,
                              paths::kRageStamps[0], paths::kSmallAimMark, paths::kBossHealthFrame})
         job.sample("battle", path);

@@ -182,19 +182,22 @@ Canvas chapterFrame()
 
 // Over a locked chapter: the picture dimmed, the padlock and its words in the upper part, clear of
 // the title along the bottom.
+// Drawn at twice the card's 224 x 150 and shown at half size: the carousel shows its middle card
+// twice as large. The lock and its word stand above the chapter's title along the bottom.
 Canvas lockCover()
 {
-    Canvas c(224, 150);
+    Canvas c(448, 300);
+    cairo_scale(c.cr(), 2, 2);
     c.roundedRect(12, 15, 200, 120, 6);
     c.fill(palette::outline.withAlpha(0.55));
-    cairo_arc(c.cr(), 112, 40, 13, M_PI, 2 * M_PI);
+    cairo_arc(c.cr(), 112, 32, 12, M_PI, 2 * M_PI);
     c.stroke(palette::outline, 9, true);
     c.stroke(palette::steel.shade(1.4), 5);
-    c.roundedRect(94, 38, 36, 30, 5);
+    c.roundedRect(95, 30, 34, 26, 5);
     c.fillOutlined(palette::gold);
-    c.ellipse(112, 51, 3.5, 4.5);
+    c.ellipse(112, 41, 3.5, 4.5);
     c.fill(palette::outline);
-    c.text("未解锁", 112, 84, 18, palette::text, 2);
+    c.text("未解锁", 112, 70, 17, palette::text, 2);
     return c;
 }
 

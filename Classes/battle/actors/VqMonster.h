@@ -116,6 +116,7 @@ private:
     void collideLogicBoss();
     void bossTakeDamage(int damage, bool critical = false);
     void bossBeAttackedAnimate();
+    void placeBossBar();                           // its bar over its head, held inside the screen
     void fireVolley(const VqBossBarrage& barrage);
     void removeMuzzleFlashes();
 

@@ -5,6 +5,8 @@
 // with it and its wreck stays on the field.
 #include "battle/actors/VqMonster.h"
 
+#include <algorithm>
+
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
 #include "battle/VqGameScene.h"
@@ -37,6 +39,8 @@ constexpr int kFlashZOrder = 1;
 constexpr engine::Vec2 kAboveTheField{400, 700};
 constexpr engine::Vec2 kHoverPoint{400, 300};
 constexpr float kBarOffsetY = 0;   // just above its head: across its body it would hide the boss
+constexpr float kBarHighest = 426;  // its centre's highest point on the screen: under the time line
+constexpr float kBarHalfWidth = 150;
 constexpr float kDescent = 3, kWaitBeforeFiring = 1, kWaitWhileFiring = 4;
 constexpr float kVolleyInterval = 0.1f;
 constexpr float kMissileDelay = 1.0f;
@@ -192,10 +196,21 @@ void VqMonster::updateBoss(float dt)
     const engine::Vec2 at = getPosition();
     m_bossVelocity = dt > 0 ? (at - m_lastPosition) * (1 / dt) : engine::Vec2{};
     m_lastPosition = at;
+    placeBossBar();
     if (m_isActive) {
         showDamageFigure(false);
         collideLogicBoss();
     }
+}
+
+void VqMonster::placeBossBar()
+{
+    // Over its head while that is on the screen; at the top and the sides it stays inside, under
+    // the time line, so it reads while the boss comes and goes.
+    const float headY = float(m_height / 2 + 20);
+    const engine::Vec2 at = getPosition();
+    const float x = std::clamp(at.x, kBarHalfWidth + 4, 800 - kBarHalfWidth - 4);
+    m_bloodNode->setPosition(x - at.x, std::min(at.y + headY, kBarHighest) - at.y);
 }
 
 void VqMonster::collideLogicBoss()

@@ -12,6 +12,7 @@
 #include "HostMusic.h"
 #include "Screenshot.h"
 #include "TreeDump.h"
+#include "WindowFrame.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
@@ -335,8 +336,8 @@ bool DesktopHost::openWindow()
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) engine::log("game controllers are not available: %s", SDL_GetError());
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (m_options.fullscreen || m_settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    const int width = m_options.windowSizeGiven ? m_options.windowWidth : m_settings.windowWidth;
-    const int height = m_options.windowSizeGiven ? m_options.windowHeight : m_settings.windowHeight;
+    const int width = std::max(kMinimumWindowWidth, m_options.windowSizeGiven ? m_options.windowWidth : m_settings.windowWidth);
+    const int height = std::max(kMinimumWindowHeight, m_options.windowSizeGiven ? m_options.windowHeight : m_settings.windowHeight);
     const bool placed = m_settings.windowX && m_settings.windowY;
     m_window = SDL_CreateWindow("Outpost", placed ? *m_settings.windowX : SDL_WINDOWPOS_CENTERED,
                                 placed ? *m_settings.windowY : SDL_WINDOWPOS_CENTERED, width, height, flags);
@@ -344,6 +345,7 @@ bool DesktopHost::openWindow()
         std::fprintf(stderr, "outpost: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
+    SDL_SetWindowMinimumSize(m_window, kMinimumWindowWidth, kMinimumWindowHeight);
     auto backend = engine::createSdlWindowBackend(m_window);
     if (!backend) {
         std::fprintf(stderr, "outpost: the window has no usable renderer: %s\n", SDL_GetError());
@@ -443,8 +445,13 @@ void DesktopHost::handleWindowEvent(const SDL_Event& event)
         break;
     case SDL_WINDOWEVENT_MOVED:
         if (!fullscreen) {
-            m_settings.windowX = event.window.data1;
-            m_settings.windowY = event.window.data2;
+            // The place reported is the client area's; the window asks for its frame's next time.
+            WindowBorders borders;
+            if (m_window && SDL_GetWindowBordersSize(m_window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
+                borders = {};
+            const WindowPoint frame = framePlaceOf({event.window.data1, event.window.data2}, borders);
+            m_settings.windowX = frame.x;
+            m_settings.windowY = frame.y;
         }
         break;
     case SDL_WINDOWEVENT_EXPOSED: m_needsRedraw = true; break;

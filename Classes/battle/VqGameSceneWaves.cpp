@@ -243,6 +243,7 @@ void VqGameScene::showWinScreen()
         win->setGateScore(m_resultGrade);
         win->setGameResult(static_cast<unsigned>(std::max(0, VqGameManager::sharedGameManager()->m_killNum)),
                            static_cast<unsigned>(m_resultGold));
+        win->setFightSummary(m_stats);
         if (pUINode) pUINode->addChild(win, kResultZ);
     }
     showGold();   // the victory has paid its gold

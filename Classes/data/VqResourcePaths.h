@@ -187,10 +187,13 @@ constexpr const char* kGradeS = "res/qita/s.png";
 constexpr const char* kGradeA = "res/qita/a.png";
 constexpr const char* kGradeB = "res/qita/b.png";
 constexpr const char* kGradeC = "res/qita/c.png";
-constexpr const char* kGradeF = "res/qita/f.png";
+constexpr const char* kGradeF = "res/qita/f.png";             // a defeat's
+constexpr const char* kGradeFWon = "res/qita/f_won.png";     // a gate won with the lowest grade
 inline constexpr const char* kGradePictures[] = {kGradeS, kGradeA, kGradeB, kGradeC, kGradeF};
 // The badge of grade 1 (S) to 5 (F); null for any other number.
 inline const char* gradePicture(unsigned grade) { return grade >= 1 && grade <= 5 ? kGradePictures[grade - 1] : nullptr; }
+// The badge of a gate won with that grade: a won F is not the defeat's.
+inline const char* wonGradePicture(unsigned grade) { return grade == 5 ? kGradeFWon : gradePicture(grade); }
 
 // The battle's pictures: banners, marks and bars, the rage strike's stamps, the feedback tips.
 constexpr const char* kTapHint = "res/ui/dianji.png";
@@ -256,7 +259,7 @@ inline constexpr const char* kFixedPictures[] = {
     kChapterFrame, kChapterLock, kMissionDoneMark, kSignedStamp, kAboutPage, kLockedChapterTip, kHomeLogo, kHomeFlame,
     kHomeBackdrop, kWorldMapBackdrop,
     kNoGoldTip, kNoMoreGamesTip, kNotForSaleTip,
-    kGradeS, kGradeA, kGradeB, kGradeC, kGradeF,
+    kGradeS, kGradeA, kGradeB, kGradeC, kGradeF, kGradeFWon,
     kTapHint, kTapHintRight, kSupplyParachute, kGirlParachute, kSupplyBanner, kAlliesBanner, kRageBanner,
     kRageStamps[0], kRageStamps[1], kRageStamps[2], kRageStamps[3],
     kRageStampFlashes[0], kRageStampFlashes[1], kRageStampFlashes[2], kRageStampFlashes[3],

@@ -116,7 +116,7 @@ TEST(FightBoss, TheBotBringsEachBossDownAndTheVictoryScreenShowsTheSavedGrade)
         const json profile = fight_scenario::savedProfile(run.save());
         const int saved = profile["mGateScores"][std::to_string(c.gate.gate)].get<int>();
         EXPECT_EQ(fight["grade"], saved) << which;
-        const std::map<int, std::string> pictures = {{1, "s"}, {2, "a"}, {3, "b"}, {4, "c"}, {5, "f"}};
+        const std::map<int, std::string> pictures = {{1, "s"}, {2, "a"}, {3, "b"}, {4, "c"}, {5, "f_won"}};   // a won F is not the defeat's
         const json scoreNode = fight_scenario::memberOf(end, "pScoreNode");
         ASSERT_FALSE(scoreNode["children"].empty()) << which;
         const std::string picture = scoreNode["children"][0].value("texture", "") + scoreNode["children"][0].value("frame", "");

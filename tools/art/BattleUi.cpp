@@ -95,6 +95,21 @@ Canvas badge(const std::string& letter, const Colour& colour)
     return c;
 }
 
+// A gate won with the lowest grade: the F in a gold ring with a tick, unlike the defeat's plain one.
+Canvas wonBadge(const Canvas& plain)
+{
+    Canvas c(96, 96);
+    c.blit(plain, 0, 0);
+    c.ellipse(48, 48, 36, 36);
+    c.stroke(palette::outline, 6, true);
+    c.stroke(palette::gold, 3.5);
+    c.ellipse(74, 74, 14, 14);
+    c.fillOutlined(palette::grass.shade(1.1), 2.5);
+    c.polygon({{66, 74}, {72, 80}, {82, 68}, {79, 65}, {72, 74}, {69, 71}});
+    c.fillOutlined(palette::white, 1.2);
+    return c;
+}
+
 Canvas banner(const std::string& words, int w, int h, const Colour& plate)
 {
     Canvas c(w, h);
@@ -282,6 +297,7 @@ bool drawBattleUi(ArtJob& job)
                   {paths::kGradeC, "C", palette::monsterGreen}, {paths::kGradeF, "F", palette::steel}};
     for (const auto& g : grades)
         ok = job.png(badge(g.letter, g.colour), g.path) && ok;
+    ok = job.png(wonBadge(badge("F", palette::steel)), paths::kGradeFWon) && ok;
     ok = job.png(banner("物资空投", 360, 80, palette::player), paths::kSupplyBanner) && ok;
     ok = job.png(banner("天降奇兵", 360, 80, palette::monsterPurple), paths::kAlliesBanner) && ok;
     ok = job.png(banner("狂暴轰炸", 800, 140, palette::fireRed), paths::kRageBanner) && ok;

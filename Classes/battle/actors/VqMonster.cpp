@@ -441,6 +441,7 @@ void VqMonster::destroy()
     m_gameScene->addRageForKill(headshot);
     if (headshot) {
         ++fight->m_headshotStreak;
+        ++m_gameScene->getStats().headshots;
         if (engine::Sprite* picture = engine::Sprite::create(VqResourcePaths::kHeadshotTip)) {
             VqMsgTip* tip = VqMsgTip::createMsgTip(m_gameScene, at, picture);
             if (tip) {

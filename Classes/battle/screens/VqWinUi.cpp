@@ -1,6 +1,8 @@
 #include "battle/screens/VqWinUi.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 
 #include "app/VqGameManager.h"
 #include "app/VqSceneFlow.h"
@@ -49,7 +51,9 @@ bool VqWinUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::No
     return vqBindMember(name, "pKillEnemyLabel", node, pKillEnemyLabel, kSource, __LINE__) ||
            vqBindMember(name, "pMoneyLabel", node, pMoneyLabel, kSource, __LINE__) ||
            vqBindMember(name, "pScoreNode", node, pScoreNode, kSource, __LINE__) ||
-           vqBindMember(name, "pMoFaSprite", node, pMoFaSprite, kSource, __LINE__);
+           vqBindMember(name, "pMoFaSprite", node, pMoFaSprite, kSource, __LINE__) ||
+           vqBindMember(name, "pAccuracyLabel", node, pAccuracyLabel, kSource, __LINE__) ||
+           vqBindMember(name, "pGoldSourcesLabel", node, pGoldSourcesLabel, kSource, __LINE__);
 }
 
 void VqWinUi::onLayoutLoaded(engine::Node*)
@@ -60,7 +64,7 @@ void VqWinUi::onLayoutLoaded(engine::Node*)
 void VqWinUi::setGateScore(GATE_SCORE score)
 {
     m_gateScore = score;
-    vqShowGradePicture(pScoreNode, score);
+    vqShowGradePicture(pScoreNode, VqResourcePaths::wonGradePicture(score));
 }
 
 void VqWinUi::setGameResult(unsigned kills, unsigned gold)
@@ -72,6 +76,26 @@ void VqWinUi::setGameResult(unsigned kills, unsigned gold)
     m_goldPaid = true;
     VqDBManager::sharedDBManager()->getPlayerInfo()->addGold(static_cast<int>(gold));
     VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
+}
+
+void VqWinUi::setFightSummary(const VqFightStats& stats)
+{
+    char text[96];
+    if (pAccuracyLabel) {
+        if (stats.shots > 0)
+            std::snprintf(text, sizeof text, "命中率 %d%%    爆头 %d", int(int64_t{stats.hits} * 100 / stats.shots), stats.headshots);
+        else
+            std::snprintf(text, sizeof text, "命中率 —    爆头 %d", stats.headshots);
+        pAccuracyLabel->setString(text);
+    }
+    if (pGoldSourcesLabel) {
+        const long long kills = static_cast<long long>(stats.killGold + stats.bonusGold);
+        if (stats.shotGold > 0)
+            std::snprintf(text, sizeof text, "击杀金币 +%lld    射击花费 -%lld", kills, static_cast<long long>(stats.shotGold));
+        else
+            std::snprintf(text, sizeof text, "击杀金币 +%lld", kills);
+        pGoldSourcesLabel->setString(text);
+    }
 }
 
 void VqWinUi::onRetryEvent(engine::Ref*)

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/VqDialogNode.h"
+#include "battle/VqFightStats.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Layer.h"
 #include "profile/VqPlayerInfo.h"
@@ -26,6 +27,7 @@ public:
 
     void setGateScore(GATE_SCORE score);
     void setGameResult(unsigned kills, unsigned gold);
+    void setFightSummary(const VqFightStats& stats);   // accuracy, headshots and the gold of kills and shots
     GATE_SCORE getGateScore() const { return m_gateScore; }
 
     void onRetryEvent(engine::Ref* sender);
@@ -41,7 +43,7 @@ private:
 
     GATE_SCORE m_gateScore = GATE_SCORE_F;
     bool m_goldPaid = false;   // the reward is paid and saved once, however often the result is given
-    engine::Ptr<engine::Label> pKillEnemyLabel, pMoneyLabel;
+    engine::Ptr<engine::Label> pKillEnemyLabel, pMoneyLabel, pAccuracyLabel, pGoldSourcesLabel;
     engine::Ptr<engine::Node> pScoreNode;
     engine::Ptr<engine::Sprite> pMoFaSprite;
 };

@@ -353,6 +353,7 @@ bool DesktopHost::openWindow()
     }
     engine::Director& director = *engine::Director::shared();
     director.setRenderBackend(std::move(backend));
+    director.setStretchedToFrame(m_settings.stretch);
     int shownWidth = 0, shownHeight = 0;
     SDL_GetWindowSize(m_window, &shownWidth, &shownHeight);
     director.setFrameSize({static_cast<float>(shownWidth), static_cast<float>(shownHeight)});

@@ -29,7 +29,7 @@ bool DesktopSettings::operator==(const DesktopSettings& other) const
 {
     return music == other.music && effects == other.effects && windowWidth == other.windowWidth &&
            windowHeight == other.windowHeight && windowX == other.windowX && windowY == other.windowY &&
-           fullscreen == other.fullscreen;
+           fullscreen == other.fullscreen && stretch == other.stretch;
 }
 
 std::string SettingsFile::defaultPath()
@@ -60,6 +60,7 @@ std::string SettingsFile::format(const DesktopSettings& settings)
         window["y"] = *settings.windowY;
     }
     window["fullscreen"] = settings.fullscreen;
+    window["stretch"] = settings.stretch;
     json["window"] = window;
     return json.dump(2) + "\n";
 }
@@ -80,7 +81,9 @@ std::optional<DesktopSettings> SettingsFile::parse(const std::string& text)
     if (!readSwitch(json, "music", settings.music) || !readSwitch(json, "effects", settings.effects)) return std::nullopt;
     if (!json.contains("window")) return settings;
     const nlohmann::json& window = json["window"];
-    if (!window.is_object() || !readSwitch(window, "fullscreen", settings.fullscreen)) return std::nullopt;
+    if (!window.is_object() || !readSwitch(window, "fullscreen", settings.fullscreen) ||
+        !readSwitch(window, "stretch", settings.stretch))
+        return std::nullopt;
     if (window.contains("width") || window.contains("height")) {
         if (!isSide(window.value("width", nlohmann::json())) || !isSide(window.value("height", nlohmann::json()))) return std::nullopt;
         settings.windowWidth = window["width"].get<int>();

@@ -12,6 +12,7 @@ struct DesktopSettings {
     int windowHeight = 480;
     std::optional<int> windowX, windowY;   // nothing: the window opens centred
     bool fullscreen = false;
+    bool stretch = false;                  // the picture fills the window whatever its shape, unbarred
 
     bool operator==(const DesktopSettings& other) const;
     bool operator!=(const DesktopSettings& other) const { return !(*this == other); }

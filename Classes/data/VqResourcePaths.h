@@ -173,6 +173,7 @@ constexpr const char* kMissionDoneMark = "res/ui/ui_5/g.png";
 constexpr const char* kSignedStamp = "res/ui/ui_5/ylq.png";
 constexpr const char* kAboutPage = "res/ui/about.png";
 constexpr const char* kLockedChapterTip = "res/ui/22.png";
+constexpr const char* kLockedAreaTip = "res/ui/22_area.png";   // the world map's
 constexpr const char* kHomeLogo = "res/ui/home/logo.png";     // the game's title on the home screen
 constexpr const char* kHomeFlame = "res/ui/home/flame.png";   // one tongue of the home screen's fire
 constexpr const char* kHomeBackdrop = "res/ui/home/backdrop.jpg";
@@ -256,7 +257,7 @@ inline constexpr const char* kFixedPictures[] = {
     kCloseButton, kCloseButtonPressed, kBuyButton, kBuyButtonPressed, kEquipButton, kEquipButtonPressed,
     kEquipButtonDisabled, kUnloadButton, kUnloadButtonPressed, kEquippedButton, kWeaponMarker,
     kQualityFrames[0], kQualityFrames[1], kQualityFrames[2], kQualityFrames[3], kQualityFrames[4],
-    kChapterFrame, kChapterLock, kMissionDoneMark, kSignedStamp, kAboutPage, kLockedChapterTip, kHomeLogo, kHomeFlame,
+    kChapterFrame, kChapterLock, kMissionDoneMark, kSignedStamp, kAboutPage, kLockedChapterTip, kLockedAreaTip, kHomeLogo, kHomeFlame,
     kHomeBackdrop, kWorldMapBackdrop,
     kNoGoldTip, kNoMoreGamesTip, kNotForSaleTip,
     kGradeS, kGradeA, kGradeB, kGradeC, kGradeF, kGradeFWon,

@@ -387,8 +387,8 @@ Canvas aboutPage()
     return c;
 }
 
-// The tip over a locked chapter: the padlock, why, and how it closes.
-Canvas lockedChapterTip()
+// The tip over a locked chapter (or area): the padlock, why, and how it closes.
+Canvas lockedTip(const std::string& why, const std::string& opens)
 {
     Canvas c(420, 200);
     panel(c, 2, 2, 416, 196, 18);
@@ -400,8 +400,8 @@ Canvas lockedChapterTip()
     c.fillOutlined(palette::gold, 2.5);
     c.ellipse(80, 118, 6, 8);
     c.fill(palette::outline);
-    leftText(c, "这一章还没有解锁，", 140, 96, 20, palette::text);
-    leftText(c, "通关上一章后开放。", 140, 130, 20, palette::text);
+    leftText(c, why, 140, 96, 20, palette::text);
+    leftText(c, opens, 140, 130, 20, palette::text);
     c.text("点击任意位置继续", 210, 178, 15, palette::panelRim, 1);
     return c;
 }
@@ -618,7 +618,8 @@ bool drawScreens(ArtJob& job)
     ok = job.png(helpPage("变得更强", {"在武器界面装备武器，", "用金币升级九项属性；", "每天签到领取奖励，", "完成每日任务得钻石。"}, pictureOfGrowing),
                  paths::helpPage(3)) && ok;
     ok = job.png(aboutPage(), paths::kAboutPage) && ok;
-    ok = job.png(lockedChapterTip(), paths::kLockedChapterTip) && ok;
+    ok = job.png(lockedTip("这一章还没有解锁，", "通关上一章后开放。"), paths::kLockedChapterTip) && ok;
+    ok = job.png(lockedTip("这个区域还没有解锁，", "通关上一个区域后开放。"), paths::kLockedAreaTip) && ok;
     ok = job.png(tipBanner("金币不足"), paths::kNoGoldTip) && ok;
     ok = job.png(tipBanner("桌面版没有更多游戏，敬请期待"), paths::kNoMoreGamesTip) && ok;
     ok = job.png(tipBanner("本版本暂不提供购买"), paths::kNotForSaleTip) && ok;

@@ -1,5 +1,6 @@
 #include "gallery/GalleryPage.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "SideBySide.h"

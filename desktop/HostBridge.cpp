@@ -24,4 +24,10 @@ bool androidMusic()
     return desktop::isHostMusicOn();
 }
 
+// Esc is easily pressed once too often on a keyboard: the desktop and the browser ask first.
+bool androidAsksBeforeExit()
+{
+    return true;
+}
+
 }

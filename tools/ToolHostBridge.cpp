@@ -8,5 +8,6 @@ void androidExit() {}
 void androidAbout() {}
 bool androidMoreGame() { return false; }
 bool androidMusic() { return false; }
+bool androidAsksBeforeExit() { return false; }
 
 }

@@ -7,4 +7,5 @@ void androidExit();        // leave the application
 void androidAbout();       // the host's about page
 bool androidMoreGame();    // the host's page of other games; false when the host has none
 bool androidMusic();       // whether to start with sound on
+bool androidAsksBeforeExit();   // whether the back key on the home screen asks before quitting
 }

@@ -153,6 +153,10 @@ inline constexpr PicturePattern kPicturePatterns[] = {
 
 // The menu screens' pictures
 constexpr const char* kCloseButton = "res/ui/ui_4/x.png";
+constexpr const char* kConfirmButton = "res/ui/button/confirm.png";   // the quit question's
+constexpr const char* kConfirmButtonPressed = "res/ui/button/confirm_p.png";
+constexpr const char* kCancelButton = "res/ui/button/cancel.png";
+constexpr const char* kCancelButtonPressed = "res/ui/button/cancel_p.png";
 constexpr const char* kCloseButtonPressed = "res/ui/ui_4/x1.png";
 constexpr const char* kBuyButton = "res/ui/ui_3/goumai.png";
 constexpr const char* kBuyButtonPressed = "res/ui/ui_3/goumai2.png";
@@ -254,7 +258,7 @@ constexpr const char* kKillsMark = "res/ui/result/kill.png";
 constexpr const char* kGoldMark = "res/ui/result/gold.png";
 
 inline constexpr const char* kFixedPictures[] = {
-    kCloseButton, kCloseButtonPressed, kBuyButton, kBuyButtonPressed, kEquipButton, kEquipButtonPressed,
+    kCloseButton, kCloseButtonPressed, kConfirmButton, kConfirmButtonPressed, kCancelButton, kCancelButtonPressed, kBuyButton, kBuyButtonPressed, kEquipButton, kEquipButtonPressed,
     kEquipButtonDisabled, kUnloadButton, kUnloadButtonPressed, kEquippedButton, kWeaponMarker,
     kQualityFrames[0], kQualityFrames[1], kQualityFrames[2], kQualityFrames[3], kQualityFrames[4],
     kChapterFrame, kChapterLock, kMissionDoneMark, kSignedStamp, kAboutPage, kLockedChapterTip, kLockedAreaTip, kHomeLogo, kHomeFlame,

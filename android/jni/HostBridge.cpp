@@ -46,6 +46,7 @@ void callVoid(const char* name)
 extern "C" {
 
 void androidExit() { callVoid("exitGame"); }
+bool androidAsksBeforeExit() { return false; }   // the phone's back key leaves as it always has
 void androidAbout() { callVoid("about"); }
 bool androidMoreGame()
 {

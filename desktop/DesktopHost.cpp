@@ -471,6 +471,9 @@ void DesktopHost::enterBackground()
     // A finger still down when the window loses focus is lifted where it last was (a skill held
     // is let go uncast).
     m_finger.letGo();
+    // A fight does not freeze behind the player's back: it pauses as its pause button does, so
+    // the player comes back to the pause screen and carries on when ready.
+    if (liveFightOf(engine::Director::shared()->getRunningScene())) sendBack();
     m_inBackground = true;
     m_application->applicationDidEnterBackground();
 }

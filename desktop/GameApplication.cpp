@@ -60,7 +60,7 @@ std::optional<VqFightView> fightViewOf(engine::Scene* runningScene)
 std::optional<VqFightView> liveFightOf(engine::Scene* runningScene)
 {
     std::optional<VqFightView> view = fightViewOf(runningScene);
-    if (view && (view->result != VqFightView::Result::Running || view->overlayShown)) return std::nullopt;
+    if (view && (!vqPhaseAllows(view->phase, VqFightAct::Aim) || view->overlayShown)) return std::nullopt;
     return view;
 }
 

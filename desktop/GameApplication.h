@@ -25,7 +25,8 @@ std::vector<unsigned> campaignGates();                      // every gate of the
 void startAnotherFight(unsigned gateId);
 engine::Node* currentScreenOf(engine::Node& rootLayer);     // null when the root shows no separate screens
 std::optional<VqFightView> fightViewOf(engine::Scene* runningScene);   // nothing outside a battle
-// The fight when one runs and takes input: no guide, dialog or result lies over it.
+// The fight when one runs and takes input: its phase lets a finger aim, and no guide, dialog or
+// result lies over it.
 std::optional<VqFightView> liveFightOf(engine::Scene* runningScene);
 bool showsChapterCarousel(engine::Scene* runningScene);     // the chapter carousel is the screen in front
 

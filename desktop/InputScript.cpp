@@ -193,7 +193,7 @@ std::string InputScript::formatEvent(const InputEvent& event)
 
 std::string InputScript::formatDate(const std::tm& date)
 {
-    char buffer[32];
+    char buffer[80];   // room for six ints of any size, so no date is cut short
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", date.tm_year + 1900, date.tm_mon + 1,
                   date.tm_mday, date.tm_hour, date.tm_min, date.tm_sec);
     return buffer;

@@ -69,11 +69,15 @@ VqLocalWaveInfo* VqGameManager::getCurrentWaveInfo(unsigned index) const
 
 float VqGameManager::getTotalTime(unsigned gateId) const
 {
+    VqDBManager* tables = VqDBManager::sharedDBManager();
+    VqLocalGateInfo* gate = tables->getLocalGateInfoById(int(gateId));
+    if (!gate) return 0;
     // No more than ten waves are ever asked for, whatever count the record claims.
-    const unsigned waves = std::min(getCurGateTotalWaveNum(), kWaveSlots);
+    const GATE_LOCAL_INFO& record = *gate->getLocalInfo();
+    const unsigned waves = std::min(record.mWaveNum, kWaveSlots);
     float total = 0;
     for (unsigned i = 0; i < waves; ++i)
-        if (VqLocalWaveInfo* wave = getCurrentWaveInfo(i)) total += wave->getLocalInfo()->mTime;
+        if (VqLocalWaveInfo* wave = tables->getLocalWaveInfoById(record.mWaveIds[i])) total += wave->getLocalInfo()->mTime;
     return total;
 }
 

@@ -22,7 +22,7 @@ public:
     bool getIsEnemyOver() const;                      // every wave of the gate has been started
     bool isBossGate() const;                          // one of its waves brings a boss
     VqLocalWaveInfo* getCurrentWaveInfo(unsigned index) const;   // null past the gate's waves or slot 9
-    float getTotalTime(unsigned gateId) const;        // sum of the durations of the current gate's waves
+    float getTotalTime(unsigned gateId) const;        // sum of the durations of that gate's waves (ten at most)
     void reStartFight();
 
     // Shared counters of the present fight: the battle counts, the result screens read.

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "battle/VqFightPhase.h"
 #include "battle/VqFightStats.h"
 #include "engine/base/Geometry.h"
 
@@ -32,7 +33,8 @@ struct VqFightView {
     };
 
     unsigned gateId = 0;
-    Result result = Result::Running;
+    VqFightPhase phase = VqFightPhase::Countdown;
+    Result result = Result::Running;   // the outcome, from the moment it is decided
     int grade = 0;                 // 1 (S) to 5 (F) once won, else 0
     int kills = 0;
     int hp = 0;

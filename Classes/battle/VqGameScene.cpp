@@ -55,13 +55,6 @@ VqPlayerInfo* profile()
     return VqDBManager::sharedDBManager()->getPlayerInfo();
 }
 
-std::string number(int value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
-
 } // namespace
 
 engine::Scene* VqGameScene::getInstance()
@@ -90,6 +83,7 @@ bool VqGameScene::init()
 
 void VqGameScene::onExit()
 {
+    enterPhase(VqFightPhase::Left);
     stopAllUpdate();
     unscheduleAllSelectors();
     // The actors point back at this layer without owning it; dropping the lists here leaves no
@@ -149,8 +143,7 @@ void VqGameScene::onLayoutLoaded(engine::Node*)
 
 void VqGameScene::keyBackClicked()
 {
-    if (m_result != VqFightView::Result::Running) return;   // the result screen has its own way out
-    onPauseEvent(nullptr);
+    onPauseEvent(nullptr);   // a decided fight ignores it: its result screen has its own way out
 }
 
 void VqGameScene::enableBackKey(float)
@@ -208,7 +201,7 @@ void VqGameScene::setUpFight()
         }
 
     setUpFightWeapons();
-    if (pHpLabel && m_player) pHpLabel->setString(number(m_player->getCurrentHP()));
+    showHitPoints();
 
     startFight();
 
@@ -220,7 +213,7 @@ void VqGameScene::setUpFight()
         if (VqGuideUi* guide = VqGuideUi::getInstance(VqResourcePaths::kBattleGuideLayout)) pUINode->addChild(guide);
 
     // The rage bar shows from the start, empty; its button and sparkles wait for a full bar.
-    setBaoProgress();
+    showRageBar();
     if (pBaoButton) pBaoButton->setVisible(false);
     if (pBaoFx) pBaoFx->setVisible(false);
 }
@@ -266,7 +259,7 @@ void VqGameScene::setUpFightWeapons()
 void VqGameScene::updateLayer(float dt)
 {
     setMonsterZorder();
-    if (pHpLabel && m_player) pHpLabel->setString(number(m_player->getCurrentHP()));
+    showHitPoints();
 
     m_headshotTimer += dt;
     if (m_headshotTimer > 2.0f) {
@@ -352,7 +345,7 @@ void VqGameScene::showAntiInjuryTip()
 void VqGameScene::showTip(int tag, const char* picture, float height)
 {
     if (!pUINode) return;
-    pUINode->removeChildByTag(tag);
+    if (pUINode->getChildByTag(tag)) pUINode->removeChildByTag(tag);   // the last tip may have faded already
     engine::Sprite* tip = engine::Sprite::create(picture);
     if (!tip) return;
     // Rises a little over the soldier's head, then fades: a blow that did no harm.
@@ -385,6 +378,7 @@ void VqGameScene::resumeMonsterMoveAndAttack()
 
 void VqGameScene::onPauseEvent(engine::Ref*)
 {
+    if (!allows(VqFightAct::Pause)) return;                // decided: the result screen comes
     if (engine::Director::shared()->isPaused()) return;   // already paused: a guide or the dialog is open
     VqSoundManager* sound = VqSoundManager::shareSoundManager();
     sound->mPriorityMode = false;
@@ -406,6 +400,7 @@ VqFightView VqGameScene::view() const
     VqFightView view;
     VqGameManager* fight = VqGameManager::sharedGameManager();
     view.gateId = fight->getGateId();
+    view.phase = m_phase;
     view.result = m_result;
     view.grade = m_result == VqFightView::Result::Win ? static_cast<int>(m_resultGrade) : 0;
     view.kills = fight->m_killNum;
@@ -421,16 +416,16 @@ VqFightView VqGameScene::view() const
             }
     }
     view.goldReward = m_resultGold;
-    view.rageFills = m_rageFills;
+    view.rageFills = m_rage.fills();
     view.stats = m_stats;
-    if (pBaoButton && pBaoButton->isVisible() && !m_isRageMode) {
+    if (pBaoButton && pBaoButton->isVisible() && !m_rage.isRunning()) {
         view.rageButtonShown = true;
         engine::Node* parent = pBaoButton->getParent();
         view.rageButton = parent ? parent->convertToWorldSpace(pBaoButton->getPosition()) : pBaoButton->getPosition();
     }
     describeSkills(view);
     describeWeaponArrows(view);
-    view.overlayShown = engine::Director::shared()->isPaused() || m_result != VqFightView::Result::Running || hasOverlay();
+    view.overlayShown = engine::Director::shared()->isPaused() || m_phase >= VqFightPhase::Result || hasOverlay();
     for (const engine::Ptr<VqMonster>& monster : m_monsters.items()) {
         VqFightView::Monster seen;
         seen.position = monster->getPosition();

@@ -4,8 +4,12 @@
 
 #include "app/VqNodeStack.h"
 #include "battle/VqActorList.h"
+#include "battle/VqBattleField.h"
+#include "battle/VqFightPhase.h"
 #include "battle/VqFightStats.h"
 #include "battle/VqFightView.h"
+#include "battle/parts/VqFieldEvents.h"
+#include "battle/parts/VqRage.h"
 #include "data/VqRecords.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ptr.h"
@@ -23,20 +27,13 @@ class ProgressTimer;
 class Scene;
 class Sprite;
 }
-class VqBuff;
-class VqBullet;
-class VqGirl;
-class VqMap;
-class VqMonster;
-class VqPlayer;
 class VqPostAlarm;
-class VqProp;
-class VqSkill;
 
 // The battle layer, root of the battle scene: sets the battlefield up for the gate held by the fight
 // state, runs the fight's time line and the player's firing, and refreshes the HUD every frame.
 // Owns its actor lists (one reference each; emptied when it leaves the running tree), the map, the
-// player and every HUD node; actors only point back at it. Built anew for every fight.
+// player and every HUD node; actors only point back at it, as the VqBattleField they reach the
+// fight through. Built anew for every fight.
 //
 // Split by concern: VqGameScene.cpp (set-up, HUD, services for the actors), VqGameSceneWaves.cpp
 // (countdown, waves, end checks, outcome), VqGameSceneFiring.cpp (touches, trigger, volleys, weapon
@@ -45,6 +42,7 @@ class VqSkill;
 // rage mode and its strikes), VqGameSceneGuides.cpp (the first gate's tutorial guides),
 // VqGameSceneField.cpp (the map's props, the ally, their banners).
 class VqGameScene : public engine::Layer,
+                    public VqBattleField,
                     public VqNodeStack,
                     public engine::LayoutHandlerResolver,
                     public engine::LayoutMemberBinder,
@@ -59,41 +57,44 @@ public:
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;
     bool bindLayoutMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     void onLayoutLoaded(engine::Node* node) override;
-    void keyBackClicked() override;        // the back key opens the pause dialog
+    void keyBackClicked() override;        // the back key opens the pause dialog while the fight takes input
 
-    // What the actors use
-    VqMap* getMap() const { return m_map; }
-    engine::Node* getGameNode() const { return pGameNode; }
-    engine::Node* getUINode() const { return pUINode; }
-    VqPlayer* getPlayer() const { return m_player; }
-    VqActorList<VqMonster>& getMonsterArray() { return m_monsters; }
-    VqActorList<VqBullet>& getBulletArray() { return m_bullets; }
-    VqActorList<VqSkill>& getSkillArray() { return m_skills; }
-    VqActorList<VqBuff>& getBuffArray() { return m_buffs; }
-    VqActorList<VqProp>& getPropArray() { return m_props; }
-    VqActorList<VqGirl>& getGirlArray() { return m_girls; }
-    engine::Vec2 getTouchPoint() const { return m_touchPoint; }
-    bool isDrawingLine() const { return m_isDrawingLine; }
-    std::vector<engine::Vec2>& getLinePoints() { return m_linePoints; }   // the line's trail, oldest first
-    void refreshSkillButtons();                        // after a change of cooldowns: the bombs, then the buttons' looks
-
-    void setPlayerScale();                                     // health bar after a change of hit points
-    engine::Vec2 getRandomPointByRect(const engine::Rect& rect);
+    // The field as the actors reach it (VqBattleField)
+    VqMap* getMap() const override { return m_map; }
+    engine::Node* getGameNode() const override { return pGameNode; }
+    engine::Node* getUINode() const override { return pUINode; }
+    VqPlayer* getPlayer() const override { return m_player; }
+    VqActorList<VqMonster>& getMonsterArray() override { return m_monsters; }
+    VqActorList<VqBullet>& getBulletArray() override { return m_bullets; }
+    VqActorList<VqSkill>& getSkillArray() override { return m_skills; }
+    VqActorList<VqBuff>& getBuffArray() override { return m_buffs; }
+    VqActorList<VqProp>& getPropArray() override { return m_props; }
+    VqActorList<VqGirl>& getGirlArray() override { return m_girls; }
+    engine::Vec2 getTouchPoint() const override { return m_touchPoint; }
+    bool isDrawingLine() const override { return m_isDrawingLine; }
+    std::vector<engine::Vec2>& getLinePoints() override { return m_linePoints; }   // the line's trail, oldest first
+    void refreshSkillButtons() override;               // after a change of cooldowns: the bombs, then the buttons' looks
+    void pullTrigger() override;
+    void setPlayerScale() override;                            // health bar after a change of hit points
+    engine::Vec2 getRandomPointByRect(const engine::Rect& rect) override;
     engine::Vec2 getRandomPointByCircle(engine::Vec2 center, int radius);
-    engine::Vec2 getRandomPointByPlayer();
+    engine::Vec2 getRandomPointByPlayer() override;
     void setMonsterZorder();
-    bool isPtInPolygon(engine::Vec2 point, const std::vector<engine::Vec2>& polygon) const;
-    void shakeGameNode();                                      // a landing skill shakes the battlefield from its origin
-    void showDodgeTip();                                       // a monster's blow was dodged
-    void showAntiInjuryTip();                                  // a monster's blow was absorbed
-    void stopMonsterMoveAndAttack(bool sparesBosses);
+    bool isPtInPolygon(engine::Vec2 point, const std::vector<engine::Vec2>& polygon) const override;
+    void shakeGameNode() override;                             // from its origin, replacing a shake under way
+    void showDodgeTip() override;
+    void showAntiInjuryTip() override;
+    void stopMonsterMoveAndAttack(bool sparesBosses) override;
     void resumeMonsterMoveAndAttack();
-    void DestroyAllMonsters();                                 // a fallen boss's last explosion: the others die with it
-    void onPlayerHurt();                                       // on a boss gate the last hit point loses at once
-    void addRageForKill(bool headshot);                        // a monster fell: its rage points
-    void onBaoEvent2();                                        // the rage cut-in has ended: the strikes begin
-    bool isFightOver() const { return m_result != VqFightView::Result::Running; }
-    VqFightStats& getStats() { return m_stats; }               // the actors count kills' gold and hits here
+    void DestroyAllMonsters() override;
+    void onPlayerHurt() override;                              // on a boss gate the last hit point loses at once
+    void addRageForKill(bool headshot) override;
+    void onRageCutInEnded() override;
+    // The fight's phase decides what every touch, button, key, routine and actor may do.
+    VqFightPhase getPhase() const { return m_phase; }
+    bool allows(VqFightAct act) const override { return vqPhaseAllows(m_phase, act); }
+    bool isFightOver() const { return m_phase >= VqFightPhase::Deciding; }
+    VqFightStats& getStats() override { return m_stats; }      // the actors count kills' gold and hits here
 
     // The fight as the bot and the exit line read it
     VqFightView view() const;
@@ -140,11 +141,15 @@ private:
     void setEnemyByWave(const WAVE_LOCAL_INFO& wave);
     void stopAllUpdate();
     void stopFiring();
+    void enterPhase(VqFightPhase phase);               // forward only
+    void decide(VqFightView::Result outcome);          // the outcome is known: deciding, the finger let go
+    void letGoOfFinger();                              // no trigger held, no skill armed, no line burning
     void onWinEvent();
-    void decideVictory();                              // graded, recorded and saved
-    void showWinScreen();                              // the victory screen with the decided grade
+    void decideVictory();                              // graded, paid, recorded and saved in one write
+    void showWinScreen();                              // the victory screen with the decided grade and gold
     void onLoseEvent();
     void showGold();
+    void showHitPoints();
     void switchPriorityOnFor(float seconds);
 
     // The field: props, the ally and their banners (VqGameSceneField.cpp)
@@ -161,8 +166,9 @@ private:
     void spawnBossWave(const WAVE_LOCAL_INFO& wave);
     void onBossFallen();
 
-    // Rage (VqGameSceneRage.cpp)
-    void setBaoProgress();                             // the bar, and the button once it is full
+    // Rage (VqGameSceneRage.cpp): the state is m_rage's, the looks and the strikes the scene's
+    void showRageBar();
+    void showRageButton();                             // the bar has just filled: its button, sound, sparkles, guide
     void backTurnBlack();                              // the dark look of rage mode, the post shielded
     void backTurnWhite();
     void endRageMode();
@@ -182,6 +188,7 @@ private:
     void showSkillButton(int button);
     int getSkillIdByTouch(engine::Vec2 point) const;   // 0, 1, 2 on a skill button, else -1
     void beginSkillTouch(engine::Vec2 point);          // a press on a button, or anywhere while the line runs
+    void disarmSkill();                                // a skill waiting for its target is let go uncast
     void moveSkillTouch(engine::Vec2 point, engine::Vec2 previous);
     void endSkillTouch(engine::Vec2 point);
     void startLine(engine::Vec2 point);
@@ -224,8 +231,7 @@ private:
     VqActorList<VqBuff> m_buffs;
     VqActorList<VqProp> m_props;
     VqActorList<VqGirl> m_girls;
-    bool m_propsPending = true;                        // the map's props are still to come
-    bool m_girlsPlaced = false;
+    VqFieldEvents m_fieldEvents;
     std::vector<engine::Ptr<engine::Sprite>> m_covers;
     engine::Ptr<engine::LayerColor> m_darkLayer;
     engine::Ptr<engine::Sprite> m_strikeMark, m_bombMark, m_bombHint, m_countdownSprite;
@@ -235,12 +241,7 @@ private:
     int m_lineBurnFrames = 0;                          // frames in a row the line has burnt a monster
     engine::Vec2 m_touchPoint;
     bool m_isDrawingLine = false;
-    bool m_isRageMode = false;
-    int m_ragePoints = 0;                              // 0 to a full bar
-    bool m_rageFullShown = false;                      // the full bar's button and sound were given
-    bool m_rageFxShown = false;                        // the full bar's sparkles run
-    float m_rageTimer = 0;                             // seconds of rage strikes so far
-    int m_rageFills = 0;                               // times the bar was full in this fight
+    VqRage m_rage;
     int m_touchedSkill = -1;
     bool m_isSkillArmed = false;
     float m_waveTimer = 0;
@@ -255,7 +256,8 @@ private:
     bool m_fightSetUp = false;
     bool m_routeLogged = false;                        // a route without a path was reported once
 
-    // The outcome, once decided
+    // The phase, and the outcome once decided
+    VqFightPhase m_phase = VqFightPhase::Countdown;
     VqFightView::Result m_result = VqFightView::Result::Running;
     GATE_SCORE m_resultGrade = GATE_SCORE_F;
     int m_resultGold = 0;

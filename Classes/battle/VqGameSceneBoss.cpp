@@ -45,7 +45,7 @@ void VqGameScene::spawnBossWave(const WAVE_LOCAL_INFO& wave)
 void VqGameScene::updateSorFByBoss(float)
 {
     if (m_player && m_player->getCurrentHP() <= 0) {
-        unschedule(&VqGameScene::updateSorFByBoss);
+        decide(VqFightView::Result::Lose);
         onLoseEvent();
         return;
     }
@@ -62,13 +62,14 @@ void VqGameScene::onPlayerHurt()
 {
     if (m_postAlarm) m_postAlarm->showHit();
     if (m_player && !isFightOver()) m_stats.noteHitPoints(m_player->getCurrentHP());
-    if (m_isBossGate && m_result == VqFightView::Result::Running && m_player && m_player->getCurrentHP() <= 0)
+    if (m_isBossGate && !isFightOver() && m_player && m_player->getCurrentHP() <= 0)
         updateSorFByBoss(0);
 }
 
 void VqGameScene::onBossFallen()
 {
-    // Graded and saved now: barrages still falling cannot change what the victory screen shows.
+    // Graded, paid and saved now; the barrages still falling hurt nothing more.
+    decide(VqFightView::Result::Win);
     decideVictory();
     runAction(engine::Sequence::create(engine::DelayTime::create(kVictoryScreenDelay),
                                        engine::CallFunc::create(this, &VqGameScene::yanChiDongHua)));

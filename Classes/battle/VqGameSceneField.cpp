@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr unsigned kPropsWave = 3;
 constexpr int kPropsBannerTag = 2049;
 constexpr int kAlliesBannerTag = 2048;
 // Under the time line, one to each side, clear of the lanes' middle where the monsters are shot.
@@ -43,14 +42,15 @@ int standingZ(const engine::Node& node)
 
 void VqGameScene::startFieldEvents(unsigned waveNo)
 {
-    if (waveNo == kPropsWave && m_propsPending) placeProps();
     VqLocalGateInfo* gate = VqGameManager::sharedGameManager()->getGateInfo();
-    if (!m_girlsPlaced && gate && waveNo == gate->getLocalInfo()->mWaveNum / 2 + 1) placeGirls();
+    if (!gate) return;   // no gate, no fight
+    const VqFieldEvents::Due due = m_fieldEvents.onWave(waveNo, gate->getLocalInfo()->mWaveNum);
+    if (due.props) placeProps();
+    if (due.allies) placeGirls();
 }
 
 void VqGameScene::placeProps()
 {
-    m_propsPending = false;
     if (!m_map || !pGameNode) return;
     const std::vector<const VqMap::Object*>& objects = m_map->getPropArray();
     if (!objects.empty()) onShowYouZha();
@@ -69,7 +69,6 @@ void VqGameScene::placeProps()
 
 void VqGameScene::placeGirls()
 {
-    m_girlsPlaced = true;
     if (!m_map || !pGameNode) return;
     const std::vector<const VqMap::Object*>& objects = m_map->getGirlArray();
     if (objects.empty()) return;   // no ally on this map: nothing to announce

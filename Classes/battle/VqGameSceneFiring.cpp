@@ -60,7 +60,8 @@ const WEAPON_LOCAL_INFO* recordOf(unsigned weaponId)
 
 bool VqGameScene::touchBegan(engine::Touch* touch)
 {
-    if (m_isRageMode || !m_player) return true;
+    if (!allows(VqFightAct::Aim)) return false;   // a decided fight's finger is the result screen's
+    if (m_rage.isRunning() || !m_player) return true;
     const engine::Vec2 point = touch->getLocation();
     m_touchedSkill = getSkillIdByTouch(point);
 
@@ -81,7 +82,7 @@ bool VqGameScene::touchBegan(engine::Touch* touch)
 
 void VqGameScene::touchMoved(engine::Touch* touch)
 {
-    if (m_isRageMode || !m_player) return;
+    if (!allows(VqFightAct::Aim) || m_rage.isRunning() || !m_player) return;
     const engine::Vec2 point = touch->getLocation();
     if (m_isSkillArmed || m_isDrawingLine) {   // the finger belongs to a skill
         moveSkillTouch(point, touch->getPreviousLocation());
@@ -95,7 +96,7 @@ void VqGameScene::touchMoved(engine::Touch* touch)
 
 void VqGameScene::touchEnded(engine::Touch* touch)
 {
-    if (m_isRageMode) return;
+    if (!allows(VqFightAct::Aim) || m_rage.isRunning()) return;
     if (m_isSkillArmed) {
         endSkillTouch(touch->getLocation());
         return;
@@ -116,9 +117,16 @@ void VqGameScene::checkEndShot(float dt)
 // ---------------------------------------------------------------------------------------------
 // The trigger and the volleys
 
+void VqGameScene::pullTrigger()
+{
+    // The pull runs on the next tick, as the scene's own routine.
+    unschedule(&VqGameScene::updateBullet);
+    scheduleOnce(&VqGameScene::updateBullet, 0);
+}
+
 void VqGameScene::updateBullet(float)
 {
-    if (!m_player) return;
+    if (!m_player || !allows(VqFightAct::Fire)) return;
     const WEAPON_LOCAL_INFO* weapon = recordOf(m_player->getWeapon());
     VqPlayerInfo* player = profile();
     if (!weapon || !player) return;
@@ -140,7 +148,7 @@ void VqGameScene::updateBullet(float)
 void VqGameScene::updateNextBullet(float)
 {
     const WEAPON_LOCAL_INFO* weapon = m_player ? recordOf(m_player->getWeapon()) : nullptr;
-    if (!weapon) {
+    if (!weapon || !allows(VqFightAct::Fire)) {
         unschedule(&VqGameScene::updateNextBullet);
         return;
     }
@@ -223,7 +231,7 @@ void VqGameScene::showGoldCost(int cost)
 void VqGameScene::nextWeaponEvent(engine::Ref*)
 {
     VqPlayerInfo* player = profile();
-    if (!player) return;
+    if (!player || !allows(VqFightAct::SwitchWeapon)) return;
     const int count = static_cast<int>(player->getLocalInfo()->mFightWeapons.size());
     if (count <= 1 || m_weaponIndex >= count - 1) return;
     changeWeaponTo(m_weaponIndex + 1);
@@ -232,7 +240,7 @@ void VqGameScene::nextWeaponEvent(engine::Ref*)
 void VqGameScene::previousWeaponEvent(engine::Ref*)
 {
     VqPlayerInfo* player = profile();
-    if (!player) return;
+    if (!player || !allows(VqFightAct::SwitchWeapon)) return;
     const int count = static_cast<int>(player->getLocalInfo()->mFightWeapons.size());
     if (count <= 1 || m_weaponIndex <= 0) return;
     changeWeaponTo(m_weaponIndex - 1);
@@ -255,6 +263,9 @@ void VqGameScene::switchToFreeWeapon()
 void VqGameScene::changeWeaponTo(int index)
 {
     PLAYER_LOCAL_INFO& info = *profile()->getLocalInfo();
+    // The volleys still due belong to the pull paid for with the weapon put away.
+    unschedule(&VqGameScene::updateNextBullet);
+    m_volleysLeft = 0;
     m_weaponIndex = index;
     if (index >= 0) info.mCurWeaponIdx = index;
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kWeaponChange);

@@ -7,7 +7,6 @@
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/fx/VqClutchTime.h"
-#include "battle/rules/VqRageRules.h"
 #include "data/VqSoundIds.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
@@ -18,45 +17,35 @@ namespace {
 
 constexpr float kRageBarHeight = 179;      // the full height of the bar's picture
 constexpr float kRagePriorityTime = 2.8f;  // seconds the rage cry keeps the other sounds quiet
-constexpr float kStrikeInterval = 0.3f;
-constexpr float kStrikeTime = 3.0f;        // seconds of strikes after the cut-in
-constexpr float kTimerSlack = 0.001f;      // ten float steps of 0.3 s may fall just short of 3 s
 const engine::Color3B kDarkCover{50, 50, 50};
 
 } // namespace
 
 void VqGameScene::addRageForKill(bool headshot)
 {
-    // Rage mode's own kills earn nothing, and a decided fight no longer fills the bar.
-    if (m_isRageMode || isFightOver()) return;
-    m_ragePoints = vqRageAfterKill(m_ragePoints, headshot);
-    setBaoProgress();
+    if (isFightOver()) return;   // a decided fight no longer fills the bar
+    const bool filled = m_rage.addKill(headshot);
+    showRageBar();
+    if (filled) showRageButton();
 }
 
-void VqGameScene::setBaoProgress()
+void VqGameScene::showRageBar()
 {
-    if (pBaoBar) {
-        // The bar stands on its bottom edge: the lower part of the picture shows, as tall as the share.
-        const float share = vqRageShare(m_ragePoints);
-        engine::Rect rect = pBaoBar->getTextureRect();
-        rect.origin.y = (1 - share) * kRageBarHeight;
-        rect.size.width = pBaoBar->getContentSize().width;
-        rect.size.height = share * kRageBarHeight;
-        pBaoBar->setTextureRect(rect);
-    }
-    if (m_ragePoints < kVqRageFull) {
-        m_rageFullShown = false;
-        return;
-    }
-    m_ragePoints = kVqRageFull;
-    if (m_rageFullShown) return;
-    m_rageFullShown = true;
-    ++m_rageFills;
+    if (!pBaoBar) return;
+    // The bar stands on its bottom edge: the lower part of the picture shows, as tall as the share.
+    const float share = m_rage.barShare();
+    engine::Rect rect = pBaoBar->getTextureRect();
+    rect.origin.y = (1 - share) * kRageBarHeight;
+    rect.size.width = pBaoBar->getContentSize().width;
+    rect.size.height = share * kRageBarHeight;
+    pBaoBar->setTextureRect(rect);
+}
+
+void VqGameScene::showRageButton()
+{
     if (pBaoBar) pBaoBar->setVisible(false);
     if (pBaoButton) pBaoButton->setVisible(true);
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kRageFull);
-    if (m_rageFxShown) return;
-    m_rageFxShown = true;
     if (pBaoFx) {
         pBaoFx->setVisible(true);
         pBaoFx->resetSystem();
@@ -66,24 +55,19 @@ void VqGameScene::setBaoProgress()
 
 void VqGameScene::onBaoEvent(engine::Ref*)
 {
-    if (m_isRageMode || !m_player || m_player->getCurrentHP() <= 0 || isFightOver() || m_ragePoints < kVqRageFull) return;
+    if (!allows(VqFightAct::Rage) || m_rage.isRunning() || !m_player || m_player->getCurrentHP() <= 0 || !m_rage.isFull()) return;
     ++m_stats.rageUses;
     switchPriorityOnFor(kRagePriorityTime);
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kRevival);
 
     stopFiring();
     // A skill waiting for its target is let go: the finger that armed it no longer counts.
-    m_isSkillArmed = false;
-    if (m_strikeMark) m_strikeMark->setVisible(false);
-    if (m_bombMark) m_bombMark->setVisible(false);
-    m_isRageMode = true;
-    m_rageFxShown = false;
+    disarmSkill();
+    m_rage.start();
     if (pBaoFx) pBaoFx->stopSystem();
-
     if (pBaoBar) pBaoBar->setVisible(true);
     if (pBaoButton) pBaoButton->setVisible(false);
-    m_ragePoints = 0;
-    setBaoProgress();
+    showRageBar();
 
     if (VqClutchTime* cutIn = VqClutchTime::getEffect()) {
         cutIn->setGameScene(this);
@@ -93,7 +77,7 @@ void VqGameScene::onBaoEvent(engine::Ref*)
     backTurnBlack();
 }
 
-void VqGameScene::onBaoEvent2()
+void VqGameScene::onRageCutInEnded()
 {
     // A fight decided under the cut-in stays decided: its monsters, waves and HUD stay stopped.
     if (isFightOver()) {
@@ -102,8 +86,8 @@ void VqGameScene::onBaoEvent2()
     }
     resumeMonsterMoveAndAttack();
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kRageStrikes);
-    m_rageTimer = 0;
-    schedule(&VqGameScene::kuangBaoType, kStrikeInterval);
+    m_rage.startStrikes();
+    schedule(&VqGameScene::kuangBaoType, VqRage::kStrikeInterval);
 }
 
 void VqGameScene::kuangBaoType(float dt)
@@ -112,17 +96,15 @@ void VqGameScene::kuangBaoType(float dt)
         endRageMode();
         return;
     }
-    m_rageTimer += dt;
-    if (m_rageTimer > kStrikeTime - kTimerSlack) endRageMode();
+    if (m_rage.strikeEnds(dt)) endRageMode();
     // The run that ends rage mode strikes too: ten strikes in three seconds.
     if (m_player) m_player->strikseDazhaoSkill();
 }
 
 void VqGameScene::endRageMode()
 {
-    m_rageTimer = 0;
+    m_rage.stop();
     if (m_player) m_player->setFiring(false);
-    m_isRageMode = false;
     unschedule(&VqGameScene::kuangBaoType);
     backTurnWhite();
 }

@@ -174,6 +174,7 @@ int VqGameScene::getSkillIdByTouch(engine::Vec2 point) const
 
 void VqGameScene::beginSkillTouch(engine::Vec2 point)
 {
+    if (!allows(VqFightAct::UseSkill)) return;
     m_touchPoint = point;
     m_player->setFiring(false);
     if (m_touchedSkill == -1) {
@@ -208,11 +209,17 @@ void VqGameScene::moveSkillTouch(engine::Vec2 point, engine::Vec2 previous)
     m_linePoints.insert(m_linePoints.end(), swept.begin(), swept.end());
 }
 
-void VqGameScene::endSkillTouch(engine::Vec2 point)
+void VqGameScene::disarmSkill()
 {
     m_isSkillArmed = false;
     if (m_strikeMark) m_strikeMark->setVisible(false);
     if (m_bombMark) m_bombMark->setVisible(false);
+}
+
+void VqGameScene::endSkillTouch(engine::Vec2 point)
+{
+    disarmSkill();
+    if (!allows(VqFightAct::UseSkill)) return;
     // The line and its cooldown began with the press; letting go casts nothing more.
     if (m_touchedSkill == kLineButton || point.y < kCastFloor) return;
     if (!m_player->strikeSkillLogic(m_touchedSkill, point)) return;
@@ -268,7 +275,7 @@ void VqGameScene::describeSkills(VqFightView& view) const
     for (int k = 0; k < 3; ++k) {
         VqFightView::SkillButton& button = view.skills[k];
         button.position = m_skillRects[k].origin + engine::Vec2{m_skillRects[k].size.width / 2, m_skillRects[k].size.height / 2};
-        button.ready = m_player && m_player->analysisSkillCondition(k) && !m_isRageMode;
+        button.ready = m_player && m_player->analysisSkillCondition(k) && !m_rage.isRunning();
         button.reach = k == kLineButton ? 0.0f : float(reachOf(kSkillIds[k]));
     }
     if (VqPlayerInfo* player = profile()) view.bombs = player->getLocalInfo()->mNBombNum;

@@ -43,6 +43,7 @@ void VqGameScene::startFight()
     m_waveTimer = 0;
     m_allWavesStarted = false;
     m_endDelay = 0;
+    m_phase = VqFightPhase::Countdown;
     m_result = VqFightView::Result::Running;
 
     // The marker crosses the gate's time line at constant speed over the sum of its wave times.
@@ -100,6 +101,7 @@ void VqGameScene::update321(float)
         m_countdown = 3;
         unschedule(&VqGameScene::update321);
         sound->playEffById(VqSound::kCountdownGo);
+        enterPhase(VqFightPhase::Running);
     }
 }
 
@@ -167,18 +169,20 @@ void VqGameScene::setEnemyByWave(const WAVE_LOCAL_INFO& wave)
 
 void VqGameScene::updateSorF(float dt)
 {
-    if (m_player && m_player->getCurrentHP() <= 0) {
+    if (!isFightOver()) {
+        if (m_player && m_player->getCurrentHP() <= 0)
+            decide(VqFightView::Result::Lose);
+        else if (m_allWavesStarted && m_monsters.empty())
+            decide(VqFightView::Result::Win);
+    }
+    if (m_phase == VqFightPhase::Deciding) {
         m_endDelay += dt;
         if (m_endDelay > kEndDelay) {
             m_endDelay = 0;
-            unschedule(&VqGameScene::updateSorF);
-            onLoseEvent();
-            return;
-        }
-    } else if (m_allWavesStarted && m_monsters.empty()) {
-        m_endDelay += dt;
-        if (m_endDelay > kEndDelay) {
-            onWinEvent();
+            if (m_result == VqFightView::Result::Win)
+                onWinEvent();
+            else
+                onLoseEvent();
             return;
         }
     }
@@ -193,6 +197,14 @@ void VqGameScene::showGold()
             std::snprintf(text, sizeof text, "%d", profile->getGoldNum());
             pGoldNumLabel->setString(text);
         }
+}
+
+void VqGameScene::showHitPoints()
+{
+    if (!pHpLabel || !m_player) return;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", m_player->getCurrentHP());
+    pHpLabel->setString(text);
 }
 
 void VqGameScene::stopAllUpdate()
@@ -210,6 +222,30 @@ void VqGameScene::stopFiring()
     if (m_player) m_player->setFiring(false);
 }
 
+void VqGameScene::enterPhase(VqFightPhase phase)
+{
+    if (vqPhaseMayFollow(m_phase, phase)) m_phase = phase;
+}
+
+void VqGameScene::decide(VqFightView::Result outcome)
+{
+    m_result = outcome;
+    enterPhase(VqFightPhase::Deciding);
+    letGoOfFinger();
+    showHitPoints();   // the HUD routine may not run again: the label shows what decided
+}
+
+void VqGameScene::letGoOfFinger()
+{
+    // A finger still down belongs to a decided fight: it fires, casts and draws nothing more.
+    stopFiring();
+    unschedule(&VqGameScene::updateNextBullet);
+    m_volleysLeft = 0;
+    disarmSkill();
+    m_isDrawingLine = false;
+    m_linePoints.clear();
+}
+
 void VqGameScene::onWinEvent()
 {
     decideVictory();
@@ -220,25 +256,29 @@ void VqGameScene::decideVictory()
 {
     m_endDelay = 0;
     stopAllUpdate();
-    stopFiring();
     finishFirstGateGuides();
 
+    // One write holds the whole victory, the grade, the next gate and the prize: a game killed
+    // before the screen shows keeps all of it or, killed before the write, none of it.
     VqGameManager* fight = VqGameManager::sharedGameManager();
     const VqFightScore score = m_player ? vqScoreForHitPoints(m_player->getCurrentHP(), m_player->getTotleHP())
                                         : VqFightScore{GATE_SCORE_F, 0};
-    if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) profile->updateGateInfo(fight->getGateId(), score.grade);
+    if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) {
+        profile->updateGateInfo(fight->getGateId(), score.grade);
+        profile->addGold(score.gold);
+    }
     VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kWin);
     switchPriorityOnFor(kPriorityTime);
 
-    m_result = VqFightView::Result::Win;
     m_resultGrade = score.grade;
     m_resultGold = score.gold;
 }
 
 void VqGameScene::showWinScreen()
 {
-    // The grade decided with the victory: what was saved is what the screen shows.
+    enterPhase(VqFightPhase::Result);
+    // The grade and gold decided with the victory: what was saved is what the screen shows.
     if (VqWinUi* win = VqWinUi::getInstance()) {
         win->setGateScore(m_resultGrade);
         win->setGameResult(static_cast<unsigned>(std::max(0, VqGameManager::sharedGameManager()->m_killNum)),
@@ -246,15 +286,16 @@ void VqGameScene::showWinScreen()
         win->setFightSummary(m_stats);
         if (pUINode) pUINode->addChild(win, kResultZ);
     }
-    showGold();   // the victory has paid its gold
+    // A boss's fall came seconds before: the gold of the monsters that fell with it is kept too.
+    if (m_isBossGate) VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
+    showGold();
 }
 
 void VqGameScene::onLoseEvent()
 {
     stopAllUpdate();
-    stopFiring();
     finishFirstGateGuides();
-    m_result = VqFightView::Result::Lose;
+    enterPhase(VqFightPhase::Result);
     if (VqLoseUi* lose = VqLoseUi::getInstance()) {
         if (pUINode) pUINode->addChild(lose, kResultZ);
         lose->setGameResult(static_cast<unsigned>(std::max(0, VqGameManager::sharedGameManager()->m_killNum)));

@@ -32,7 +32,8 @@ class Sprite;
 
 // Touch priorities: screens and dialogs claim at -128 (their buttons, registered later at the same
 // priority, answer first); guides and the locked tip at -130, above everything but the rage
-// cut-in, which holds every touch for its three seconds at -131.
+// cut-in, which holds every touch for its three seconds at -131 unless the fight is paused under it
+// (the pause dialog is drawn over it and takes its own touches).
 constexpr int kVqScreenTouchPriority = -128;
 constexpr int kVqGuideTouchPriority = -130;
 constexpr int kVqRageCutInTouchPriority = -131;

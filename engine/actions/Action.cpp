@@ -26,7 +26,7 @@ void ActionInstant::startWithTarget(Node* target)
     m_done = false;
 }
 
-void ActionInstant::step(float dt)
+void ActionInstant::step(float)
 {
     m_done = true;
     update(1);

@@ -76,7 +76,7 @@ Node* createSprite(const LayoutEntry& entry, LayoutReader& reader)
     return sprite;
 }
 
-bool spriteExtra(Node* node, const std::string& key, const std::string& value, LayoutReader& reader)
+bool spriteExtra(Node* node, const std::string& key, const std::string& value, LayoutReader&)
 {
     auto* sprite = static_cast<Sprite*>(node);
     bool flag = false;

@@ -212,7 +212,7 @@ public:
     explicit Listener(std::vector<std::string>* journal) : m_journal(journal) {}
     void ping() { m_journal->push_back("ping"); }
     void pingNode(Node* n) { m_journal->push_back("node " + std::to_string(n->getTag())); }
-    void pingData(Node* n, void* data) { m_journal->push_back("data " + std::to_string(*static_cast<int*>(data))); }
+    void pingData(Node*, void* data) { m_journal->push_back("data " + std::to_string(*static_cast<int*>(data))); }
 
 private:
     std::vector<std::string>* m_journal;

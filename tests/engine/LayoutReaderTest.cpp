@@ -24,7 +24,7 @@ class ProbeScreen : public Layer, public LayoutMemberBinder, public LayoutHandle
 public:
     static ProbeScreen* create() { return autoreleased(new ProbeScreen()); }
 
-    bool bindLayoutMember(Ref* target, const std::string& name, Node* node) override
+    bool bindLayoutMember(Ref*, const std::string& name, Node* node) override
     {
         journal.push_back("member " + name);
         if (name == "pTitle") {
@@ -38,15 +38,15 @@ public:
         }
         return false;
     }
-    MenuHandler resolveMenuHandler(Ref* target, const std::string& name) override
+    MenuHandler resolveMenuHandler(Ref*, const std::string& name) override
     {
         return name == "onStartEvent" ? menuHandler(&ProbeScreen::onStartEvent) : nullptr;
     }
-    void onLayoutLoaded(Node* node) override
+    void onLayoutLoaded(Node*) override
     {
         journal.push_back(std::string("loaded, title ") + (title ? "bound" : "null") + ", start " + (start ? "bound" : "null"));
     }
-    void onStartEvent(Ref* sender) { journal.push_back("start pressed"); }
+    void onStartEvent(Ref*) { journal.push_back("start pressed"); }
 
     std::vector<std::string> journal;
     Ptr<Label> title;

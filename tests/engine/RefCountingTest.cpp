@@ -34,7 +34,7 @@ TEST_F(RefCounting, PtrHoldsExactlyOneReference)
         Ptr<Tracked> b = a;
         EXPECT_EQ(a->referenceCount(), 2u);
         Ptr<Tracked> c = std::move(b);
-        EXPECT_EQ(b.get(), nullptr);
+        EXPECT_EQ(b.get(), nullptr);   // NOLINT(bugprone-use-after-move): a moved-from holder is empty
         EXPECT_EQ(a->referenceCount(), 2u);
         c = a;   // same object: no change
         EXPECT_EQ(a->referenceCount(), 2u);

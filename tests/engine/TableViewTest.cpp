@@ -239,7 +239,7 @@ TEST_F(TableViewTest, DraggingScrollsRowsIntoViewAndStopsAtTheEnds)
 // Cells with one button each, like the weapon list's equip buttons; pressing one reloads the list.
 class ButtonRows : public Ref, public Rows {
 public:
-    TableViewCell* tableCellAtIndex(TableView* table, unsigned idx) override
+    TableViewCell* tableCellAtIndex(TableView* table, unsigned) override
     {
         TableViewCell* cell = table->dequeueCell();
         if (!cell) {

@@ -17,6 +17,7 @@
 #include "battle/actors/VqPlayer.h"
 #include "battle/screens/VqLoseUi.h"
 #include "battle/screens/VqWinUi.h"
+#include "data/VqDBManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr unsigned kFlyBossGate = 19205;     // the fly boss 12017 alone, on the first frame
 constexpr unsigned kTwoBossGate = 19211;     // the fly boss and the tank in one wave
 constexpr unsigned kTankAfterWalkers = 19212;  // a walker a road, the tank 5 s later
+constexpr unsigned kWalkerGate = 19203;      // one walker a road, no boss
 constexpr int kFlyBossAttack = 5;            // of its record: each missile
 constexpr int kTankAttack = 6;               // of its record: each shell
 
@@ -70,6 +72,19 @@ protected:
             if (bullet->getOwner() == VqBullet::kOwnerMonster && bullet->getLocalInfo()->getLocalInfo()->mId == bulletId)
                 found.push_back(bullet);
         return found;
+    }
+
+    // The frames, counted from the next one, in which `sound` played, over `frames` frames.
+    std::vector<int> framesHeard(const std::string& sound, int frames)
+    {
+        recordedAudio().clear();
+        std::vector<int> heard;
+        for (int frame = 0; frame < frames; ++frame) {
+            const int before = timesPlayed(sound);
+            tick();
+            for (int k = before; k < timesPlayed(sound); ++k) heard.push_back(frame);
+        }
+        return heard;
     }
 
     int barragesStarted() const
@@ -236,6 +251,48 @@ TEST_F(BattleBossTest, ShotsInItsBoxHurtItAndManyInTheFallingFrameFellItOnce)
     EXPECT_EQ(flyBoss->getParent(), scene()->getGameNode()) << "its wreck stays on the field";
 }
 
+TEST_F(BattleBossTest, AShotOfExactlyItsHitPointsFellsItAndOneShortLeavesItOne)
+{
+    ASSERT_NE(startSteadyFight(kFlyBossGate), nullptr);
+    tickSeconds(3);
+    VqMonster* flyBoss = boss();
+    shoot(flyBoss, flyBoss->getHp() - 1);
+    tick();
+    EXPECT_TRUE(flyBoss->getIsAlive());
+    EXPECT_EQ(flyBoss->getHp(), 1);
+    shoot(flyBoss, 1);
+    tick();
+    EXPECT_FALSE(flyBoss->getIsAlive()) << "a single shot that leaves exactly 0";
+}
+
+TEST_F(BattleBossTest, EachOfTheFallsElevenBlastsSoundsAFifthOfASecondApart)
+{
+    // On a walkers' gate the fall decides nothing, so no fanfare holds the blasts back.
+    ASSERT_NE(startSteadyFight(kWalkerGate), nullptr);
+    const MONSTER_LOCAL_INFO* record = VqDBManager::sharedDBManager()->getLocalMonsterInfoById(12017)->getLocalInfo();
+    VqMonster* flyBoss = placeMonster(*record, {400, 300});
+    shoot(flyBoss, flyBoss->getHp());
+    const std::vector<int> blasts = framesHeard("80013.wav", 3 * 60);
+    ASSERT_FALSE(flyBoss->getIsAlive());
+    ASSERT_EQ(blasts.size(), 11u) << "one blast sound for each explosion of the fall";
+    EXPECT_EQ(blasts.front(), 0) << "the first in the frame it falls";
+    for (std::size_t k = 1; k < blasts.size(); ++k) EXPECT_NEAR(blasts[k] - blasts[k - 1], 12, 1) << "blast " << k;
+}
+
+TEST_F(BattleBossTest, OnABossGateTheFallIsHeardBeforeTheVictorysFanfareAndAfterIt)
+{
+    ASSERT_NE(startSteadyFight(kFlyBossGate), nullptr);
+    tickSeconds(3);
+    VqMonster* flyBoss = boss();
+    shoot(flyBoss, flyBoss->getHp());
+    const std::vector<int> blasts = framesHeard("80013.wav", 3 * 60);
+    ASSERT_FALSE(blasts.empty());
+    EXPECT_EQ(blasts.front(), 0) << "the first blast in the frame it falls";
+    EXPECT_EQ(timesPlayed("80004.wav"), 1) << "the fanfare, which alone sounds for 1.8 s";
+    EXPECT_NEAR(blasts.back(), 120, 1) << "the chain's last blast, heard again after the fanfare";
+    EXPECT_EQ(timesPlayed("80011.wav") + timesPlayed("80012.wav"), 0) << "a boss has no monster's death cry";
+}
+
 TEST_F(BattleBossTest, TheFallGradesAndSavesAtOnceAndTheScreenShowsThatGradeThreeSecondsLater)
 {
     ASSERT_NE(startSteadyFight(kFlyBossGate), nullptr);
@@ -250,9 +307,9 @@ TEST_F(BattleBossTest, TheFallGradesAndSavesAtOnceAndTheScreenShowsThatGradeThre
     EXPECT_EQ(profile()->getScoreByGateId(kFlyBossGate), GATE_SCORE_S);
     ASSERT_TRUE(engine::FileUtils::shared().isFileExist(save)) << "saved at the fall";
 
-    // The barrage still falls on the post while the boss burns.
+    // The barrage still falls while the boss burns, but the fight is decided: it hurts no more.
     tickSeconds(2.8f);
-    EXPECT_LT(player()->getCurrentHP(), player()->getTotleHP());
+    EXPECT_EQ(player()->getCurrentHP(), player()->getTotleHP());
     EXPECT_EQ(screens<VqWinUi>(), 0);
     tickSeconds(0.3f);
     ASSERT_EQ(screens<VqWinUi>(), 1);

@@ -284,6 +284,7 @@ TEST_F(BattleBuffTest, AThrownSkillIsSpentOnContactWithOneBurstShieldedOrNot)
         int harm;
     };
     const Case cases[] = {{"open", false, 5}, {"shielded", true, 0}};
+    brute({700, 470});   // far up the field: the fight stays undecided, and hurting is the post's
     for (const Case& c : cases) {
         SCOPED_TRACE(c.post);
         const int hp = player()->getCurrentHP();

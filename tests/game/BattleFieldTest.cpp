@@ -1,10 +1,13 @@
 // The field's wave events: the map's props parachute in at the third wave and explode when shot,
 // chaining to their neighbours; the ally parachutes in halfway through the waves, fires her bursts
 // for ten seconds and leaves the field and the scene's lists.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <list>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +143,47 @@ TEST_F(BattleFieldTest, TheThirdWaveDropsTheMapsPropsUnderTheirBannerAndTheyLand
     }
     EXPECT_EQ(lone->getPosition(), kLoneProp);
     EXPECT_EQ(banner->getOpacity(), 0) << "the banner has faded";
+}
+
+TEST_F(BattleFieldTest, APropSwaysDownItsParachutePathAndLandsOnItsPointAfterItsWait)
+{
+    tickSeconds(kThirdWave - 0.1f);
+    for (int frame = 0; frame < 30 && scene()->getPropArray().empty(); ++frame) tick();
+    const std::vector<engine::Ptr<VqProp>> props = scene()->getPropArray().snapshot();
+    ASSERT_EQ(props.size(), 3u);
+    // Where each prop was after every frame, from the frame it was dropped in.
+    std::vector<std::vector<engine::Vec2>> paths(props.size());
+    std::vector<std::vector<int>> states(props.size());
+    for (int frame = 0; frame <= int((kLongestDrop + 0.2f) * 60); ++frame) {
+        for (std::size_t i = 0; i < props.size(); ++i) {
+            paths[i].push_back(props[i]->getPosition());
+            states[i].push_back(props[i]->getState());
+        }
+        tick();
+    }
+
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        const engine::Vec2 land = props[i]->getLandPoint();
+        const std::vector<engine::Vec2>& path = paths[i];
+        const std::string which = std::to_string(int(land.x)) + "," + std::to_string(int(land.y));
+        const float sway = float(int((520 - land.y) * 0.25f));   // the fall of the first sway; the second falls twice as far
+        EXPECT_LE(path.front().distance({land.x, 550}), 0.5f) << which << ": dropped from above the screen over its point";
+
+        std::size_t still = 0;   // the last frame before it moves
+        while (still + 1 < path.size() && path[still + 1] == path.front()) ++still;
+        EXPECT_TRUE(still <= 1 || (still >= 59 && still <= 61)) << which << ": waits 0 or 1 s, not " << still << " frames";
+        auto at = [&](double seconds) { return path[std::min(path.size() - 1, still + std::size_t(seconds * 60))]; };
+        EXPECT_LE(at(1).distance({land.x - 20, 550 - sway}), 1.0f) << which << ": after the first sway";
+        EXPECT_LE(at(3).distance({land.x + 20, 550 - 3 * sway}), 1.0f) << which << ": after the second sway";
+        EXPECT_EQ(at(3.6), engine::Vec2(land.x, land.y + 35)) << which << ": blinking over its point";
+        EXPECT_EQ(states[i][std::min(states[i].size() - 1, still + 225)], VqProp::kDropping) << which;
+        EXPECT_EQ(at(3.85), land) << which << ": landed 3.8 s after its wait";
+        EXPECT_EQ(states[i][std::min(states[i].size() - 1, still + 231)], VqProp::kStanding) << which;
+        for (std::size_t f = 1; f < path.size(); ++f) {
+            EXPECT_LE(path[f].y, path[f - 1].y) << which << ": never rises, frame " << f;
+            EXPECT_LE(std::fabs(path[f].x - land.x), 20.01f) << which << ": sways at most 20 to a side, frame " << f;
+        }
+    }
 }
 
 TEST_F(BattleFieldTest, FiveHitsBlowAPropUpOnceAndItsBlastHurtsTheMonstersWithinIt)

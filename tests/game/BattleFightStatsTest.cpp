@@ -155,13 +155,13 @@ TEST_F(BattleFightStatsTest, TheClockAndTheLowestHitPointsRunUntilTheFightIsDeci
     EXPECT_EQ(stats().lowestHp, total - 35) << "a heal does not lift the lowest";
 
     player()->hurt(total);
-    tickSeconds(2);   // the defeat is decided a second after the last hit point
+    tick();   // the last hit point decides the defeat; its screen comes a second later
     ASSERT_EQ(view().result, VqFightView::Result::Lose);
     const VqFightStats decided = stats();
     EXPECT_EQ(decided.lowestHp, 0);
-    tick(60);
-    EXPECT_EQ(stats().frames, decided.frames);
-    EXPECT_GE(decided.frames, start + 120 + 60) << "the second before the defeat is decided is fought time too";
+    EXPECT_GE(decided.frames, start + 120);
+    tickSeconds(2);
+    EXPECT_EQ(stats().frames, decided.frames) << "the clock stops at the decision";
 }
 
 TEST_F(BattleFightStatsTest, TheWaveCountsItsMonstersAndTheirKillsCountTheirGoldWithTheUpgradesBonusApart)

@@ -92,6 +92,34 @@ protected:
         return bullet;
     }
 
+    // A player's bullet that stays where it is put, with the attack given.
+    VqBullet* stillBullet(engine::Vec2 position, int attack)
+    {
+        VqBullet* bullet = playerBullet(position);
+        bullet->unscheduleUpdate();
+        bullet->setAttackValue(attack);
+        return bullet;
+    }
+
+    // Half the size of a bullet's picture: the rectangle that meets the monster's hit box.
+    static engine::Size halfSizeOf(VqBullet* bullet)
+    {
+        // Its picture, at z 0 (the tracer trails behind it at -1 and never collides).
+        const auto& children = bullet->getChildren();
+        const auto picture = std::find_if(children.begin(), children.end(), [](engine::Node* n) { return n->getZOrder() == 0; });
+        const engine::Size size = picture != children.end() ? (*picture)->getContentSize() : engine::Size{};
+        return {size.width / 2, size.height / 2};
+    }
+
+    // The death sounds heard since the recording was last cleared.
+    static std::vector<std::string> deathSounds()
+    {
+        std::vector<std::string> heard;
+        for (const std::string& sound : playedSounds())
+            if (sound == "80011.wav" || sound == "80012.wav") heard.push_back(sound);
+        return heard;
+    }
+
     // The ticks, counted from now, at which the player lost hit points.
     std::vector<int> ticksOfBlows(int ticks)
     {
@@ -319,6 +347,82 @@ TEST_F(BattleMonsterTest, TwoBulletsInOneFrameKillItOnceWithItsRewards)
     EXPECT_EQ(profile()->getGoldNum(), gold + 8);
 }
 
+TEST_F(BattleMonsterTest, AHitThatLeavesExactlyNoHitPointsKillsAndOneShortLeavesOne)
+{
+    startQuietFight();
+    placeAt(record(0, 0, 30), {100, 400});   // the fight goes on after the kill
+    const engine::Ptr<VqMonster> exact(placeAt(record(0, 0, 9), {300, 300}));
+    const engine::Ptr<VqMonster> oneShort(placeAt(record(0, 0, 10), {500, 300}));
+    stillBullet({300, 300}, 9);
+    stillBullet({500, 300}, 9);
+    tick();
+    EXPECT_FALSE(exact->getIsAlive()) << "9 damage on 9 hit points";
+    EXPECT_FALSE(scene()->getMonsterArray().contains(exact));
+    EXPECT_TRUE(oneShort->getIsAlive()) << "9 damage on 10 hit points";
+    EXPECT_EQ(oneShort->getHp(), 1);
+}
+
+TEST_F(BattleMonsterTest, ABulletHurtsOnlyWhereItMeetsTheTenByTwentyBoxAroundTheMonster)
+{
+    startQuietFight();
+    const MONSTER_LOCAL_INFO& standing = record(0, 0, 30);   // its square box of 44 is far wider
+    const engine::Vec2 at{400, 300};
+    VqBullet* probe = stillBullet({700, 400}, 0);
+    const engine::Size half = halfSizeOf(probe);
+    probe->destroy();
+    // The bullet's own rectangle half a point inside or outside each edge of the box
+    // (395 to 405 across, 290 to 310 up).
+    const struct {
+        const char* edge;
+        engine::Vec2 bullet;
+        bool hits;
+    } cases[] = {
+        {"right, inside", {404.5f + half.width, 300}, true},
+        {"right, outside", {405.5f + half.width, 300}, false},
+        {"left, inside", {395.5f - half.width, 300}, true},
+        {"left, outside", {394.5f - half.width, 300}, false},
+        {"top, inside", {400, 309.5f + half.height}, true},
+        {"top, outside", {400, 310.5f + half.height}, false},
+        {"bottom, inside", {400, 290.5f - half.height}, true},
+        {"bottom, outside", {400, 289.5f - half.height}, false},
+    };
+    for (const auto& c : cases) {
+        VqMonster* monster = placeAt(standing, at);
+        const engine::Ptr<VqBullet> bullet(stillBullet(c.bullet, 1));
+        tick();
+        EXPECT_EQ(monster->getHp(), c.hits ? 29 : 30) << c.edge;
+        EXPECT_EQ(scene()->getBulletArray().contains(bullet), !c.hits) << c.edge << ": a hit uses the bullet up";
+        bullet->destroy();
+        scene()->getMonsterArray().remove(monster);   // taken off without dying: it drops no buff on the spot
+        monster->removeFromParent();
+    }
+}
+
+TEST_F(BattleMonsterTest, BigMonstersDieWithTheirOwnSoundAndLaterKindsWithNone)
+{
+    startQuietFight();
+    placeAt(record(0, 0, 30), {100, 400});   // the fight goes on after the kills
+    const struct {
+        int id;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {12001, {"80011.wav"}},
+        {12010, {"80011.wav"}},
+        {12011, {"80012.wav"}},
+        {12016, {"80012.wav"}},
+        {12017, {}},
+        {12020, {}},
+    };
+    for (const auto& c : cases) {
+        MONSTER_LOCAL_INFO& kind = record(0, 0, 30);
+        kind.mId = c.id;
+        VqMonster* monster = placeAt(kind, {400, 300});
+        recordedAudio().clear();
+        monster->destroy();
+        EXPECT_EQ(deathSounds(), c.heard) << c.id;
+    }
+}
+
 } // namespace
 
 namespace {
@@ -379,6 +483,7 @@ TEST_F(BattleMonsterTest, HitsRiseAsDamageFiguresThatAddUpAndACriticalOneStandsA
 TEST_F(BattleMonsterTest, APostHitFlashesTheEdgeAndLowHitPointsKeepItPulsing)
 {
     startQuietFight();
+    placeAt(record(0, 0, 30), {100, 400});   // the fight goes on: a cleared field would decide it
     auto edgeOpacities = [&] {
         std::vector<int> opacities;
         for (engine::Node* child : scene()->getUINode()->getChildren())

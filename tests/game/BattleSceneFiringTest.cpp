@@ -1,4 +1,6 @@
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,8 +9,10 @@
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqWeapon.h"
+#include "battle/fx/VqEffect.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
 #include "profile/VqPlayerInfo.h"
@@ -36,6 +40,20 @@ protected:
 
     int weaponInHand() const { return player()->getWeapon()->getLocalInfo()->getLocalInfo()->mId; }
     std::size_t bullets() const { return scene()->getBulletArray().size(); }
+
+    engine::Label* speechBubble() const { return player()->getWeapon()->getDialogueLabel(); }
+
+    // The frames of the weapon-change effects now playing on the weapon in hand.
+    std::vector<std::string> changeEffectFrames() const
+    {
+        std::vector<std::string> frames;
+        for (engine::Node* child : player()->getWeapon()->getChildren()) {
+            if (!dynamic_cast<VqEffect*>(child) || child->getChildrenCount() != 1) continue;
+            auto* sprite = dynamic_cast<engine::Sprite*>(child->getChildren().front());
+            frames.push_back(sprite && sprite->displayFrame() ? sprite->displayFrame()->getName() : "(none)");
+        }
+        return frames;
+    }
 
     std::string smallIcon() const
     {
@@ -148,6 +166,58 @@ TEST_F(BattleSceneFiringTest, AGoldWeaponPaysForEveryPull)
     tickSeconds(2);
     EXPECT_EQ(profile()->getGoldNum(), 0);
     EXPECT_EQ(weaponInHand(), 10002) << "without gold and without a free weapon, the starting rifle";
+}
+
+TEST_F(BattleSceneFiringTest, TheWeaponsLineShowsFiveSecondsAfterItIsTakenInHandForTwoSeconds)
+{
+    PLAYER_LOCAL_INFO& info = *profile()->getLocalInfo();
+    info.mEquipWeapons = {10002, 10003};
+    info.mCurWeaponIdx = 0;
+    ASSERT_NE(startFight(kOneWalkerGate), nullptr);   // its first frame has run
+    info.mDodgeRate = 1;   // the walkers' blows all miss: the fight outlasts the test
+    engine::Label* bubble = speechBubble();
+    EXPECT_EQ(bubble->getParent(), scene()->getGameNode());
+    EXPECT_EQ(bubble->getPosition(), engine::Vec2(400, 130));
+    EXPECT_EQ(bubble->getString(), "守住哨所，一个也别放过来！") << "the rifle's line";
+
+    // Each step: the seconds to tick on, and whether the bubble then shows.
+    auto expectBubble = [&](std::initializer_list<std::pair<float, bool>> steps, const char* after) {
+        float elapsed = 0;
+        for (const auto& [seconds, shows] : steps) {
+            tickSeconds(seconds);
+            elapsed += seconds;
+            EXPECT_EQ(bubble->isVisible(), shows) << elapsed << " s after " << after;
+        }
+    };
+    expectBubble({{4.9f, false}, {0.2f, true}, {1.7f, true}, {0.2f, false}, {3, false}}, "the start");
+
+    scene()->nextWeaponEvent(nullptr);
+    EXPECT_EQ(bubble->getString(), "散开打，一枪扫一片！") << "the fan gun's line";
+    expectBubble({{4.9f, false}, {0.2f, true}, {1.7f, true}, {0.2f, false}}, "the switch");
+
+    // A switch before the line showed starts its wait again: the earlier wait shows nothing.
+    scene()->previousWeaponEvent(nullptr);
+    tickSeconds(3);
+    scene()->nextWeaponEvent(nullptr);
+    expectBubble({{2.1f, false}, {2.8f, false}, {0.2f, true}, {1.7f, true}, {0.2f, false}}, "the second switch");
+}
+
+TEST_F(BattleSceneFiringTest, EverySwitchPlaysTheChangeEffectOnTheWeaponOnce)
+{
+    startWith({10002, 10003});
+    EXPECT_TRUE(changeEffectFrames().empty()) << "none left from the fight's start";
+    scene()->nextWeaponEvent(nullptr);
+    tick();
+    EXPECT_EQ(changeEffectFrames(), (std::vector<std::string>{"20013_00.png"}));
+    tickSeconds(0.25f);
+    ASSERT_EQ(changeEffectFrames().size(), 1u);
+    EXPECT_EQ(changeEffectFrames().front(), "20013_05.png") << "six frames in 0.3 s";
+    tickSeconds(0.1f);
+    EXPECT_TRUE(changeEffectFrames().empty()) << "gone once played";
+
+    scene()->nextWeaponEvent(nullptr);   // already the last weapon: no switch
+    tick();
+    EXPECT_TRUE(changeEffectFrames().empty());
 }
 
 } // namespace

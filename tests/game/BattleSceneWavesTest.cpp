@@ -9,6 +9,7 @@
 #include "battle/screens/VqLoseUi.h"
 #include "battle/screens/VqWinUi.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Node.h"
 #include "profile/VqPlayerInfo.h"
 #include "support/BattleFixture.h"
 
@@ -19,6 +20,7 @@ constexpr unsigned kOneWalkerGate = 19203;      // one walker a road, the gate's
 constexpr unsigned kAreaGate = 19204;           // two monsters from the one spawn area
 constexpr unsigned kBossGate = 19205;           // one boss wave
 constexpr unsigned kMissingWaveGate = 19206;    // the walker wave, then a wave the table lacks
+constexpr unsigned kSixWaveGate = 19221;        // six walker waves of 5 s each
 
 class BattleSceneWavesTest : public BattleFixture {
 protected:
@@ -133,6 +135,28 @@ TEST_F(BattleSceneWavesTest, AGateWhoseLastWaveIsMissingCanStillBeWon)
     tickUntilNoMonsterLeft();
     tickSeconds(1.1f);
     EXPECT_NE(resultScreen<VqWinUi>(), nullptr);
+}
+
+TEST_F(BattleSceneWavesTest, TheMarkerCrossesTheTimeLineEvenlyOverTheSumOfTheWaveTimes)
+{
+    ASSERT_NE(startSteadyFight(kSixWaveGate), nullptr);
+    profile()->getLocalInfo()->mDodgeRate = 1;   // the walkers' blows all miss: the fight runs its course
+    engine::Node* marker = findMember(scene(), "monsterProgressBar");
+    ASSERT_NE(marker, nullptr);
+    constexpr float kLayoutX = 207, kLineEndX = 593, kGateSeconds = 6 * 5;   // where the HUD layout puts it; the line's end
+    const float y = marker->getPositionY();
+    int frames = 1;   // the start's own frame
+    for (float seconds : {1 / 60.0f, 5.0f, 15.0f, 29.5f}) {
+        for (; frames < int(seconds * 60 + 0.5f); ++frames) tick();
+        EXPECT_NEAR(marker->getPositionX(), kLayoutX + (kLineEndX - kLayoutX) * frames / 60 / kGateSeconds, 0.5f)
+            << "at " << seconds << " s";
+        EXPECT_EQ(marker->getPositionY(), y);
+    }
+    tickSeconds(0.6f);
+    ASSERT_EQ(scene()->view().result, VqFightView::Result::Running);
+    EXPECT_EQ(marker->getPosition(), engine::Vec2(kLineEndX, y)) << "at the end of the line when the last wave's time is up";
+    tickSeconds(2);
+    EXPECT_EQ(marker->getPosition(), engine::Vec2(kLineEndX, y)) << "and there it stays";
 }
 
 } // namespace

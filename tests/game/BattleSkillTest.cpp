@@ -128,7 +128,7 @@ TEST_F(BattleSkillTest, ACooldownIsOverOnceTheElapsedTimeReachesItsWholeSeconds)
     struct Case { float elapsed; unsigned threshold; bool ready; };
     const Case cases[] = {{4.99f, 5, false}, {5.0f, 5, true}, {7.5f, 5, true}, {0, 0, true}};
     for (const Case& c : cases)
-        EXPECT_EQ(VqSkill::analysisSkillCondition(0, c.elapsed, c.threshold), c.ready) << c.elapsed << " of " << c.threshold;
+        EXPECT_EQ(VqSkill::analysisSkillCondition(c.elapsed, c.threshold), c.ready) << c.elapsed << " of " << c.threshold;
 }
 
 } // namespace

@@ -89,10 +89,10 @@ TEST_F(BattleWeaponTest, AnUnknownWeaponIdKeepsTheWeaponInHand)
 TEST_F(BattleWeaponTest, ATintColoursThePictureAndWhiteRestoresIt)
 {
     engine::Ptr<VqWeapon> weapon = VqWeapon::createWeapon();
-    weapon->setcolor({255, 60, 60});
+    weapon->tintPicture({255, 60, 60});
     EXPECT_TRUE(weapon->getWeaponSprite()->getColor() == engine::Color3B(255, 60, 60));
     EXPECT_TRUE(weapon->getFireSprite()->getColor() == engine::Color3B::white()) << "the flash keeps its colour";
-    weapon->setcolor(engine::Color3B::white());
+    weapon->tintPicture(engine::Color3B::white());
     EXPECT_TRUE(weapon->getWeaponSprite()->getColor() == engine::Color3B::white());
 }
 

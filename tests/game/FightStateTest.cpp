@@ -21,6 +21,8 @@ TEST_F(FightStateTest, WavesComeFromTheGateRecordAndStopAtItsCount)
     EXPECT_EQ(fight.getCurrentWaveInfo(2), nullptr) << "slot 2 names a wave the table lacks";
     EXPECT_EQ(fight.getCurrentWaveInfo(3), nullptr) << "past the wave count";
     EXPECT_FLOAT_EQ(fight.getTotalTime(fight.getGateId()), 30.5f);
+    EXPECT_FLOAT_EQ(fight.getTotalTime(19250), 9 * 10 + 20.5f) << "another gate's time line, whatever gate is held";
+    EXPECT_EQ(fight.getTotalTime(19999), 0) << "a gate without a record";
     EXPECT_EQ(fight.getMapId(), 101);
 }
 

@@ -160,6 +160,25 @@ TEST_F(PauseScreenTest, SettingsOpenInsideTheDialogAndTheFightStaysFrozen)
     EXPECT_EQ(underneath.presses, 0);
 }
 
+TEST_F(PauseScreenTest, TheBackKeyOverTheSettingsClosesOnlyTheSettings)
+{
+    press("onSetUpEvent");
+    auto settings = [this] { return findNode(pause, [](engine::Node* n) { return dynamic_cast<VqSetUpUi*>(n) != nullptr; }); };
+    ASSERT_NE(settings(), nullptr);
+
+    back();
+    tick();
+    EXPECT_EQ(settings(), nullptr) << "the settings close, as their return button closes them";
+    EXPECT_EQ(pause->getParent(), field) << "the pause screen stays";
+    EXPECT_TRUE(engine::Director::shared()->isPaused()) << "and the fight stays frozen";
+
+    back();
+    tick();
+    EXPECT_EQ(pause->getParent(), nullptr) << "the next press carries on";
+    EXPECT_FALSE(engine::Director::shared()->isPaused());
+    EXPECT_EQ(field->presses, 0);
+}
+
 // The dialog drawn over a bright battlefield stand-in on the offscreen canvas.
 class PauseScreenLookTest : public GameFixture {
 protected:

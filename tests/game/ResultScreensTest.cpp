@@ -154,7 +154,7 @@ TEST_F(ResultScreensTest, RetryReplacesTheBattleWithAPreGameSceneForTheSameGate)
     }
 }
 
-TEST_F(ResultScreensTest, VictoryShowsKillsAndGoldAndPaysTheGoldOnceAndSaves)
+TEST_F(ResultScreensTest, VictoryShowsKillsAndGoldAndLeavesThePayingToTheBattle)
 {
     profile().mGold = 1200;
     VqWinUi* win = show(VqWinUi::getInstance());
@@ -167,11 +167,7 @@ TEST_F(ResultScreensTest, VictoryShowsKillsAndGoldAndPaysTheGoldOnceAndSaves)
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(kills->getString(), "37");
     EXPECT_EQ(gold->getString(), "500");
-    EXPECT_EQ(profile().mGold, 1700);
-    EXPECT_EQ(savedProfile().mGold, 1700) << "the reward is saved at once";
-
-    win->setGameResult(37, 500);
-    EXPECT_EQ(profile().mGold, 1700) << "a second result pays nothing more";
+    EXPECT_EQ(profile().mGold, 1200) << "the battle paid the reward with the victory it decided";
 
     // The numbers pop in: 0.3, up to 1.2 within 0.4 s, back to 1.0 after another 0.4 s.
     EXPECT_NEAR(gold->getScale(), 0.3f, 0.01f);
@@ -408,10 +404,10 @@ TEST_F(ResultOverFightTest, TheBattlefieldNeitherAimsNorFiresUnderTheDefeatScree
     EXPECT_EQ(battle->getTouchPoint().y, aimedAt.y);
     EXPECT_LE(battle->getBulletArray().size(), bullets) << "no new shot";
 
-    defeat()->removeFromParent();   // without the screen the same touch reaches the battlefield
+    defeat()->removeFromParent();   // without the screen the decided fight still takes no aim
     touchDown(620, 330);
     touchUp(620, 330);
-    EXPECT_EQ(battle->getTouchPoint().x, 620);
+    EXPECT_EQ(battle->getTouchPoint().x, aimedAt.x);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "DesktopHost.h"
 #include "GameApplication.h"
 #include "battle/actors/VqSkill.h"
+#include "battle/screens/VqPauseUi.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/scene/Director.h"
@@ -57,10 +58,14 @@ public:
     void runFrames(unsigned long count) { runUntil([] { return false; }, count); }
 
     std::optional<VqFightView> fight() const { return desktop::fightViewOf(engine::Director::shared()->getRunningScene()); }
-    bool fightTakesInput() const
+    bool fightTakesInput() const { return desktop::liveFightOf(engine::Director::shared()->getRunningScene()).has_value(); }
+
+    void window(SDL_WindowEventID what)
     {
-        const auto view = fight();
-        return view && view->result == VqFightView::Result::Running && !view->overlayShown;
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        m_host.handleEvent(event);
     }
 
     void key(SDL_Keycode code)
@@ -194,6 +199,53 @@ protected:
 
     std::filesystem::path scratch;
 };
+
+TEST_F(DesktopControls, LosingTheFocusInAFightOpensItsPauseScreenElsewhereTheGameOnlyWaits)
+{
+    desktop::DesktopHost host(options(), desktop::InputScript());
+    ASSERT_EQ(host.start(), 0);
+    ControlsDriver driver(host);
+    ASSERT_TRUE(driver.runUntil([&] { return driver.fightTakesInput(); }, 600)) << "the fight starts";
+    driver.runFrames(60);
+    driver.holdFire(true);
+    driver.runFrames(10);
+
+    driver.window(SDL_WINDOWEVENT_FOCUS_LOST);
+    driver.window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    driver.runFrames(30);
+    EXPECT_TRUE(driver.fight()->overlayShown) << "the window comes back to the pause screen";
+    EXPECT_TRUE(engine::Director::shared()->isPaused()) << "the fight waits for the player";
+    const int frames = driver.fight()->stats.frames;
+    driver.runFrames(60);
+    EXPECT_EQ(driver.fight()->stats.frames, frames);
+
+    driver.key(SDLK_ESCAPE);   // carry on
+    driver.runFrames(2);
+    EXPECT_TRUE(driver.fightTakesInput());
+
+    // Over a dialog, as on the menus' screens, the game only waits: no back key goes out (it would
+    // close the dialog, and on the home screen leave the game).
+    driver.key(SDLK_p);
+    driver.runFrames(2);
+    ASSERT_TRUE(driver.fight()->overlayShown);
+    const auto pause = [] {
+        std::vector<engine::Node*> pending{engine::Director::shared()->getRunningScene()};
+        while (!pending.empty()) {
+            engine::Node* node = pending.back();
+            pending.pop_back();
+            if (dynamic_cast<VqPauseUi*>(node)) return node;
+            for (engine::Node* child : node->getChildren()) pending.push_back(child);
+        }
+        return static_cast<engine::Node*>(nullptr);
+    };
+    ASSERT_NE(pause(), nullptr);
+    engine::Scene* fight = engine::Director::shared()->getRunningScene();
+    driver.window(SDL_WINDOWEVENT_FOCUS_LOST);
+    driver.window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    driver.runFrames(2);
+    EXPECT_NE(pause(), nullptr) << "a dialog over the fight stays as it was";
+    EXPECT_EQ(engine::Director::shared()->getRunningScene(), fight);
+}
 
 TEST_F(DesktopControls, KeysAndAPadPlayAFightWhoseRecordingReplaysWithoutThem)
 {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,6 +64,12 @@ std::string describeChanges(const json& kept, const json& now)
     }
     if (patch.size() > kShownChanges) text += "\n  ... and " + std::to_string(patch.size() - kShownChanges) + " more";
     return text;
+}
+
+// ctest lists a fight by its name, not its bytes.
+void PrintTo(const GoldenFight& fight, std::ostream* out)
+{
+    *out << fight.name;
 }
 
 class GoldenFightsTest : public ::testing::TestWithParam<GoldenFight> {};

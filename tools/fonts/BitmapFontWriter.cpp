@@ -73,7 +73,7 @@ bool writeBitmapFont(const std::string& ttfPath, const std::string& outStem, con
         g.xoffset = slot->bitmap_left - pad;
         g.yoffset = ascender - slot->bitmap_top;
         g.xadvance = int(slot->advance.x >> 6) + pad;
-        g.coverage.assign(std::size_t(g.width * g.height), 0);
+        g.coverage.assign(std::size_t(g.width) * std::size_t(g.height), 0);
         for (unsigned row = 0; row < slot->bitmap.rows; ++row)
             for (unsigned col = 0; col < slot->bitmap.width; ++col)
                 g.coverage[(row + pad) * g.width + col + pad] = slot->bitmap.buffer[row * slot->bitmap.pitch + col];

@@ -1,7 +1,7 @@
 #include "battle/actors/VqBUffEffect.h"
 
 #include "app/VqSoundManager.h"
-#include "battle/VqGameScene.h"
+#include "battle/VqBattleField.h"
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqWeapon.h"
@@ -100,7 +100,7 @@ void VqBUffEffect::doActivte()
     case VQ_BUFF_RAPID_FIRE:
         if (!onPlayer) return;
         onPlayer->setSpeedUp(true);
-        if (VqWeapon* weapon = onPlayer->getWeapon()) weapon->setcolor(kRapidFireTint);
+        if (VqWeapon* weapon = onPlayer->getWeapon()) weapon->tintPicture(kRapidFireTint);
         showIcon(VqResourcePaths::kRapidFireIcon, kRapidFireIconAt, kRapidFireIconTag);
         break;
     case VQ_BUFF_SHIELD:
@@ -109,7 +109,7 @@ void VqBUffEffect::doActivte()
         // Counted: rage mode may shield the post too, and neither's end lowers the other's shield.
         onPlayer->raiseShield();
         showIcon(VqResourcePaths::kShieldIcon, kShieldIconAt, kShieldIconTag);
-        if (VqGameScene* scene = onPlayer->getGameScene())
+        if (VqBattleField* scene = onPlayer->getGameScene())
             if (engine::Sprite* picture = engine::Sprite::create(VqResourcePaths::kShieldTip))
                 if (VqMsgTip* tip = VqMsgTip::createMsgTip(scene, kShieldTipAt, picture)) scene->getUINode()->addChild(tip, kTipZOrder);
         break;
@@ -154,7 +154,7 @@ void VqBUffEffect::update(float)
         onPlayer->removeBuff(this);
         onPlayer->setSpeedUp(false);
         removeIcon();
-        if (VqWeapon* weapon = onPlayer->getWeapon()) weapon->setcolor(engine::Color3B::white());
+        if (VqWeapon* weapon = onPlayer->getWeapon()) weapon->tintPicture(engine::Color3B::white());
         break;
     case VQ_BUFF_SHIELD:
         if (!onPlayer) break;
@@ -191,7 +191,7 @@ void VqBUffEffect::stopTick()
 void VqBUffEffect::showIcon(const char* picture, engine::Vec2 at, int tag)
 {
     VqPlayer* onPlayer = player();
-    VqGameScene* scene = onPlayer ? onPlayer->getGameScene() : nullptr;
+    VqBattleField* scene = onPlayer ? onPlayer->getGameScene() : nullptr;
     if (!scene || !scene->getUINode()) return;
     m_icon = engine::Sprite::create(picture);
     if (!m_icon) return;

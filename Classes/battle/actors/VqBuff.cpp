@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/VqGameScene.h"
+#include "battle/VqBattleField.h"
 #include "battle/fx/VqEffect.h"
 #include "battle/rules/VqBuffKinds.h"
 #include "battle/rules/VqReach.h"
@@ -19,12 +19,12 @@ constexpr unsigned char kPulseLow = 100;
 constexpr float kPulseSeconds = 1.0f;
 } // namespace
 
-VqBuff* VqBuff::create(VqGameScene* scene, int buffId)
+VqBuff* VqBuff::create(VqBattleField* scene, int buffId)
 {
     return vqCreate(new VqBuff(), scene, buffId);
 }
 
-bool VqBuff::init(VqGameScene* scene, int buffId)
+bool VqBuff::init(VqBattleField* scene, int buffId)
 {
     m_gameScene = scene;
     m_localBuffInfo = VqDBManager::sharedDBManager()->getLocalBuffInfoById(buffId);

@@ -9,7 +9,7 @@
 namespace engine {
 class Sprite;
 }
-class VqGameScene;
+class VqBattleField;
 
 // A buff as an object on the field: the pulsing icon over the head of the monster that carries it,
 // or, released where its carrier died, a short window (0.1 s, in the scene's buff list) in which it
@@ -18,8 +18,8 @@ class VqBuff : public engine::Node {
 public:
     static constexpr float kReleaseSeconds = 0.1f;
 
-    static VqBuff* create(VqGameScene* scene, int buffId);   // null for an id the buff table lacks
-    bool init(VqGameScene* scene, int buffId);
+    static VqBuff* create(VqBattleField* scene, int buffId);   // null for an id the buff table lacks
+    bool init(VqBattleField* scene, int buffId);
 
     bool collide(engine::Vec2 point) const;    // truncated distance within the record's range
     void doEffect();                           // released: the icon goes, a blast shows, gone in 0.1 s
@@ -39,7 +39,7 @@ private:
 
     engine::Ptr<VqLocalBuffInfo> m_localBuffInfo;
     engine::Ptr<engine::Sprite> m_buffSprite;
-    VqGameScene* m_gameScene = nullptr;
+    VqBattleField* m_gameScene = nullptr;
     std::vector<engine::Ptr<engine::Node>> m_reached;
     bool m_gone = false;
 };

@@ -4,7 +4,8 @@
 #include <cstdlib>
 
 #include "app/VqSoundManager.h"
-#include "battle/VqGameScene.h"
+#include "battle/VqBattleField.h"
+#include "battle/VqFightStats.h"
 #include "battle/VqMap.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqProp.h"
@@ -52,7 +53,7 @@ bool isOffScreen(engine::Vec2 p)
     return p.x < 0 || p.x > kScreenWidth || p.y > kScreenHeight || p.y < 0;
 }
 
-int weaponAttack(VqGameScene* scene)
+int weaponAttack(VqBattleField* scene)
 {
     VqPlayer* player = scene ? scene->getPlayer() : nullptr;
     VqWeapon* weapon = player ? player->getWeapon() : nullptr;
@@ -62,12 +63,12 @@ int weaponAttack(VqGameScene* scene)
 
 } // namespace
 
-VqBullet* VqBullet::createBullet(VqGameScene* scene, int bulletId)
+VqBullet* VqBullet::createBullet(VqBattleField* scene, int bulletId)
 {
     return vqCreate(new VqBullet(), scene, bulletId);
 }
 
-bool VqBullet::init(VqGameScene* scene, int bulletId)
+bool VqBullet::init(VqBattleField* scene, int bulletId)
 {
     m_gameScene = scene;
     m_localInfo = VqDBManager::sharedDBManager()->getLocalBulletInfoById(bulletId);

@@ -7,7 +7,7 @@
 namespace engine {
 class Sprite;
 }
-class VqGameScene;
+class VqBattleField;
 
 // One projectile: flies straight at its record's speed, turned along its heading, and leaves at the
 // screen edge or inside an obstacle. Kinds follow the record: ordinary, explosive (a blast on a hit
@@ -19,8 +19,8 @@ public:
     static constexpr int kOwnerPlayer = 0;
     static constexpr int kOwnerMonster = 1;
 
-    static VqBullet* createBullet(VqGameScene* scene, int bulletId);
-    virtual bool init(VqGameScene* scene, int bulletId);
+    static VqBullet* createBullet(VqBattleField* scene, int bulletId);
+    virtual bool init(VqBattleField* scene, int bulletId);
 
     void setSinCos(double sin, double cos);
     float updatePtDir();                           // turns the picture along the heading; the rotation
@@ -58,7 +58,7 @@ private:
     double m_sin = 1;
     double m_cos = 0;
     engine::Ptr<engine::Sprite> m_bulletRes;
-    VqGameScene* m_gameScene = nullptr;
+    VqBattleField* m_gameScene = nullptr;
     int m_owner = kOwnerPlayer;
     int m_attackValue = 0;
     engine::Ptr<VqLocalBulletInfo> m_localInfo;

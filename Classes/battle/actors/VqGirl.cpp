@@ -1,7 +1,7 @@
 #include "battle/actors/VqGirl.h"
 
 #include "app/VqSoundManager.h"
-#include "battle/VqGameScene.h"
+#include "battle/VqBattleField.h"
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqParachute.h"
 #include "battle/fx/VqEffect.h"
@@ -45,12 +45,12 @@ constexpr Pose kPoses[] = {
 constexpr int kPoseCount = int(sizeof kPoses / sizeof kPoses[0]);
 } // namespace
 
-VqGirl* VqGirl::createGirl(VqGameScene* scene)
+VqGirl* VqGirl::createGirl(VqBattleField* scene)
 {
     return vqCreate(new VqGirl(), scene);
 }
 
-bool VqGirl::init(VqGameScene* scene)
+bool VqGirl::init(VqBattleField* scene)
 {
     if (!Node::init()) return false;
     m_isShooting = false;
@@ -140,6 +140,7 @@ engine::Vec2 VqGirl::muzzleOffset() const
 
 void VqGirl::updateBullet(float dt)
 {
+    if (!mayFire()) return;
     if (m_burstTimer <= kTimerEpsilon) m_burstTimer = kBurstSeconds;
     if (m_burstTimer == kBurstSeconds) {
         VqSoundManager::shareSoundManager()->playEffById(VqSound::kAllyBurst);
@@ -148,8 +149,19 @@ void VqGirl::updateBullet(float dt)
     m_burstTimer -= dt;
 }
 
+bool VqGirl::mayFire()
+{
+    if (!m_gameScene || m_gameScene->allows(VqFightAct::AllyFires)) return true;
+    // The fight is decided: the burst under way stops with it.
+    unschedule(&VqGirl::updateNextBullet);
+    m_burstLeft = 0;
+    m_fireSprite->setVisible(false);
+    return false;
+}
+
 void VqGirl::updateNextBullet(float)
 {
+    if (!mayFire()) return;
     if (m_burstLeft == 0) m_burstLeft = kBurstBullets;
     addBullet(muzzleOffset());
     if (--m_burstLeft == 0) {

@@ -6,7 +6,7 @@
 namespace engine {
 class Sprite;
 }
-class VqGameScene;
+class VqBattleField;
 
 // The ally: parachutes onto her place on the field halfway through the waves, fires bursts of four
 // bullets every 0.16 s for ten seconds, turning to a new firing pose every second, then says
@@ -18,8 +18,8 @@ public:
     static constexpr float kShootingSeconds = 10.0f;
     static constexpr float kFarewellSeconds = 2.2f;
 
-    static VqGirl* createGirl(VqGameScene* scene);
-    virtual bool init(VqGameScene* scene);
+    static VqGirl* createGirl(VqBattleField* scene);
+    virtual bool init(VqBattleField* scene);
 
     void setDestion(int destion) { m_destion = destion; }   // 0 faces right, any other value left
     void doActivite();                         // the parachute onto her present position
@@ -42,6 +42,7 @@ public:
 private:
     VqGirl() = default;
     void aimForPose();
+    bool mayFire();                            // the fight lets her fire; else her burst stops
     engine::Vec2 muzzleOffset() const;
 
     bool m_canGreet = true;
@@ -52,7 +53,7 @@ private:
     engine::Ptr<engine::Sprite> m_fireSprite;
     float m_sin = 0;
     float m_cos = 0;
-    VqGameScene* m_gameScene = nullptr;
+    VqBattleField* m_gameScene = nullptr;
     engine::Ptr<engine::Sprite> m_girlSprite;
     engine::Ptr<engine::Sprite> m_parachuteSprite;
     int m_destion = 0;

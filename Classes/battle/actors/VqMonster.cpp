@@ -6,7 +6,8 @@
 
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
-#include "battle/VqGameScene.h"
+#include "battle/VqBattleField.h"
+#include "battle/VqFightStats.h"
 #include "battle/VqMap.h"
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqPlayer.h"
@@ -63,12 +64,12 @@ engine::Vec2 normalised(engine::Vec2 v)
 
 } // namespace
 
-VqMonster* VqMonster::getInstance(VqGameScene* scene)
+VqMonster* VqMonster::getInstance(VqBattleField* scene)
 {
     return vqCreate(new VqMonster(), scene);
 }
 
-bool VqMonster::init(VqGameScene* scene)
+bool VqMonster::init(VqBattleField* scene)
 {
     m_gameScene = scene;
     m_bodySprite = engine::Sprite::create();
@@ -347,7 +348,7 @@ void VqMonster::strikeSkillLogic(float dt)
         return;
     m_skillTimer += dt;
     // A cooldown under a second would have the monster throw on every frame.
-    if (!VqSkill::analysisSkillCondition(0, m_skillTimer, unsigned(std::max(1, skillInfo->getLocalInfo()->mCd))))
+    if (!VqSkill::analysisSkillCondition(m_skillTimer, unsigned(std::max(1, skillInfo->getLocalInfo()->mCd))))
         return;
     m_skillTimer = 0;
     VqSkill* skill = VqSkill::createSkill(m_gameScene, skillId);

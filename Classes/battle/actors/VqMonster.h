@@ -11,7 +11,7 @@
 namespace engine {
 class Sprite;
 }
-class VqGameScene;
+class VqBattleField;
 class VqProp;
 struct VqBossBarrage;
 
@@ -29,8 +29,8 @@ enum MONSTER_DIRCTION : unsigned { MONSTER_DIRCTION_NONE = 0, MONSTER_DIRCTION_D
 // its wreck staying on the field.
 class VqMonster : public engine::Node {
 public:
-    static VqMonster* getInstance(VqGameScene* scene);
-    virtual bool init(VqGameScene* scene);
+    static VqMonster* getInstance(VqBattleField* scene);
+    virtual bool init(VqBattleField* scene);
 
     void setLocalInfo(VqLocalMonsterInfo* info);   // hit points, sizes, speed, health bar; starts update
     void setRoadId(unsigned index, unsigned mode); // 0: along road `index`; else from a point of area `index`
@@ -120,7 +120,7 @@ private:
     void fireVolley(const VqBossBarrage& barrage);
     void removeMuzzleFlashes();
 
-    VqGameScene* m_gameScene = nullptr;
+    VqBattleField* m_gameScene = nullptr;
     engine::Ptr<engine::Sprite> m_bodySprite;
     engine::Vec2 m_targetPoint;
     std::vector<engine::Vec2> m_roadPoints;

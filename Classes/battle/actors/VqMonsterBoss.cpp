@@ -9,7 +9,7 @@
 
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
-#include "battle/VqGameScene.h"
+#include "battle/VqBattleField.h"
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqSkill.h"
@@ -48,7 +48,7 @@ constexpr float kFallSeconds = 2;
 constexpr float kExplosionInterval = 0.2f;
 constexpr unsigned kExplosionsAfterTheFirst = 10;
 
-int weaponAttack(VqGameScene* scene)
+int weaponAttack(VqBattleField* scene)
 {
     VqPlayer* player = scene->getPlayer();
     VqWeapon* weapon = player ? player->getWeapon() : nullptr;

@@ -1,6 +1,6 @@
 #include "battle/actors/VqMonster.h"
 
-#include "battle/VqGameScene.h"
+#include "battle/VqBattleField.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqProp.h"
 #include "battle/fx/VqEffect.h"

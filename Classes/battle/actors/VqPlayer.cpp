@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/VqSoundManager.h"
-#include "battle/VqGameScene.h"
+#include "battle/VqBattleField.h"
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqSkill.h"
 #include "battle/actors/VqWeapon.h"
@@ -35,12 +35,12 @@ constexpr float kBloodEdgeLifetime = 3.0f;
 
 } // namespace
 
-VqPlayer* VqPlayer::create(VqGameScene* scene)
+VqPlayer* VqPlayer::create(VqBattleField* scene)
 {
     return vqCreate(new VqPlayer(), scene);
 }
 
-bool VqPlayer::init(VqGameScene* scene)
+bool VqPlayer::init(VqBattleField* scene)
 {
     m_info = VqDBManager::sharedDBManager()->getPlayerInfo();
     m_weapon = VqWeapon::createWeapon();
@@ -115,6 +115,7 @@ bool VqPlayer::isAntiInjury()
 
 void VqPlayer::hurt(int damage)
 {
+    if (m_gameScene && !m_gameScene->allows(VqFightAct::HurtPost)) return;   // decided: nothing hurts the post
     m_currentHP = std::max(0, m_currentHP - std::max(0, damage));
     m_isHurt = true;
     if (m_gameScene) {
@@ -145,15 +146,14 @@ void VqPlayer::updateSkillHurtPlayer(float dt)
     m_cooldownPhase += dt;   // back to 0 at each cooldown tick, which runs after this routine
     m_lineSkillTime = std::max(0.0f, m_lineSkillTime - dt);
     // The trigger: a shot at the first frame of holding, then one every interval.
-    if (m_isFiring) {
+    if (m_isFiring && (!m_gameScene || m_gameScene->allows(VqFightAct::Fire))) {
         const float interval = getFireIntervalNow();
         if (m_weapon->getFireInterval() != interval)
             m_weapon->setFireInterval(interval);
         if (m_triggerTimer <= kTriggerEpsilon)
             m_triggerTimer = m_weapon->getFireInterval();
         if (m_triggerTimer == m_weapon->getFireInterval() && m_gameScene) {
-            m_gameScene->unschedule(&VqGameScene::updateBullet);
-            m_gameScene->scheduleOnce(&VqGameScene::updateBullet, 0);
+            m_gameScene->pullTrigger();
         }
         m_triggerTimer -= dt;
     } else if (engine::Sprite* flash = m_weapon->getFireSprite()) {

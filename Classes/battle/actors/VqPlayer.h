@@ -7,7 +7,7 @@
 namespace engine {
 class Sprite;
 }
-class VqGameScene;
+class VqBattleField;
 class VqPlayerInfo;
 class VqWeapon;
 
@@ -22,8 +22,8 @@ class VqPlayer : public engine::Node {
 public:
     static constexpr engine::Vec2 kAimOrigin{400, 10};
 
-    static VqPlayer* create(VqGameScene* scene);
-    virtual bool init(VqGameScene* scene);
+    static VqPlayer* create(VqBattleField* scene);
+    virtual bool init(VqBattleField* scene);
 
     void doactivity();                             // fight start: routines run, buttons on full cooldown
     bool lockTarget(engine::Vec2 point);           // aims at the point; false at the aim origin itself
@@ -49,7 +49,7 @@ public:
     void setCurrentHP(int hp) { m_currentHP = hp; }
     int getTotleHP() const;
     VqPlayerInfo* getInfo() const { return m_info; }
-    VqGameScene* getGameScene() const { return m_gameScene; }
+    VqBattleField* getGameScene() const { return m_gameScene; }
     VqWeapon* getWeapon() const { return m_weapon; }
     float getFireIntervalNow() const;              // the weapon's interval with the upgrades and the speed-up
     bool isFiring() const { return m_isFiring; }
@@ -90,7 +90,7 @@ private:
     float m_sin = 1;
     float m_cos = 0;
     VqPlayerInfo* m_info = nullptr;
-    VqGameScene* m_gameScene = nullptr;
+    VqBattleField* m_gameScene = nullptr;
     engine::Ptr<engine::Sprite> m_bodySprite;
     PLAYER_DIRCTION m_dirction = PLAYER_MIDDLE;
     // The per-frame routine's timers: one player per fight, so they start afresh with it.

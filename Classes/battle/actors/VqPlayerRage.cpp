@@ -1,6 +1,6 @@
 // The player's side of rage mode: the strikes that rain on the field after the cut-in.
 #include "app/VqSoundManager.h"
-#include "battle/VqGameScene.h"
+#include "battle/VqBattleField.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqSkill.h"
 #include "data/VqSoundIds.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "app/VqSoundManager.h"
-#include "battle/VqGameScene.h"
+#include "battle/VqBattleField.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqSkill.h"
 #include "data/VqDBManager.h"

@@ -1,7 +1,7 @@
 #include "battle/actors/VqProp.h"
 
 #include "app/VqSoundManager.h"
-#include "battle/VqGameScene.h"
+#include "battle/VqBattleField.h"
 #include "battle/actors/VqParachute.h"
 #include "battle/actors/VqSkill.h"
 #include "battle/fx/VqEffect.h"

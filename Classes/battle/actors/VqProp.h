@@ -7,7 +7,7 @@
 namespace engine {
 class Sprite;
 }
-class VqGameScene;
+class VqBattleField;
 
 // A destructible object of the map, an explosive barrel or crate: it comes down under a parachute,
 // stands until bullets, skills or a neighbour's blast wear its hit points down, then explodes,
@@ -21,7 +21,7 @@ public:
 
     static VqProp* createProp();
     bool init() override;
-    void setGameScene(VqGameScene* scene) { m_gameScene = scene; }
+    void setGameScene(VqBattleField* scene) { m_gameScene = scene; }
     void setLocalInfo(VqLocalProInfo* info);   // the record, and its picture
 
     void doEffect();                           // the drop onto the prop's present position
@@ -47,7 +47,7 @@ private:
     engine::Ptr<VqLocalProInfo> m_localInfo;
     engine::Ptr<engine::Sprite> m_propSprite;
     engine::Ptr<engine::Sprite> m_parachuteSprite;
-    VqGameScene* m_gameScene = nullptr;
+    VqBattleField* m_gameScene = nullptr;
     engine::Vec2 m_landPoint;
     int m_hp = kHitPoints;
     bool m_gone = false;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/VqGameScene.h"
+#include "battle/VqBattleField.h"
 #include "battle/fx/VqEffect.h"
 #include "battle/rules/VqHeadings.h"
 #include "battle/rules/VqReach.h"
@@ -19,12 +19,12 @@ const engine::Vec2 kEffectAnchor{0.5f, 0.3f};
 constexpr float kThrownScale = 1.5f;   // the shell is a bullet's size: made big enough to see coming
 } // namespace
 
-VqSkill* VqSkill::createSkill(VqGameScene* scene, int skillId)
+VqSkill* VqSkill::createSkill(VqBattleField* scene, int skillId)
 {
     return vqCreate(new VqSkill(), scene, skillId);
 }
 
-bool VqSkill::init(VqGameScene* scene, int skillId)
+bool VqSkill::init(VqBattleField* scene, int skillId)
 {
     m_gameScene = scene;
     m_localInfo = VqDBManager::sharedDBManager()->getLocalSkillInfoById(skillId);
@@ -116,7 +116,7 @@ void VqSkill::destroy()
     removeFromParent();
 }
 
-bool VqSkill::analysisSkillCondition(int kind, float elapsed, unsigned threshold)
+bool VqSkill::analysisSkillCondition(float elapsed, unsigned threshold)
 {
     return elapsed >= float(threshold);
 }

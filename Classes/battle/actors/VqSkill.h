@@ -7,7 +7,7 @@
 namespace engine {
 class Sprite;
 }
-class VqGameScene;
+class VqBattleField;
 
 // An area of effect on the battlefield: the player's strikes and bomb, blasts, line hits, rage
 // strikes, and what monsters throw at the player. Plays its effect (and lives as long as it when it
@@ -18,8 +18,8 @@ public:
     static constexpr int kTargetMonsters = 1;
     static constexpr int kTargetPlayer = 2;
 
-    static VqSkill* createSkill(VqGameScene* scene, int skillId);
-    virtual bool init(VqGameScene* scene, int skillId);
+    static VqSkill* createSkill(VqBattleField* scene, int skillId);
+    virtual bool init(VqBattleField* scene, int skillId);
 
     bool collide(engine::Vec2 point) const;        // truncated distance within mRange
     bool hurtsMonstersAt(engine::Vec2 point) const;   // armed, aimed at monsters and props, and in reach
@@ -27,7 +27,7 @@ public:
     void shakeMap();
     void update(float dt) override;                // counts the arming time down
     void destroy();
-    static bool analysisSkillCondition(int kind, float elapsed, unsigned threshold);
+    static bool analysisSkillCondition(float elapsed, unsigned threshold);
 
     VqLocalSkillInfo* getLocalInfo() const { return m_localInfo; }
     engine::Sprite* getSkillSprite() const { return m_skillSprite; }   // the effect's, or what a monster throws
@@ -42,7 +42,7 @@ private:
     VqSkill() = default;
 
     engine::Ptr<engine::Sprite> m_skillSprite;
-    VqGameScene* m_gameScene = nullptr;
+    VqBattleField* m_gameScene = nullptr;
     float m_armTime = 0;
     int m_attack = 0;
     engine::Ptr<VqLocalSkillInfo> m_localInfo;

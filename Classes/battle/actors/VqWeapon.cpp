@@ -54,7 +54,7 @@ bool VqWeapon::changeWeaponById(unsigned weaponId)
     return true;
 }
 
-void VqWeapon::setcolor(engine::Color3B color)
+void VqWeapon::tintPicture(engine::Color3B color)
 {
     if (m_weaponSprite) m_weaponSprite->setColor(color);
 }

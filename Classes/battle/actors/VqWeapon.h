@@ -24,7 +24,7 @@ public:
     engine::Label* getDialogueLabel() const { return m_dialogueLabel; }
     float getFireInterval() const { return m_fireInterval; }
     void setFireInterval(float seconds) { m_fireInterval = seconds; }
-    void setcolor(engine::Color3B color);
+    void tintPicture(engine::Color3B color);       // the gun's picture only (Node::setColor would tint the node)
 
 private:
     VqWeapon() = default;

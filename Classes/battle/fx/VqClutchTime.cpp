@@ -1,11 +1,12 @@
 #include "battle/fx/VqClutchTime.h"
 
-#include "battle/VqGameScene.h"
+#include "battle/VqBattleField.h"
 #include "data/VqResourcePaths.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "ui/VqCreate.h"
 #include "ui/VqLayoutBinding.h"
@@ -51,7 +52,9 @@ void VqClutchTime::showEffect(engine::Node* parent)
 
 bool VqClutchTime::touchBegan(engine::Touch*)
 {
-    return true;   // the battle under the veil never hears of it
+    // The battle under the veil never hears of it; a paused fight's dialog, drawn over the veil,
+    // takes its touches itself.
+    return !engine::Director::shared()->isPaused();
 }
 
 void VqClutchTime::addBanner()
@@ -93,6 +96,6 @@ void VqClutchTime::playEffect(const char* stamp, const char* flash, engine::Vec2
 void VqClutchTime::finish()
 {
     vqKeepUntilTickEnds(this);
-    if (m_gameScene) m_gameScene->onBaoEvent2();
+    if (m_gameScene) m_gameScene->onRageCutInEnded();
     removeFromParentAndCleanup(true);
 }

@@ -2,7 +2,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 
-class VqGameScene;
+class VqBattleField;
 
 // The cut-in that opens rage mode: for three seconds a dark veil holds every touch while the rage
 // banner sweeps in and four stamps land one after another; then it fades, tells the scene that the
@@ -14,7 +14,7 @@ public:
 
     static VqClutchTime* getEffect();
     bool init() override;
-    void setGameScene(VqGameScene* scene) { m_gameScene = scene; }
+    void setGameScene(VqBattleField* scene) { m_gameScene = scene; }
     void showEffect(engine::Node* parent);    // over everything of the parent
 
     bool touchBegan(engine::Touch* touch) override;
@@ -25,5 +25,5 @@ private:
     void playEffect(const char* stamp, const char* flash, engine::Vec2 position, float delay);
     void finish();
 
-    VqGameScene* m_gameScene = nullptr;
+    VqBattleField* m_gameScene = nullptr;
 };

@@ -14,7 +14,7 @@ constexpr float kCoinScale = 1.5f;
 constexpr float kLyingFade = 3.0f;   // a death effect fades on the ground, then goes
 }
 
-VqEffect* VqEffect::createEffect(VqGameScene* scene, engine::Vec2 point, unsigned effectId)
+VqEffect* VqEffect::createEffect(VqBattleField* scene, engine::Vec2 point, unsigned effectId)
 {
     VqEffect* effect = createAt(scene, point);
     if (!effect) return nullptr;
@@ -31,7 +31,7 @@ VqEffect* VqEffect::createEffect(VqGameScene* scene, engine::Vec2 point, unsigne
     return effect;
 }
 
-VqEffect* VqEffect::createEffect(VqGameScene* scene, engine::Vec2 point, unsigned effectId, bool keepLastFrame)
+VqEffect* VqEffect::createEffect(VqBattleField* scene, engine::Vec2 point, unsigned effectId, bool keepLastFrame)
 {
     VqEffect* effect = createAt(scene, point);
     if (!effect) return nullptr;
@@ -45,7 +45,7 @@ VqEffect* VqEffect::createEffect(VqGameScene* scene, engine::Vec2 point, unsigne
     return effect;
 }
 
-VqEffect* VqEffect::createAt(VqGameScene* scene, engine::Vec2 point)
+VqEffect* VqEffect::createAt(VqBattleField* scene, engine::Vec2 point)
 {
     auto* effect = new VqEffect();
     if (!effect->init(scene, point)) {
@@ -55,7 +55,7 @@ VqEffect* VqEffect::createAt(VqGameScene* scene, engine::Vec2 point)
     return engine::autoreleased(effect);
 }
 
-bool VqEffect::init(VqGameScene* scene, engine::Vec2 point)
+bool VqEffect::init(VqBattleField* scene, engine::Vec2 point)
 {
     if (!Node::init()) return false;
     m_gameScene = scene;

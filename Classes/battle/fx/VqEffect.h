@@ -6,15 +6,15 @@
 namespace engine {
 class Sprite;
 }
-class VqGameScene;
+class VqBattleField;
 
 // A one-shot (or, for the flying coin VqEffectId::kCoin, looping) effect animation at a point; removes itself
 // when it has played. Owns its sprite; points at the scene. The caller adds it to a layer.
 class VqEffect : public engine::Node {
 public:
-    static VqEffect* createEffect(VqGameScene* scene, engine::Vec2 point, unsigned effectId);
+    static VqEffect* createEffect(VqBattleField* scene, engine::Vec2 point, unsigned effectId);
     // Plays once keeping its last frame, then lies under the living and fades out over 3 s.
-    static VqEffect* createEffect(VqGameScene* scene, engine::Vec2 point, unsigned effectId, bool keepLastFrame);
+    static VqEffect* createEffect(VqBattleField* scene, engine::Vec2 point, unsigned effectId, bool keepLastFrame);
 
     void moveToTarget(engine::Vec2 point, float duration);   // then removes itself
     void resetZorder();
@@ -22,10 +22,10 @@ public:
 
 private:
     VqEffect() = default;
-    static VqEffect* createAt(VqGameScene* scene, engine::Vec2 point);   // with its empty sprite
-    bool init(VqGameScene* scene, engine::Vec2 point);
+    static VqEffect* createAt(VqBattleField* scene, engine::Vec2 point);   // with its empty sprite
+    bool init(VqBattleField* scene, engine::Vec2 point);
     void leave() { destroy(this); }   // the last step of the effect's own actions
 
     engine::Ptr<engine::Sprite> m_effectSprite;
-    VqGameScene* m_gameScene = nullptr;
+    VqBattleField* m_gameScene = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "battle/fx/VqLineUi.h"
 
-#include "battle/VqGameScene.h"
+#include "battle/VqBattleField.h"
 #include "battle/rules/VqLineTrail.h"
 #include "engine/render/RenderContext.h"
 #include "ui/VqCreate.h"
@@ -12,12 +12,12 @@ const engine::Color4B kCore{235, 252, 255, 255};
 constexpr float kCoreShare = 0.4f;
 } // namespace
 
-VqLineUi* VqLineUi::instance(VqGameScene* scene)
+VqLineUi* VqLineUi::instance(VqBattleField* scene)
 {
     return vqCreate(new VqLineUi(), scene);
 }
 
-bool VqLineUi::init(VqGameScene* scene)
+bool VqLineUi::init(VqBattleField* scene)
 {
     if (!Node::init()) return false;
     m_gameScene = scene;

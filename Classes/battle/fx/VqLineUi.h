@@ -3,7 +3,7 @@
 
 #include "engine/scene/Node.h"
 
-class VqGameScene;
+class VqBattleField;
 
 // The glowing trail of the line skill over the HUD: the scene's line points, thick in the middle
 // and thin at both ends. The tick shortens the trail from its old end, so the trail is the same
@@ -11,8 +11,8 @@ class VqGameScene;
 // its HUD and keeps the points.
 class VqLineUi : public engine::Node {
 public:
-    static VqLineUi* instance(VqGameScene* scene);
-    bool init(VqGameScene* scene);
+    static VqLineUi* instance(VqBattleField* scene);
+    bool init(VqBattleField* scene);
 
     void update(float dt) override;                     // trims the trail
     void draw(engine::RenderContext& context) override; // drawLine
@@ -20,6 +20,6 @@ public:
 private:
     VqLineUi() = default;
 
-    VqGameScene* m_gameScene = nullptr;
+    VqBattleField* m_gameScene = nullptr;
     std::size_t m_shownPoints = 0;                      // the oldest points, drawn already: trimmed next
 };

@@ -15,7 +15,7 @@ constexpr float kCounterGrowth = 0.4f;
 constexpr float kCounterScale = 2.0f;
 }
 
-VqMsgTip* VqMsgTip::createMsgTip(VqGameScene* scene, engine::Vec2 point, engine::Sprite* sprite)
+VqMsgTip* VqMsgTip::createMsgTip(VqBattleField* scene, engine::Vec2 point, engine::Sprite* sprite)
 {
     auto* tip = new VqMsgTip();
     if (!tip->init(scene, point, sprite)) {
@@ -25,7 +25,7 @@ VqMsgTip* VqMsgTip::createMsgTip(VqGameScene* scene, engine::Vec2 point, engine:
     return engine::autoreleased(tip);
 }
 
-bool VqMsgTip::init(VqGameScene* scene, engine::Vec2 point, engine::Sprite* sprite)
+bool VqMsgTip::init(VqBattleField* scene, engine::Vec2 point, engine::Sprite* sprite)
 {
     if (!Node::init()) return false;
     m_gameScene = scene;

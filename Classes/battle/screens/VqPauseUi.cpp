@@ -7,6 +7,7 @@
 #include "data/VqResourcePaths.h"
 #include "data/VqSoundIds.h"
 #include "menu/VqSetUpUi.h"
+#include "ui/VqBackKey.h"
 #include "ui/VqCreate.h"
 
 namespace {
@@ -96,6 +97,8 @@ void VqPauseUi::onExit()
 
 void VqPauseUi::keyBackClicked()
 {
+    // The settings opened from the pause close first, as their return button does.
+    if (vqDeliverBackKey(this)) return;
     onGoOnEvent(this);
 }
 

@@ -13,7 +13,6 @@
 #include "data/VqSoundIds.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "profile/VqSaveFile.h"
 #include "ui/VqCreate.h"
 
 namespace {
@@ -69,13 +68,9 @@ void VqWinUi::setGateScore(GATE_SCORE score)
 
 void VqWinUi::setGameResult(unsigned kills, unsigned gold)
 {
+    // Only shown: the battle paid and saved the gold with the victory it decided.
     vqPopInNumber(pKillEnemyLabel, kills);
     vqPopInNumber(pMoneyLabel, gold);
-    // The battle hands the result over once; a second call must not pay the reward twice.
-    if (m_goldPaid) return;
-    m_goldPaid = true;
-    VqDBManager::sharedDBManager()->getPlayerInfo()->addGold(static_cast<int>(gold));
-    VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
 }
 
 void VqWinUi::setFightSummary(const VqFightStats& stats)

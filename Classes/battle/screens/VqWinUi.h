@@ -13,7 +13,7 @@ class Label;
 class Sprite;
 }
 
-// The victory screen laid over the battle: kills, the grade's gold (paid and saved when given) and
+// The victory screen laid over the battle: kills, the grade's gold (paid and saved by the battle) and
 // the grade picture; retry the gate or go on to the next. Owns its bound nodes.
 class VqWinUi : public engine::Layer,
                 public VqDialogNode,
@@ -26,8 +26,8 @@ public:
     bool init() override;
 
     void setGateScore(GATE_SCORE score);
-    void setGameResult(unsigned kills, unsigned gold);
-    void setFightSummary(const VqFightStats& stats);   // accuracy, headshots and the gold of kills and shots
+    void setGameResult(unsigned kills, unsigned gold);   // shows them counting in; the battle has paid the gold
+    void setFightSummary(const VqFightStats& stats);     // accuracy, headshots and the gold of kills and shots
     GATE_SCORE getGateScore() const { return m_gateScore; }
 
     void onRetryEvent(engine::Ref* sender);
@@ -42,7 +42,6 @@ private:
     VqWinUi() = default;
 
     GATE_SCORE m_gateScore = GATE_SCORE_F;
-    bool m_goldPaid = false;   // the reward is paid and saved once, however often the result is given
     engine::Ptr<engine::Label> pKillEnemyLabel, pMoneyLabel, pAccuracyLabel, pGoldSourcesLabel;
     engine::Ptr<engine::Node> pScoreNode;
     engine::Ptr<engine::Sprite> pMoFaSprite;

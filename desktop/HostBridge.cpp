@@ -24,6 +24,12 @@ bool androidMusic()
     return desktop::isHostMusicOn();
 }
 
+// The desktop and the browser play with the keys, the mouse and a pad too.
+bool androidHasKeyboard()
+{
+    return true;
+}
+
 // Esc is easily pressed once too often on a keyboard: the desktop and the browser ask first.
 bool androidAsksBeforeExit()
 {

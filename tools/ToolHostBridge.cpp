@@ -9,5 +9,6 @@ void androidAbout() {}
 bool androidMoreGame() { return false; }
 bool androidMusic() { return false; }
 bool androidAsksBeforeExit() { return false; }
+bool androidHasKeyboard() { return false; }
 
 }

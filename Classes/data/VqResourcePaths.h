@@ -114,6 +114,7 @@ constexpr const char* kHelpPagePattern = "res/ui/ui_5/help_%d.png";   // 0 the d
 inline std::string shopPicture(int resId) { return format(kShopPicturePattern, resId); }
 inline std::string countdownPicture(int number) { return format(kCountdownPattern, number); }
 inline std::string helpPage(int page) { return format(kHelpPagePattern, page); }
+constexpr int kHelpControlsPage = 4;   // the keys, the mouse and the pad, after the game's three pages
 inline std::string soundFile(const char* fileName) { return std::string("sound/") + fileName; }
 
 // The single pictures named by numbers, with what fills each pattern; the validator walks them all.

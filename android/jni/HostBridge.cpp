@@ -46,7 +46,8 @@ void callVoid(const char* name)
 extern "C" {
 
 void androidExit() { callVoid("exitGame"); }
-bool androidAsksBeforeExit() { return false; }   // the phone's back key leaves as it always has
+bool androidAsksBeforeExit() { return false; }
+bool androidHasKeyboard() { return false; }   // a phone: the finger only   // the phone's back key leaves as it always has
 void androidAbout() { callVoid("about"); }
 bool androidMoreGame()
 {

@@ -369,6 +369,29 @@ void pictureOfGrowing(Pen& p)
     for (int i = 0; i < 3; ++i) p.c.blit(gold, 150 + i * 14, 196 - i * 20);
 }
 
+// The desktop's controls: a mouse, a few key caps and a pad.
+void pictureOfTheControls(Pen& p)
+{
+    p.rect(40, 30, 70, 104, 34, palette::text.shade(0.85));   // the mouse, its left button lit
+    p.rect(40, 30, 35, 46, 16, palette::fireYellow);
+    p.line(75, 30, 75, 76, 3, palette::outline);
+    p.rect(70, 40, 10, 22, 4, palette::steel);                  // the wheel
+    const char* keys[] = {"1", "2", "3", "Q", "E", "P"};
+    for (int i = 0; i < 6; ++i) {
+        const double x = 132 + (i % 2) * 46, y = 30 + (i / 2) * 40;
+        p.rect(x, y, 40, 34, 6, palette::panel.shade(1.4));
+        p.c.text(keys[i], x + 20, y + 17, 20, palette::text, 1.5);
+    }
+    p.rect(32, 160, 196, 74, 36, palette::steel.shade(1.1));   // the pad
+    p.rect(58, 184, 34, 10, 3, palette::outline);
+    p.rect(70, 172, 10, 34, 3, palette::outline);
+    for (int i = 0; i < 4; ++i) {
+        const double a = i * M_PI / 2;
+        p.c.ellipse(178 + std::cos(a) * 16, 197 + std::sin(a) * 16, 7, 7);
+        p.c.fillOutlined(i == 0 ? palette::fireRed : i == 1 ? palette::gold : i == 2 ? palette::monsterGreen : palette::player, 1.5);
+    }
+}
+
 // The about page: the game's emblem on the left, its name, what it is and its version on the right.
 Canvas aboutPage()
 {
@@ -617,6 +640,10 @@ bool drawScreens(ArtJob& job)
                  paths::helpPage(2)) && ok;
     ok = job.png(helpPage("变得更强", {"在武器界面装备武器，", "用金币升级九项属性；", "每天签到领取奖励，", "完成每日任务得钻石。"}, pictureOfGrowing),
                  paths::helpPage(3)) && ok;
+    ok = job.png(helpPage("键盘、鼠标与手柄", {"左键：瞄准并射击", "1 2 3 技能 · 空格 怒气", "Q E 或滚轮：换枪", "P 暂停 · Esc 返回",
+                                               "手柄：摇杆瞄准，RT 射击"},
+                          pictureOfTheControls),
+                 paths::helpPage(paths::kHelpControlsPage)) && ok;
     ok = job.png(aboutPage(), paths::kAboutPage) && ok;
     ok = job.png(lockedTip("这一章还没有解锁，", "通关上一章后开放。"), paths::kLockedChapterTip) && ok;
     ok = job.png(lockedTip("这个区域还没有解锁，", "通关上一个区域后开放。"), paths::kLockedAreaTip) && ok;

@@ -10,6 +10,7 @@
 #include "FrameClock.h"
 #include "GameApplication.h"
 #include "HostMusic.h"
+#include "HostWindow.h"
 #include "Screenshot.h"
 #include "TreeDump.h"
 #include "WindowFrame.h"
@@ -155,6 +156,10 @@ int DesktopHost::start()
     // The remembered switches replace the launch's single answer, unless --mute has its run.
     if (!m_options.headless && !m_options.mute) setSoundSwitches({m_settings.music, m_settings.effects});
     m_switches = soundSwitches();
+    if (!m_options.headless) {
+        engine::AudioEngine::shared().setBackgroundMusicVolume(m_settings.musicVolume);
+        engine::AudioEngine::shared().setEffectsVolume(m_settings.effectsVolume);
+    }
     return 0;
 }
 
@@ -265,10 +270,15 @@ void DesktopHost::runFrame()
 void DesktopHost::rememberSoundSwitches()
 {
     const SoundSwitches now = soundSwitches();
-    if (now == m_switches) return;
+    const engine::AudioEngine& audio = engine::AudioEngine::shared();
+    if (now == m_switches && audio.getBackgroundMusicVolume() == m_settings.musicVolume &&
+        audio.getEffectsVolume() == m_settings.effectsVolume)
+        return;
     m_switches = now;
     m_settings.music = now.music;
     m_settings.effects = now.effects;
+    m_settings.musicVolume = audio.getBackgroundMusicVolume();
+    m_settings.effectsVolume = audio.getEffectsVolume();
     if (m_settings != m_savedSettings && m_settingsFile.save(m_settings)) m_savedSettings = m_settings;
 }
 
@@ -346,6 +356,9 @@ bool DesktopHost::openWindow()
         return false;
     }
     SDL_SetWindowMinimumSize(m_window, kMinimumWindowWidth, kMinimumWindowHeight);
+    // The settings screen's full-screen switch reaches the window through these.
+    setHostWindowControls({[this] { return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP); },
+                           [this](bool on) { setFullscreen(on); }});
     auto backend = engine::createSdlWindowBackend(m_window);
     if (!backend) {
         std::fprintf(stderr, "outpost: the window has no usable renderer: %s\n", SDL_GetError());
@@ -363,6 +376,7 @@ bool DesktopHost::openWindow()
 void DesktopHost::closeWindow()
 {
     if (!m_window) return;
+    setHostWindowControls({});
     engine::Director::shared()->setRenderBackend(engine::createNullBackend());
     SDL_DestroyWindow(m_window);
     m_window = nullptr;
@@ -487,11 +501,16 @@ void DesktopHost::enterForeground()
 
 void DesktopHost::toggleFullscreen()
 {
-    const bool fullscreen = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    setFullscreen(!(SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP));
+}
+
+void DesktopHost::setFullscreen(bool on)
+{
+    if (!m_window) return;
+    if (SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         engine::log("cannot switch full screen: %s", SDL_GetError());
     else
-        m_settings.fullscreen = !fullscreen;
+        m_settings.fullscreen = on;
 }
 
 } // namespace desktop

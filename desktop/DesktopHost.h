@@ -79,7 +79,8 @@ private:
     void enterBackground();
     void enterForeground();
     void toggleFullscreen();
-    void rememberSoundSwitches();
+    void setFullscreen(bool on);
+    void rememberSoundSwitches();   // and the volumes
     void writeExitLine(std::FILE* out) const;
 
     Options m_options;

@@ -29,7 +29,8 @@ bool DesktopSettings::operator==(const DesktopSettings& other) const
 {
     return music == other.music && effects == other.effects && windowWidth == other.windowWidth &&
            windowHeight == other.windowHeight && windowX == other.windowX && windowY == other.windowY &&
-           fullscreen == other.fullscreen && stretch == other.stretch;
+           fullscreen == other.fullscreen && stretch == other.stretch && musicVolume == other.musicVolume &&
+           effectsVolume == other.effectsVolume;
 }
 
 std::string SettingsFile::defaultPath()
@@ -52,6 +53,8 @@ std::string SettingsFile::format(const DesktopSettings& settings)
     nlohmann::ordered_json json;
     json["music"] = settings.music;
     json["effects"] = settings.effects;
+    json["musicVolume"] = settings.musicVolume;
+    json["effectsVolume"] = settings.effectsVolume;
     nlohmann::ordered_json window;
     window["width"] = settings.windowWidth;
     window["height"] = settings.windowHeight;
@@ -78,7 +81,15 @@ std::optional<DesktopSettings> SettingsFile::parse(const std::string& text)
         into = from[key].get<bool>();
         return true;
     };
-    if (!readSwitch(json, "music", settings.music) || !readSwitch(json, "effects", settings.effects)) return std::nullopt;
+    auto readVolume = [&](const char* key, float& into) {
+        if (!json.contains(key)) return true;
+        if (!json[key].is_number() || json[key].get<double>() < 0 || json[key].get<double>() > 1) return false;
+        into = json[key].get<float>();
+        return true;
+    };
+    if (!readSwitch(json, "music", settings.music) || !readSwitch(json, "effects", settings.effects) ||
+        !readVolume("musicVolume", settings.musicVolume) || !readVolume("effectsVolume", settings.effectsVolume))
+        return std::nullopt;
     if (!json.contains("window")) return settings;
     const nlohmann::json& window = json["window"];
     if (!window.is_object() || !readSwitch(window, "fullscreen", settings.fullscreen) ||

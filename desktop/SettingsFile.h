@@ -13,6 +13,8 @@ struct DesktopSettings {
     std::optional<int> windowX, windowY;   // nothing: the window opens centred
     bool fullscreen = false;
     bool stretch = false;                  // the picture fills the window whatever its shape, unbarred
+    float musicVolume = 1;                 // the settings screen's sliders, 0..1
+    float effectsVolume = 1;
 
     bool operator==(const DesktopSettings& other) const;
     bool operator!=(const DesktopSettings& other) const { return !(*this == other); }

@@ -9,4 +9,7 @@ bool androidMoreGame();    // the host's page of other games; false when the hos
 bool androidMusic();       // whether to start with sound on
 bool androidAsksBeforeExit();   // whether the back key on the home screen asks before quitting
 bool androidHasKeyboard();      // whether the player has keys, a mouse and maybe a pad (the help says how they play)
+bool androidHasWindow();        // whether the game shows in a window it can switch to full screen
+bool androidIsFullscreen();
+void androidSetFullscreen(bool on);
 }

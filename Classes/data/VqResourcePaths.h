@@ -154,6 +154,10 @@ inline constexpr PicturePattern kPicturePatterns[] = {
 
 // The menu screens' pictures
 constexpr const char* kCloseButton = "res/ui/ui_4/x.png";
+constexpr const char* kSwitchOnButton = "res/ui/ui_5/kai.png";      // a settings switch that is on
+constexpr const char* kSwitchOnButtonPressed = "res/ui/ui_5/kai2.png";
+constexpr const char* kSwitchOffButton = "res/ui/ui_5/guan.png";
+constexpr const char* kSwitchOffButtonPressed = "res/ui/ui_5/guan2.png";
 constexpr const char* kConfirmButton = "res/ui/button/confirm.png";   // the quit question's
 constexpr const char* kConfirmButtonPressed = "res/ui/button/confirm_p.png";
 constexpr const char* kCancelButton = "res/ui/button/cancel.png";
@@ -259,7 +263,8 @@ constexpr const char* kKillsMark = "res/ui/result/kill.png";
 constexpr const char* kGoldMark = "res/ui/result/gold.png";
 
 inline constexpr const char* kFixedPictures[] = {
-    kCloseButton, kCloseButtonPressed, kConfirmButton, kConfirmButtonPressed, kCancelButton, kCancelButtonPressed, kBuyButton, kBuyButtonPressed, kEquipButton, kEquipButtonPressed,
+    kCloseButton, kCloseButtonPressed, kSwitchOnButton, kSwitchOnButtonPressed, kSwitchOffButton, kSwitchOffButtonPressed,
+    kConfirmButton, kConfirmButtonPressed, kCancelButton, kCancelButtonPressed, kBuyButton, kBuyButtonPressed, kEquipButton, kEquipButtonPressed,
     kEquipButtonDisabled, kUnloadButton, kUnloadButtonPressed, kEquippedButton, kWeaponMarker,
     kQualityFrames[0], kQualityFrames[1], kQualityFrames[2], kQualityFrames[3], kQualityFrames[4],
     kChapterFrame, kChapterLock, kMissionDoneMark, kSignedStamp, kAboutPage, kLockedChapterTip, kLockedAreaTip, kHomeLogo, kHomeFlame,

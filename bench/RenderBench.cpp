@@ -1,14 +1,19 @@
 // Drawing and ticking costs of the engine on the offscreen software renderer.
 //
-//   EngineSprites       N rotated, tinted sprites drawn through the scene graph (Director + SDL backend)
-//   RawSdlPerSprite     the same quads, one SDL_RenderGeometry call per sprite, on the same kind of renderer
-//   RawSdlBatched       the same quads in one SDL_RenderGeometry call
+//   PlainSprites        N unturned, untinted sprites of one picture drawn through the scene graph
+//                       (Director + SDL backend), each frame against the same pictures drawn by a
+//                       hand-written SDL loop (one SDL_RenderCopyF each): "x raw SDL" is the ratio
+//   RotatedSprites      N rotated, tinted sprites the same way, against one SDL_RenderGeometry call
+//                       per sprite ("x raw SDL") and one call for all ("x raw SDL batched")
 //   TickAnimatedNodes   N nodes each running a repeating action and an interval timer, one 1/60 s tick
+//   EngineRemovals      N nodes with actions and timers, all removed with clean-up in one tick
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/actions/ActionComposites.h"
@@ -65,35 +70,7 @@ std::vector<Placement> placements(int count)
     return out;
 }
 
-void BM_EngineSprites(benchmark::State& state)
-{
-    const int count = int(state.range(0));
-    engine::Director* director = engine::Director::shared();
-    director->setRenderBackend(engine::createSdlOffscreenBackend());
-    engine::Texture2D* texture = engine::TextureCache::shared().addImage("bench:picture", makePicture());
-    engine::Scene* scene = engine::Scene::create();
-    std::vector<engine::Sprite*> sprites;
-    for (const Placement& p : placements(count)) {
-        engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
-        sprite->setPosition(p.x, p.y);
-        sprite->setRotation(p.rotation);
-        sprite->setColor(engine::Color3B(p.tint.r, p.tint.g, p.tint.b));
-        scene->addChild(sprite);
-        sprites.push_back(sprite);
-    }
-    director->runWithScene(scene);
-    director->tick(1.0f / 60);
-
-    for (auto _ : state) {
-        for (engine::Sprite* sprite : sprites) sprite->setRotation(sprite->getRotation() + 1);
-        director->drawScene();
-    }
-    state.SetItemsProcessed(state.iterations() * count);
-    engine::Director::reset();
-    engine::AutoreleasePool::shared().drain();
-}
-
-// The raw runs turn each quad themselves, as a hand-written SDL loop would.
+// The raw runs place and turn each quad themselves, as a hand-written SDL loop would.
 struct RawCanvas {
     RawCanvas()
     {
@@ -108,6 +85,11 @@ struct RawCanvas {
     {
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
+    }
+    void clear() const
+    {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
     }
     void quad(const Placement& p, SDL_Vertex* out) const
     {
@@ -128,45 +110,120 @@ struct RawCanvas {
     SDL_Texture* texture = nullptr;
 };
 
-void BM_RawSdlPerSprite(benchmark::State& state)
+// The engine's sprites for `placements`, on the running scene.
+std::vector<engine::Sprite*> engineSprites(const std::vector<Placement>& placements, bool turnedAndTinted)
 {
-    std::vector<Placement> sprites = placements(int(state.range(0)));
-    RawCanvas canvas;
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_Vertex vertices[4];
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(canvas.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(canvas.renderer);
-        for (Placement& p : sprites) {
-            p.rotation += 1;
-            canvas.quad(p, vertices);
-            SDL_RenderGeometry(canvas.renderer, canvas.texture, vertices, 4, indices, 6);
+    engine::Director* director = engine::Director::shared();
+    director->setRenderBackend(engine::createSdlOffscreenBackend());
+    engine::Texture2D* texture = engine::TextureCache::shared().addImage("bench:picture", makePicture());
+    engine::Scene* scene = engine::Scene::create();
+    std::vector<engine::Sprite*> sprites;
+    for (const Placement& p : placements) {
+        engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
+        sprite->setPosition(p.x, kCanvasHeight - p.y);
+        if (turnedAndTinted) {
+            sprite->setRotation(p.rotation);
+            sprite->setColor(engine::Color3B(p.tint.r, p.tint.g, p.tint.b));
         }
-        SDL_RenderPresent(canvas.renderer);
+        scene->addChild(sprite);
+        sprites.push_back(sprite);
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    director->runWithScene(scene);
+    director->tick(1.0f / 60);
+    return sprites;
 }
 
-void BM_RawSdlBatched(benchmark::State& state)
+void finishEngineRun()
 {
-    std::vector<Placement> sprites = placements(int(state.range(0)));
+    engine::Director::reset();
+    engine::AutoreleasePool::shared().drain();
+}
+
+void reportRatio(benchmark::State& state, const char* name, double engineSeconds, double rawSeconds)
+{
+    if (rawSeconds > 0) state.counters[name] = engineSeconds / rawSeconds;
+}
+
+double secondsOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_PlainSprites(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    std::vector<Placement> raw = placements(count);
+    std::vector<engine::Sprite*> sprites = engineSprites(raw, false);
     RawCanvas canvas;
-    std::vector<SDL_Vertex> vertices(sprites.size() * 4);
-    std::vector<int> indices;
-    for (int i = 0; i < int(sprites.size()); ++i)
-        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(i * 4 + k);
+    double engineTime = 0, rawTime = 0;
+    float shift = 0;
     for (auto _ : state) {
-        SDL_SetRenderDrawColor(canvas.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(canvas.renderer);
-        for (std::size_t i = 0; i < sprites.size(); ++i) {
-            sprites[i].rotation += 1;
-            canvas.quad(sprites[i], &vertices[i * 4]);
-        }
-        SDL_RenderGeometry(canvas.renderer, canvas.texture, vertices.data(), int(vertices.size()), indices.data(),
-                           int(indices.size()));
-        SDL_RenderPresent(canvas.renderer);
+        // Every picture moves each frame, as walkers and bullets do.
+        shift = shift > 0 ? -0.5f : 0.5f;
+        const double engineFrame = secondsOf([&] {
+            for (engine::Sprite* sprite : sprites) sprite->setPositionX(sprite->getPositionX() + shift);
+            engine::Director::shared()->drawScene();
+        });
+        rawTime += secondsOf([&] {
+            canvas.clear();
+            const float h = kPictureSize / 2.0f;
+            for (Placement& p : raw) {
+                p.x += shift;
+                const SDL_FRect to{p.x - h, p.y - h, float(kPictureSize), float(kPictureSize)};
+                SDL_RenderCopyF(canvas.renderer, canvas.texture, nullptr, &to);
+            }
+            SDL_RenderPresent(canvas.renderer);
+        });
+        engineTime += engineFrame;
+        state.SetIterationTime(engineFrame);
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetItemsProcessed(state.iterations() * count);
+    reportRatio(state, "x raw SDL", engineTime, rawTime);
+    finishEngineRun();
+}
+
+void BM_RotatedSprites(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    std::vector<Placement> raw = placements(count);
+    std::vector<engine::Sprite*> sprites = engineSprites(raw, true);
+    RawCanvas canvas;
+    const int quadIndices[6] = {0, 1, 2, 0, 2, 3};
+    std::vector<SDL_Vertex> vertices(raw.size() * 4);
+    std::vector<int> indices;
+    for (int i = 0; i < count; ++i)
+        for (int k : quadIndices) indices.push_back(i * 4 + k);
+    double engineTime = 0, perSpriteTime = 0, batchedTime = 0;
+    for (auto _ : state) {
+        const double engineFrame = secondsOf([&] {
+            for (engine::Sprite* sprite : sprites) sprite->setRotation(sprite->getRotation() + 1);
+            engine::Director::shared()->drawScene();
+        });
+        perSpriteTime += secondsOf([&] {
+            canvas.clear();
+            for (Placement& p : raw) {
+                p.rotation += 1;
+                canvas.quad(p, vertices.data());
+                SDL_RenderGeometry(canvas.renderer, canvas.texture, vertices.data(), 4, quadIndices, 6);
+            }
+            SDL_RenderPresent(canvas.renderer);
+        });
+        batchedTime += secondsOf([&] {
+            canvas.clear();
+            for (std::size_t i = 0; i < raw.size(); ++i) canvas.quad(raw[i], &vertices[i * 4]);
+            SDL_RenderGeometry(canvas.renderer, canvas.texture, vertices.data(), int(vertices.size()), indices.data(),
+                               int(indices.size()));
+            SDL_RenderPresent(canvas.renderer);
+        });
+        engineTime += engineFrame;
+        state.SetIterationTime(engineFrame);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    reportRatio(state, "x raw SDL", engineTime, perSpriteTime);
+    reportRatio(state, "x raw SDL batched", engineTime, batchedTime);
+    finishEngineRun();
 }
 
 // A node that counts its timer firings, so the timer has real work to call.
@@ -174,7 +231,9 @@ class TimedNode : public engine::Node {
 public:
     static TimedNode* create() { return engine::autoreleased(new TimedNode()); }
     void onTimer(float) { ++firings; }
+    void update(float) override { ++updates; }
     int firings = 0;
+    int updates = 0;
 };
 
 void BM_TickAnimatedNodes(benchmark::State& state)
@@ -203,11 +262,51 @@ void BM_TickAnimatedNodes(benchmark::State& state)
     engine::AutoreleasePool::shared().drain();
 }
 
+// A field of actors leaving at once, as a crowd dies under a bomb: every node runs two actions, a
+// timer and a per-frame update, and all are removed with clean-up in a shuffled order, then one
+// tick sweeps what they left. The nodes sit in groups of a hundred, so that the figure is that of
+// the action manager and the scheduler rather than of one parent's list of children.
+void BM_EngineRemovals(benchmark::State& state)
+{
+    constexpr int kGroup = 100;
+    const int count = int(state.range(0));
+    engine::Director* director = engine::Director::shared();
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    director->tick(1.0f / 60);
+    engine::Random random(11);
+    std::vector<TimedNode*> doomed;
+    for (auto _ : state) {
+        engine::Node* group = nullptr;
+        for (int i = 0; i < count; ++i) {
+            if (i % kGroup == 0) scene->addChild(group = engine::Node::create());
+            TimedNode* node = TimedNode::create();
+            node->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.0f, 360)));
+            node->runAction(engine::MoveBy::create(100.0f, {10, 10}));
+            node->schedule(&TimedNode::onTimer, 0.5f);
+            node->scheduleUpdate();
+            group->addChild(node);
+            doomed.push_back(node);
+        }
+        for (int i = count - 1; i > 0; --i) std::swap(doomed[std::size_t(i)], doomed[random.below(unsigned(i + 1))]);
+        director->tick(1.0f / 60);   // the timers and actions run
+        const double seconds = secondsOf([&] {
+            for (TimedNode* node : doomed) node->removeFromParentAndCleanup(true);
+            director->tick(1.0f / 60);
+        });
+        state.SetIterationTime(seconds);
+        doomed.clear();
+        scene->removeAllChildren(true);
+        engine::AutoreleasePool::shared().drain();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    engine::Director::reset();
+    engine::AutoreleasePool::shared().drain();
+}
+
 } // namespace
 
-BENCHMARK(BM_EngineSprites)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSdlPerSprite)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSdlBatched)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSprites)->Arg(2000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_RotatedSprites)->Arg(2000)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_TickAnimatedNodes)->Arg(2000)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();
+BENCHMARK(BM_EngineRemovals)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

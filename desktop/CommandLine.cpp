@@ -55,11 +55,12 @@ ParsedCommandLine failure(std::string message)
 
 const char* usageText()
 {
-    return "usage: outpost [--resources DIR] [--save-dir DIR] [--window WxH] [--fullscreen] [--mute] [--seed N]\n"
-           "               [--headless --frames N] [--input FILE] [--record FILE] [--gate ID] [--autoplay]\n"
-           "               [--screenshot FILE@FRAME]... [--dump-tree FILE@FRAME]... [--date YYYY-MM-DD[THH:MM:SS]]\n"
-           "               [--verbose]\n"
-           "  --resources DIR          where the game's data, pictures and sounds are\n"
+    return "Usage: outpost [OPTION]...\n"
+           "Plays Outpost in a window, or headless (--headless --frames N) for tests, bots and benchmarks.\n"
+           "\n"
+           "Options:\n"
+           "  --resources DIR          where the game's data, pictures and sounds are (default: OUTPOST_RESOURCES,\n"
+           "                           else the installed content beside the program)\n"
            "  --save-dir DIR           where the profile is saved (default: the user's data directory)\n"
            "  --window WxH             window size in pixels for this run (default: as the window was left)\n"
            "  --fullscreen             start in full screen (F11 toggles)\n"
@@ -76,12 +77,15 @@ const char* usageText()
            "  --screenshot FILE@FRAME  write a PNG of the 800x480 canvas at that frame (repeatable)\n"
            "  --dump-tree FILE@FRAME   write the running scene as JSON at that frame (repeatable)\n"
            "  --date DATE              the local date (and time) the game believes\n"
+           "  --lang zh|en             the language of this run: Chinese or English (default: as the settings\n"
+           "                           screen left it, else the desktop's locale; headless: Chinese)\n"
            "  --verbose                also print the game's trace lines (by default only warnings and errors)\n"
-           "  --help                   show this text\n";
+           "  --help                   show this text\n"
+           "  --version                show the version and the commit it was built from\n";
 }
 
 std::optional<std::string> adoptRecordedStart(Options& options, const std::optional<uint32_t>& seed,
-                                              const std::optional<std::tm>& date)
+                                              const std::optional<std::tm>& date, const std::optional<std::string>& language)
 {
     if (seed && options.seed && *seed != *options.seed)
         return "--seed " + std::to_string(*options.seed) + " differs from the input file's seed " + std::to_string(*seed) +
@@ -91,6 +95,7 @@ std::optional<std::string> adoptRecordedStart(Options& options, const std::optio
                InputScript::formatDate(*date) + "; the recording replays only with its own";
     if (seed) options.seed = seed;
     if (date) options.date = date;
+    if (language && !options.language) options.language = language;
     return std::nullopt;
 }
 
@@ -105,10 +110,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
         const std::string& flag = args[i];
         static const std::set<std::string> repeatable = {"--screenshot", "--dump-tree"};
         static const std::set<std::string> switches = {"--fullscreen", "--mute", "--headless", "--autoplay",
-                                                        "--verbose", "--help", "-h"};
+                                                        "--verbose", "--help", "-h", "--version"};
         static const std::set<std::string> withValue = {"--resources", "--save-dir", "--window", "--seed", "--frames",
                                                         "--input", "--record", "--screenshot", "--dump-tree", "--date",
-                                                        "--gate"};
+                                                        "--gate", "--lang"};
         if (!switches.count(flag) && !withValue.count(flag)) {
             if (flag.rfind("-", 0) == 0) return failure("unknown option " + flag);
             return failure("unexpected argument '" + flag + "'");
@@ -116,6 +121,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
         if (!repeatable.count(flag) && !seen.insert(flag).second) return failure(flag + " is given twice");
 
         if (flag == "--help" || flag == "-h") { options.help = true; continue; }
+        if (flag == "--version") { options.version = true; continue; }
         if (flag == "--fullscreen") { options.fullscreen = true; continue; }
         if (flag == "--mute") { options.mute = true; continue; }
         if (flag == "--headless") { options.headless = true; continue; }
@@ -160,13 +166,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
             const auto gate = parseUnsigned(value);
             if (!gate || *gate == 0 || *gate > UINT32_MAX) return failure("--gate expects a gate id such as 19201, not '" + value + "'");
             options.gate = static_cast<unsigned>(*gate);
+        } else if (flag == "--lang") {
+            if (value != "zh" && value != "en") return failure("--lang expects zh or en, not '" + value + "'");
+            options.language = value;
         } else if (flag == "--date") {
             options.date = engine::LocalClock::parse(value);
             if (!options.date) return failure("--date expects a calendar date YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS, not '" + value + "'");
         }
     }
 
-    if (options.help) {
+    if (options.help || options.version) {
         ParsedCommandLine result;
         result.options = options;
         return result;

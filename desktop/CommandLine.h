@@ -33,7 +33,9 @@ struct Options {
     std::optional<unsigned> gate;          // the fight to start straight after launch
     bool autoplay = false;                 // the built-in player fights
     bool verbose = false;                  // standard error shows the trace lines too
+    std::optional<std::string> language;   // --lang: "zh" or "en", for this run only
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedCommandLine {
@@ -47,8 +49,10 @@ const char* usageText();
 
 // A recording's `# seed` and `# date` lines become the run's seed and date, so that it replays
 // exactly. The same value on the command line is fine; a different one is refused (one line), since
-// the replay could not be the recorded run.
+// the replay could not be the recorded run. Its `# lang` line becomes the run's language unless
+// --lang asks for another: the fight is the same in every language.
 std::optional<std::string> adoptRecordedStart(Options& options, const std::optional<uint32_t>& seed,
-                                              const std::optional<std::tm>& date);
+                                              const std::optional<std::tm>& date,
+                                              const std::optional<std::string>& language = std::nullopt);
 
 } // namespace desktop

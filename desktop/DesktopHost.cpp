@@ -5,15 +5,21 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
+#include "ContentCheck.h"
 #include "FrameClock.h"
 #include "GameApplication.h"
+#include "LanguageChoice.h"
 #include "HostMusic.h"
 #include "HostWindow.h"
+#include "SaveFolder.h"
 #include "Screenshot.h"
 #include "TreeDump.h"
 #include "WindowFrame.h"
+#include "data/VqResourcePaths.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
@@ -23,10 +29,12 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/LocalClock.h"
+#include "engine/render/Image.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "profile/VqSaveFile.h"
 
 namespace desktop {
 
@@ -53,6 +61,21 @@ void writeSoundIds(std::FILE* out, const engine::AudioPlayLog& log, const std::v
     std::fputc('[', out);
     for (std::size_t i = 0; i < plays.size(); ++i) std::fprintf(out, "%s%s", i ? "," : "", ids[plays[i]].c_str());
     std::fputc(']', out);
+}
+
+// The game's icon on the window, where the desktop shows one (the title bar, the task switcher).
+void showGameIcon(SDL_Window* window)
+{
+    engine::FileUtils& files = engine::FileUtils::shared();
+    const std::string path = files.fullPathForFilename(VqResourcePaths::kWindowIcon);
+    const auto bytes = files.getFileData(path);
+    engine::Image image;
+    if (!bytes || !engine::Image::decode(*bytes, path, image)) return;   // both log the path
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
+                                                              image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 nlohmann::ordered_json fightJson(const std::optional<VqFightView>& fight)
@@ -130,7 +153,16 @@ int DesktopHost::run()
 
 int DesktopHost::start()
 {
+    // Without its content the game would open a black window: say what is missing instead.
+    if (const auto fault = contentFolderFault(m_options.resources)) {
+        std::fprintf(stderr, "outpost: %s\n", fault->c_str());
+        return 1;
+    }
+    // A write past the file-size limit fails as a full disk does, with the old profile in place,
+    // instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     configureEngine();
+    if (const int refused = holdSaveFolder()) return refused;
     if (m_options.gate && !isKnownGate(*m_options.gate)) {
         std::fprintf(stderr, "outpost: --gate %u: the gate table has no such gate\n", *m_options.gate);
         return 2;
@@ -141,7 +173,7 @@ int DesktopHost::start()
         // time it started at, as its replay will, so that even the dates in its saves match.
         engine::LocalClock& clock = engine::LocalClock::shared();
         if (!clock.isFixed()) clock.setFixed(clock.now());
-        m_recorder.writeStart(engine::Random::shared().seed(), clock.now());
+        m_recorder.writeStart(engine::Random::shared().seed(), clock.now(), m_language);
     }
     engine::Director& director = *engine::Director::shared();
     if (m_options.headless) {
@@ -153,6 +185,11 @@ int DesktopHost::start()
         if (auto device = engine::SdlMixerBackend::open()) engine::AudioEngine::shared().setBackend(std::move(device));
     }
     if (!launch()) return 1;
+    // A headless run has no screen to say that it plays on without saving: it does not play.
+    if (m_options.headless && VqSaveFile::shareSaveFile()->unreadableProfile()) return 1;
+#ifndef __EMSCRIPTEN__
+    if (!m_options.headless) setSavesInBackground(true);   // the page writes in its frame: it has no threads
+#endif
     // The remembered switches replace the launch's single answer, unless --mute has its run.
     if (!m_options.headless && !m_options.mute) setSoundSwitches({m_settings.music, m_settings.effects});
     m_switches = soundSwitches();
@@ -165,6 +202,7 @@ int DesktopHost::start()
 
 int DesktopHost::finish()
 {
+    setSavesInBackground(false);   // the game ends with its last save on the disk
     if (m_options.headless) {
         writeExitLine(stdout);
         std::fflush(stdout);
@@ -180,12 +218,6 @@ void DesktopHost::configureEngine()
     engine::setLogVerbose(m_options.verbose);
     engine::FileUtils& files = engine::FileUtils::shared();
     files.setSearchPaths({m_options.resources});
-    if (!m_options.saveDir.empty()) {
-        files.setWritablePath(m_options.saveDir);
-    } else if (char* preferred = SDL_GetPrefPath("Outpost", "outpost")) {
-        files.setWritablePath(preferred);
-        SDL_free(preferred);
-    }
     if (m_options.seed) {
         engine::Random::shared().setSeed(*m_options.seed);
     } else if (!m_options.headless) {
@@ -202,6 +234,37 @@ void DesktopHost::configureEngine()
         if (damaged) m_settingsFile.save(m_settings);   // the defaults replace what cannot be read
     }
     setHostMusicOn(!m_options.mute && m_settings.music);
+    m_language = chooseLanguage(m_options.language, m_options.headless, m_settings.language, [](const char* name) { return std::getenv(name); });
+    setGameLanguage(m_language);
+}
+
+// One game a save folder, held for the life of the game: a second one would lose the first one's
+// progress to its own saves. It is told and quits rather than play a game that could not be kept.
+int DesktopHost::holdSaveFolder()
+{
+    const std::string folder = m_options.saveDir.empty() ? SaveFolder::defaultPath() : m_options.saveDir;
+    if (folder.empty()) {
+        std::fprintf(stderr, "outpost: no home folder to keep the profile in: set HOME or give --save-dir\n");
+        return 1;
+    }
+    std::string error;
+    switch (m_saveLock.take(folder, error)) {
+    case FolderLock::Outcome::Taken: break;
+    case FolderLock::Outcome::Unusable:
+        std::fprintf(stderr, "outpost: cannot keep the profile in %s: %s\n", folder.c_str(), error.c_str());
+        return 1;
+    case FolderLock::Outcome::HeldElsewhere: {
+        std::fprintf(stderr, "outpost: another game is running on the save folder %s: this one quits so that neither loses the other's progress\n",
+                     folder.c_str());
+        if (!m_options.headless) {
+            const std::string message = "另一个游戏正在使用存档文件夹：\n" + folder + "\n请先关闭那个游戏，以免进度互相覆盖。";
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Outpost", message.c_str(), nullptr);
+        }
+        return 1;
+    }
+    }
+    engine::FileUtils::shared().setWritablePath(folder);
+    return 0;
 }
 
 bool DesktopHost::launch()
@@ -263,7 +326,10 @@ void DesktopHost::runFrame()
     }
     engine::Director::shared()->tick(static_cast<float>(kTick));
     writeFrameFiles();
-    if (!m_settingsFile.path().empty()) rememberSoundSwitches();
+    if (!m_settingsFile.path().empty()) {
+        rememberSoundSwitches();
+        rememberLanguage();
+    }
 }
 
 // The settings screen's switches are remembered as soon as they change, in case the game is killed.
@@ -279,6 +345,17 @@ void DesktopHost::rememberSoundSwitches()
     m_settings.effects = now.effects;
     m_settings.musicVolume = audio.getBackgroundMusicVolume();
     m_settings.effectsVolume = audio.getEffectsVolume();
+    if (m_settings != m_savedSettings && m_settingsFile.save(m_settings)) m_savedSettings = m_settings;
+}
+
+// A language chosen on the settings screen is the player's from then on (--lang or the locale
+// only chose the run's first one).
+void DesktopHost::rememberLanguage()
+{
+    const std::string now = gameLanguage();
+    if (now == m_language) return;
+    m_language = now;
+    m_settings.language = now;
     if (m_settings != m_savedSettings && m_settingsFile.save(m_settings)) m_savedSettings = m_settings;
 }
 
@@ -355,6 +432,7 @@ bool DesktopHost::openWindow()
         std::fprintf(stderr, "outpost: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
+    showGameIcon(m_window);
     SDL_SetWindowMinimumSize(m_window, kMinimumWindowWidth, kMinimumWindowHeight);
     // The settings screen's full-screen switch reaches the window through these.
     setHostWindowControls({[this] { return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP); },

@@ -7,6 +7,7 @@
 #include "AutoPlayer.h"
 #include "CommandLine.h"
 #include "Finger.h"
+#include "FolderLock.h"
 #include "FrameClock.h"
 #include "GameApplication.h"
 #include "InputScript.h"
@@ -33,10 +34,10 @@ engine::Node* rootLayerOf(engine::Scene* scene);
 // Runs the game on the desktop: in a resizable window with the real clock, or headless for N fixed
 // ticks. The mouse, the keys and game controllers all move one finger (and press the back key),
 // which is recorded and delivered as the input script's events are. A window remembers the sound
-// switches and its own size, place and full screen in the settings file; a headless run neither
-// reads nor writes it. Owns the window, the application it launched, the input script, the input
-// recorder, the controls and the built-in player; the engine's singletons (director, audio engine,
-// files) are only configured.
+// switches, the language and its own size, place and full screen in the settings file; a headless
+// run neither reads nor writes it. Holds the save folder for its life (one game a folder). Owns the
+// window, the application it launched, the input script, the input recorder, the controls and the
+// built-in player; the engine's singletons (director, audio engine, files) are only configured.
 class DesktopHost {
 public:
     DesktopHost(Options options, InputScript input);
@@ -63,6 +64,7 @@ public:
 
 private:
     void configureEngine();
+    int holdSaveFolder();                      // 0 when the save folder is this game's, else the exit code
     bool launch();
     bool openWindow();
     void closeWindow();
@@ -81,6 +83,7 @@ private:
     void toggleFullscreen();
     void setFullscreen(bool on);
     void rememberSoundSwitches();   // and the volumes
+    void rememberLanguage();
     void writeExitLine(std::FILE* out) const;
 
     Options m_options;
@@ -99,10 +102,12 @@ private:
     DesktopSettings m_settings;          // as they stand now
     DesktopSettings m_savedSettings;     // as the file holds them
     SoundSwitches m_switches;            // the game's, as last seen
+    std::string m_language;              // the game's, as last seen
     bool m_inBackground = false;
     bool m_needsRedraw = false;
     bool m_quit = false;
     bool m_fileFailed = false;
+    FolderLock m_saveLock;               // the save folder, this game's alone while it runs
 };
 
 } // namespace desktop

@@ -1,7 +1,10 @@
 #include "GameApplication.h"
 
+#include "profile/VqSaveFile.h"
+
 #include "app/VqAppDelegate.h"
 #include "app/VqGameManager.h"
+#include "app/VqLanguageSetting.h"
 #include "app/VqNodeContainer.h"
 #include "app/VqSceneFlow.h"
 #include "app/VqSoundManager.h"
@@ -9,6 +12,7 @@
 #include "battle/screens/VqResultScreens.h"
 #include "data/VqDBManager.h"
 #include "menu/VqCopyUi.h"
+#include "profile/VqSaveFile.h"
 #include "engine/scene/Scene.h"
 
 namespace desktop {
@@ -72,6 +76,21 @@ bool showsChapterCarousel(engine::Scene* runningScene)
         if (container && dynamic_cast<VqCopyUi*>(container->getCurrentNode())) return true;
     }
     return false;
+}
+
+std::string gameLanguage()
+{
+    return vqLanguageCode(VqLanguageSetting::current());
+}
+
+void setGameLanguage(const std::string& code)
+{
+    VqLanguageSetting::apply(vqLanguageFromCode(code).value_or(VqLanguage::Chinese));
+}
+
+void setSavesInBackground(bool background)
+{
+    VqSaveFile::shareSaveFile()->setWritesInBackground(background);
 }
 
 SoundSwitches soundSwitches()

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/VqFightView.h"   // the fight's read-only view: the one game type the host reads
@@ -37,7 +38,14 @@ struct SoundSwitches {
     bool operator==(const SoundSwitches& other) const { return music == other.music && effects == other.effects; }
     bool operator!=(const SoundSwitches& other) const { return !(*this == other); }
 };
+// A window's frames never wait for the disk: the victory's save runs on a thread of its own, and
+// its screen shows once the save has landed. Headless runs keep every save in its frame.
+void setSavesInBackground(bool background);   // off again waits for the writes handed over
+
 SoundSwitches soundSwitches();
+// The game's language ("zh", "en"): set before launch, then as the settings screen leaves it.
+std::string gameLanguage();
+void setGameLanguage(const std::string& code);
 void setSoundSwitches(SoundSwitches switches);   // straight after launch, before a sound plays
 
 } // namespace desktop

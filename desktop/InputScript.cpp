@@ -55,7 +55,8 @@ public:
         std::istringstream words(line);
         std::vector<std::string> fields{std::istream_iterator<std::string>(words), {}};
         if (fields.empty()) return Outcome::Nothing;
-        if (fields[0] == "#" && fields.size() > 1 && (fields[1] == "seed" || fields[1] == "date")) return readStart(fields);
+        if (fields[0] == "#" && fields.size() > 1 && (fields[1] == "seed" || fields[1] == "date" || fields[1] == "lang"))
+            return readStart(fields);
         if (fields[0][0] == '#') return Outcome::Nothing;
 
         event = InputEvent();
@@ -86,6 +87,7 @@ public:
     const std::string& error() const { return m_error; }
     const std::optional<uint32_t>& seed() const { return m_seed; }
     const std::optional<std::tm>& date() const { return m_date; }
+    const std::optional<std::string>& language() const { return m_language; }
 
 private:
     Outcome fail(const std::string& message)
@@ -99,7 +101,7 @@ private:
     {
         const std::string& what = fields[1];
         if (m_lastFrame) return fail("'# " + what + "' belongs before the first event");
-        if ((what == "seed" && m_seed) || (what == "date" && m_date)) return fail("'# " + what + "' is given twice");
+        if ((what == "seed" && m_seed) || (what == "date" && m_date) || (what == "lang" && m_language)) return fail("'# " + what + "' is given twice");
         const std::string value = fields.size() == 3 ? fields[2] : "";
         if (what == "seed") {
             unsigned long long number = 0;
@@ -107,6 +109,9 @@ private:
             if (digits) number = std::strtoull(value.c_str(), nullptr, 10);
             if (!digits || number > UINT32_MAX) return fail("'# seed' expects a number from 0 to 4294967295");
             m_seed = static_cast<uint32_t>(number);
+        } else if (what == "lang") {
+            if (value != "zh" && value != "en") return fail("'# lang' expects zh or en");
+            m_language = value;
         } else {
             m_date = engine::LocalClock::parse(value);
             if (!m_date) return fail("'# date' expects YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS");
@@ -120,6 +125,7 @@ private:
     std::optional<unsigned long> m_lastFrame;
     std::optional<uint32_t> m_seed;
     std::optional<std::tm> m_date;
+    std::optional<std::string> m_language;
     std::string m_error;
 };
 
@@ -140,6 +146,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
     InputScript script(std::move(events));
     script.m_seed = reader.seed();
     script.m_date = reader.date();
+    script.m_language = reader.language();
     return script;
 }
 
@@ -174,6 +181,7 @@ std::optional<InputScript> InputScript::stream(const std::string& path, std::str
     InputScript script;
     script.m_seed = checker.seed();
     script.m_date = checker.date();
+    script.m_language = checker.language();
     script.m_file = std::move(file);
     script.m_fileReader = std::make_shared<InputLineReader>(path);
     return script;
@@ -204,6 +212,7 @@ std::string InputScript::format() const
     std::string text;
     if (m_seed) text += "# seed " + std::to_string(*m_seed) + "\n";
     if (m_date) text += "# date " + formatDate(*m_date) + "\n";
+    if (m_language) text += "# lang " + *m_language + "\n";
     for (const InputEvent& event : m_events) text += formatEvent(event) + "\n";
     return text;
 }
@@ -249,10 +258,11 @@ bool InputRecorder::open(const std::string& path)
     return m_file != nullptr;
 }
 
-void InputRecorder::writeStart(uint32_t seed, const std::tm& date)
+void InputRecorder::writeStart(uint32_t seed, const std::tm& date, const std::string& language)
 {
     if (!m_file) return;
     std::fprintf(m_file, "# seed %u\n# date %s\n", seed, InputScript::formatDate(date).c_str());
+    if (!language.empty()) std::fprintf(m_file, "# lang %s\n", language.c_str());
     std::fflush(m_file);
 }
 

@@ -26,8 +26,9 @@ struct InputEvent {
 
 // The timed input file: one event a line, `FRAME down|move|up X Y` or `FRAME key back`; blank
 // lines and lines starting with '#' are skipped. Frames never go back; a finger moves or lifts only
-// while it is down and goes down only while it is up. A recording starts with `# seed N` and
-// `# date YYYY-MM-DDTHH:MM:SS`: the run it was made in, so that a replay starts from the same place.
+// while it is down and goes down only while it is up. A recording starts with `# seed N`,
+// `# date YYYY-MM-DDTHH:MM:SS` and `# lang zh|en`: the run it was made in, so that a replay starts
+// from the same place and shows the same texts.
 class InputScript {
 public:
     // Nothing, and `error` set to one line naming the source and the line number, when malformed.
@@ -42,6 +43,7 @@ public:
     const std::vector<InputEvent>& events() const { return m_events; }
     const std::optional<uint32_t>& seed() const { return m_seed; }
     const std::optional<std::tm>& date() const { return m_date; }
+    const std::optional<std::string>& language() const { return m_language; }
     std::string format() const;
     static std::string formatDate(const std::tm& date);   // YYYY-MM-DDTHH:MM:SS
 
@@ -57,6 +59,7 @@ private:
     std::shared_ptr<class InputLineReader> m_fileReader; // the reader of its lines
     std::optional<uint32_t> m_seed;
     std::optional<std::tm> m_date;
+    std::optional<std::string> m_language;
 };
 
 // Writes live input as it happens (one flushed line per event) so that a crash keeps the file.
@@ -70,7 +73,8 @@ public:
 
     bool open(const std::string& path);   // logs one line when the file cannot be written
     bool isOpen() const { return m_file != nullptr; }
-    void writeStart(uint32_t seed, const std::tm& date);   // the `# seed` and `# date` lines
+    // The `# seed`, `# date` and (when given) `# lang` lines.
+    void writeStart(uint32_t seed, const std::tm& date, const std::string& language = "");
     void write(const InputEvent& event);
 
 private:

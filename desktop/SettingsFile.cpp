@@ -1,18 +1,22 @@
 #include "SettingsFile.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <system_error>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "UserFolders.h"
 #include "engine/base/Log.h"
+#include "engine/platform/SafeFile.h"
 
 namespace desktop {
 
 namespace {
 constexpr int kSmallestSide = 100, kLargestSide = 16384, kFarthestCorner = 100000;
+constexpr std::size_t kMaxBytes = 64 * 1024;   // a settings file is a few hundred bytes
 
 bool isSide(const nlohmann::json& value)
 {
@@ -30,22 +34,13 @@ bool DesktopSettings::operator==(const DesktopSettings& other) const
     return music == other.music && effects == other.effects && windowWidth == other.windowWidth &&
            windowHeight == other.windowHeight && windowX == other.windowX && windowY == other.windowY &&
            fullscreen == other.fullscreen && stretch == other.stretch && musicVolume == other.musicVolume &&
-           effectsVolume == other.effectsVolume;
+           effectsVolume == other.effectsVolume && language == other.language;
 }
 
 std::string SettingsFile::defaultPath()
 {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::filesystem::path base;
-    // The convention: a relative XDG_CONFIG_HOME is to be ignored.
-    if (config && *config && std::filesystem::path(config).is_absolute()) {
-        base = config;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = std::filesystem::path(home) / ".config";
-    } else {
-        return {};
-    }
-    return (base / "Outpost" / "settings.json").string();
+    const std::string base = UserFolders::configHome();
+    return base.empty() ? std::string() : (std::filesystem::path(base) / "Outpost" / "settings.json").string();
 }
 
 std::string SettingsFile::format(const DesktopSettings& settings)
@@ -55,6 +50,7 @@ std::string SettingsFile::format(const DesktopSettings& settings)
     json["effects"] = settings.effects;
     json["musicVolume"] = settings.musicVolume;
     json["effectsVolume"] = settings.effectsVolume;
+    if (settings.language) json["language"] = *settings.language;
     nlohmann::ordered_json window;
     window["width"] = settings.windowWidth;
     window["height"] = settings.windowHeight;
@@ -90,6 +86,12 @@ std::optional<DesktopSettings> SettingsFile::parse(const std::string& text)
     if (!readSwitch(json, "music", settings.music) || !readSwitch(json, "effects", settings.effects) ||
         !readVolume("musicVolume", settings.musicVolume) || !readVolume("effectsVolume", settings.effectsVolume))
         return std::nullopt;
+    if (json.contains("language")) {
+        if (!json["language"].is_string()) return std::nullopt;
+        // A language this game does not speak (a newer game's) is left out, not taken as damage.
+        const std::string language = json["language"].get<std::string>();
+        if (language == "zh" || language == "en") settings.language = language;
+    }
     if (!json.contains("window")) return settings;
     const nlohmann::json& window = json["window"];
     if (!window.is_object() || !readSwitch(window, "fullscreen", settings.fullscreen) ||
@@ -112,11 +114,12 @@ DesktopSettings SettingsFile::load(bool* damaged) const
 {
     if (damaged) *damaged = false;
     if (m_path.empty()) return {};
-    std::ifstream in(m_path, std::ios::binary);
-    if (!in) return {};   // a first run: nothing remembered yet
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
-    if (auto settings = parse(text)) return *settings;
-    engine::log("%s is damaged: the settings start again from the defaults", m_path.c_str());
+    const engine::SafeFile::Read file = engine::SafeFile::read(m_path, kMaxBytes);
+    if (file.outcome == engine::SafeFile::Read::Outcome::Missing) return {};   // a first run: nothing remembered yet
+    if (file.outcome == engine::SafeFile::Read::Outcome::Read)
+        if (auto settings = parse(std::string(file.bytes.begin(), file.bytes.end()))) return *settings;
+    const std::string why = file.outcome == engine::SafeFile::Read::Outcome::Read ? "is damaged" : "cannot be read (" + file.error + ")";
+    engine::log("%s %s: the settings start again from the defaults", m_path.c_str(), why.c_str());
     if (damaged) *damaged = true;
     return {};
 }
@@ -124,28 +127,10 @@ DesktopSettings SettingsFile::load(bool* damaged) const
 bool SettingsFile::save(const DesktopSettings& settings) const
 {
     if (m_path.empty()) return false;
-    namespace fs = std::filesystem;
-    const fs::path target(m_path);
-    const fs::path temporary = target.string() + ".tmp";
     std::error_code error;
-    fs::create_directories(target.parent_path(), error);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << format(settings);
-        out.flush();
-        if (!out) {
-            engine::log("cannot write the settings to %s", temporary.string().c_str());
-            fs::remove(temporary, error);
-            return false;
-        }
-    }
-    fs::rename(temporary, target, error);
-    if (error) {
-        engine::log("cannot replace the settings %s: %s", m_path.c_str(), error.message().c_str());
-        fs::remove(temporary, error);
-        return false;
-    }
-    return true;
+    std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), error);
+    const std::string text = format(settings);
+    return engine::SafeFile::replace(m_path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
 } // namespace desktop

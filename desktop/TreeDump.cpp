@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -50,6 +51,14 @@ nlohmann::ordered_json describeNode(engine::Node& node, bool ancestorsVisible)
     if (description.texture) object["texture"] = *description.texture;
     if (description.frame) object["frame"] = *description.frame;
     if (description.text) object["text"] = *description.text;
+    if (description.textRect) {
+        // The drawn text in design space, beside the box: a text that overflows its box shows.
+        const engine::Rect& r = *description.textRect;
+        const engine::Vec2 a = node.convertToWorldSpace(r.origin);
+        const engine::Vec2 b = node.convertToWorldSpace({r.maxX(), r.maxY()});
+        object["textBox"] = {rounded(std::min(a.x, b.x)), rounded(std::min(a.y, b.y)), rounded(std::fabs(b.x - a.x)),
+                             rounded(std::fabs(b.y - a.y))};
+    }
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
     for (engine::Node* child : node.getChildren()) children.push_back(describeNode(*child, visible));
     object["children"] = std::move(children);

@@ -5,21 +5,27 @@
 #include "CommandLine.h"
 #include "DesktopHost.h"
 #include "InputScript.h"
-
-#ifndef OUTPOST_DEFAULT_RESOURCES
-#define OUTPOST_DEFAULT_RESOURCES "Resources"
-#endif
+#include "OutpostVersion.h"
+#include "engine/platform/ShippedFolder.h"
 
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    desktop::ParsedCommandLine parsed = desktop::parseCommandLine(args, OUTPOST_DEFAULT_RESOURCES);
+    // An install finds its content beside itself, a build in its build tree; the variable and
+    // --resources name another.
+    const std::string resources =
+        engine::locateShippedFolder(OUTPOST_RESOURCES_VARIABLE, OUTPOST_INSTALLED_RESOURCES, OUTPOST_BUILD_RESOURCES);
+    desktop::ParsedCommandLine parsed = desktop::parseCommandLine(args, resources);
     if (!parsed.options) {
         std::fprintf(stderr, "outpost: %s\n%s", parsed.error.c_str(), desktop::usageText());
         return 2;
     }
     if (parsed.options->help) {
         std::fputs(desktop::usageText(), stdout);
+        return 0;
+    }
+    if (parsed.options->version) {
+        std::printf("%s\n", outpostVersionLine("outpost").c_str());
         return 0;
     }
 
@@ -32,7 +38,7 @@ int main(int argc, char** argv)
             return 2;
         }
         input = std::move(*script);
-        if (auto conflict = desktop::adoptRecordedStart(*parsed.options, input.seed(), input.date())) {
+        if (auto conflict = desktop::adoptRecordedStart(*parsed.options, input.seed(), input.date(), input.language())) {
             std::fprintf(stderr, "outpost: %s\n", conflict->c_str());
             return 2;
         }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "OutpostVersion.h"
 #include "ToolCommands.h"
 #include "data/VqDBManager.h"
 #include "engine/base/Ref.h"
@@ -9,16 +10,17 @@
 namespace {
 
 const char* kUsage =
-    "usage:\n"
-    "  outpost-tool content build --out DIR\n"
-    "  outpost-tool validate --resources DIR\n"
-    "  outpost-tool tables dump TABLE [--resources DIR]\n"
-    "  outpost-tool save dump FILE\n"
-    "  outpost-tool save new FILE [--profile new|earned|maxed] [--gate ID] [--resources DIR]\n"
-    "  outpost-tool save set FILE FIELD=VALUE[,VALUE...]...\n"
-    "  outpost-tool map dump FILE\n"
-    "  outpost-tool gallery --out DIR [--game PROGRAM] [--resources DIR] [--plan FILE]\n"
-    "  outpost-tool balance [--out DIR] [--seeds N] [--profiles LIST] [--gates LIST] [--jobs N] [--frames CAP]\n";
+    "Usage: outpost-tool --version\n"
+    "  or:  outpost-tool content build --out DIR\n"
+    "  or:  outpost-tool validate --resources DIR\n"
+    "  or:  outpost-tool tables dump TABLE [--resources DIR]\n"
+    "  or:  outpost-tool save dump FILE\n"
+    "  or:  outpost-tool save new FILE [--profile new|earned|maxed] [--gate ID] [--resources DIR]\n"
+    "  or:  outpost-tool save set FILE FIELD=VALUE[,VALUE...]...\n"
+    "  or:  outpost-tool map dump FILE\n"
+    "  or:  outpost-tool gallery --out DIR [--lang zh|en] [--game PROGRAM] [--resources DIR] [--plan FILE]\n"
+    "  or:  outpost-tool locale update [LANGUAGE] [--content DIR]\n"
+    "  or:  outpost-tool balance [--out DIR] [--seeds N] [--profiles LIST] [--gates LIST] [--jobs N] [--frames CAP]\n";
 
 int runCommand(const ToolArgs& words)
 {
@@ -34,6 +36,11 @@ int runCommand(const ToolArgs& words)
     if (is(0, "map") && is(1, "dump")) return runMapDump(rest(2));
     if (is(0, "save") && is(1, "set")) return runSaveSet(rest(2));
     if (is(0, "balance")) return runBalance(rest(1));
+    if (is(0, "--version")) {
+        std::printf("%s\n", outpostVersionLine("outpost-tool").c_str());
+        return 0;
+    }
+    if (is(0, "locale") && is(1, "update")) return runLocaleUpdate(rest(2));
     if (is(0, "--help") || is(0, "-h")) {
         std::fputs(kUsage, stdout);
         return 0;

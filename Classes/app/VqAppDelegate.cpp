@@ -1,21 +1,26 @@
 #include "app/VqAppDelegate.h"
 
 #include "app/VqHostBridge.h"
+#include "app/VqLanguageSetting.h"
 #include "app/VqMainUi.h"
 #include "app/VqSceneFlow.h"
 #include "app/VqSoundManager.h"
 #include "data/VqResourcePaths.h"
 #include "data/VqSoundIds.h"
+#include "profile/VqSaveFile.h"
+#include "ui/VqShortTip.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Label.h"
 
 bool VqAppDelegate::applicationDidFinishLaunching()
 {
     engine::Director& director = *engine::Director::shared();
     director.setDesignResolutionSize({800, 480});
     director.setAnimationInterval(1.0 / 60);
-    engine::Label::setDefaultFontFile(VqResourcePaths::kTextFont);
+    // The language the host chose before launch (Chinese unless it chose another).
+    VqLanguageSetting::apply(VqLanguageSetting::current());
+    // A save that did not reach the disk is the player's to know; the game plays on.
+    VqSaveFile::setFailureNotice([] { vqShowShortTip(VqResourcePaths::kSaveFailedTip); });
 
     // The host's music switch decides both the music and the effects for the whole run.
     VqSoundManager* sound = VqSoundManager::shareSoundManager();

@@ -23,8 +23,31 @@
 #include "engine/actions/Animate.h"
 #include "engine/content/Animation.h"
 #include "engine/content/SpriteFrameCache.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+
+namespace {
+constexpr int kNoticeZ = 10000;   // over every screen and dialog of the menu
+constexpr float kNoticeHeight = 46;
+
+// A band along the bottom of the menu that stays while the game runs: the player learns that this
+// game is not kept, and where the file is that the next start will try again.
+engine::Node* unreadableProfileNotice(const VqSaveFile::Unreadable& profile)
+{
+    engine::Node* notice = engine::Node::create();
+    notice->addChild(engine::LayerColor::create({27, 27, 36, 220}, 800, kNoticeHeight));
+    const std::string lines[] = {"存档无法读取：本次游戏的进度不会保存，原存档也不会被覆盖",
+                                 profile.path + "（" + profile.reason + "）"};
+    for (int i = 0; i < 2; ++i) {
+        engine::Label* line = engine::Label::create(lines[i], VqResourcePaths::kTextFont, 15);
+        line->setPosition(400, kNoticeHeight * (3 - 2 * i) / 4);
+        notice->addChild(line);
+    }
+    return notice;
+}
+} // namespace
 
 engine::Scene* VqMainUi::scene()
 {
@@ -44,6 +67,8 @@ bool VqMainUi::init()
     setKeypadEnabled(true);
     VqDBManager::sharedDBManager();
     VqSaveFile::shareSaveFile()->readPlayerInfo(VqSaveFile::kProfileName);
+    if (const auto& unreadable = VqSaveFile::shareSaveFile()->unreadableProfile())
+        addChild(unreadableProfileNotice(*unreadable), kNoticeZ);
     // A new calendar day starts the daily missions again; the profile is saved either way.
     if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) profile->checkNewDay();
     return true;

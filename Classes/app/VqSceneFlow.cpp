@@ -3,7 +3,9 @@
 #include "app/VqGameManager.h"
 #include "app/VqMainUi.h"
 #include "battle/VqGameScene.h"
+#include "battle/VqMap.h"
 #include "data/VqDBManager.h"
+#include "data/VqResourcePaths.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +13,7 @@
 #include "menu/VqGateUi.h"
 #include "menu/VqMapUi.h"
 #include "pregame/VqPreGameUI.h"
+#include "ui/VqShortTip.h"
 
 namespace {
 
@@ -57,6 +60,19 @@ void walkToGateScreen(VqMainUi* root, unsigned gateId)
     }
 }
 
+// A fight needs its battlefield: without its map it would have no roads, so no monster, and be
+// won at once.
+bool battleMapIsReadable()
+{
+    VqLocalGateInfo* gate = VqGameManager::sharedGameManager()->getGateInfo();
+    if (!gate) return true;   // the battle says that the gate has no record
+    const std::string path = VqResourcePaths::battleMap(gate->getLocalInfo()->mMapId);
+    if (VqMap::getInstance(path.c_str())) return true;
+    engine::log("the fight of gate %u does not start: its battle map %s cannot be read", VqGameManager::sharedGameManager()->getGateId(),
+                path.c_str());
+    return false;
+}
+
 } // namespace
 
 namespace VqSceneFlow {
@@ -66,9 +82,14 @@ void openPreGame(unsigned gateId)
     engine::Director::shared()->pushScene(newPreGameScene(gateId));
 }
 
-void startFight()
+bool startFight()
 {
+    if (!battleMapIsReadable()) {
+        vqShowShortTip(VqResourcePaths::kMapUnreadableTip);
+        return false;
+    }
     engine::Director::shared()->replaceScene(VqGameScene::getInstance());
+    return true;
 }
 
 void openPreGameAgain()
@@ -91,7 +112,13 @@ void startFightFromLaunch(unsigned gateId)
     else
         director.replaceScene(menu);
     VqGameManager::sharedGameManager()->setGateId(gateId);
-    director.pushScene(VqGameScene::getInstance());
+    if (battleMapIsReadable()) {
+        director.pushScene(VqGameScene::getInstance());
+        return;
+    }
+    engine::Scene* preGame = newPreGameScene(gateId);
+    vqShowShortTip(VqResourcePaths::kMapUnreadableTip, preGame);
+    director.pushScene(preGame);
 }
 
 } // namespace VqSceneFlow

@@ -11,6 +11,7 @@ class Node;
 struct VqFightStats;
 class VqBuff;
 class VqBullet;
+class VqEffectPool;
 class VqGirl;
 class VqMap;
 class VqMonster;
@@ -35,6 +36,7 @@ public:
     virtual VqActorList<VqBuff>& getBuffArray() = 0;
     virtual VqActorList<VqProp>& getPropArray() = 0;
     virtual VqActorList<VqGirl>& getGirlArray() = 0;
+    virtual VqEffectPool& getEffectPool() = 0;       // the hit sparks and impact sparks that have played
 
     // What the fight allows now, and what it counts
     virtual bool allows(VqFightAct act) const = 0;

@@ -16,7 +16,6 @@
 #include "battle/actors/VqSkill.h"
 #include "battle/actors/VqWeapon.h"
 #include "battle/fx/VqPostAlarm.h"
-#include "battle/rules/VqBossBarrage.h"
 #include "battle/rules/VqReach.h"
 #include "battle/screens/VqPauseUi.h"
 #include "data/VqDBManager.h"
@@ -41,7 +40,6 @@ namespace {
 
 const char* const kSource = "Classes/battle/VqGameScene";
 
-constexpr unsigned kFirstGate = 19201;
 constexpr int kPlayerTag = 1027;
 constexpr int kCoverZ = 1023;
 constexpr int kDodgeTipTag = 12;
@@ -83,7 +81,7 @@ bool VqGameScene::init()
 
 void VqGameScene::onExit()
 {
-    enterPhase(VqFightPhase::Left);
+    m_outcome.enter(VqFightPhase::Left);
     stopAllUpdate();
     unscheduleAllSelectors();
     // The actors point back at this layer without owning it; dropping the lists here leaves no
@@ -94,6 +92,7 @@ void VqGameScene::onExit()
     m_buffs.clear();
     m_props.clear();
     m_girls.clear();
+    m_effectPool.clear();
     Layer::onExit();
 }
 
@@ -209,7 +208,7 @@ void VqGameScene::setUpFight()
         if (sparkles) sparkles->stopSystem();
 
     VqPlayerInfo* player = profile();
-    if (player && player->getStep() == 0 && VqGameManager::sharedGameManager()->getGateId() == kFirstGate)
+    if (player && player->getStep() == 0 && VqGameManager::sharedGameManager()->getGateId() == VqPlayerInfo::kFirstGateId)
         if (VqGuideUi* guide = VqGuideUi::getInstance(VqResourcePaths::kBattleGuideLayout)) pUINode->addChild(guide);
 
     // The rage bar shows from the start, empty; its button and sparkles wait for a full bar.
@@ -390,103 +389,4 @@ void VqGameScene::onPauseEvent(engine::Ref*)
     // runs on.
     setKeypadEnabled(false);
     scheduleOnce(&VqGameScene::enableBackKey, 0);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The fight as the bot and the exit line read it
-
-VqFightView VqGameScene::view() const
-{
-    VqFightView view;
-    VqGameManager* fight = VqGameManager::sharedGameManager();
-    view.gateId = fight->getGateId();
-    view.phase = m_phase;
-    view.result = m_result;
-    view.grade = m_result == VqFightView::Result::Win ? static_cast<int>(m_resultGrade) : 0;
-    view.kills = fight->m_killNum;
-    if (m_player) {
-        view.hp = m_player->getCurrentHP();
-        view.hpTotal = m_player->getTotleHP();
-        view.playerPosition = VqPlayer::kAimOrigin;
-        if (VqWeapon* weapon = m_player->getWeapon())
-            if (VqLocalWeaponInfo* record = weapon->getLocalInfo()) {
-                view.weaponInHand = static_cast<unsigned>(record->getLocalInfo()->mId);
-                if (VqLocalBulletInfo* bullet = VqDBManager::sharedDBManager()->getLocalBulletInfoById(record->getLocalInfo()->mBulletId))
-                    view.bulletSpeed = static_cast<float>(bullet->getLocalInfo()->mSpeed);
-            }
-    }
-    view.goldReward = m_resultGold;
-    view.rageFills = m_rage.fills();
-    view.stats = m_stats;
-    if (pBaoButton && pBaoButton->isVisible() && !m_rage.isRunning()) {
-        view.rageButtonShown = true;
-        engine::Node* parent = pBaoButton->getParent();
-        view.rageButton = parent ? parent->convertToWorldSpace(pBaoButton->getPosition()) : pBaoButton->getPosition();
-    }
-    describeSkills(view);
-    describeWeaponArrows(view);
-    view.overlayShown = engine::Director::shared()->isPaused() || m_phase >= VqFightPhase::Result || hasOverlay();
-    for (const engine::Ptr<VqMonster>& monster : m_monsters.items()) {
-        VqFightView::Monster seen;
-        seen.position = monster->getPosition();
-        seen.velocity = monster->getVelocity();
-        seen.height = static_cast<float>(monster->getHeight());
-        seen.active = monster->isActive();
-        seen.boss = monster->isBoss();
-        if (seen.boss) {
-            seen.hitBox = monster->getBossHitBox();
-            seen.onScreen = vqBossOnScreen(seen.position);
-        } else {
-            seen.hitBox = monster->getHitBox();
-        }
-        view.monsters.push_back(seen);
-    }
-    addFieldToView(view);
-    return view;
-}
-
-void VqGameScene::describeWeaponArrows(VqFightView& view) const
-{
-    // The arrows are plain buttons of the HUD's layout, known by their handlers.
-    const engine::MenuItem* previous = findHudButton("previousWeaponEvent");
-    const engine::MenuItem* next = findHudButton("nextWeaponEvent");
-    if (!previous || !next) return;
-    auto centreOf = [](const engine::MenuItem& item) {
-        const engine::Rect box = item.rect();
-        engine::Node* menu = item.getParent();
-        const engine::Vec2 centre{box.midX(), box.midY()};
-        return menu ? menu->convertToWorldSpace(centre) : centre;
-    };
-    view.weaponArrowsShown = true;
-    view.previousWeaponArrow = centreOf(*previous);
-    view.nextWeaponArrow = centreOf(*next);
-}
-
-const engine::MenuItem* VqGameScene::findHudButton(const std::string& handler) const
-{
-    std::vector<engine::Node*> pending{pUINode.get()};
-    while (!pending.empty()) {
-        engine::Node* node = pending.back();
-        pending.pop_back();
-        if (!node || !node->isVisible()) continue;
-        auto* item = dynamic_cast<engine::MenuItem*>(node);
-        if (item && item->isEnabled() && item->getSelectorName() == handler) return item;
-        for (engine::Node* child : node->getChildren()) pending.push_back(child);
-    }
-    return nullptr;
-}
-
-bool VqGameScene::hasOverlay() const
-{
-    // Guides, result screens and the pause dialog are layers that take the touches, laid over the
-    // HUD or the battle layer.
-    auto holdsOverlay = [](engine::Node* parent) {
-        if (!parent) return false;
-        for (engine::Node* child : parent->getChildren()) {
-            engine::Layer* layer = child->asLayer();
-            if (layer && layer->isVisible() && layer->isTouchEnabled()) return true;
-        }
-        return false;
-    };
-    return holdsOverlay(pUINode) || holdsOverlay(const_cast<VqGameScene*>(this));
 }

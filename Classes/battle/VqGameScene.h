@@ -7,9 +7,15 @@
 #include "battle/VqBattleField.h"
 #include "battle/VqFightPhase.h"
 #include "battle/VqFightStats.h"
+#include "battle/VqFightPreloader.h"
 #include "battle/VqFightView.h"
+#include "battle/fx/VqEffectPool.h"
 #include "battle/parts/VqFieldEvents.h"
+#include "battle/parts/VqFightOutcome.h"
 #include "battle/parts/VqRage.h"
+#include "battle/parts/VqSkillFinger.h"
+#include "battle/parts/VqTimeLine.h"
+#include "battle/parts/VqTrigger.h"
 #include "data/VqRecords.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ptr.h"
@@ -35,7 +41,11 @@ class VqPostAlarm;
 // player and every HUD node; actors only point back at it, as the VqBattleField they reach the
 // fight through. Built anew for every fight.
 //
-// Split by concern: VqGameScene.cpp (set-up, HUD, services for the actors), VqGameSceneWaves.cpp
+// The state of each concern lives in a part of its own (battle/parts: the outcome and phase, the
+// time line, the trigger, the finger on the skill buttons, rage, the field's events); the scene
+// keeps the actor lists, the layers and the scheduled routines, shows the parts and forwards to
+// them. Its code is split by concern: VqGameScene.cpp (set-up, HUD, services for the actors),
+// VqGameSceneView.cpp (the fight as the bots and the exit line read it), VqGameSceneWaves.cpp
 // (countdown, waves, end checks, outcome), VqGameSceneFiring.cpp (touches, trigger, volleys, weapon
 // switching), VqGameSceneSkills.cpp (the skill buttons, bombs and the line), VqGameSceneBoss.cpp
 // (the boss wave, the boss gate's end check and its victory), VqGameSceneRage.cpp (the rage bar,
@@ -70,9 +80,10 @@ public:
     VqActorList<VqBuff>& getBuffArray() override { return m_buffs; }
     VqActorList<VqProp>& getPropArray() override { return m_props; }
     VqActorList<VqGirl>& getGirlArray() override { return m_girls; }
+    VqEffectPool& getEffectPool() override { return m_effectPool; }
     engine::Vec2 getTouchPoint() const override { return m_touchPoint; }
-    bool isDrawingLine() const override { return m_isDrawingLine; }
-    std::vector<engine::Vec2>& getLinePoints() override { return m_linePoints; }   // the line's trail, oldest first
+    bool isDrawingLine() const override { return m_skillFinger.isDrawingLine(); }
+    std::vector<engine::Vec2>& getLinePoints() override { return m_skillFinger.linePoints(); }   // the line's trail, oldest first
     void refreshSkillButtons() override;               // after a change of cooldowns: the bombs, then the buttons' looks
     void pullTrigger() override;
     void setPlayerScale() override;                            // health bar after a change of hit points
@@ -91,9 +102,9 @@ public:
     void addRageForKill(bool headshot) override;
     void onRageCutInEnded() override;
     // The fight's phase decides what every touch, button, key, routine and actor may do.
-    VqFightPhase getPhase() const { return m_phase; }
-    bool allows(VqFightAct act) const override { return vqPhaseAllows(m_phase, act); }
-    bool isFightOver() const { return m_phase >= VqFightPhase::Deciding; }
+    VqFightPhase getPhase() const { return m_outcome.phase(); }
+    bool allows(VqFightAct act) const override { return m_outcome.allows(act); }
+    bool isFightOver() const { return m_outcome.isDecided(); }
     VqFightStats& getStats() override { return m_stats; }      // the actors count kills' gold and hits here
 
     // The fight as the bot and the exit line read it
@@ -109,6 +120,7 @@ public:
     void updateSorFByBoss(float dt);   // the end checks of a boss gate, every frame
     void yanChiDongHua();              // the victory screen, 3 s after the boss fell
     void update321(float dt);          // the countdown, every second
+    void preloadNext(float dt);        // one of the fight's pictures, every frame until all are loaded
     void updateResumeEff(float dt);    // ends the sound manager's priority mode
     void enableBackKey(float dt);      // the back key opens the pause dialog again
     void kuangBaoType(float dt);       // the rage strikes, every 0.3 s
@@ -141,7 +153,6 @@ private:
     void setEnemyByWave(const WAVE_LOCAL_INFO& wave);
     void stopAllUpdate();
     void stopFiring();
-    void enterPhase(VqFightPhase phase);               // forward only
     void decide(VqFightView::Result outcome);          // the outcome is known: deciding, the finger let go
     void letGoOfFinger();                              // no trigger held, no skill armed, no line burning
     void onWinEvent();
@@ -186,7 +197,6 @@ private:
     void startSkillButtons();                          // fight start: every button cooling, its routine running
     void updateSkillButtons(float dt);                 // every frame: bombs, the line, the buttons' looks
     void showSkillButton(int button);
-    int getSkillIdByTouch(engine::Vec2 point) const;   // 0, 1, 2 on a skill button, else -1
     void beginSkillTouch(engine::Vec2 point);          // a press on a button, or anywhere while the line runs
     void disarmSkill();                                // a skill waiting for its target is let go uncast
     void moveSkillTouch(engine::Vec2 point, engine::Vec2 previous);
@@ -232,35 +242,24 @@ private:
     VqActorList<VqProp> m_props;
     VqActorList<VqGirl> m_girls;
     VqFieldEvents m_fieldEvents;
+    VqEffectPool m_effectPool;
+    VqFightPreloader m_preloader;
     std::vector<engine::Ptr<engine::Sprite>> m_covers;
     engine::Ptr<engine::LayerColor> m_darkLayer;
     engine::Ptr<engine::Sprite> m_strikeMark, m_bombMark, m_bombHint, m_countdownSprite;
     engine::Ptr<engine::ProgressTimer> m_skillBars[3];
-    engine::Rect m_skillRects[3];
-    std::vector<engine::Vec2> m_linePoints;
-    int m_lineBurnFrames = 0;                          // frames in a row the line has burnt a monster
     engine::Vec2 m_touchPoint;
-    bool m_isDrawingLine = false;
     VqRage m_rage;
-    int m_touchedSkill = -1;
-    bool m_isSkillArmed = false;
-    float m_waveTimer = 0;
-    bool m_allWavesStarted = false;
-    int m_countdown = 3;
-    float m_endDelay = 0;
+    VqSkillFinger m_skillFinger;
+    VqTimeLine m_timeLine;
     bool m_isBossGate = false;
     float m_headshotTimer = 0;
-    float m_stopTimer = 0;
-    unsigned m_volleysLeft = 0;
+    VqTrigger m_trigger;
     int m_weaponIndex = -1;                            // in the profile's fight list; -1 when it is empty
     bool m_fightSetUp = false;
     bool m_routeLogged = false;                        // a route without a path was reported once
 
-    // The phase, and the outcome once decided
-    VqFightPhase m_phase = VqFightPhase::Countdown;
-    VqFightView::Result m_result = VqFightView::Result::Running;
-    GATE_SCORE m_resultGrade = GATE_SCORE_F;
-    int m_resultGold = 0;
+    VqFightOutcome m_outcome;                          // the phase, and the outcome once decided
     VqFightStats m_stats;
 };
 

@@ -15,7 +15,7 @@
 #include "data/VqEffectIds.h"
 #include "data/VqResourcePaths.h"
 #include "data/VqSoundIds.h"
-#include "data/VqTextHelper.h"
+#include "data/VqTexts.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
@@ -63,13 +63,13 @@ bool VqGameScene::touchBegan(engine::Touch* touch)
     if (!allows(VqFightAct::Aim)) return false;   // a decided fight's finger is the result screen's
     if (m_rage.isRunning() || !m_player) return true;
     const engine::Vec2 point = touch->getLocation();
-    m_touchedSkill = getSkillIdByTouch(point);
+    m_skillFinger.press(point);
 
-    if (m_touchedSkill == -1 && !m_isDrawingLine) {
+    if (m_skillFinger.pressed() == VqSkillFinger::kNoButton && !m_skillFinger.isDrawingLine()) {
         if (point.y < kAimFloor) return true;
         // A new press keeps the gun going: the stop timer of an earlier release no longer counts.
         unschedule(&VqGameScene::checkEndShot);
-        m_stopTimer = 0;
+        m_trigger.forgetRelease();
         m_touchPoint = point;
         m_player->lockTarget(point);
         m_player->setFiring(true);
@@ -84,7 +84,7 @@ void VqGameScene::touchMoved(engine::Touch* touch)
 {
     if (!allows(VqFightAct::Aim) || m_rage.isRunning() || !m_player) return;
     const engine::Vec2 point = touch->getLocation();
-    if (m_isSkillArmed || m_isDrawingLine) {   // the finger belongs to a skill
+    if (m_skillFinger.isArmed() || m_skillFinger.isDrawingLine()) {   // the finger belongs to a skill
         moveSkillTouch(point, touch->getPreviousLocation());
         return;
     }
@@ -97,7 +97,7 @@ void VqGameScene::touchMoved(engine::Touch* touch)
 void VqGameScene::touchEnded(engine::Touch* touch)
 {
     if (!allows(VqFightAct::Aim) || m_rage.isRunning()) return;
-    if (m_isSkillArmed) {
+    if (m_skillFinger.isArmed()) {
         endSkillTouch(touch->getLocation());
         return;
     }
@@ -107,9 +107,7 @@ void VqGameScene::touchEnded(engine::Touch* touch)
 void VqGameScene::checkEndShot(float dt)
 {
     if (!m_player || !m_player->getWeapon()) return;
-    m_stopTimer += dt;
-    if (m_stopTimer < m_player->getWeapon()->getFireInterval()) return;
-    m_stopTimer = 0;
+    if (!m_trigger.releaseEnds(dt, m_player->getWeapon()->getFireInterval())) return;
     m_player->setFiring(false);
     unschedule(&VqGameScene::checkEndShot);
 }
@@ -152,10 +150,10 @@ void VqGameScene::updateNextBullet(float)
         unschedule(&VqGameScene::updateNextBullet);
         return;
     }
-    if (m_volleysLeft == 0) m_volleysLeft = std::max(1u, weapon->mBurstNum);
+    const bool lastOfThePull = m_trigger.volleyEndsPull(weapon->mBurstNum);
     updateWeaponAnimate();
     addVolley();
-    if (--m_volleysLeft == 0) unschedule(&VqGameScene::updateNextBullet);
+    if (lastOfThePull) unschedule(&VqGameScene::updateNextBullet);
 }
 
 void VqGameScene::addVolley()
@@ -265,7 +263,7 @@ void VqGameScene::changeWeaponTo(int index)
     PLAYER_LOCAL_INFO& info = *profile()->getLocalInfo();
     // The volleys still due belong to the pull paid for with the weapon put away.
     unschedule(&VqGameScene::updateNextBullet);
-    m_volleysLeft = 0;
+    m_trigger.cancelPull();
     m_weaponIndex = index;
     if (index >= 0) info.mCurWeaponIdx = index;
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kWeaponChange);
@@ -312,7 +310,7 @@ void VqGameScene::setUpDialogue()
     const WEAPON_LOCAL_INFO* record = recordOf(weapon);
     engine::Label* bubble = weapon ? weapon->getDialogueLabel() : nullptr;
     if (!record || !bubble) return;
-    bubble->setString(VqTextHelper::gb2312ToUtf8(record->mDialogue));
+    bubble->setString(VqTexts::shared()->tableText("weapon", record->mId, "mDialogue", record->mDialogue));
     vqFitSpeechBubble(bubble);
     weapon->stopActionByTag(kDialogueTag);
     engine::Action* talk = weapon->runAction(engine::Sequence::create(

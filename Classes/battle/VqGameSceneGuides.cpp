@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr unsigned kFirstGate = 19201;
 constexpr int kFirstBattleStep = 1;   // the step the set-up's guide leaves
 constexpr int kTutorialDone = 5;      // from here on no guide of the chain is due
 
@@ -34,7 +33,7 @@ constexpr int kRageGuideStep = 4;
 
 VqPlayerInfo* firstGateProfile()
 {
-    if (VqGameManager::sharedGameManager()->getGateId() != kFirstGate) return nullptr;
+    if (VqGameManager::sharedGameManager()->getGateId() != VqPlayerInfo::kFirstGateId) return nullptr;
     return VqDBManager::sharedDBManager()->getPlayerInfo();
 }
 

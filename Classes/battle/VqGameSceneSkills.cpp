@@ -28,7 +28,6 @@ constexpr int kSkillIds[3] = {13001, 13002, 13003};
 constexpr int kLineBurnSkillId = 13017;
 constexpr int kSkillZOrder = 1026;
 constexpr float kCastFloor = 80;        // a skill let go over the bottom strip is cancelled
-constexpr int kBurnSoundFrames = 6;     // one crackle per burn's effect (0.1 s) while the line burns
 const engine::Color3B kCoolingTint{80, 80, 80};
 
 VqPlayerInfo* profile()
@@ -85,7 +84,7 @@ void VqGameScene::setUpSkillButtons()
         if (buttons[k]) {
             const engine::Size size = buttons[k]->getContentSize();
             const engine::Vec2 at = buttons[k]->getPosition();
-            m_skillRects[k] = engine::Rect(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
+            m_skillFinger.setButtonArea(k, engine::Rect(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height));
         }
         if (!pictures[k]) continue;
         // The bar takes the picture's place in the HUD and fills from the left.
@@ -112,7 +111,7 @@ void VqGameScene::startSkillButtons()
 void VqGameScene::updateSkillButtons(float)
 {
     if (isFightOver() || !m_player) return;
-    if (m_isDrawingLine && m_player->getLineSkillTime() <= 0) m_isDrawingLine = false;
+    if (m_skillFinger.isDrawingLine() && m_player->getLineSkillTime() <= 0) m_skillFinger.stopLine();
     burnMonstersOnLine();
     refreshSkillButtons();
 }
@@ -165,34 +164,28 @@ void VqGameScene::updateBombs()
 // ---------------------------------------------------------------------------------------------
 // Touches on the buttons
 
-int VqGameScene::getSkillIdByTouch(engine::Vec2 point) const
-{
-    for (int k = 0; k < 3; ++k)
-        if (m_skillRects[k].size.width > 0 && m_skillRects[k].containsPoint(point)) return k;
-    return -1;
-}
-
 void VqGameScene::beginSkillTouch(engine::Vec2 point)
 {
     if (!allows(VqFightAct::UseSkill)) return;
     m_touchPoint = point;
     m_player->setFiring(false);
-    if (m_touchedSkill == -1) {
+    const int button = m_skillFinger.pressed();
+    if (button == VqSkillFinger::kNoButton) {
         // The line runs: a new stroke goes on drawing it.
-        m_linePoints.push_back(point);
+        m_skillFinger.extendLine({point});
         return;
     }
-    if (!m_player->analysisSkillCondition(m_touchedSkill)) {
+    if (!m_player->analysisSkillCondition(button)) {
         // A cooling button only answers; in particular the wait for a bomb goes on undisturbed.
         VqSoundManager::shareSoundManager()->playEffById(VqSound::kSkillNotReady);
         return;
     }
-    m_isSkillArmed = true;
-    if (m_touchedSkill == kLineButton) {
+    m_skillFinger.arm();
+    if (button == kLineButton) {
         startLine(point);
         return;
     }
-    engine::Sprite* mark = m_touchedSkill == kStrikeButton ? m_strikeMark : m_bombMark;
+    engine::Sprite* mark = button == kStrikeButton ? m_strikeMark : m_bombMark;
     if (mark) {
         mark->setPosition(point);
         mark->setVisible(true);
@@ -201,17 +194,17 @@ void VqGameScene::beginSkillTouch(engine::Vec2 point)
 
 void VqGameScene::moveSkillTouch(engine::Vec2 point, engine::Vec2 previous)
 {
-    if (m_isSkillArmed && m_touchedSkill != kLineButton)
-        if (engine::Sprite* mark = m_touchedSkill == kStrikeButton ? m_strikeMark : m_bombMark) mark->setPosition(point);
-    if (!m_isDrawingLine) return;
+    const int button = m_skillFinger.pressed();
+    if (m_skillFinger.isArmed() && button != kLineButton)
+        if (engine::Sprite* mark = button == kStrikeButton ? m_strikeMark : m_bombMark) mark->setPosition(point);
+    if (!m_skillFinger.isDrawingLine()) return;
     m_touchPoint = point;
-    const std::vector<engine::Vec2> swept = vqTrailStep(previous, point);
-    m_linePoints.insert(m_linePoints.end(), swept.begin(), swept.end());
+    m_skillFinger.extendLine(vqTrailStep(previous, point));
 }
 
 void VqGameScene::disarmSkill()
 {
-    m_isSkillArmed = false;
+    m_skillFinger.disarm();
     if (m_strikeMark) m_strikeMark->setVisible(false);
     if (m_bombMark) m_bombMark->setVisible(false);
 }
@@ -221,12 +214,13 @@ void VqGameScene::endSkillTouch(engine::Vec2 point)
     disarmSkill();
     if (!allows(VqFightAct::UseSkill)) return;
     // The line and its cooldown began with the press; letting go casts nothing more.
-    if (m_touchedSkill == kLineButton || point.y < kCastFloor) return;
-    if (!m_player->strikeSkillLogic(m_touchedSkill, point)) return;
-    ++(m_touchedSkill == kBombButton ? m_stats.bombs : m_stats.strikes);
-    if (m_touchedSkill == kBombButton) saveProfile();   // a thrown bomb is gone for good
-    showSkillButton(m_touchedSkill);
-    m_linePoints.clear();
+    const int button = m_skillFinger.pressed();
+    if (button == kLineButton || point.y < kCastFloor) return;
+    if (!m_player->strikeSkillLogic(button, point)) return;
+    ++(button == kBombButton ? m_stats.bombs : m_stats.strikes);
+    if (button == kBombButton) saveProfile();   // a thrown bomb is gone for good
+    showSkillButton(button);
+    m_skillFinger.clearLine();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -234,8 +228,7 @@ void VqGameScene::endSkillTouch(engine::Vec2 point)
 
 void VqGameScene::startLine(engine::Vec2 point)
 {
-    m_linePoints.push_back(point);
-    m_isDrawingLine = true;
+    m_skillFinger.startLine(point);
     ++m_stats.lines;
     m_player->resetSkillCD(kLineButton);
     if (VqPlayerInfo* player = profile()) m_player->setLineSkillTime(player->getLocalInfo()->mUpValue1);
@@ -245,7 +238,7 @@ void VqGameScene::startLine(engine::Vec2 point)
 void VqGameScene::burnMonstersOnLine()
 {
     bool burnt = false;
-    if (m_isDrawingLine) {
+    if (m_skillFinger.isDrawingLine()) {
         // Every frame the finger stays on a monster a short burn starts at the finger; its damage
         // comes with the monster's own skill checks of the frames after.
         for (const engine::Ptr<VqMonster>& monster : m_monsters.snapshot()) {
@@ -259,12 +252,7 @@ void VqGameScene::burnMonstersOnLine()
             burnt = true;
         }
     }
-    if (!burnt) {
-        m_lineBurnFrames = 0;
-        return;
-    }
-    if (m_lineBurnFrames % kBurnSoundFrames == 0) VqSoundManager::shareSoundManager()->playEffById(VqSound::kBlast);
-    ++m_lineBurnFrames;
+    if (m_skillFinger.cracklesThisFrame(burnt)) VqSoundManager::shareSoundManager()->playEffById(VqSound::kBlast);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -274,10 +262,10 @@ void VqGameScene::describeSkills(VqFightView& view) const
 {
     for (int k = 0; k < 3; ++k) {
         VqFightView::SkillButton& button = view.skills[k];
-        button.position = m_skillRects[k].origin + engine::Vec2{m_skillRects[k].size.width / 2, m_skillRects[k].size.height / 2};
+        button.position = m_skillFinger.buttonCentre(k);
         button.ready = m_player && m_player->analysisSkillCondition(k) && !m_rage.isRunning();
         button.reach = k == kLineButton ? 0.0f : float(reachOf(kSkillIds[k]));
     }
     if (VqPlayerInfo* player = profile()) view.bombs = player->getLocalInfo()->mNBombNum;
-    view.drawingLine = m_isDrawingLine;
+    view.drawingLine = m_skillFinger.isDrawingLine();
 }

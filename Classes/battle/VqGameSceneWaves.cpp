@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kResultZ = 1028;
 constexpr float kTimeLineEndX = 593;
-constexpr float kEndDelay = 1.0f;        // seconds between the deciding moment and the result screen
 constexpr float kPriorityTime = 1.8f;    // seconds the important sound keeps the others quiet
 constexpr unsigned kThirdWave = 3;
 constexpr unsigned kMaxSlots = 10;
@@ -40,11 +39,6 @@ void VqGameScene::startFight()
 {
     VqGameManager* fight = VqGameManager::sharedGameManager();
     fight->reStartFight();
-    m_waveTimer = 0;
-    m_allWavesStarted = false;
-    m_endDelay = 0;
-    m_phase = VqFightPhase::Countdown;
-    m_result = VqFightView::Result::Running;
 
     // The marker crosses the gate's time line at constant speed over the sum of its wave times.
     if (monsterProgressBar) {
@@ -56,8 +50,9 @@ void VqGameScene::startFight()
             monsterProgressBar->setPosition(end);
     }
 
-    m_countdown = 3;
     schedule(&VqGameScene::update321, 1.0f);
+    m_preloader.plan(m_effectPool);
+    schedule(&VqGameScene::preloadNext);
     schedule(&VqGameScene::updateWave);
     schedule(&VqGameScene::updateLayer);
     m_isBossGate = fight->isBossGate();
@@ -88,21 +83,26 @@ void VqGameScene::update321(float)
         m_countdownSprite = nullptr;
     }
     VqSoundManager* sound = VqSoundManager::shareSoundManager();
-    if (m_countdown > 0) {
-        m_countdownSprite = engine::Sprite::create(VqResourcePaths::countdownPicture(m_countdown));
+    const VqTimeLine::CountdownBeat beat = m_timeLine.countdownBeat();
+    if (beat.number > 0) {
+        m_countdownSprite = engine::Sprite::create(VqResourcePaths::countdownPicture(beat.number));
         if (m_countdownSprite && pUINode) {
             m_countdownSprite->setPosition(400, 240);
             pUINode->addChild(m_countdownSprite);
             m_countdownSprite->runAction(engine::ScaleBy::create(0.5f, 0.5f));
         }
-        sound->playEffById(VqSound::countdownNumber(m_countdown));
+        sound->playEffById(VqSound::countdownNumber(beat.number));
     }
-    if (--m_countdown < 0) {
-        m_countdown = 3;
+    if (beat.go) {
         unschedule(&VqGameScene::update321);
         sound->playEffById(VqSound::kCountdownGo);
-        enterPhase(VqFightPhase::Running);
+        m_outcome.enter(VqFightPhase::Running);
     }
+}
+
+void VqGameScene::preloadNext(float)
+{
+    if (!m_preloader.loadNext()) unschedule(&VqGameScene::preloadNext);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -112,8 +112,7 @@ void VqGameScene::updateWave(float dt)
 {
     runFirstGateGuides();
     VqGameManager* fight = VqGameManager::sharedGameManager();
-    m_waveTimer -= dt;
-    if (static_cast<double>(m_waveTimer) >= 0.00001) return;
+    if (!m_timeLine.waveDue(dt)) return;
 
     const unsigned waveNo = fight->getCurrentWaveNo();
     VqLocalWaveInfo* wave = fight->getCurrentWaveInfo(waveNo);
@@ -124,10 +123,10 @@ void VqGameScene::updateWave(float dt)
     }
     if (wave) {
         setEnemyByWave(*wave->getLocalInfo());
-        m_waveTimer = wave->getLocalInfo()->mTime;
+        m_timeLine.waitForNextWave(wave->getLocalInfo()->mTime);
     }
     // Follows the cursor, not the last wave found: a gate whose last wave is missing still ends.
-    m_allWavesStarted = fight->getIsEnemyOver();
+    m_timeLine.setAllWavesStarted(fight->getIsEnemyOver());
     startFieldEvents(waveNo + 1);
 }
 
@@ -172,19 +171,15 @@ void VqGameScene::updateSorF(float dt)
     if (!isFightOver()) {
         if (m_player && m_player->getCurrentHP() <= 0)
             decide(VqFightView::Result::Lose);
-        else if (m_allWavesStarted && m_monsters.empty())
+        else if (m_timeLine.allWavesStarted() && m_monsters.empty())
             decide(VqFightView::Result::Win);
     }
-    if (m_phase == VqFightPhase::Deciding) {
-        m_endDelay += dt;
-        if (m_endDelay > kEndDelay) {
-            m_endDelay = 0;
-            if (m_result == VqFightView::Result::Win)
-                onWinEvent();
-            else
-                onLoseEvent();
-            return;
-        }
+    if (m_outcome.phase() == VqFightPhase::Deciding && m_outcome.screenDue(dt)) {
+        if (m_outcome.result() == VqFightView::Result::Win)
+            onWinEvent();
+        else
+            onLoseEvent();
+        return;
     }
     showGold();
 }
@@ -218,19 +213,13 @@ void VqGameScene::stopAllUpdate()
 void VqGameScene::stopFiring()
 {
     unschedule(&VqGameScene::checkEndShot);
-    m_stopTimer = 0;
+    m_trigger.forgetRelease();
     if (m_player) m_player->setFiring(false);
-}
-
-void VqGameScene::enterPhase(VqFightPhase phase)
-{
-    if (vqPhaseMayFollow(m_phase, phase)) m_phase = phase;
 }
 
 void VqGameScene::decide(VqFightView::Result outcome)
 {
-    m_result = outcome;
-    enterPhase(VqFightPhase::Deciding);
+    m_outcome.decide(outcome);
     letGoOfFinger();
     showHitPoints();   // the HUD routine may not run again: the label shows what decided
 }
@@ -240,10 +229,10 @@ void VqGameScene::letGoOfFinger()
     // A finger still down belongs to a decided fight: it fires, casts and draws nothing more.
     stopFiring();
     unschedule(&VqGameScene::updateNextBullet);
-    m_volleysLeft = 0;
+    m_trigger.cancelPull();
     disarmSkill();
-    m_isDrawingLine = false;
-    m_linePoints.clear();
+    m_skillFinger.stopLine();
+    m_skillFinger.clearLine();
 }
 
 void VqGameScene::onWinEvent()
@@ -254,7 +243,6 @@ void VqGameScene::onWinEvent()
 
 void VqGameScene::decideVictory()
 {
-    m_endDelay = 0;
     stopAllUpdate();
     finishFirstGateGuides();
 
@@ -267,27 +255,26 @@ void VqGameScene::decideVictory()
         profile->updateGateInfo(fight->getGateId(), score.grade);
         profile->addGold(score.gold);
     }
-    VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
+    VqSaveFile::shareSaveFile()->writePlayerInfoSoon(VqSaveFile::kProfileName);   // the frame does not wait for the disk
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kWin);
     switchPriorityOnFor(kPriorityTime);
 
-    m_resultGrade = score.grade;
-    m_resultGold = score.gold;
+    m_outcome.setPrize(score.grade, score.gold);
 }
 
 void VqGameScene::showWinScreen()
 {
-    enterPhase(VqFightPhase::Result);
+    m_outcome.enter(VqFightPhase::Result);
     // The grade and gold decided with the victory: what was saved is what the screen shows.
     if (VqWinUi* win = VqWinUi::getInstance()) {
-        win->setGateScore(m_resultGrade);
+        win->setGateScore(m_outcome.grade());
         win->setGameResult(static_cast<unsigned>(std::max(0, VqGameManager::sharedGameManager()->m_killNum)),
-                           static_cast<unsigned>(m_resultGold));
+                           static_cast<unsigned>(m_outcome.gold()));
         win->setFightSummary(m_stats);
         if (pUINode) pUINode->addChild(win, kResultZ);
     }
     // A boss's fall came seconds before: the gold of the monsters that fell with it is kept too.
-    if (m_isBossGate) VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
+    if (m_isBossGate) VqSaveFile::shareSaveFile()->writePlayerInfoSoon(VqSaveFile::kProfileName);
     showGold();
 }
 
@@ -295,7 +282,7 @@ void VqGameScene::onLoseEvent()
 {
     stopAllUpdate();
     finishFirstGateGuides();
-    enterPhase(VqFightPhase::Result);
+    m_outcome.enter(VqFightPhase::Result);
     if (VqLoseUi* lose = VqLoseUi::getInstance()) {
         if (pUINode) pUINode->addChild(lose, kResultZ);
         lose->setGameResult(static_cast<unsigned>(std::max(0, VqGameManager::sharedGameManager()->m_killNum)));

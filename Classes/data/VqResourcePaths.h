@@ -117,6 +117,12 @@ inline std::string helpPage(int page) { return format(kHelpPagePattern, page); }
 constexpr int kHelpControlsPage = 4;   // the keys, the mouse and the pad, after the game's three pages
 inline std::string soundFile(const char* fileName) { return std::string("sound/") + fileName; }
 
+// The game's icon, square, in the sizes desktops and browsers ask for; the window shows one of them.
+constexpr const char* kIconPattern = "res/icon/%d.png";
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 192, 256, 512};
+inline std::string icon(int size) { return format(kIconPattern, size); }
+constexpr const char* kWindowIcon = "res/icon/64.png";
+
 // The single pictures named by numbers, with what fills each pattern; the validator walks them all.
 // Sheets with frames and the maps' pictures go family by family through the functions above.
 enum class NumberedBy {
@@ -188,10 +194,12 @@ constexpr const char* kHomeFlame = "res/ui/home/flame.png";   // one tongue of t
 constexpr const char* kHomeBackdrop = "res/ui/home/backdrop.jpg";
 constexpr const char* kWorldMapBackdrop = "res/ui/map/world.jpg";
 // Short tips, a line over the screen for a moment: too little gold, no page of other games, no
-// buying in this edition.
+// buying in this edition, a save that did not reach the disk, a battle map that cannot be read.
 constexpr const char* kNoGoldTip = "res/ui/tip/no_gold.png";
 constexpr const char* kNoMoreGamesTip = "res/ui/tip/no_more_games.png";
 constexpr const char* kNotForSaleTip = "res/ui/tip/not_for_sale.png";
+constexpr const char* kSaveFailedTip = "res/ui/tip/save_failed.png";
+constexpr const char* kMapUnreadableTip = "res/ui/tip/map_unreadable.png";
 // A gate's grade badge; the result screens show them too.
 constexpr const char* kGradeS = "res/qita/s.png";
 constexpr const char* kGradeA = "res/qita/a.png";
@@ -269,7 +277,7 @@ inline constexpr const char* kFixedPictures[] = {
     kQualityFrames[0], kQualityFrames[1], kQualityFrames[2], kQualityFrames[3], kQualityFrames[4],
     kChapterFrame, kChapterLock, kMissionDoneMark, kSignedStamp, kAboutPage, kLockedChapterTip, kLockedAreaTip, kHomeLogo, kHomeFlame,
     kHomeBackdrop, kWorldMapBackdrop,
-    kNoGoldTip, kNoMoreGamesTip, kNotForSaleTip,
+    kNoGoldTip, kNoMoreGamesTip, kNotForSaleTip, kSaveFailedTip, kMapUnreadableTip,
     kGradeS, kGradeA, kGradeB, kGradeC, kGradeF, kGradeFWon,
     kTapHint, kTapHintRight, kSupplyParachute, kGirlParachute, kSupplyBanner, kAlliesBanner, kRageBanner,
     kRageStamps[0], kRageStamps[1], kRageStamps[2], kRageStamps[3],
@@ -281,7 +289,7 @@ inline constexpr const char* kFixedPictures[] = {
     kSkillStrikeButton, kSkillLineButton, kSkillBombButton, kCooldownBar, kCooldownFrame, kGoldIcon,
     kHitPointsIcon, kBombIcon, kTimeLine, kTimeLineMarker, kWeaponHolder, kRageButton, kPlayerHealthBar,
     kPlayerHealthFrame, kRageBar, kRageFrame, kSpeechBubble,
-    kWinTitle, kLoseTitle, kPauseTitle, kWinRing, kLoseRing, kKillsMark, kGoldMark,
+    kWinTitle, kLoseTitle, kPauseTitle, kWinRing, kLoseRing, kKillsMark, kGoldMark, kWindowIcon,
 };
 
 // Sheets: the bullets' frames are their records' (bulletFrame), the blood's bloodFrame.
@@ -290,11 +298,17 @@ constexpr int kThrownShellBullet = 10117;   // the bullet frame a monster's thro
 constexpr const char* kBloodSheet = "res/effect/xue.plist";
 inline constexpr const char* kFixedSheets[] = {kBulletSheet, kBloodSheet};
 
-// Fonts: two bitmap fonts for numbers, and the one TTF every text label draws with.
+// Fonts: two bitmap fonts for numbers (every language), and the TTF of each language's labels,
+// cut to the characters its texts use.
 constexpr const char* kNumberFont = "font/futura-48.fnt";    // large gold figures ("+25$")
 constexpr const char* kCounterFont = "font/dsdfsdfsdf.fnt";  // small counters ("X3")
 inline constexpr const char* kBitmapFonts[] = {kNumberFont, kCounterFont};
-constexpr const char* kTextFont = "font/cjk.ttc";
+constexpr const char* kTextFont = "font/cjk.ttf";            // Chinese, and the language switch's own label
+constexpr const char* kLatinFont = "font/latin.ttf";         // English
+inline constexpr const char* kTextFonts[] = {kTextFont, kLatinFont};
+// A picture with words has one version a language: Chinese at its own path, another language's
+// below this folder ("lang/en/res/ui/button/start.png"), looked up first in that language.
+constexpr const char* kLanguagePicturesPattern = "lang/%s";
 
 // The layouts the screens read
 constexpr const char* kMainLayout = "ccb/vq_main_ui.ccbi";

@@ -2,7 +2,9 @@
 
 #include "app/VqHostBridge.h"
 #include "app/VqSoundManager.h"
+#include "data/VqCodeTexts.h"
 #include "data/VqResourcePaths.h"
+#include "data/VqTexts.h"
 #include "data/VqSoundIds.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
@@ -35,7 +37,7 @@ bool VqQuitAskUi::init()
         panel->setPosition(kPanelPlace.origin);
         addChild(panel);
     }
-    if (engine::Label* question = engine::Label::create("要退出游戏吗？", "Arial", 28)) {
+    if (engine::Label* question = engine::Label::create(VqTexts::shared()->codeText(VqCodeTexts::kQuitQuestion), "Arial", 28)) {
         question->setColor({255, 211, 77});
         question->setPosition(400, 276);
         addChild(question);

@@ -2,12 +2,16 @@
 
 #include "ui/VqCreate.h"
 #include "app/VqHostBridge.h"
+#include "app/VqLanguageSetting.h"
 #include "app/VqSoundManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
+#include "menu/VqHomeUi.h"
 #include "data/VqSoundIds.h"
+#include "data/VqCodeTexts.h"
 #include "data/VqResourcePaths.h"
+#include "data/VqTexts.h"
 
 namespace {
 constexpr const char* kSource = "Classes/menu/VqSetUpUi";
@@ -25,7 +29,7 @@ constexpr float kSwitchScale = 0.55f;
 
 engine::Label* stripLabel(const char* text, float x)
 {
-    engine::Label* label = engine::Label::create(text, "Arial", 18);
+    engine::Label* label = engine::Label::create(VqTexts::shared()->codeText(text), "Arial", 18);
     if (!label) return nullptr;
     label->setColor({244, 239, 226});
     label->setPosition(x, kRowY);
@@ -62,6 +66,7 @@ engine::MenuHandler VqSetUpUi::resolveMenuHandler(engine::Ref*, const std::strin
         {"onCloseMusicEvent", &VqSetUpUi::onCloseMusicEvent},
         {"onOpenSoundEvent", &VqSetUpUi::onOpenSoundEvent},
         {"onCloseSoundEvent", &VqSetUpUi::onCloseSoundEvent},
+        {"onLanguageEvent", &VqSetUpUi::onLanguageEvent},
         {"onReturnEvent", &VqSetUpUi::onReturnEvent},
         {"onFullScreenEvent", &VqSetUpUi::onFullScreenEvent},
     });
@@ -100,7 +105,8 @@ void VqSetUpUi::addWindowStrip()
         const char* name;
         float x;
         float value;
-    } rows[] = {{m_musicSlider, "音乐", 205, audio.getBackgroundMusicVolume()}, {m_effectsSlider, "音效", 360, audio.getEffectsVolume()}};
+    } rows[] = {{m_musicSlider, VqCodeTexts::kMusicVolume, 205, audio.getBackgroundMusicVolume()},
+                  {m_effectsSlider, VqCodeTexts::kEffectsVolume, 360, audio.getEffectsVolume()}};
     for (const auto& row : rows) {
         if (engine::Label* label = stripLabel(row.name, row.x)) addChild(label);
         if (!row.slider) continue;
@@ -108,7 +114,7 @@ void VqSetUpUi::addWindowStrip()
         row.slider->setPosition(row.x + 28, kRowY);
         addChild(row.slider);
     }
-    if (engine::Label* label = stripLabel("全屏", 515)) addChild(label);
+    if (engine::Label* label = stripLabel(VqCodeTexts::kFullScreen, 515)) addChild(label);
     m_fullScreenOn = engine::MenuItemImage::create(VqResourcePaths::kSwitchOnButton, VqResourcePaths::kSwitchOnButtonPressed, "", this,
                                                    &VqSetUpUi::onFullScreenEvent);
     m_fullScreenOff = engine::MenuItemImage::create(VqResourcePaths::kSwitchOffButton, VqResourcePaths::kSwitchOffButtonPressed, "",
@@ -216,6 +222,32 @@ void VqSetUpUi::onCloseSoundEvent(engine::Ref*)
     setShown(pSoundCloseButton, true);
     setShown(pSoundOpenButton, false);
     sound->setEffValue(1.0f);
+}
+
+void VqSetUpUi::onLanguageEvent(engine::Ref*)
+{
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
+    const bool english = VqLanguageSetting::current() == VqLanguage::English;
+    VqLanguageSetting::apply(english ? VqLanguage::Chinese : VqLanguage::English);
+    engine::Node* parent = getParent();
+    if (!parent) return;
+    const int z = getZOrder();
+    vqKeepUntilTickEnds(this);
+    removeFromParentAndCleanup(true);
+    // The home screen beneath is read again too: it stays at the bottom of its container's stack,
+    // so no later screen would bring it back in the new language.
+    auto* home = dynamic_cast<VqHomeUi*>(parent);
+    VqNodeContainer* container = home ? home->getContainer() : nullptr;
+    if (container && container->getCurrentNode() == home) {
+        if (VqHomeUi* fresh = VqHomeUi::getInstance()) {
+            vqKeepUntilTickEnds(home);
+            fresh->setContainer(container);
+            container->replaceNode(fresh);
+            parent = fresh;
+        }
+    }
+    // The dialog is read again from its layout, in the new language, where it stood.
+    if (VqSetUpUi* again = getInstance()) parent->addChild(again, z);
 }
 
 void VqSetUpUi::onBackKeyEvent()

@@ -12,9 +12,11 @@
 #include "engine/ui/MenuItemSprite.h"
 
 // The settings dialog: music and sound-effect switches, each a pair of buttons of which one shows.
-// It changes the sound manager's switches for the rest of the run; nothing is saved. Where the game
-// shows in a window (the desktop, the browser) a strip under it adds the music and effects volume
-// sliders and the full-screen switch, which the host keeps. Holds its layout members and the
+// It changes the sound manager's switches for the rest of the run (the desktop host remembers
+// them), and switches between Chinese and English: the dialog reopens in the new language at once,
+// over the home screen read again in it; the other screens speak it from the next one built. Where
+// the game shows in a window (the desktop, the browser) a strip under it adds the music and effects
+// volume sliders and the full-screen switch, which the host keeps. Holds its layout members and the
 // strip's pieces (also children of its tree); points at nothing else.
 class VqSetUpUi : public VqMenuDialog,
                   public VqDialogNode,
@@ -35,6 +37,7 @@ public:
     void onCloseMusicEvent(engine::Ref* sender);      // music on: a battle track starts
     void onOpenSoundEvent(engine::Ref* sender);       // effects off
     void onCloseSoundEvent(engine::Ref* sender);      // effects on
+    void onLanguageEvent(engine::Ref* sender);        // the other language: the dialog comes back in it
     void onReturnEvent(engine::Ref* sender);
     void onFullScreenEvent(engine::Ref* sender);      // the window full screen, or back
 

@@ -1,16 +1,14 @@
 #include "pregame/AllEquipItem.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "data/VqDBManager.h"
 #include "data/VqResourcePaths.h"
-#include "data/VqTextHelper.h"
+#include "data/VqCodeTexts.h"
+#include "data/VqTexts.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-
-namespace {
-const char* const kUnlockSuffix = "解锁可用";
-} // namespace
 
 AllEquipItem* AllEquipItem::create()
 {
@@ -55,8 +53,11 @@ engine::Label* AllEquipItem::getOpenLabel()
     if (m_openLabel || m_isOpen || !m_localEquipInfo || !m_localEquipInfo->getLocalInfo()) return m_openLabel;
     std::string area;
     VqLocalSceneInfo* scene = VqDBManager::sharedDBManager()->getLocalSceneInfoById(m_localEquipInfo->getLocalInfo()->mOpenSceneId);
-    if (scene && scene->getLocalInfo()) area = VqTextHelper::gb2312ToUtf8(scene->getLocalInfo()->mName);
-    m_openLabel = engine::Label::create(area + kUnlockSuffix, "Arial", kOpenLabelFontSize);
+    const VqTexts& texts = *VqTexts::shared();
+    if (scene && scene->getLocalInfo()) area = texts.tableText("scene", scene->getLocalInfo()->mId, "mName", scene->getLocalInfo()->mName);
+    char text[160];
+    std::snprintf(text, sizeof text, texts.codeText(VqCodeTexts::kOpensInArea).c_str(), area.c_str());
+    m_openLabel = engine::Label::create(text, "Arial", kOpenLabelFontSize);
     if (m_openLabel) {
         m_openLabel->setAnchorPoint({1, 0});   // placed by its right end, inside the row's rim
         m_openLabel->setColor(engine::Color3B::white());

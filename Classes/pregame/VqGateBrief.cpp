@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "data/VqCodeTexts.h"
 #include "data/VqDBManager.h"
+#include "data/VqTexts.h"
 #include "data/VqResourcePaths.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -39,8 +41,9 @@ bool VqGateBrief::init(int gateId)
         title->setPosition(0, kTitleY);
         addChild(title);
     }
-    char numbers[64];
-    std::snprintf(numbers, sizeof numbers, "第 %d 章 · 第 %d 关", chapter.mId - kFirstChapter + 1, gate.mId - chapter.mFirstGateId + 1);
+    char numbers[96];
+    std::snprintf(numbers, sizeof numbers, VqTexts::shared()->codeText(VqCodeTexts::kChapterAndGate).c_str(), chapter.mId - kFirstChapter + 1,
+                  gate.mId - chapter.mFirstGateId + 1);
     if (engine::Label* label = engine::Label::create(numbers, "Arial", 18)) {
         label->setColor({244, 239, 226});
         label->setPosition(0, kNumbersY);

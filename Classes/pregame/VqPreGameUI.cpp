@@ -112,7 +112,7 @@ void VqPreGameUI::onStartGame(engine::Ref*)
     if (m_gateId == 0) m_gateId = fight->getGateId();
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     fight->setGateId(m_gateId);
-    VqSceneFlow::startFight();
+    if (!VqSceneFlow::startFight()) m_leaving = false;   // refused: the screen stays as it was
 }
 
 void VqPreGameUI::setGateId(unsigned gateId)

@@ -10,7 +10,8 @@
 #include "profile/VqSaveFile.h"
 #include "app/VqSoundManager.h"
 #include "data/VqSoundIds.h"
-#include "data/VqTextHelper.h"
+#include "data/VqCodeTexts.h"
+#include "data/VqTexts.h"
 #include "data/VqResourcePaths.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -40,6 +41,12 @@ std::string printed(const char* pattern, int a, int b = 0, int c = 0, int d = 0)
     char buffer[160];
     std::snprintf(buffer, sizeof buffer, pattern, a, b, c, d);
     return buffer;
+}
+
+// A value line of the code's texts, in the player's language.
+std::string printedText(const char* source, int a, int b = 0, int c = 0, int d = 0)
+{
+    return printed(VqTexts::shared()->codeText(source).c_str(), a, b, c, d);
 }
 
 // Cuts a shown number to a whole one. The rates are floats, so 0.05 x 100 lands a hair below 5;
@@ -103,17 +110,17 @@ std::optional<std::string> VqUplevelUi::valueLine(int showType, unsigned item, i
     switch (showType) {
     case kShowPercent: {
         const int nowPercent = cutToWhole(now * 100.0), nextPercent = cutToWhole(next * 100.0);
-        return last ? printed("当前 ： %d%%", nowPercent)
-                    : printed("当前 ： %d%%   下一等级 ： %d%%", nowPercent, nextPercent);
+        return last ? printedText(VqCodeTexts::kPercentNow, nowPercent)
+                    : printedText(VqCodeTexts::kPercentNowAndNext, nowPercent, nextPercent);
     }
     case kShowWhole:
-        return last ? printed("当前 ： %d ", cutToWhole(now))
-                    : printed("当前 ： %d   下一等级 ： %d ", cutToWhole(now), cutToWhole(next));
+        return last ? printedText(VqCodeTexts::kWholeNow, cutToWhole(now))
+                    : printedText(VqCodeTexts::kWholeNowAndNext, cutToWhole(now), cutToWhole(next));
     case kShowSeconds: {
         const int nowTenths = cutToWhole(now * 10.0), nextTenths = cutToWhole(next * 10.0);
-        return last ? printed("当前 ： %d.%d 秒", nowTenths / 10, nowTenths % 10)
-                    : printed("当前 ： %d.%d 秒   下一等级 ： %d.%d 秒", nowTenths / 10, nowTenths % 10, nextTenths / 10,
-                              nextTenths % 10);
+        return last ? printedText(VqCodeTexts::kSecondsNow, nowTenths / 10, nowTenths % 10)
+                    : printedText(VqCodeTexts::kSecondsNowAndNext, nowTenths / 10, nowTenths % 10, nextTenths / 10,
+                                  nextTenths % 10);
     }
     default: return std::nullopt;
     }
@@ -148,8 +155,14 @@ void VqUplevelUi::updateUpLevel()
     VqLocalSkillInfo* record = VqDBManager::sharedDBManager()->getLocalSkillInfoById(kFirstItemRecord + m_selectedItem);
     if (!record || !record->getLocalInfo()) return;
     const SKILL_LOCAL_INFO* info = record->getLocalInfo();
-    if (pLabel1)
-        pLabel1->setString(VqTextHelper::gb2312ToUtf8(info->mName) + " : " + VqTextHelper::gb2312ToUtf8(info->mDesc));
+    if (pLabel1) {
+        const VqTexts& texts = *VqTexts::shared();
+        const std::string name = texts.tableText("skill", info->mId, "mName", info->mName);
+        const std::string effect = texts.tableText("skill", info->mId, "mDesc", info->mDesc);
+        char line[256];
+        std::snprintf(line, sizeof line, texts.codeText(VqCodeTexts::kItemAndEffect).c_str(), name.c_str(), effect.c_str());
+        pLabel1->setString(line);
+    }
     if (pLabel2)
         if (std::optional<std::string> line = valueLine(info->mShowType, m_selectedItem, level)) pLabel2->setString(*line);
 }

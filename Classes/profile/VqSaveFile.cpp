@@ -2,17 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
+#include <functional>
 #include <optional>
-#include <system_error>
 
 #include "data/VqDBManager.h"
 #include "profile/VqSaveLayout.h"
 #include "profile/VqSaveStorage.h"
+#include "profile/VqSaveWriter.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ptr.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/LocalClock.h"
+#include "engine/platform/SafeFile.h"
 
 namespace {
 
@@ -20,6 +21,12 @@ engine::Ptr<VqSaveFile>& instance()
 {
     static engine::Ptr<VqSaveFile> saveFile;
     return saveFile;
+}
+
+std::function<void()>& failureNotice()
+{
+    static std::function<void()> notice;
+    return notice;
 }
 
 class Writer {
@@ -178,6 +185,9 @@ VqSaveFile* VqSaveFile::shareSaveFile()
     return instance().get();
 }
 
+VqSaveFile::VqSaveFile() = default;
+VqSaveFile::~VqSaveFile() = default;
+
 void VqSaveFile::reset()
 {
     instance() = nullptr;
@@ -251,11 +261,72 @@ bool VqSaveFile::decode(const std::vector<uint8_t>& bytes, PLAYER_LOCAL_INFO& in
     return !notes.damaged();
 }
 
-void VqSaveFile::writePlayerInfo(const char* name)
+bool VqSaveFile::writePlayerInfo(const char* name)
+{
+    waitForWrites();   // a save handed to the writer lands first: the last save is the one that stays
+    if (!VqDBManager::sharedDBManager()->getPlayerInfo()) return false;
+    const std::string path = writablePath(name);
+    const auto bytes = bytesToWrite(path);
+    if (bytes && VqSaveStorage::replaceAtomically(path, *bytes)) return true;
+    noticeFailure();
+    return false;
+}
+
+void VqSaveFile::writePlayerInfoSoon(const char* name)
+{
+    if (!m_writer) {
+        writePlayerInfo(name);
+        return;
+    }
+    if (!VqDBManager::sharedDBManager()->getPlayerInfo()) return;
+    const std::string path = writablePath(name);
+    if (auto bytes = bytesToWrite(path))
+        m_writer->submit(path, std::move(*bytes));
+    else
+        noticeFailure();
+}
+
+void VqSaveFile::setFailureNotice(std::function<void()> notice)
+{
+    failureNotice() = std::move(notice);
+}
+
+void VqSaveFile::noticeFailure()
+{
+    if (failureNotice()) failureNotice()();   // the player keeps playing, and knows
+}
+
+void VqSaveFile::setWritesInBackground(bool background, std::function<bool(const std::string&, const std::vector<uint8_t>&)> write)
+{
+    m_writer.reset();   // after the writes handed over
+    if (background) m_writer = std::make_unique<VqSaveWriter>(write ? std::move(write) : &VqSaveStorage::replaceAtomically);
+}
+
+bool VqSaveFile::isWriting()
+{
+    if (!m_writer) return false;
+    if (m_writer->busy()) return true;
+    noticeFailedWrites();
+    return false;
+}
+
+void VqSaveFile::waitForWrites()
+{
+    if (!m_writer) return;
+    m_writer->wait();
+    noticeFailedWrites();
+}
+
+void VqSaveFile::noticeFailedWrites()
+{
+    if (m_writer->takeFailures() > 0) noticeFailure();
+}
+
+std::optional<std::vector<uint8_t>> VqSaveFile::bytesToWrite(const std::string& path)
 {
     VqPlayerInfo* player = VqDBManager::sharedDBManager()->getPlayerInfo();
-    if (!player) return;
-    const std::string path = writablePath(name);
+    if (!player) return std::nullopt;
+    if (m_unreadable && m_unreadable->path == path) return std::nullopt;   // the only record of the player
     auto damaged = m_damagedFiles.find(path);
     if (damaged != m_damagedFiles.end()) {
         // The damaged file is the only record of what could not be read: it is replaced only once
@@ -263,30 +334,35 @@ void VqSaveFile::writePlayerInfo(const char* name)
         const auto copy = VqSaveStorage::keepCopy(path, damaged->second, engine::LocalClock::shared().now());
         if (!copy) {
             engine::log("the damaged profile %s stays as it is until a copy of it can be kept", path.c_str());
-            return;
+            return std::nullopt;
         }
         engine::log("kept the damaged profile as %s", copy->c_str());
         m_damagedFiles.erase(damaged);
     }
-    VqSaveStorage::replaceAtomically(path, encode(*player->getLocalInfo()));
+    return encode(*player->getLocalInfo());
 }
 
 void VqSaveFile::readPlayerInfo(const char* name)
 {
+    waitForWrites();
     VqPlayerInfo* player = VqDBManager::sharedDBManager()->getPlayerInfo();
     if (!player) return;
     // The save directory's own file, never one found on the resource search paths.
     const std::string path = writablePath(name);
-    VqSaveStorage::removeStaleTemporaries(path);
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::status(path, error))) return;   // first start: a new player's values
-    auto bytes = engine::FileUtils::shared().getFileDataAt(path);
-    if (!bytes) return;
+    engine::SafeFile::removeStaleTemporaries(path);
+    engine::SafeFile::Read file = engine::SafeFile::read(path, kMaxBytes);
+    if (file.outcome == engine::SafeFile::Read::Outcome::Missing) return;   // first start: a new player's values
+    if (file.outcome == engine::SafeFile::Read::Outcome::Unreadable) {
+        engine::log("the profile %s cannot be read (%s): it stays as it is and nothing is saved over it", path.c_str(), file.error.c_str());
+        m_unreadable = Unreadable{path, file.error};
+        return;
+    }
+    if (m_unreadable && m_unreadable->path == path) m_unreadable.reset();
     std::vector<std::string> notes;
-    const bool whole = decode(*bytes, *player->getLocalInfo(), &notes);
+    const bool whole = decode(file.bytes, *player->getLocalInfo(), &notes);
     for (const std::string& note : notes) engine::log("the profile %s: %s", path.c_str(), note.c_str());
     if (!whole) {
-        engine::log("the profile %s is damaged (%zu bytes); every field it still held was read", path.c_str(), bytes->size());
-        m_damagedFiles[path] = std::move(*bytes);
+        engine::log("the profile %s is damaged (%zu bytes); every field it still held was read", path.c_str(), file.bytes.size());
+        m_damagedFiles[path] = std::move(file.bytes);
     }
 }

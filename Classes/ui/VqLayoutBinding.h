@@ -90,14 +90,15 @@ void vqRegisterGameLoaders(engine::NodeLoaderLibrary* library);   // in VqMainUi
 
 // Reads a screen's layout with the engine's default loaders plus the screen's own, and returns the
 // new, autoreleased screen. When the file cannot be read, the screen is built without its layout
-// (members stay null) so that the caller still gets a working, empty screen.
+// (members stay null) so that the caller still gets a working, empty screen. `text`, when given, is
+// the file's text already read (a layout built again and again is read from the disk once).
 template <class Screen, class Loader = VqScreenLoader<Screen>>
-Screen* vqReadScreen(const char* className, const std::string& path)
+Screen* vqReadScreen(const char* className, const std::string& path, const std::string* text = nullptr)
 {
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createWithDefaults();
     library->registerLoader(className, engine::autoreleased(new Loader()));
     engine::Ptr<engine::LayoutReader> reader = engine::LayoutReader::create(library);
-    engine::Node* root = reader->read(path);
+    engine::Node* root = text ? reader->readFromText(*text, path) : reader->read(path);
     if (auto* screen = dynamic_cast<Screen*>(root)) return screen;
     engine::log("layout %s: root is not a %s, the screen is built without it", path.c_str(), className);
     Screen* screen = Screen::create();

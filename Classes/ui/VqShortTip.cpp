@@ -16,7 +16,11 @@ constexpr int kOverEverything = 10000;
 
 void vqShowShortTip(const char* picture)
 {
-    engine::Scene* scene = engine::Director::shared()->getRunningScene();
+    vqShowShortTip(picture, engine::Director::shared()->getRunningScene());
+}
+
+void vqShowShortTip(const char* picture, engine::Scene* scene)
+{
     if (!scene) return;
     if (engine::Node* earlier = scene->getChildByTag(kVqShortTipTag)) scene->removeChild(earlier, true);
     engine::Sprite* tip = engine::Sprite::create(picture);

@@ -1,20 +1,46 @@
 // The profile's folder is kept in the browser's IndexedDB. It is read in before the game starts; each
 // time the game has replaced a file whole, the folder is written back in one transaction, so the
 // stored profile is always a whole one. One write at a time: a save during a write is queued.
+//
+// Storage faults are the player's to know, and never cost a stored profile:
+//   no IndexedDB (some private windows)  the game plays on from memory; a notice says progress is not kept
+//   a write refused (storage full, blocked)  the same notice at the first failed save; later saves try again
+//   a stored profile that cannot be read  the game plays from memory and never writes, so the profile
+//                                         stays as it was for a later visit; the notice says so
+Module.storageTexts = {
+  none: '此浏览器不能保存进度：关闭页面后，本次的进度将会丢失。',
+  failed: '进度没能保存（浏览器的存储已满或被阻止）：关闭页面后，本次的进度将会丢失。',
+  unreadable: '读不出此前保存的进度：它原样保留，不会被覆盖；本次的进度不会保存。',
+};
+Module.storage = { state: 'ok', writing: false, again: false, written: 0, failed: 0 };
+
+Module.storageFault = function (state, error) {
+  var storage = Module.storage;
+  if (error) console.error('outpost: storage: ' + state + ': ' + error);
+  if (storage.state === 'ok') {
+    storage.state = state;
+    if (Module.showNotice) Module.showNotice(Module.storageTexts[state]);
+  }
+};
+
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdir('/persistent');
+  if (typeof indexedDB === 'undefined' || !indexedDB) {
+    Module.storageFault('none');
+    return;
+  }
   FS.mount(IDBFS, {}, '/persistent');
   addRunDependency('lasting storage');
   FS.syncfs(true, function (error) {
-    if (error) console.error('outpost: cannot read the stored profile: ' + error);
+    if (error) Module.storageFault('unreadable', error);
     removeRunDependency('lasting storage');
   });
 });
 
-Module.storage = { writing: false, again: false, written: 0 };
 Module.persistFiles = function () {
   var storage = Module.storage;
+  if (storage.state === 'none' || storage.state === 'unreadable') return;
   if (storage.writing) {
     storage.again = true;
     return;
@@ -22,8 +48,12 @@ Module.persistFiles = function () {
   storage.writing = true;
   FS.syncfs(false, function (error) {
     storage.writing = false;
-    if (error) console.error('outpost: cannot store the profile: ' + error);
-    else storage.written++;
+    if (error) {
+      storage.failed++;
+      Module.storageFault('failed', error);
+    } else {
+      storage.written++;
+    }
     if (storage.again) {
       storage.again = false;
       Module.persistFiles();

@@ -22,8 +22,10 @@ struct Target {
 
 struct ActionManager::State {
     std::vector<std::unique_ptr<Target>> targets;   // in the order targets got their first action
-    std::unordered_map<const Node*, Target*> byNode;
+    std::unordered_map<const Node*, Target*> byNode;   // the live entry of each target
     bool updating = false;
+    bool sweeping = false;
+    std::size_t emptied = 0;   // targets let go of since the last sweep, still in `targets`
     std::unordered_set<const Action*> freshActions;   // added during the tick in progress
 
     bool isFresh(const Action* action) const { return freshActions.count(action) > 0; }
@@ -34,43 +36,53 @@ struct ActionManager::State {
         return it == byNode.end() ? nullptr : it->second;
     }
 
-    // Removes emptied slots and targets once no update walks them. Releasing a target may
-    // destroy it, so the entries are detached first and released last.
+    // Drops the emptied slots of every target and the targets let go of, once no update walks them.
+    // Releasing a node may destroy it, and its children with it, which stop their own actions:
+    // the nodes are released last, once the lists are whole again.
     void compact()
     {
-        if (updating) return;
-        std::vector<std::unique_ptr<Target>> dropped;
+        if (updating || sweeping) return;
+        sweeping = true;
+        std::vector<Ptr<Node>> released;
         for (auto& target : targets) {
-            auto& actions = target->actions;
-            actions.erase(std::remove_if(actions.begin(), actions.end(), [](const Ptr<Action>& a) { return !a; }),
-                          actions.end());
-            if (actions.empty()) target->removed = true;
+            dropEmptySlots(*target);
+            if (target->actions.empty()) released.push_back(letGo(*target));
         }
-        for (auto& target : targets) {
-            if (!target->removed) continue;
-            auto found = byNode.find(target->node.get());
-            if (found != byNode.end() && found->second == target.get()) byNode.erase(found);
-            dropped.push_back(std::move(target));
-        }
-        targets.erase(std::remove(targets.begin(), targets.end(), nullptr), targets.end());
+        targets.erase(std::remove_if(targets.begin(), targets.end(),
+                                     [](const std::unique_ptr<Target>& target) { return target->removed; }),
+                      targets.end());
+        emptied = 0;
+        sweeping = false;
     }
 
-    // The same for one target, after a removal outside an update: a field of many actors stops
-    // actions all the time, and walking every target for each would make a tick quadratic.
+    // The same for one target, after a removal outside an update: its own slots now, and its entry
+    // with the next sweep, which runs once the entries let go of are half of all, so that a field
+    // of actors stopping their actions costs each removal its own target, never a walk of all.
     void compactTarget(Target* entry)
     {
         if (updating) return;
-        auto& actions = entry->actions;
+        dropEmptySlots(*entry);
+        if (!entry->actions.empty()) return;
+        const Ptr<Node> released = letGo(*entry);
+        if (emptied * 2 > targets.size()) compact();
+    }
+
+    static void dropEmptySlots(Target& target)
+    {
+        auto& actions = target.actions;
         actions.erase(std::remove_if(actions.begin(), actions.end(), [](const Ptr<Action>& a) { return !a; }),
                       actions.end());
-        if (!actions.empty()) return;
-        auto held = std::find_if(targets.begin(), targets.end(),
-                                 [entry](const std::unique_ptr<Target>& target) { return target.get() == entry; });
-        if (held == targets.end()) return;
-        std::unique_ptr<Target> dropped = std::move(*held);
-        targets.erase(held);
-        auto found = byNode.find(dropped->node.get());
-        if (found != byNode.end() && found->second == entry) byNode.erase(found);
+    }
+
+    // Forgets an emptied target; the caller releases its node, the next sweep drops the entry.
+    Ptr<Node> letGo(Target& target)
+    {
+        if (target.removed) return nullptr;
+        target.removed = true;
+        ++emptied;
+        auto found = byNode.find(target.node.get());
+        if (found != byNode.end() && found->second == &target) byNode.erase(found);
+        return std::move(target.node);
     }
 
     void clearSlot(Ptr<Action>& slot)
@@ -110,13 +122,14 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
 void ActionManager::removeAction(Action* action)
 {
     if (!action) return;
-    for (auto& target : m_state->targets) {
-        for (Ptr<Action>& slot : target->actions) {
-            if (slot.get() == action) {
-                m_state->clearSlot(slot);
-                m_state->compactTarget(target.get());
-                return;
-            }
+    // A running action was started on the target it runs for.
+    Target* entry = m_state->find(action->getOriginalTarget());
+    if (!entry) return;
+    for (Ptr<Action>& slot : entry->actions) {
+        if (slot.get() == action) {
+            m_state->clearSlot(slot);
+            m_state->compactTarget(entry);
+            return;
         }
     }
 }

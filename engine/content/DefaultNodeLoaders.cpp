@@ -100,7 +100,9 @@ Node* createLabel(const LayoutEntry& entry, LayoutReader& reader)
         else reader.reportFault(entry.line, "\"dimensions\" needs w,h from 0 to " + std::to_string(int(Label::kMaxDimension)) +
                                                 ", got \"" + *dimensions + "\"");
     }
-    Label* label = Label::create(valueOr(entry, "text", ""), valueOr(entry, "font", "Arial"), fontSize, box);
+    std::string text = valueOr(entry, "text", "");
+    if (const std::string* key = entry.find("key")) text = reader.textFor(*key, text);
+    Label* label = Label::create(text, valueOr(entry, "font", "Arial"), fontSize, box);
     if (!label) return nullptr;
     if (const std::string* align = entry.find("align")) {
         if (*align == "left") label->setHorizontalAlignment(TextAlignment::Left);
@@ -181,7 +183,7 @@ NodeLoaderLibrary* NodeLoaderLibrary::createWithDefaults()
     library->registerLoader("Layer", make<PlainLayerLoader>());
     library->registerLoader("LayerColor", make<LayerColorLoader>());
     library->registerLoader("Sprite", make<SimpleLoader>(createSprite, std::initializer_list<const char*>{"file", "frame", "plist"}, spriteExtra));
-    library->registerLoader("Label", make<SimpleLoader>(createLabel, std::initializer_list<const char*>{"text", "font", "fontSize", "dimensions", "align"}));
+    library->registerLoader("Label", make<SimpleLoader>(createLabel, std::initializer_list<const char*>{"text", "key", "font", "fontSize", "dimensions", "align"}));
     library->registerLoader("LabelBMFont", make<SimpleLoader>(createBitmapLabel, std::initializer_list<const char*>{"text", "fnt"}));
     library->registerLoader("Menu", make<SimpleLoader>(createMenu, std::initializer_list<const char*>{}, menuExtra));
     library->registerLoader("MenuItemImage", make<SimpleLoader>(createMenuItemImage, std::initializer_list<const char*>{"normal", "pressed", "disabled"}, menuItemExtra));

@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -152,6 +153,24 @@ NodeLoader* NodeLoaderLibrary::loaderFor(const std::string& className) const
     return found == m_loaders.end() ? nullptr : found->second.get();
 }
 
+namespace {
+LayoutReader::TextLookup& textLookup()
+{
+    static LayoutReader::TextLookup lookup;
+    return lookup;
+}
+} // namespace
+
+void LayoutReader::setTextLookup(TextLookup lookup)
+{
+    textLookup() = std::move(lookup);
+}
+
+std::string LayoutReader::textFor(const std::string& key, const std::string& text) const
+{
+    return textLookup() ? textLookup()(m_path, key, text) : text;
+}
+
 LayoutReader* LayoutReader::create(NodeLoaderLibrary* library)
 {
     auto* reader = new LayoutReader();
@@ -173,6 +192,22 @@ Node* LayoutReader::read(const std::string& path, Ref* owner)
         return nullptr;
     }
     return readFromText(*text, path, owner);
+}
+
+void LayoutReader::preloadPictures(const std::string& path)
+{
+    auto text = FileUtils::shared().getStringFromFile(path);
+    if (!text) return;
+    auto document = LayoutDocument::parse(*text, path);
+    if (!document) return;
+    static const char* const kPictureKeys[] = {"file", "normal", "pressed", "disabled"};
+    std::function<void(const LayoutEntry&)> load = [&](const LayoutEntry& entry) {
+        for (const char* key : kPictureKeys)
+            if (const std::string* picture = entry.find(key); picture && FileUtils::shared().isFileExist(*picture))
+                TextureCache::shared().addImage(*picture);
+        for (const LayoutEntry& child : entry.children) load(child);
+    };
+    load(document->root);
 }
 
 Node* LayoutReader::readFromText(const std::string& text, const std::string& path, Ref* owner)

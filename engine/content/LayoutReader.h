@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 
@@ -72,6 +73,16 @@ public:
     // skipped with their subtree; unknown properties are logged and ignored.
     Node* read(const std::string& path, Ref* owner = nullptr);
     Node* readFromText(const std::string& text, const std::string& path, Ref* owner = nullptr);
+    // Loads the picture files the layout names (a sprite's "file", an image item's "normal",
+    // "pressed" and "disabled") into the texture cache without making a node, so that the screen
+    // read later decodes nothing. A picture that is missing is left for that read to report.
+    static void preloadPictures(const std::string& path);
+
+    // Where a label with a `key` gets the text it shows: (layout path, key, its own text) -> the
+    // text, in whatever language the owner of the hook speaks. Without a hook a label shows its own.
+    using TextLookup = std::function<std::string(const std::string& path, const std::string& key, const std::string& text)>;
+    static void setTextLookup(TextLookup lookup);
+    std::string textFor(const std::string& key, const std::string& text) const;
 
     // For loaders: the file being read, and a fault about one of its lines.
     const std::string& currentPath() const { return m_path; }

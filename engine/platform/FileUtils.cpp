@@ -1,17 +1,18 @@
 #include "engine/platform/FileUtils.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/platform/SafeFile.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
 namespace {
+constexpr std::size_t kLargestFile = std::size_t(256) << 20;   // far above the largest font or picture
+
 std::string withTrailingSlash(std::string directory)
 {
     if (!directory.empty() && directory.back() != '/') directory += '/';
@@ -42,6 +43,7 @@ void FileUtils::reset()
 {
     shared().m_searchPaths.clear();
     shared().m_writablePath.clear();
+    shared().m_preferredFolder.clear();
     shared().m_persistHook = nullptr;
 }
 
@@ -65,6 +67,10 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const
 {
     if (filename.empty() || filename.front() == '/') return filename;
     for (const std::string& directory : m_searchPaths) {
+        if (!m_preferredFolder.empty()) {
+            const std::string preferred = directory + m_preferredFolder + "/" + filename;
+            if (isReadableFile(preferred)) return preferred;
+        }
         const std::string candidate = directory + filename;
         if (isReadableFile(candidate)) return candidate;
     }
@@ -88,21 +94,16 @@ std::optional<std::vector<uint8_t>> FileUtils::getFileData(const std::string& fi
 
 std::optional<std::vector<uint8_t>> FileUtils::getFileDataAt(const std::string& path) const
 {
-    if (path.empty() || !isReadableFile(path)) {
+    SafeFile::Read file = SafeFile::read(path, kLargestFile);
+    if (file.outcome == SafeFile::Read::Outcome::Missing) {
         log("file not found: %s", path.c_str());
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log("file not readable: %s", path.c_str());
+    if (file.outcome == SafeFile::Read::Outcome::Unreadable) {
+        log("file not readable: %s (%s)", path.c_str(), file.error.c_str());
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        log("file not readable: %s", path.c_str());
-        return std::nullopt;
-    }
-    return bytes;
+    return std::move(file.bytes);
 }
 
 std::optional<std::string> FileUtils::getStringFromFile(const std::string& filename) const

@@ -17,6 +17,11 @@ public:
     void setSearchPaths(const std::vector<std::string>& directories);
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
 
+    // A folder tried first below each search path ("lang/en": a picture of that language before
+    // the shared one); empty: none.
+    void setPreferredFolder(const std::string& folder) { m_preferredFolder = folder; }
+    const std::string& preferredFolder() const { return m_preferredFolder; }
+
     // Absolute or found path of a resource; the name itself when nothing matches.
     std::string fullPathForFilename(const std::string& filename) const;
     bool isFileExist(const std::string& filename) const;
@@ -40,6 +45,7 @@ public:
 private:
     std::vector<std::string> m_searchPaths;
     std::string m_writablePath;
+    std::string m_preferredFolder;
     std::function<void()> m_persistHook;
 };
 

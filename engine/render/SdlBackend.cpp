@@ -43,12 +43,15 @@ private:
 // SDL's software renderer copies two triangles that form an axis-aligned rectangle, listed from
 // the top-left corner clockwise, as one exact rectangle copy; other triangles go through its
 // rasteriser, which reads one texel short of the right and bottom edges. Unturned axis-aligned
-// quads are therefore re-listed in that order. A quarter-turned mapping (a sprite rotated by 90
-// degrees, a rotated sheet frame) must not become a copy, which would drop the turn: such a quad
-// is moved by a sliver of a pixel so that it stays triangles.
-void prepareSoftwareQuads(std::vector<SDL_Vertex>& vertices, const int* indices, int indexCount, std::vector<int>& out)
+// quads are therefore re-listed in that order, and marked as copies in `copies` (one flag a
+// quad). A quarter-turned mapping (a sprite rotated by 90 degrees, a rotated sheet frame) must not
+// become a copy, which would drop the turn: such a quad is moved by a sliver of a pixel so that it
+// stays triangles.
+void prepareSoftwareQuads(std::vector<SDL_Vertex>& vertices, const int* indices, int indexCount, std::vector<int>& out,
+                          std::vector<bool>& copies)
 {
     out.assign(indices, indices + indexCount);
+    copies.assign(std::size_t(indexCount / 6), false);
     for (int i = 0; i + 5 < indexCount; i += 6) {
         if (out[i + 3] != out[i] || out[i + 4] != out[i + 2]) continue;
         const int corners[4] = {out[i], out[i + 1], out[i + 2], out[i + 5]};
@@ -77,7 +80,20 @@ void prepareSoftwareQuads(std::vector<SDL_Vertex>& vertices, const int* indices,
         }
         const int ordered[6] = {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft};
         std::copy(ordered, ordered + 6, out.begin() + i);
+        const auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+        const SDL_Color c = vertices[topLeft].color;
+        copies[std::size_t(i / 6)] = same(c, vertices[topRight].color) && same(c, vertices[bottomRight].color) &&
+                                     same(c, vertices[bottomLeft].color) && tl.x >= 0 && tl.x <= 1 && br.x >= 0 && br.x <= 1;
     }
+}
+
+// The renderer cuts a copy's size down to whole pixels: a picture 32 points wide whose corners
+// came out of the transforms 31.99998 apart would be squeezed into 31 pixels, through the slow
+// scaling copy. A size within float noise of a whole number is that number.
+float wholeIfNearly(float size)
+{
+    const float whole = std::round(size);
+    return std::fabs(size - whole) < 1e-3f ? whole : size;
 }
 
 SDL_BlendMode sdlBlend(BlendMode blend)
@@ -174,15 +190,44 @@ public:
             if (!ours || !ours->belongsTo(m_life.get())) return;
             sdlTexture = ours->texture();
         }
-        if (m_software) {
-            prepareSoftwareQuads(m_sdlVertices, indices, indexCount, m_sdlIndices);
-            indices = m_sdlIndices.data();
-        }
         if (sdlTexture)
             SDL_SetTextureBlendMode(sdlTexture, sdlBlend(blend));
         else
             SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(blend));
-        SDL_RenderGeometry(m_renderer, sdlTexture, m_sdlVertices.data(), vertexCount, indices, indexCount);
+        if (!m_software) {
+            SDL_RenderGeometry(m_renderer, sdlTexture, m_sdlVertices.data(), vertexCount, indices, indexCount);
+            return;
+        }
+        prepareSoftwareQuads(m_sdlVertices, indices, indexCount, m_sdlIndices, m_copies);
+        if (!sdlTexture) {
+            SDL_RenderGeometry(m_renderer, nullptr, m_sdlVertices.data(), vertexCount, m_sdlIndices.data(), indexCount);
+            return;
+        }
+        // Rectangle copies go straight to SDL_RenderCopyF, as the renderer would turn them, without
+        // its search for rectangles among the triangles and its tint set and put back for each;
+        // the triangles between them go as triangles, in their order.
+        int pending = 0;   // first index not yet drawn
+        const auto drawTrianglesUpTo = [&](int end) {
+            if (end > pending)
+                SDL_RenderGeometry(m_renderer, sdlTexture, m_sdlVertices.data(), vertexCount, m_sdlIndices.data() + pending,
+                                   end - pending);
+            pending = end;
+        };
+        int textureWidth = 0, textureHeight = 0;
+        SDL_QueryTexture(sdlTexture, nullptr, nullptr, &textureWidth, &textureHeight);
+        SDL_Color tint{255, 255, 255, 255};
+        for (std::size_t quad = 0; quad < m_copies.size(); ++quad) {
+            if (!m_copies[quad]) continue;
+            const int first = int(quad) * 6;
+            drawTrianglesUpTo(first);
+            pending = first + 6;
+            const SDL_Vertex& topLeft = m_sdlVertices[std::size_t(m_sdlIndices[std::size_t(first)])];
+            const SDL_Vertex& bottomRight = m_sdlVertices[std::size_t(m_sdlIndices[std::size_t(first + 2)])];
+            copyQuad(sdlTexture, textureWidth, textureHeight, topLeft, bottomRight, tint);
+        }
+        drawTrianglesUpTo(indexCount);
+        if (tint.r != 255 || tint.g != 255 || tint.b != 255) SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+        if (tint.a != 255) SDL_SetTextureAlphaMod(sdlTexture, 255);
     }
 
     void setClipRect(const Rect* designRect) override
@@ -247,6 +292,34 @@ public:
     }
 
 private:
+    // One rectangle copy, with the source rectangle and the flips the software renderer derives
+    // from a quad's texture corners; `tint` is the texture's tint and alpha as last set.
+    void copyQuad(SDL_Texture* texture, int width, int height, const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight,
+                  SDL_Color& tint)
+    {
+        SDL_Rect from;
+        from.x = int(topLeft.tex_coord.x * float(width));
+        from.y = int(topLeft.tex_coord.y * float(height));
+        from.w = int(bottomRight.tex_coord.x * float(width) - float(from.x));
+        from.h = int(bottomRight.tex_coord.y * float(height) - float(from.y));
+        if (from.w == 0 || from.h == 0) return;
+        const SDL_FRect to{topLeft.position.x, topLeft.position.y,
+                           wholeIfNearly(bottomRight.position.x - topLeft.position.x),
+                           wholeIfNearly(bottomRight.position.y - topLeft.position.y)};
+        const SDL_Color c = topLeft.color;
+        if (c.a != tint.a) SDL_SetTextureAlphaMod(texture, c.a);
+        if (c.r != tint.r || c.g != tint.g || c.b != tint.b) SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        tint = c;
+        if (from.w > 0 && from.h > 0) {
+            SDL_RenderCopyF(m_renderer, texture, &from, &to);
+            return;
+        }
+        int flip = SDL_FLIP_NONE;
+        if (from.w < 0) flip |= SDL_FLIP_HORIZONTAL, from.w = -from.w, from.x -= from.w;
+        if (from.h < 0) flip |= SDL_FLIP_VERTICAL, from.h = -from.h, from.y -= from.h;
+        SDL_RenderCopyExF(m_renderer, texture, &from, &to, 0, nullptr, SDL_RendererFlip(flip));
+    }
+
     explicit SdlBackend(SDL_Renderer* renderer) : m_renderer(renderer), m_life(std::make_shared<RendererLife>())
     {
         m_life->renderer = renderer;
@@ -259,6 +332,7 @@ private:
     std::shared_ptr<RendererLife> m_life;
     std::vector<SDL_Vertex> m_sdlVertices;
     std::vector<int> m_sdlIndices;
+    std::vector<bool> m_copies;               // of the software renderer's quads, those drawn as copies
     bool m_hasFrame = false;
     bool m_software = false;
 };

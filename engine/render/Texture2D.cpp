@@ -68,6 +68,11 @@ Texture2D* TextureCache::textureForKey(const std::string& key) const
     return found == m_state->textures.end() ? nullptr : found->second.get();
 }
 
+std::size_t TextureCache::size() const
+{
+    return m_state->textures.size();
+}
+
 void TextureCache::removeTexture(Texture2D* texture)
 {
     for (auto it = m_state->textures.begin(); it != m_state->textures.end(); ++it) {

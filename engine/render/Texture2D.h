@@ -35,6 +35,7 @@ public:
     Texture2D* textureForKey(const std::string& key) const;
     void removeTexture(Texture2D* texture);
     void removeAllTextures();
+    std::size_t size() const;                                   // pictures held
 
 private:
     struct State;

@@ -23,7 +23,7 @@ namespace {
 
 std::string& defaultFontPath()
 {
-    static std::string path = "font/cjk.ttc";
+    static std::string path = "font/cjk.ttf";
     return path;
 }
 
@@ -212,21 +212,26 @@ void Label::render()
     setContentSize(size);
 }
 
-void Label::draw(RenderContext& context)
+Rect Label::textRect() const
 {
-    if (!m_texture) return;
     float x = 0;
     if (m_alignment == TextAlignment::Center) x = (m_contentSize.width - m_textSize.width) / 2;
     if (m_alignment == TextAlignment::Right) x = m_contentSize.width - m_textSize.width;
     // Text starts at the top of its box.
     const float y = m_contentSize.height - m_textSize.height;
-    context.drawTexture(m_texture.get(), {0, 0, m_textSize.width, m_textSize.height},
-                        {x, y, m_textSize.width, m_textSize.height}, Color4B(255, 255, 255, 255));
+    return {x, y, m_textSize.width, m_textSize.height};
+}
+
+void Label::draw(RenderContext& context)
+{
+    if (!m_texture) return;
+    context.drawTexture(m_texture.get(), {0, 0, m_textSize.width, m_textSize.height}, textRect(), Color4B(255, 255, 255, 255));
 }
 
 void Label::describe(NodeDescription& description) const
 {
     description.text = m_text;
+    description.textRect = textRect();
 }
 
 } // namespace engine

@@ -37,9 +37,13 @@ public:
     void setHorizontalAlignment(TextAlignment alignment);
     TextAlignment getHorizontalAlignment() const { return m_alignment; }
 
-    // The font file used for every name that is not a .ttf/.ttc resource ("font/cjk.ttc" by default).
+    // The font file used for every name that is not a .ttf/.ttc resource ("font/cjk.ttf" by default).
     static void setDefaultFontFile(const std::string& path);
     static const std::string& defaultFontFile();
+
+    // Where the rendered text lies in the label's own space: past its box where a wrapped text is
+    // taller than the box, or a word wider than the wrap width.
+    Rect textRect() const;
 
     void draw(RenderContext& context) override;
     void describe(NodeDescription& description) const override;

@@ -46,7 +46,8 @@ struct Scheduler::State {
     // Unique pointers keep timers and targets in place while callbacks grow the vectors.
     std::vector<std::unique_ptr<Target>> targets;
     std::unordered_map<const Ref*, Target*> byTarget;
-    std::vector<Update> updates;         // sorted by priority, then order of scheduling
+    std::vector<std::unique_ptr<Update>> updates;   // sorted by priority, then order of scheduling
+    std::unordered_map<const void*, Update*> liveUpdates;   // the unremoved update of each key
     unsigned long nextOrder = 0;
     bool updating = false;
     bool unsorted = false;               // updates were appended during a tick; compact() sorts them
@@ -78,25 +79,33 @@ struct Scheduler::State {
         return nullptr;
     }
 
-    Update* findUpdate(const void* key)
+    Update* findUpdate(const void* key) const
     {
-        for (Update& update : updates)
-            if (!update.removed && update.key == key) return &update;
-        return nullptr;
+        auto found = liveUpdates.find(key);
+        return found == liveUpdates.end() ? nullptr : found->second;
     }
 
     void addUpdate(Update update)
     {
         update.order = nextOrder++;
-        auto at = std::upper_bound(updates.begin(), updates.end(), update.priority,
-                                   [](int priority, const Update& u) { return priority < u.priority; });
+        auto entry = std::make_unique<Update>(std::move(update));
+        liveUpdates[entry->key] = entry.get();
         // Inserting during the update loop would shift the entries being walked; append and sort later.
         if (updating) {
-            updates.push_back(std::move(update));
+            updates.push_back(std::move(entry));
             unsorted = true;
-        } else {
-            updates.insert(at, std::move(update));
+            return;
         }
+        auto at = std::upper_bound(updates.begin(), updates.end(), entry->priority,
+                                   [](int priority, const std::unique_ptr<Update>& u) { return priority < u->priority; });
+        updates.insert(at, std::move(entry));
+    }
+
+    void removeUpdate(Update& update)
+    {
+        update.removed = true;
+        auto found = liveUpdates.find(update.key);
+        if (found != liveUpdates.end() && found->second == &update) liveUpdates.erase(found);
     }
 
     // Removals only mark entries (nothing dereferences a marked one). Outside a tick they are
@@ -127,13 +136,13 @@ struct Scheduler::State {
                                          return true;
                                      }),
                       targets.end());
-        updates.erase(std::remove_if(updates.begin(), updates.end(), [](const Update& u) { return u.removed; }),
+        updates.erase(std::remove_if(updates.begin(), updates.end(), [](const auto& u) { return u->removed; }),
                       updates.end());
         if (!unsorted) return;
         unsorted = false;
-        std::stable_sort(updates.begin(), updates.end(), [](const Update& a, const Update& b) {
-            if (a.priority != b.priority) return a.priority < b.priority;
-            return a.order < b.order;
+        std::stable_sort(updates.begin(), updates.end(), [](const auto& a, const auto& b) {
+            if (a->priority != b->priority) return a->priority < b->priority;
+            return a->order < b->order;
         });
     }
 };
@@ -184,7 +193,7 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused)
     m_state->findOrAdd(target, paused);
     Update* existing = m_state->findUpdate(target);
     if (existing && existing->priority == priority) return;
-    if (existing) existing->removed = true;
+    if (existing) m_state->removeUpdate(*existing);
     m_state->addUpdate(Update{target, target, {}, priority, 0});
     if (existing) m_state->markRemoved();
 }
@@ -192,7 +201,7 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused)
 void Scheduler::unscheduleUpdate(Node* target)
 {
     if (Update* update = m_state->findUpdate(target)) {
-        update->removed = true;
+        m_state->removeUpdate(*update);
         m_state->markRemoved();
     }
 }
@@ -200,7 +209,7 @@ void Scheduler::unscheduleUpdate(Node* target)
 void Scheduler::scheduleSystemUpdate(const void* key, std::function<void(float)> step, int priority)
 {
     Update* existing = m_state->findUpdate(key);
-    if (existing) existing->removed = true;
+    if (existing) m_state->removeUpdate(*existing);
     m_state->addUpdate(Update{key, nullptr, std::move(step), priority, 0});
     if (existing) m_state->markRemoved();
 }
@@ -214,7 +223,7 @@ void Scheduler::unscheduleAll(Ref* target)
         removed = true;
     }
     if (Update* update = m_state->findUpdate(target); update && update->node) {
-        update->removed = true;
+        m_state->removeUpdate(*update);
         removed = true;
     }
     if (removed) m_state->markRemoved();
@@ -227,8 +236,8 @@ void Scheduler::unscheduleEverything()
         entry->removed = true;
     }
     m_state->byTarget.clear();
-    for (Update& update : m_state->updates)
-        if (update.node) update.removed = true;
+    for (auto& update : m_state->updates)
+        if (update->node && !update->removed) m_state->removeUpdate(*update);
     m_state->compact();
 }
 
@@ -261,16 +270,16 @@ void Scheduler::update(float dt)
     // What is scheduled during this tick first runs on the next one.
     const std::size_t updateCount = state.updates.size();
     for (std::size_t i = 0; i < updateCount; ++i) {
-        if (state.updates[i].removed) continue;
-        if (state.updates[i].node) {
-            Node* node = state.updates[i].node;
+        if (state.updates[i]->removed) continue;
+        if (state.updates[i]->node) {
+            Node* node = state.updates[i]->node;
             Target* entry = state.find(node);
             if (entry && entry->paused) continue;
             Ptr<Node> keep(node);   // an update that removes its own node finishes on a live object
             node->update(dt);
         } else {
             // Copied: the step may reschedule and grow the vector.
-            std::function<void(float)> step = state.updates[i].step;
+            std::function<void(float)> step = state.updates[i]->step;
             step(dt);
         }
     }

@@ -97,21 +97,36 @@ ScratchFile::~ScratchFile()
     fs::remove(m_path, error);
 }
 
-void forgetGame()
+namespace {
+// Everything but the registry.
+void forgetAllButTheRegistry()
 {
     engine::Director::reset();
     engine::AudioEngine::shared().setBackend(std::make_unique<engine::RecordingBackend>(engine::RecordingBackend::Keep::PlaysOnly));
     VqSoundManager::reset();
     VqGameManager::reset();
     VqSaveFile::reset();
-    VqDBManager::reset();
     VqAnimateFactory::reset();
     engine::NotificationCenter::shared().reset();
     engine::AnimationCache::reset();
     engine::BitmapFont::purgeCache();
-    engine::AutoreleasePool::shared().drain();
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(world().writable, error)) fs::remove_all(entry.path(), error);
+}
+} // namespace
+
+void forgetGame()
+{
+    forgetAllButTheRegistry();
+    VqDBManager::reset();
+    engine::AutoreleasePool::shared().drain();
+}
+
+void forgetAllButTables()
+{
+    forgetAllButTheRegistry();
+    VqDBManager::sharedDBManager()->loadPlayerInfo();
+    engine::AutoreleasePool::shared().drain();
 }
 
 } // namespace fuzzing

@@ -26,5 +26,9 @@ private:
 // Forgets every game singleton, the running scenes, the audio's plays and the bitmap fonts. The
 // texture and sprite-frame caches stay: they hold the built content, the same for every run.
 void forgetGame();
+// The same, except that the registry keeps the tables it loaded and only its profile starts
+// again as a new player's: for the runs that change no table, so that the tables load once for
+// every input of such a run (the records are read-only, so nothing of one input reaches the next).
+void forgetAllButTables();
 
 } // namespace fuzzing

@@ -1,9 +1,13 @@
 // Runs of the game's readers: the save, the data tables, the battle map and the layouts, each
 // followed to the screens and the fight that use what was read.
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/VqLanguageSetting.h"
 #include "battle/VqMap.h"
+#include "data/VqCodeTexts.h"
+#include "menu/VqSetUpUi.h"
 #include "data/VqDBManager.h"
 #include "data/VqRecords.h"
 #include "data/VqResourcePaths.h"
@@ -22,7 +26,7 @@ namespace fuzzing {
 
 namespace {
 
-constexpr int kFightFrames = 420;   // the count-down, the first wave walking in, the first shots
+constexpr int kFightFrames = 240;   // the count-down, the first wave walking in, the first shots and kills
 
 // The first gate of the table, the one a new player meets.
 unsigned firstGate()
@@ -52,20 +56,21 @@ void readSaveFile(const uint8_t* data, std::size_t size)
 void readTable(const uint8_t* data, std::size_t size)
 {
     if (size == 0) return;
+    forgetGame();   // the registry of an earlier run holds other tables
     const VqTableInfo& table = kVqTables[data[0] % std::size(kVqTables)];
     const ScratchFile records(overlayDirectory(), vqTableFile(table), data + 1, size - 1);
     tourTheMenus();
     const unsigned gate = firstGate();
-    forgetGame();
     if (gate != 0) fightGate(gate, kFightFrames);
+    forgetGame();   // no later run may meet these tables
 }
 
+// The map changes no table: the registry loaded for the first input serves every later one.
 void readBattleMap(const uint8_t* data, std::size_t size)
 {
     const unsigned gate = firstGate();
     const VqLocalGateInfo* info = VqDBManager::sharedDBManager()->getLocalGateInfoById(static_cast<int>(gate));
     const std::string path = VqResourcePaths::battleMap(info ? static_cast<int>(info->getLocalInfo()->mMapId) : 1);
-    forgetGame();
     const ScratchFile map(overlayDirectory(), path, data, size);
     if (VqMap* battleMap = VqMap::getInstance(path.c_str())) {
         engine::Scene* scene = engine::Scene::create();
@@ -76,10 +81,10 @@ void readBattleMap(const uint8_t* data, std::size_t size)
         for (std::size_t id = 0; id <= battleMap->getObstalces().size(); ++id)
             VqMap::isPtInPolygon({400, 240}, battleMap->getObstacleById(int(id)));
         for (std::size_t id = 0; id <= battleMap->getScales().size(); ++id) battleMap->getScaleById(int(id));
-        forgetGame();
+        forgetAllButTables();
         if (gate != 0) fightGate(gate, kFightFrames);
     }
-    forgetGame();
+    forgetAllButTables();
 }
 
 void readLayout(const uint8_t* data, std::size_t size)
@@ -102,6 +107,33 @@ void readLayout(const uint8_t* data, std::size_t size)
             director.drawScene();
         }
     }
+    forgetGame();
+}
+
+void readCatalog(const uint8_t* data, std::size_t size)
+{
+    // Where the game finds the English catalogue, over the built one.
+    const ScratchFile catalog(overlayDirectory(), "locale/en.mo", data, size);
+    VqLanguageSetting::apply(VqLanguage::English);
+    // Every text of the code formatted as the game formats it: strings where the source takes
+    // strings, numbers where it takes numbers, whatever the catalogue says.
+    for (const char* source : VqCodeTexts::kAll) {
+        const std::string format = VqTexts::shared()->codeText(source);
+        char line[256];
+        if (VqTexts::conversionsOf(source).find('s') != std::string::npos) std::snprintf(line, sizeof line, format.c_str(), "a", "b");
+        else std::snprintf(line, sizeof line, format.c_str(), 1, 2, 3, 4);
+    }
+    VqDBManager* db = VqDBManager::sharedDBManager();
+    for (const auto& skill : db->getLocalArray<VqLocalSkillInfo>())
+        VqTexts::shared()->tableText("skill", skill->getLocalInfo()->mId, "mName", skill->getLocalInfo()->mName);
+    if (VqSetUpUi* dialog = VqSetUpUi::getInstance()) {
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(dialog);
+        engine::Director::shared()->runWithScene(scene);
+        engine::Director::shared()->tick(1.0f / 60);
+        engine::Director::shared()->drawScene();
+    }
+    VqLanguageSetting::apply(VqLanguage::Chinese);
     forgetGame();
 }
 

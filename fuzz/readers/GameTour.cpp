@@ -5,6 +5,8 @@
 #include "AutoPlayer.h"
 #include "DesktopHost.h"
 #include "GameApplication.h"
+#include "app/VqGameManager.h"
+#include "battle/VqGameScene.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Director.h"
@@ -46,24 +48,26 @@ void tourTheMenus()
         tick(30);
         engine::Director::shared()->drawScene();
     }
-    forgetGame();
+    forgetAllButTables();
 }
 
 void fightGate(unsigned gateId, int frames)
 {
-    std::unique_ptr<engine::Application> application = desktop::createGameApplication(gateId);
-    if (application->applicationDidFinishLaunching()) {
-        desktop::AutoPlayer bot;
-        engine::Director& director = *engine::Director::shared();
-        for (int frame = 1; frame <= frames && !director.hasEnded(); ++frame) {
-            const std::optional<VqFightView> fight = desktop::fightViewOf(director.getRunningScene());
-            for (const desktop::InputEvent& event : bot.decide(static_cast<unsigned long>(frame), fight ? &*fight : nullptr))
-                desktop::deliverInput(event);
-            director.tick(kTick);
-            if (frame % 60 == 0) director.drawScene();
-        }
+    // The battle alone, as the launch with --gate starts it but without the menus beneath: the
+    // launch and the menus are the tour's, and a fight's frames are what the input changes.
+    engine::Director& director = *engine::Director::shared();
+    director.setDesignResolutionSize({800, 480});
+    VqGameManager::sharedGameManager()->setGateId(gateId);
+    director.runWithScene(VqGameScene::getInstance());
+    desktop::AutoPlayer bot;
+    for (int frame = 1; frame <= frames && !director.hasEnded(); ++frame) {
+        const std::optional<VqFightView> fight = desktop::fightViewOf(director.getRunningScene());
+        for (const desktop::InputEvent& event : bot.decide(static_cast<unsigned long>(frame), fight ? &*fight : nullptr))
+            desktop::deliverInput(event);
+        director.tick(kTick);
+        if (frame % 60 == 0) director.drawScene();
     }
-    forgetGame();
+    forgetAllButTables();
 }
 
 } // namespace fuzzing

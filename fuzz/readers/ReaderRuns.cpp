@@ -10,7 +10,8 @@ const std::vector<ReaderTarget>& readerTargets()
         {"save", readSaveFile},        {"tables", readTable},          {"map", readBattleMap},
         {"layout", readLayout},        {"sheet", readSpriteSheet},     {"bmfont", readBitmapFont},
         {"picture", readPicture},      {"input", readInputScript},     {"cmdline", readCommandLine},
-        {"tablesrc", readTableSource}, {"settings", readSettings},
+        {"tablesrc", readTableSource}, {"settings", readSettings},      {"catalog", readCatalog},
+        {"po", readPoFile},
     };
     return targets;
 }

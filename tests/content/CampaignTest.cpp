@@ -18,6 +18,7 @@
 
 #include "data/VqDBManager.h"
 #include "data/VqTextHelper.h"
+#include "profile/VqPlayerInfo.h"
 #include "engine/content/TileMapInfo.h"
 #include "support/HeadlessFixture.h"
 
@@ -274,7 +275,7 @@ TEST_F(CampaignTest, EverySoundRecordNamesAFileTheBuildWrote)
         const VqLocalSoundInfo* sound = db->getLocalSoundInfoById(id);
         ASSERT_NE(sound, nullptr) << id;
         const std::string name = VqTextHelper::gb2312ToUtf8(sound->getLocalInfo()->mFileName);
-        EXPECT_EQ(name, std::to_string(id) + (id <= 80002 ? ".ogg" : ".wav"));
+        EXPECT_EQ(name, std::to_string(id) + ".ogg");
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(OUTPOST_RESOURCES) / "sound" / name)) << name;
     }
 }
@@ -439,16 +440,8 @@ TEST_F(CampaignTest, SpecialWeaponsFireTheBulletsTheirBehaviourNeeds)
 
 TEST_F(CampaignTest, UpgradeItemsShowTheirValuesInAFittingFormat)
 {
-    // The upgrade screen's value of item t at level L, and what its format makes of it.
-    auto value = [](int item, int level) -> double {
-        switch (item) {
-        case 1: case 2: return level * 1.5 + 2;
-        case 3: return (level + 1) * (level + 1) + 1;
-        case 4: return 2.0 * (level * level + 5 * level + 50);
-        case 7: return (level - 1) / 100.0;
-        default: return (level - 1) / 100.0 + 0.02;
-        }
-    };
+    // The upgrade screen's value of item t at level L (the fight's own), and what its format makes of it.
+    auto value = [](int item, int level) { return VqPlayerInfo::upgradeValue(unsigned(item), level); };
     for (int item = 1; item <= 9; ++item) {
         const VqLocalSkillInfo* info = db->getLocalSkillInfoById(13000 + item);
         ASSERT_NE(info, nullptr) << item;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -44,6 +46,23 @@ TEST_F(SaveToolTest, ADamagedFileDumpsWhatItHoldsAndFails)
     EXPECT_EQ(dump.exitCode, 1);
     EXPECT_EQ(nlohmann::json::parse(dump.out)["mEquipWeapons"], nlohmann::json({10002, 10003}));
     EXPECT_NE(dump.err.find("ends before the fields its counts announce (30 bytes)"), std::string::npos) << dump.err;
+}
+
+// The tool reads a profile as the game does: a folder or a pipe in its place, or a file far larger
+// than a profile, is one line, never a hang or the whole of it in memory.
+TEST_F(SaveToolTest, WhatTheGameCannotReadTheToolCannotDumpEither)
+{
+    fs::create_directory(scratch / "folder.sys");
+    ASSERT_EQ(mkfifo((scratch / "pipe.sys").c_str(), 0600), 0);
+    std::ofstream{scratch / "large.sys"};
+    fs::resize_file(scratch / "large.sys", 3LL << 30);
+    for (const char* name : {"folder.sys", "pipe.sys", "large.sys"}) {
+        const auto dump = tool({"save", "dump", (scratch / name).string()});
+        EXPECT_EQ(dump.exitCode, 1) << name;
+        EXPECT_EQ(dump.out, "") << name;
+        ASSERT_EQ(host_process::lines(dump.err).size(), 1u) << dump.err;
+        EXPECT_NE(dump.err.find("cannot read " + (scratch / name).string() + ": "), std::string::npos) << dump.err;
+    }
 }
 
 TEST_F(SaveToolTest, TheBalanceRunsStandardProfilesAreWrittenByName)

@@ -70,8 +70,11 @@ TEST(Validate, ABrokenCopyFailsWithOneLinePerFault)
     }
     std::ofstream(copy / "data/eff_binary", std::ios::binary) << effects;
     // The rifle's shot, 80014 plus its mSoundIdx 2, loses its record (the id first, then the file).
-    const std::string rifleShot = std::string{'\x90', '\x38', '\x01', 0} + "80016.wav";
-    replaceInFile(copy / "data/sound_binary", rifleShot, std::string{'\x78', '\x3c', '\x01', 0} + "80016.wav");
+    const std::string rifleShot = std::string{'\x90', '\x38', '\x01', 0} + "80016.ogg";
+    replaceInFile(copy / "data/sound_binary", rifleShot, std::string{'\x78', '\x3c', '\x01', 0} + "80016.ogg");
+    // An English picture of a name the game does not have, and a catalogue cut short.
+    fs::copy_file(copy / "lang/en" / VqResourcePaths::kWinTitle, copy / "lang/en/res/ui/result/won.png");
+    fs::resize_file(copy / "locale/en.mo", 40);
 
     const host_process::Result run = validate(copy);
     fs::remove_all(copy);
@@ -86,6 +89,8 @@ TEST(Validate, ABrokenCopyFailsWithOneLinePerFault)
              "data/eff_binary: no record for effect 42004 (played by number)\n",
              "res/effect/42003.plist: effect 42003 claims 4294967295 frames, the sheet holds ",
              "weapon 10002: mSoundIdx 2 names sound 80016, which the sound table does not hold\n",
+             "lang/en/res/ui/result/won.png: takes the place of no picture of the game (res/ui/result/won.png)\n",
+             "locale/en.mo: not a compiled catalogue\n",
          })
         EXPECT_NE(run.out.find(line), std::string::npos) << "missing: " << line << "in:\n" << run.out;
 }
@@ -106,7 +111,7 @@ TEST(Validate, EveryNameTheGameUsesIsReportedWhenMissing)
     for (const char* path : paths::kFixedPictures) gone(path, std::string(path) + ": missing or unreadable (named by the game)");
     for (const char* path : paths::kFixedSheets) gone(path, std::string(path) + ": missing or unreadable sheet (named by the game)");
     for (const char* path : paths::kBitmapFonts) gone(path, std::string(path) + ": missing or unreadable bitmap font");
-    gone(paths::kTextFont, std::string(paths::kTextFont) + ": missing (the text labels' font)");
+    for (const char* path : paths::kTextFonts) gone(path, std::string(path) + ": missing (a text labels' font)");
     for (const char* path : paths::kLayouts) gone(path, std::string(path) + ": missing (named by the game)");
     gone(paths::weaponSmallIcon(10002), paths::weaponSmallIcon(10002) + ": missing or unreadable (weapon 10002)");
     gone(paths::helpPage(3), paths::helpPage(3) + ": missing or unreadable (the help dialog)");

@@ -44,6 +44,19 @@ TEST_F(FileUtilsSearch, SearchPathsAreTriedInOrder)
     }
 }
 
+TEST_F(FileUtilsSearch, APreferredFolderIsTriedFirstBelowEachPathAndFallsBackToTheShared)
+{
+    files().setSearchPaths({kRoot + "base"});
+    files().setPreferredFolder("lang/en");
+    EXPECT_EQ(files().getStringFromFile("data/table.txt").value_or(""), "base in English\n");
+    EXPECT_EQ(files().getStringFromFile("data/only_base.txt").value_or(""), "only in base") << "nothing of its own: the shared";
+    files().setSearchPaths({kRoot + "override", kRoot + "base"});
+    EXPECT_EQ(files().getStringFromFile("data/table.txt").value_or(""), "override\n") << "the paths keep their order";
+    files().setPreferredFolder("");
+    files().setSearchPaths({kRoot + "base"});
+    EXPECT_EQ(files().getStringFromFile("data/table.txt").value_or(""), "base\n");
+}
+
 TEST_F(FileUtilsSearch, AMissingFileIsNothingAndOneLogLine)
 {
     clearLog();

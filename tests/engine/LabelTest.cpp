@@ -22,7 +22,7 @@ const char* const kSystemLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 class LabelText : public HeadlessFixture {
 protected:
     LabelText() : HeadlessFixture(OUTPOST_FIXTURES "/engine/render") { Label::setDefaultFontFile(kSystemCjkFont); }
-    ~LabelText() override { Label::setDefaultFontFile("font/cjk.ttc"); }
+    ~LabelText() override { Label::setDefaultFontFile("font/cjk.ttf"); }
 };
 
 TEST_F(LabelText, ChineseTextHasARealSize)
@@ -97,7 +97,7 @@ TEST_F(LabelText, SetStringRendersAgain)
 
 TEST_F(LabelText, OnlyExistingTrueTypeFilesAreUsedByName)
 {
-    const Size fallback = Label::create("Wage", "font/cjk.ttc", 30)->getContentSize();
+    const Size fallback = Label::create("Wage", "font/cjk.ttf", 30)->getContentSize();
     struct Case {
         const char* fontName;
         bool sameAsDefault;
@@ -126,13 +126,13 @@ TEST_F(LabelText, MissingDefaultFontLogsOnceAndGivesAnEmptyLabel)
 
 TEST(LabelShipped, DefaultFontIsTheShippedCjkFont)
 {
-    EXPECT_EQ(Label::defaultFontFile(), "font/cjk.ttc");
+    EXPECT_EQ(Label::defaultFontFile(), "font/cjk.ttf");
 }
 
 class LabelDrawing : public RenderCanvasFixture {
 protected:
     LabelDrawing() { Label::setDefaultFontFile(kSystemCjkFont); }
-    ~LabelDrawing() override { Label::setDefaultFontFile("font/cjk.ttc"); }
+    ~LabelDrawing() override { Label::setDefaultFontFile("font/cjk.ttf"); }
 };
 
 TEST_F(LabelDrawing, TintedTextIsDrawnInsideItsBox)

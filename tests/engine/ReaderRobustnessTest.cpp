@@ -83,6 +83,7 @@ TEST_F(ReaderRobustnessTest, HostilePicturesAreRefusedBeforeDecoding)
         {"bmp_header_of_54_gigabytes.bmp", "not a PNG or JPEG file"},
         {"png_chunk_longer_than_the_file.png", "a chunk runs past the end of the file"},
         {"png_of_ten_billion_pixels.png", "a size of 100000 x 100000 pixels is out of range"},
+        {"png_of_8192_by_2049_pixels.png", "a size of 8192 x 2049 pixels is out of range"},   // a whole picture, one row past the cap
         {"jpeg_of_four_billion_pixels.jpg", "a size of 65000 x 65000 pixels is out of range"},
     };
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -246,6 +247,39 @@ TEST(RenderWindow, CanvasIsReadBackWhateverTheWindowSize)
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+} // namespace
+
+namespace {
+
+// Unturned pictures keep their size in pixels wherever the transforms put them: a 32-point
+// picture under scales that cancel out, at positions off the pixel grid, covers 32 pixels.
+TEST_F(RenderCanvas, AnUnscaledPictureCoversItsWidthInPixelsWhereverItLands)
+{
+    engine::Image bar;
+    bar.width = 32, bar.height = 1;
+    bar.rgba.assign(32 * 4, 255);
+    engine::Texture2D* texture = engine::TextureCache::shared().addImage("test:bar", bar);
+    ASSERT_NE(texture, nullptr);
+    constexpr int kRows = 200;
+    for (int row = 0; row < kRows; ++row) {
+        const float scale = 1.0f + 0.37f * float(row % 9);
+        Node* holder = Node::create();
+        holder->setScale(scale);
+        holder->setPosition(10.3f + 2.71f * float(row), 1.5f + 2.0f * float(row));
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setScale(1 / scale);
+        sprite->setPosition(17.13f / scale, 0.5f / scale);
+        holder->addChild(sprite);
+        scene->addChild(holder);
+    }
+    capture();
+    for (int row = 0; row < kRows; ++row) {
+        int lit = 0;
+        for (int x = 0; x < 800; ++x) lit += at(float(x), 2.0f + 2.0f * float(row)).r > 128;
+        EXPECT_EQ(lit, 32) << "row " << row;
+    }
 }
 
 } // namespace

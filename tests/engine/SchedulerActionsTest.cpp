@@ -156,4 +156,47 @@ TEST_F(SchedulerActions, PausingATargetFreezesOnlyItsActions)
     EXPECT_EQ(moving->steps, 5) << "the director pause freezes every action";
 }
 
+// A crowd leaving between ticks: each removal costs its own target, the sweep of the entries comes
+// later, and none of that may keep a removed node alive or change the order of those that stay.
+TEST_F(SchedulerActions, ACrowdStoppingItsActionsBetweenTicksKeepsTheOrderOfTheRest)
+{
+    constexpr int kCrowd = 40;
+    std::vector<Ptr<ProbeNode>> crowd;
+    bool destroyed[kCrowd] = {};
+    for (int i = 0; i < kCrowd; ++i) {
+        ProbeNode* member = ProbeNode::make(std::to_string(i), &journal);
+        member->destroyed = &destroyed[std::size_t(i)];
+        ProbeAction* action = ProbeAction::make(100);
+        action->stepHook = [this, i] { journal.push_back(std::to_string(i)); };
+        member->runAction(action);
+        scene->addChild(member);
+        crowd.push_back(member);
+    }
+    tick();   // the pool lets go: the scene and the manager alone hold the crowd
+    // Every member but one in three leaves, in an order of its own.
+    std::vector<std::string> staying;
+    for (int i = 0; i < kCrowd; ++i)
+        if (i % 3 == 0) staying.push_back(std::to_string(i));
+    for (int i : {7, 1, 38, 20, 2, 35, 4, 5, 8, 10, 11, 13, 14, 16, 17, 19, 22, 23, 25, 26, 28, 29, 31, 32, 34, 37})
+        crowd[std::size_t(i)]->removeFromParentAndCleanup(true), crowd[std::size_t(i)] = nullptr;
+    for (int i = 0; i < kCrowd; ++i)
+        EXPECT_EQ(destroyed[std::size_t(i)], i % 3 != 0) << "member " << i << " is freed as soon as it leaves";
+
+    journal.clear();
+    tick();
+    EXPECT_EQ(journal, staying);
+    // A member that stopped and starts again comes after the others, as a newcomer does.
+    crowd[0]->stopAllActions();
+    ProbeAction* again = ProbeAction::make(100);
+    again->stepHook = [this] { journal.push_back("0 again"); };
+    crowd[0]->runAction(again);
+    journal.clear();
+    tick();
+    staying.erase(staying.begin());
+    staying.push_back("0 again");
+    EXPECT_EQ(journal, staying);
+    for (const Ptr<ProbeNode>& member : crowd)
+        if (member) member->destroyed = nullptr;   // the flags are this test's; the scene outlives it
+}
+
 } // namespace

@@ -107,6 +107,30 @@ TEST_F(SchedulerTimers, UpdatesRunFirstByPriorityThenTimersInSchedulingOrder)
     scheduler().unscheduleAll(&early);
 }
 
+// Many targets leaving between ticks: the updates and timers of the rest keep their order, and an
+// update scheduled again takes its place after those already there.
+TEST_F(SchedulerTimers, ACrowdUnschedulingBetweenTicksKeepsTheOrderOfTheRest)
+{
+    constexpr int kCrowd = 30;
+    std::vector<Ptr<ProbeNode>> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+        crowd.push_back(ProbeNode::make(std::to_string(i), &journal));
+        scheduler().scheduleUpdate(crowd.back(), 0, false);
+        scheduler().schedule(crowd.back(), timerCallback(&ProbeNode::timerB), 0, Scheduler::kRepeatForever, 0, false);
+    }
+    for (int i = kCrowd - 1; i >= 0; --i)
+        if (i % 3 != 0) scheduler().unscheduleAll(crowd[std::size_t(i)]);
+    scheduler().unscheduleUpdate(crowd[0]);
+    scheduler().scheduleUpdate(crowd[0], 0, false);
+    tick();
+    std::vector<std::string> expected;
+    for (int i = 3; i < kCrowd; i += 3) expected.push_back(std::to_string(i) + " update");
+    expected.push_back("0 update");
+    for (int i = 0; i < kCrowd; i += 3) expected.push_back(std::to_string(i) + " B");
+    EXPECT_EQ(journal, expected);
+    for (const Ptr<ProbeNode>& member : crowd) scheduler().unscheduleAll(member);
+}
+
 TEST_F(SchedulerTimers, PausedTargetsStandStillAndResumeWhereTheyWere)
 {
     Clock paused("paused");

@@ -92,11 +92,11 @@ TEST_F(BattleRageTest, AFullBarShowsTheButtonAndItsSparklesAndSoundsOnce)
     ASSERT_NE(sparkles, nullptr) << "the layout's sparkles are real particle systems";
     EXPECT_TRUE(sparkles->isVisible());
     EXPECT_TRUE(sparkles->isActive());
-    EXPECT_EQ(timesPlayed("80029.wav"), 1);
+    EXPECT_EQ(timesPlayed("80029.ogg"), 1);
 
     for (int kill = 0; kill < 5; ++kill) scene()->addRageForKill(kill % 2 == 0);
     tickSeconds(1);
-    EXPECT_EQ(timesPlayed("80029.wav"), 1) << "however often a full bar is drawn again";
+    EXPECT_EQ(timesPlayed("80029.ogg"), 1) << "however often a full bar is drawn again";
     EXPECT_EQ(scene()->view().rageFills, 1);
     EXPECT_TRUE(scene()->view().rageButtonShown);
 }
@@ -112,7 +112,7 @@ TEST_F(BattleRageTest, RageFreezesTheFieldShieldsThePostThenRainsStrikesAndTheFi
     const std::vector<engine::Vec2> frozen = monsterPositions();
 
     rageButton()->activate();
-    EXPECT_EQ(timesPlayed("80040.wav"), 1);
+    EXPECT_EQ(timesPlayed("80040.ogg"), 1);
     EXPECT_NE(cutIn(), nullptr);
     EXPECT_TRUE(scene()->view().overlayShown) << "the cut-in holds the touches";
     EXPECT_FALSE(scene()->view().rageButtonShown);
@@ -127,20 +127,20 @@ TEST_F(BattleRageTest, RageFreezesTheFieldShieldsThePostThenRainsStrikesAndTheFi
     EXPECT_EQ(monsterPositions(), frozen) << "nothing walks under the cut-in";
     EXPECT_EQ(player()->getCurrentHP(), hp);
     EXPECT_TRUE(scene()->getBulletArray().empty()) << "the tap under the cut-in fired nothing";
-    EXPECT_EQ(timesPlayed("80028.wav"), 0);
+    EXPECT_EQ(timesPlayed("80028.ogg"), 0);
 
     tickSeconds(0.2f);
     EXPECT_EQ(cutIn(), nullptr);
-    EXPECT_EQ(timesPlayed("80028.wav"), 1) << "the strikes begin";
+    EXPECT_EQ(timesPlayed("80028.ogg"), 1) << "the strikes begin";
     EXPECT_TRUE(scene()->isScheduled(&VqGameScene::updateWave));
     touchDown(400, 300);   // rage mode still ignores the battlefield
-    const int strikesBefore = timesPlayed("80023.wav");
+    const int strikesBefore = timesPlayed("80023.ogg");
     tickSeconds(0.5f);
     EXPECT_FALSE(player()->isFiring());
     EXPECT_TRUE(scene()->getBulletArray().empty());
     EXPECT_GT(rageStrikesOnField(), 0);
     tickSeconds(kStrikesTime - 0.5f);
-    EXPECT_EQ(timesPlayed("80023.wav") - strikesBefore, 10) << "about ten strikes in three seconds";
+    EXPECT_EQ(timesPlayed("80023.ogg") - strikesBefore, 10) << "about ten strikes in three seconds";
     EXPECT_EQ(player()->getCurrentHP(), hp) << "the shield held until the strikes ended";
     EXPECT_FALSE(player()->isShield());
     EXPECT_FALSE(fieldIsDark());
@@ -160,7 +160,7 @@ TEST_F(BattleRageTest, RageModeEarnsNoRage)
     for (int kill = 0; kill < 20; ++kill) scene()->addRageForKill(true);
     EXPECT_FLOAT_EQ(rageBar()->getTextureRect().size.height, 0);
     rageButton()->activate();
-    EXPECT_EQ(timesPlayed("80040.wav"), 1) << "the hidden button does nothing in rage mode";
+    EXPECT_EQ(timesPlayed("80040.ogg"), 1) << "the hidden button does nothing in rage mode";
 }
 
 class BattleRageEndTest : public BattleFixture {
@@ -181,8 +181,8 @@ TEST_F(BattleRageEndTest, AFightDecidedUnderTheCutInStaysDecided)
     tickSeconds(kCutInTime);
     EXPECT_FALSE(scene()->isScheduled(&VqGameScene::updateWave));
     EXPECT_FALSE(scene()->isScheduled(&VqGameScene::updateLayer));
-    EXPECT_EQ(timesPlayed("80028.wav"), 0) << "no strikes after the victory";
-    EXPECT_EQ(timesPlayed("80023.wav"), 0);
+    EXPECT_EQ(timesPlayed("80028.ogg"), 0) << "no strikes after the victory";
+    EXPECT_EQ(timesPlayed("80023.ogg"), 0);
     EXPECT_FALSE(player()->isShield());
     const unsigned waveNo = VqGameManager::sharedGameManager()->getCurrentWaveNo();
     tickSeconds(1);

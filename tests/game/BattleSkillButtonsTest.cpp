@@ -132,7 +132,7 @@ TEST_F(BattleSkillButtonsTest, AfterItsCooldownTheStrikeBurnsUnderTheLiftedFinge
         VqMonster* beside = standing({400, 300 + 81});   // just out of the strike's reach of 80
         tickSeconds(kStrikeCooldown - 1.5f);
         touchDown(button(kStrike).x, button(kStrike).y);
-        EXPECT_EQ(timesPlayed("80031.wav"), 1) << "still cooling shortly before the end";
+        EXPECT_EQ(timesPlayed("80031.ogg"), 1) << "still cooling shortly before the end";
         EXPECT_EQ(shown(VqResourcePaths::kSmallAimMark), nullptr);
         touchUp(button(kStrike).x, button(kStrike).y);
         tickSeconds(1.6f);
@@ -146,7 +146,7 @@ TEST_F(BattleSkillButtonsTest, AfterItsCooldownTheStrikeBurnsUnderTheLiftedFinge
         touchMove(400, 300);
         touchUp(400, 300);
         EXPECT_FALSE(mark->isVisible());
-        EXPECT_EQ(timesPlayed("80023.wav"), 1);
+        EXPECT_EQ(timesPlayed("80023.ogg"), 1);
         const std::vector<VqSkill*> strikes = skillsOf(13001);
         ASSERT_EQ(strikes.size(), 1u);
         EXPECT_EQ(strikes[0]->getPosition(), Vec2(400, 300));
@@ -200,7 +200,7 @@ TEST_F(BattleSkillButtonsTest, TheLineBurnsWhatTheFingerCrossesUntilItsTimeRunsO
     tickSeconds(0.5f);
     const int burnt = 100000 - crossed->getHp();
     EXPECT_GT(burnt, 0);
-    EXPECT_GE(timesPlayed("80039.wav"), 1);
+    EXPECT_GE(timesPlayed("80039.ogg"), 1);
     EXPECT_EQ(passedBy->getHp(), 100000) << "only where the finger was";
     EXPECT_TRUE(scene()->getLinePoints().empty()) << "the trail shrinks away once the finger stops";
 
@@ -216,7 +216,7 @@ TEST_F(BattleSkillButtonsTest, TheLineBurnsWhatTheFingerCrossesUntilItsTimeRunsO
     EXPECT_LT(cooldown, int(kLineCooldown)) << "and its cooldown counts from the press";
     touchDown(240, 300);
     touchMove(300, 300);
-    EXPECT_EQ(timesPlayed("80031.wav"), 0) << "a new stroke draws on, without the not-ready sound";
+    EXPECT_EQ(timesPlayed("80031.ogg"), 0) << "a new stroke draws on, without the not-ready sound";
     EXPECT_FALSE(player()->isFiring());
     tick();
     EXPECT_FALSE(skillsOf(13017).empty()) << "and burns what it crosses";
@@ -247,7 +247,7 @@ TEST_F(BattleSkillButtonsTest, WithNoBombHeldOneComesBackAfterTheBombsCooldownAn
     tickSeconds(10);
     touchDown(button(kBomb).x, button(kBomb).y);
     touchUp(button(kBomb).x, button(kBomb).y);
-    EXPECT_EQ(timesPlayed("80031.wav"), 1);
+    EXPECT_EQ(timesPlayed("80031.ogg"), 1);
     tickSeconds(kBombCooldown - 10 - 1.2f);
     EXPECT_EQ(profile()->getLocalInfo()->mNBombNum, 0) << "a touch does not restart the wait";
     tickSeconds(1.3f);
@@ -258,7 +258,7 @@ TEST_F(BattleSkillButtonsTest, WithNoBombHeldOneComesBackAfterTheBombsCooldownAn
     EXPECT_TRUE(player()->analysisSkillCondition(kBomb));
 
     castAt(kBomb, {400, 300});
-    EXPECT_EQ(timesPlayed("80025.wav"), 1);
+    EXPECT_EQ(timesPlayed("80025.ogg"), 1);
     EXPECT_EQ(profile()->getLocalInfo()->mNBombNum, 0);
     EXPECT_EQ(savedBombs(), 0) << "a thrown bomb is gone from the save at once";
     const std::vector<VqSkill*> bombs = skillsOf(13003);

@@ -54,7 +54,7 @@ protected:
 
     float iconScale(VqCopyUi* carousel, int index) { return carousel->getStrip()->getChildByTag(index)->getScale(); }
 
-    static int enterSounds() { return timesPlayed("80006.wav"); }
+    static int enterSounds() { return timesPlayed("80006.ogg"); }
 
     VqTip3Ui* tipOver(VqCopyUi* carousel)
     {

@@ -26,7 +26,7 @@ protected:
         const engine::Rect box = node->worldBoundingBox();
         return {box.midX(), box.midY()};
     }
-    static int clicks() { return timesPlayed("80003.wav"); }
+    static int clicks() { return timesPlayed("80003.ogg"); }
 
     VqHelpUi* openHelp()
     {

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/VqLanguageSetting.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "menu/VqAboutUi.h"
 #include "menu/VqHelpUi.h"
 #include "menu/VqHomeUi.h"
@@ -85,6 +90,39 @@ TEST_F(DialogOverHomeTest, EachHomeButtonOpensItsDialogWhichBlocksTheHomeUntilCl
         EXPECT_EQ(dialog->getParent(), nullptr);
         EXPECT_EQ(c.dialog(), nullptr);
     }
+}
+
+TEST_F(DialogOverHomeTest, TheLanguageSwitchReadsTheHomeScreenAgainBeneathTheDialog)
+{
+    auto startPicture = [](VqHomeUi* screen) {
+        auto* start = dynamic_cast<engine::MenuItemSprite*>(findMember(screen, "pStartButton"));
+        auto* normal = start ? dynamic_cast<engine::Sprite*>(start->getNormalImage()) : nullptr;
+        return normal ? normal->getTexture() : nullptr;
+    };
+    const engine::Ptr<engine::Texture2D> chinese(startPicture(home));
+    ASSERT_NE(chinese, nullptr);
+    pressHandler(home, "onSetEvent");
+    VqSetUpUi* dialog = openDialog<VqSetUpUi>();
+    ASSERT_NE(dialog, nullptr);
+    pressHandler(dialog, "onLanguageEvent");
+    tick();
+
+    auto* english = dynamic_cast<VqHomeUi*>(root->getCurrentNode());
+    ASSERT_NE(english, nullptr);
+    EXPECT_NE(english, home) << "a new home screen";
+    ASSERT_NE(startPicture(english), nullptr);
+    EXPECT_NE(startPicture(english), chinese.get()) << "its start button drawn in English";
+    home = english;
+    VqSetUpUi* over = openDialog<VqSetUpUi>();
+    ASSERT_NE(over, nullptr) << "the settings stay open over it";
+    EXPECT_NE(findNode(over, [](engine::Node* n) {
+                  auto* label = dynamic_cast<engine::Label*>(n);
+                  return label && label->getString() == "Settings";
+              }),
+              nullptr);
+    pressHandler(over, "onReturnEvent");
+    EXPECT_EQ(openDialog<VqSetUpUi>(), nullptr);
+    VqLanguageSetting::apply(VqLanguage::Chinese);
 }
 
 } // namespace

@@ -51,7 +51,7 @@ protected:
         tick();
     }
 
-    static int clicks() { return timesPlayed("80003.wav"); }
+    static int clicks() { return timesPlayed("80003.ogg"); }
 
     engine::Layer* home = nullptr;
     VqSoundManager& sound = *VqSoundManager::shareSoundManager();

@@ -6,6 +6,7 @@
 #include "battle/VqGameScene.h"
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
+#include "battle/parts/VqFightOutcome.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -43,6 +44,21 @@ TEST(FightPhaseTable, PhasesMoveOnlyForward)
         }
     EXPECT_TRUE(vqPhaseMayFollow(Phase::Countdown, Phase::Deciding)) << "a fight may be decided during the countdown";
     EXPECT_TRUE(vqPhaseMayFollow(Phase::Running, Phase::Left)) << "a fight may be left from the pause screen";
+}
+
+TEST(FightOutcome, TheResultScreenIsDueJustOverASecondAfterTheDecisionAndPhasesNeverGoBack)
+{
+    VqFightOutcome outcome;
+    outcome.decide(VqFightView::Result::Lose);
+    EXPECT_TRUE(outcome.isDecided());
+    int ticks = 1;
+    while (!outcome.screenDue(1.0f / 60)) ++ticks;
+    EXPECT_EQ(ticks, 61) << "the tick after a whole second";
+    outcome.enter(Phase::Result);
+    outcome.enter(Phase::Running);   // the countdown's end, come late
+    EXPECT_EQ(outcome.phase(), Phase::Result);
+    EXPECT_FALSE(outcome.allows(Act::Aim));
+    EXPECT_EQ(outcome.result(), VqFightView::Result::Lose);
 }
 
 class FightPhaseTest : public BattleFixture {

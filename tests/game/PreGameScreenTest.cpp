@@ -3,7 +3,14 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+#include <fstream>
+
+#include "app/VqSceneFlow.h"
+#include "battle/VqGameScene.h"
 #include "data/VqDBManager.h"
+#include "data/VqResourcePaths.h"
+#include "engine/platform/FileUtils.h"
 #include "app/VqGameManager.h"
 #include "pregame/VqPreGameUI.h"
 #include "pregame/VqUplevelUi.h"
@@ -63,6 +70,12 @@ protected:
         scene->addChild(screen);
         runScene(scene);
         return screen;
+    }
+
+    static bool battleRuns()
+    {
+        return findNode(engine::Director::shared()->getRunningScene(),
+                        [](engine::Node* node) { return dynamic_cast<VqGameScene*>(node) != nullptr; }) != nullptr;
     }
 
     VqWeaponUi* weaponScreen() { return dynamic_cast<VqWeaponUi*>(screen->getChildUi()); }
@@ -126,7 +139,7 @@ TEST_F(PreGameScreenTest, TabsBuildAFreshScreenFromTheProfile)
     EXPECT_EQ(screen->getChildUiNode()->getChildrenCount(), 1u);
     EXPECT_TRUE(screen->getWeaponButton()->isEnabled());
     EXPECT_FALSE(screen->getUpdateButton()->isEnabled());
-    EXPECT_EQ(playedSounds().back(), "80006.wav");
+    EXPECT_EQ(playedSounds().back(), "80006.ogg");
 
     press(screen->getWeaponButton());
     tick();
@@ -139,7 +152,7 @@ TEST_F(PreGameScreenTest, TabsBuildAFreshScreenFromTheProfile)
     EXPECT_EQ(second->getWeaponTag(), 0u) << "the selection starts again on the first row";
     EXPECT_EQ(second->getItems()[2]->getLocalEquipInfo()->getLocalInfo()->mId, 10004);
     EXPECT_TRUE(second->getItems()[2]->getCanEquip()) << "what the profile stores persists";
-    EXPECT_EQ(playedSounds().back(), "80006.wav");
+    EXPECT_EQ(playedSounds().back(), "80006.ogg");
 }
 
 TEST_F(PreGameScreenTest, GoldLabelFollowsTheProfileWithinAFrame)
@@ -185,8 +198,58 @@ TEST_F(PreGameScreenTest, StartFightsTheChosenGateOrTheFightStatesGate)
         EXPECT_EQ(fight->getGateId(), c.fought);
         ASSERT_NE(fight->getGateInfo(), nullptr);
         EXPECT_EQ(static_cast<unsigned>(fight->getGateInfo()->getLocalInfo()->mId), c.fought);
-        EXPECT_EQ(playedSounds().back(), "80003.wav");
+        EXPECT_EQ(playedSounds().back(), "80003.ogg");
     }
+}
+
+// A battle map that cannot be read would be a fight without monsters, won at once: the fight is
+// refused with a tip and a log line, the screen stays, nothing is saved; once the map reads, the
+// start button starts it.
+TEST_F(PreGameScreenTest, AFightWhoseMapCannotBeReadIsRefused)
+{
+    const unsigned gate = 19201;
+    const int mapId = VqDBManager::sharedDBManager()->getLocalGateInfoById(gate)->getLocalInfo()->mMapId;
+    const std::string broken = writableDirectory() + "broken/";
+    std::filesystem::create_directories(broken + "res/map");
+    std::ofstream(broken + VqResourcePaths::battleMap(mapId)) << "<map version=\"1.0\" <objectgroup";
+    engine::FileUtils::shared().setSearchPaths({broken, OUTPOST_RESOURCES});
+
+    open(gate);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        clearLog();
+        press(screen->getStartButton());
+        tick(2);
+        EXPECT_EQ(engine::Director::shared()->getRunningScene(), screen->getParent()) << "still the pre-game screen";
+        EXPECT_EQ(shortTip(), VqResourcePaths::kMapUnreadableTip);
+        EXPECT_TRUE(logged("the fight of gate 19201 does not start: its battle map " + VqResourcePaths::battleMap(mapId) +
+                           " cannot be read"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(writableDirectory() + "user.sys")) << "nothing saved";
+
+    std::filesystem::remove_all(broken);
+    press(screen->getStartButton());
+    tick(2);
+    EXPECT_TRUE(battleRuns()) << "the map reads again: the fight starts";
+}
+
+// Straight from the launch (--gate), a refused fight leaves the player on the gate's pre-game screen.
+TEST_F(PreGameScreenTest, AFightFromTheLaunchWhoseMapCannotBeReadOpensThePreGameScreen)
+{
+    const int mapId = VqDBManager::sharedDBManager()->getLocalGateInfoById(19204)->getLocalInfo()->mMapId;
+    const std::string broken = writableDirectory() + "broken/";
+    std::filesystem::create_directories(broken + "res/map");
+    std::ofstream(broken + VqResourcePaths::battleMap(mapId)) << "not a map";
+    engine::FileUtils::shared().setSearchPaths({broken, OUTPOST_RESOURCES});
+
+    VqSceneFlow::startFightFromLaunch(19204);
+    tick(2);
+    engine::Scene* running = engine::Director::shared()->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    EXPECT_FALSE(battleRuns());
+    EXPECT_NE(findNode(running, [](engine::Node* node) { return dynamic_cast<VqPreGameUI*>(node) != nullptr; }), nullptr);
+    EXPECT_EQ(shortTip(), VqResourcePaths::kMapUnreadableTip);
+    EXPECT_EQ(engine::Director::shared()->sceneCount(), 2u) << "over the menu, which shows the gate screen";
 }
 
 TEST_F(PreGameScreenTest, BackReturnsToTheSceneBeneath)
@@ -204,7 +267,7 @@ TEST_F(PreGameScreenTest, BackReturnsToTheSceneBeneath)
     tick();
     EXPECT_EQ(engine::Director::shared()->getRunningScene(), menu);
     EXPECT_EQ(engine::Director::shared()->sceneCount(), 1u);
-    EXPECT_EQ(playedSounds().back(), "80003.wav");
+    EXPECT_EQ(playedSounds().back(), "80003.ogg");
 }
 
 TEST_F(PreGameScreenTest, ClaimsTouchesWhileItsListAndButtonsAnswerFirst)

@@ -2,12 +2,18 @@
 // file keeps a copy of its own, and a save that cannot finish leaves the old file as it was.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "profile/VqSaveFile.h"
+#include "engine/platform/DiskCalls.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/LocalClock.h"
 #include "support/SaveFileFixture.h"
@@ -22,6 +28,7 @@ protected:
     {
         engine::LocalClock::reset();
         engine::FileUtils::shared().setPersistHook(nullptr);
+        engine::DiskCalls::restore();
     }
 
     // A profile with all three lists filled: three owned weapons, two equipped, three won gates.
@@ -226,6 +233,112 @@ TEST_F(SaveFileFaultsTest, LastingStorageSeesEveryFileWholeAndNoFailedSave)
         VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
     }
     EXPECT_TRUE(seen.empty()) << "the failed save left the old file, and nothing to hand on";
+}
+
+// A profile that is there but cannot be read is the only record of the player: the game starts
+// with a new player's values, says which file it could not read, and never saves over it; once
+// the fault is gone, the next start reads it.
+TEST_F(SaveFileFaultsTest, AProfileThatCannotBeReadIsNeverSavedOver)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> fault, mend;
+        const char* reason;
+    };
+    const std::string file = path();
+    auto failing = [file](int error) {
+        return [file, error] {
+            engine::DiskCalls::current().open = [file, error](const char* at, int flags, mode_t mode) {
+                if (at == file) return errno = error, -1;
+                return ::open(at, flags, mode);
+            };
+        };
+    };
+    std::vector<uint8_t> oversized = sound;
+    oversized.resize(VqSaveFile::kMaxBytes + 1, 0);
+    const Case cases[] = {
+        {"no permission", failing(EACCES), [] { engine::DiskCalls::restore(); }, "Permission denied"},
+        {"a disk error", [] { engine::DiskCalls::current().read = [](int, void*, size_t) -> ssize_t { return errno = EIO, -1; }; },
+         [] { engine::DiskCalls::restore(); }, "Input/output error"},
+        {"far too large", [&] { writeRaw(oversized); }, [&] { writeRaw(sound); }, "more than the 65536"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeRaw(sound);
+        c.fault();
+        clearLog();
+        PLAYER_LOCAL_INFO& fresh = restart();
+        EXPECT_EQ(fresh.mNextGateId, 19201u) << "a new player's values, for this run only";
+        const auto& unreadable = VqSaveFile::shareSaveFile()->unreadableProfile();
+        ASSERT_TRUE(unreadable.has_value());
+        EXPECT_EQ(unreadable->path, path());
+        EXPECT_NE(unreadable->reason.find(c.reason), std::string::npos) << unreadable->reason;
+        EXPECT_TRUE(logged("the profile " + path() + " cannot be read"));
+        fresh.mGold = 1;
+        EXPECT_FALSE(VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys"));
+        c.mend();
+        EXPECT_EQ(readRaw(path()), sound) << "not saved over";
+        EXPECT_EQ(temporaries(), 0u);
+        EXPECT_TRUE(damagedCopies().empty());
+        EXPECT_EQ(restart().mGold, 6000) << "the next start reads it";
+        EXPECT_FALSE(VqSaveFile::shareSaveFile()->unreadableProfile().has_value());
+    }
+}
+
+TEST_F(SaveFileFaultsTest, AFolderInThePlaceOfTheProfileIsLeftAlone)
+{
+    std::filesystem::create_directories(path() + "/kept");
+    PLAYER_LOCAL_INFO& fresh = restart();
+    EXPECT_EQ(fresh.mNextGateId, 19201u);
+    EXPECT_TRUE(logged("not a regular file"));
+    EXPECT_FALSE(VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys"));
+    EXPECT_TRUE(std::filesystem::is_directory(path() + "/kept"));
+}
+
+// The bytes reach the disk before they replace the profile, and the rename reaches it too.
+TEST_F(SaveFileFaultsTest, ASaveSyncsTheFileBeforeTheRenameAndTheFolderAfterIt)
+{
+    std::vector<std::string> calls;
+    engine::DiskCalls& disk = engine::DiskCalls::current();
+    disk.fsync = [&](int fd) {
+        calls.push_back("fsync " + std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd)).filename().string());
+        return ::fsync(fd);
+    };
+    disk.rename = [&](const char* from, const char* to) {
+        calls.push_back("rename " + std::filesystem::path(from).filename().string().substr(0, 12) + " " +
+                        std::filesystem::path(to).filename().string());
+        return std::rename(from, to);
+    };
+    ASSERT_TRUE(VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys"));
+    const std::string folder = std::filesystem::path(path()).parent_path().filename().string();
+    const std::string temporary = "user.sys.tmp-" + std::to_string(getpid()) + "-";
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].rfind("fsync " + temporary, 0), 0u) << calls[0];
+    EXPECT_EQ(calls[1], "rename user.sys.tmp user.sys");
+    EXPECT_EQ(calls[2], "fsync " + folder);
+}
+
+// A save that fails keeps the last good profile, tells the player (the failure notice, once a
+// failure), and the next save tries again.
+TEST_F(SaveFileFaultsTest, AFailedSaveIsNoticedAndTheNextSaveTriesAgain)
+{
+    int notices = 0;
+    VqSaveFile::setFailureNotice([&] { ++notices; });
+    writeRaw(sound);
+    PLAYER_LOCAL_INFO& fresh = restart();
+    fresh.mGold = 1234;
+    engine::DiskCalls::current().fsync = [](int) { return errno = EIO, -1; };
+    EXPECT_FALSE(VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys"));
+    EXPECT_EQ(readRaw(path()), sound);
+    EXPECT_EQ(temporaries(), 0u);
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(logged("cannot save"));
+
+    engine::DiskCalls::restore();
+    EXPECT_TRUE(VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys"));
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(restart().mGold, 1234);
+    VqSaveFile::setFailureNotice(nullptr);
 }
 
 } // namespace

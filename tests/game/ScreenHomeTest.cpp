@@ -50,7 +50,7 @@ TEST_F(ScreenHomeTest, StartFiresFourShotsAndOpensTheWorldMapOneSecondLater)
     ASSERT_NE(home, nullptr);
     home->onStartEvent(nullptr);
     tick(40);
-    EXPECT_EQ(playedSounds(), (Sounds{"80003.wav", "80014.wav", "80014.wav", "80014.wav", "80014.wav"}));
+    EXPECT_EQ(playedSounds(), (Sounds{"80003.ogg", "80014.ogg", "80014.ogg", "80014.ogg", "80014.ogg"}));
     home->onStartEvent(nullptr);   // a second press during the show
     tick(15);
     EXPECT_EQ(root->getCurrentNode(), home) << "the map waits for the full second";
@@ -84,7 +84,7 @@ TEST_F(ScreenHomeTest, DuringTheShowNoOtherButtonAnswers)
     home->onMoreGameEvent(nullptr);
     EXPECT_EQ(home->getChildrenCount(), before) << "no dialog opens while busy";
     EXPECT_EQ(engine::Director::shared()->getRunningScene()->getChildByTag(kVqShortTipTag), nullptr) << "no tip either";
-    EXPECT_EQ(playedSounds(), Sounds{"80003.wav"});
+    EXPECT_EQ(playedSounds(), Sounds{"80003.ogg"});
     tick(70);
     ASSERT_NE(dynamic_cast<VqMapUi*>(root->getCurrentNode()), nullptr);
     root->popNode();
@@ -116,7 +116,7 @@ TEST_F(ScreenHomeTest, BackFromTheWorldMapTheHomeScreenIsReadyForAnotherFullShow
     tick(70);
     const Sounds all = playedSounds();
     EXPECT_EQ(Sounds(all.begin() + before, all.end()),
-              (Sounds{"80003.wav", "80014.wav", "80014.wav", "80014.wav", "80014.wav"}));
+              (Sounds{"80003.ogg", "80014.ogg", "80014.ogg", "80014.ogg", "80014.ogg"}));
     EXPECT_NE(dynamic_cast<VqMapUi*>(root->getCurrentNode()), nullptr);
 }
 
@@ -157,7 +157,7 @@ TEST_F(ScreenHomeTest, EachDialogButtonOpensItsDialogOverTheHomeScreen)
             if (c.isDialog(child)) dialog = child;
         ASSERT_NE(dialog, nullptr) << c.what;
         EXPECT_EQ(playedSounds().size(), clicks + 1) << c.what;
-        EXPECT_EQ(playedSounds().back(), "80003.wav") << c.what;
+        EXPECT_EQ(playedSounds().back(), "80003.ogg") << c.what;
         dialog->removeFromParent();
     }
 }
@@ -189,10 +189,10 @@ TEST_F(ScreenHomeTest, AnAreaButtonOpensThatAreasCarouselWithItsOwnSound)
 {
     struct Case { void (VqMapUi::*handler)(engine::Ref*); unsigned area; const char* sound; };
     const std::vector<Case> cases = {
-        {&VqMapUi::onEnterLAEvent, 19002, "80003.wav"},
-        {&VqMapUi::onEnterEEEvent, 19001, "80006.wav"},
-        {&VqMapUi::onEnterEAEvent, 19003, "80003.wav"},
-        {&VqMapUi::onEnterAIEvent, 19004, "80003.wav"},
+        {&VqMapUi::onEnterLAEvent, 19002, "80003.ogg"},
+        {&VqMapUi::onEnterEEEvent, 19001, "80006.ogg"},
+        {&VqMapUi::onEnterEAEvent, 19003, "80003.ogg"},
+        {&VqMapUi::onEnterAIEvent, 19004, "80003.ogg"},
     };
     VqMapUi* map = VqMapUi::getInstance();
     map->setContainer(root);

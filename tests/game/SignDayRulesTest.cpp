@@ -83,7 +83,7 @@ protected:
         return saved;
     }
 
-    static int clicks() { return timesPlayed("80003.wav"); }
+    static int clicks() { return timesPlayed("80003.ogg"); }
 
     engine::Layer* home = nullptr;
     engine::Ptr<VqSignUi> dialog;

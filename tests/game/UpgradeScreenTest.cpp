@@ -70,7 +70,7 @@ protected:
     std::string priceText() const { return panel->getPriceLabel()->getString(); }
     bool buyEnabled() const { return panel->getBuyButton()->isEnabled(); }
 
-    static int clicks() { return timesPlayed("80003.wav"); }
+    static int clicks() { return timesPlayed("80003.ogg"); }
 
     // The profile as the save file holds it now.
     PLAYER_LOCAL_INFO saved() const

@@ -239,7 +239,7 @@ TEST_F(WeaponScreenTest, StartingWeaponNeverOffersUnequip)
     press(cellOf(10002)->getHaveEquipButton());
     EXPECT_EQ(record().mEquipWeapons, (std::vector<uint32_t>{10002, 10003}));
     EXPECT_EQ(screen->getWeaponTag(), rowOf(10002));
-    EXPECT_EQ(playedSounds().back(), "80003.wav");
+    EXPECT_EQ(playedSounds().back(), "80003.ogg");
 }
 
 TEST_F(WeaponScreenTest, EquippingASixthWeaponReplacesTheLowestAfterTheStartingOne)
@@ -256,7 +256,7 @@ TEST_F(WeaponScreenTest, EquippingASixthWeaponReplacesTheLowestAfterTheStartingO
     EXPECT_EQ(screen->getWeaponTag(), rowOf(10008));
     EXPECT_TRUE(lookOf(10008).unload);
     EXPECT_TRUE(lookOf(10003).equip);
-    EXPECT_EQ(playedSounds().back(), "80036.wav");
+    EXPECT_EQ(playedSounds().back(), "80036.ogg");
 }
 
 TEST_F(WeaponScreenTest, UnequippingTheLastOtherWeaponLeavesOnlyTheStartingOne)
@@ -271,7 +271,7 @@ TEST_F(WeaponScreenTest, UnequippingTheLastOtherWeaponLeavesOnlyTheStartingOne)
     const RowLook look = lookOf(10003);
     EXPECT_TRUE(look.equip && look.equipEnabled);
     EXPECT_FALSE(look.unload);
-    EXPECT_EQ(playedSounds().back(), "80035.wav");
+    EXPECT_EQ(playedSounds().back(), "80035.ogg");
 }
 
 TEST_F(WeaponScreenTest, TouchingARowSelectsItAndShowsItsPictureAndBars)

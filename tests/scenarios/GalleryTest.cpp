@@ -61,6 +61,15 @@ TEST_F(GalleryTest, EveryShotOfThePlanIsMadeAndLinked)
     EXPECT_TRUE(fs::exists(scratch / "gallery" / "overview.png"));
 }
 
+TEST_F(GalleryTest, TheEnglishGalleryShowsEveryScreenWithEveryTextInItsBoxAndNoChineseLabel)
+{
+    const host_process::Result run = gallery({"--lang", "en"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "") << "every fault is a line of its own";
+    const std::string home = host_process::readFile(scratch / "gallery" / "runs" / "home" / "home.json");
+    EXPECT_NE(home.find("\"text\": \"Hold the last line\""), std::string::npos) << "the runs speak English";
+}
+
 TEST_F(GalleryTest, AShotWhoseScreenIsNotShowingFailsTheGallery)
 {
     const fs::path plan = writePlan("run home the home screen\n"
@@ -85,6 +94,7 @@ TEST_F(GalleryTest, BadInvocationsAreRefused)
         {{"gallery", "--out", (scratch / "g").string(), "--plan", badPlan.string()}, 2, "plan.txt:2: tap FRAME X Y"},
         {{"gallery", "--out", (scratch / "g").string(), "--plan", (scratch / "none.txt").string()}, 2, "cannot read"},
         {{"gallery", "--out", (scratch / "g").string(), "--game", (scratch / "no-game").string()}, 1, "no game at"},
+        {{"gallery", "--out", (scratch / "g").string(), "--lang", "fr"}, 2, "usage"},
     };
     for (const Case& c : cases) {
         const host_process::Result run = host_process::runTool(c.args, scratch);

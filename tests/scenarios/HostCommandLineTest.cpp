@@ -71,6 +71,14 @@ TEST(HostCommandLine, ARecordingsSeedAndDateStartTheReplayUnlessTheCommandLineSa
     const auto dateConflict = desktop::adoptRecordedStart(otherDate, std::nullopt, recordedDate);
     ASSERT_TRUE(dateConflict);
     EXPECT_NE(dateConflict->find("--date 2026-03-01T00:00:00 differs"), std::string::npos) << *dateConflict;
+
+    Options recordedLanguage = accepted({});
+    EXPECT_FALSE(desktop::adoptRecordedStart(recordedLanguage, std::nullopt, std::nullopt, std::string("en")));
+    EXPECT_EQ(recordedLanguage.language, "en") << "the recording's texts";
+    Options otherLanguage = accepted({"--lang", "zh"});
+    EXPECT_FALSE(desktop::adoptRecordedStart(otherLanguage, std::nullopt, std::nullopt, std::string("en")))
+        << "the same fight in another language";
+    EXPECT_EQ(otherLanguage.language, "zh");
 }
 
 TEST(HostCommandLine, EveryFlagIsTakenWithItsValue)
@@ -79,7 +87,7 @@ TEST(HostCommandLine, EveryFlagIsTakenWithItsValue)
                                       "--fullscreen", "--mute", "--seed", "4294967295", "--headless", "--frames", "600",
                                       "--input", OUTPOST_FIXTURES "/host/press_start.txt", "--screenshot", "a@b.png@600",
                                       "--screenshot", "first.png@1", "--dump-tree", "tree.json@30", "--date",
-                                      "2024-02-29T23:59:58"});
+                                      "2024-02-29T23:59:58", "--lang", "en"});
     EXPECT_EQ(options.resources, kResources);
     EXPECT_EQ(options.saveDir, "/tmp/outpost-save");
     EXPECT_EQ(options.windowWidth, 1600);
@@ -104,6 +112,7 @@ TEST(HostCommandLine, EveryFlagIsTakenWithItsValue)
     EXPECT_EQ(options.date->tm_hour, 23);
     EXPECT_EQ(options.date->tm_min, 59);
     EXPECT_EQ(options.date->tm_sec, 58);
+    EXPECT_EQ(options.language, "en");
 }
 
 TEST(HostCommandLine, AMistakeIsOneLineNamingTheFlag)
@@ -128,6 +137,7 @@ TEST(HostCommandLine, AMistakeIsOneLineNamingTheFlag)
         {{"--gate", "0"}, "--gate expects a gate id"},
         {{"--gate", "first"}, "--gate expects a gate id"},
         {{"--gate"}, "--gate needs a value"},
+        {{"--lang", "fr"}, "--lang expects zh or en, not 'fr'"},
         {{"--autoplay", "--autoplay"}, "--autoplay is given twice"},
         {{"--autoplay", "--input", OUTPOST_FIXTURES "/host/press_start.txt"}, "--autoplay and --input both move the finger"},
         {{"--screenshot", "shot.png@0"}, "--screenshot expects FILE@FRAME"},

@@ -76,6 +76,7 @@ TEST(InputScriptFormat, AMalformedLineIsRejectedWithItsNumber)
         {"# seed 1\n# seed 1\n", "test.txt:2: '# seed' is given twice"},
         {"# date 2025-02-29\n", "test.txt:1: '# date' expects YYYY-MM-DD"},
         {"5 down 1 2\n# date 2026-03-01\n", "test.txt:2: '# date' belongs before the first event"},
+        {"# lang fr\n", "test.txt:1: '# lang' expects zh or en"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -160,7 +161,7 @@ TEST(InputScriptRecorder, WritesLinesThatTheReaderReplays)
     {
         InputRecorder recorder;
         ASSERT_TRUE(recorder.open(path));
-        recorder.writeStart(42, *engine::LocalClock::parse("2026-03-01T23:59:58"));
+        recorder.writeStart(42, *engine::LocalClock::parse("2026-03-01T23:59:58"), "en");
         for (const InputEvent& event : events) recorder.write(event);
         // Flushed as written: the file is complete even before the recorder closes.
         std::string error;
@@ -175,6 +176,7 @@ TEST(InputScriptRecorder, WritesLinesThatTheReaderReplays)
     EXPECT_EQ(script->seed(), 42u);
     ASSERT_TRUE(script->date());
     EXPECT_EQ(InputScript::formatDate(*script->date()), "2026-03-01T23:59:58");
+    EXPECT_EQ(script->language(), "en") << "the replay shows the texts the run showed";
     std::remove(path.c_str());
 }
 

@@ -212,7 +212,7 @@ TEST_F(HostRun, TheTreeDumpShowsTheSceneInDrawingOrder)
 
     // Every node lists its keys in one order; the optional ones are left out, never reordered.
     const std::vector<std::string> keyOrder = {"class", "member", "selector", "tag", "z", "pos", "box", "visible",
-                                               "opacity", "enabled", "texture", "frame", "text", "children"};
+                                               "opacity", "enabled", "texture", "frame", "text", "textBox", "children"};
     std::function<void(const nlohmann::ordered_json&)> checkKeys = [&](const nlohmann::ordered_json& node) {
         std::size_t next = 0;
         for (auto it = node.begin(); it != node.end(); ++it) {
@@ -247,9 +247,10 @@ TEST_F(HostRun, AWindowRunsOnTheRealClockAndReplaysInputToo)
     // Scripted input is not live input: the recording holds only where the run started.
     ASSERT_TRUE(fs::exists(scratch / "live.txt"));
     const auto recorded = host_process::lines(readFile(scratch / "live.txt"));
-    ASSERT_EQ(recorded.size(), 2u) << readFile(scratch / "live.txt");
+    ASSERT_EQ(recorded.size(), 3u) << readFile(scratch / "live.txt");
     EXPECT_EQ(recorded[0].rfind("# seed ", 0), 0u) << recorded[0];
     EXPECT_EQ(recorded[1].rfind("# date ", 0), 0u) << recorded[1];
+    EXPECT_EQ(recorded[2].rfind("# lang ", 0), 0u) << recorded[2];
 }
 
 TEST_F(HostRun, BadInputExitsWithCodeTwoAndOneLineSaysWhy)
@@ -280,7 +281,7 @@ TEST_F(HostRun, BadInputExitsWithCodeTwoAndOneLineSaysWhy)
         EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
         if (c.usage) {
             ASSERT_GT(lines.size(), 1u) << shown;
-            EXPECT_EQ(lines[1].rfind("usage: outpost", 0), 0u) << lines[1];
+            EXPECT_EQ(lines[1].rfind("Usage: outpost", 0), 0u) << lines[1];
         } else {
             EXPECT_EQ(lines.size(), 1u) << result.err;
         }
@@ -291,7 +292,7 @@ TEST_F(HostRun, HelpGoesToStandardOutput)
 {
     const auto result = run({"--help"}, scratch);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out.rfind("usage: outpost", 0), 0u) << result.out;
+    EXPECT_EQ(result.out.rfind("Usage: outpost", 0), 0u) << result.out;
     EXPECT_TRUE(result.err.empty()) << result.err;
 }
 

@@ -1,5 +1,6 @@
 // Launching the game: the sound switches from the host, the menu scene on the home screen, the
 // daily missions kept on the same day and cleared on another, and the life-cycle hooks.
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -17,6 +18,8 @@
 #include "app/VqSoundManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
+#include "data/VqResourcePaths.h"
+#include "engine/platform/DiskCalls.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -116,6 +119,17 @@ TEST_F(MenuLaunchTest, AFirstLaunchWritesTheNewProfile)
     EXPECT_EQ(profile().mLastTime[3], 1);
     EXPECT_EQ(profile().mLastTime[4], 2);
     EXPECT_EQ(profile().mLastTime[5], 126);
+}
+
+// A save that does not reach the disk shows a short tip over whatever screen is up.
+TEST_F(MenuLaunchTest, AFailedSaveShowsItsTip)
+{
+    launchOn("2026-03-01");
+    EXPECT_EQ(shortTip(), "");
+    engine::DiskCalls::current().write = [](int, const void*, size_t) -> ssize_t { return errno = ENOSPC, -1; };
+    EXPECT_FALSE(VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys"));
+    engine::DiskCalls::restore();
+    EXPECT_EQ(shortTip(), VqResourcePaths::kSaveFailedTip);
 }
 
 TEST_F(MenuLaunchTest, TheBackgroundStopsTheFrameLoopAndTheSoundUntilTheGameComesBack)

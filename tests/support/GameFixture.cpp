@@ -13,6 +13,7 @@
 #include "app/VqSoundManager.h"
 #include "ui/VqAnimateFactory.h"
 #include "ui/VqShortTip.h"
+#include "app/VqLanguageSetting.h"
 #include "content/ContentSteps.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Layer.h"
@@ -30,6 +31,7 @@ void resetGame()
     VqSaveFile::reset();
     VqDBManager::reset();
     VqAnimateFactory::reset();
+    VqLanguageSetting::apply(VqLanguage::Chinese);
 }
 
 } // namespace

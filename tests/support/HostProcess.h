@@ -77,12 +77,14 @@ inline Result runProgram(const std::string& program, const std::vector<std::stri
 }
 
 // The game, headless by default. A window's remembered settings live in the scratch directory
-// (scratch/config/Outpost/settings.json), never in the real home.
+// (scratch/config/Outpost/settings.json), and so does a profile without --save-dir
+// (scratch/data/Outpost/user.sys), never in the real home.
 inline Result run(const std::vector<std::string>& args, const std::filesystem::path& scratch,
                   const std::string& launcher = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy")
 {
-    const std::string config = "XDG_CONFIG_HOME=" + shellQuoted((scratch / "config").string());
-    return runProgram("desktop/outpost", args, scratch, config + " " + launcher);
+    const std::string folders = "XDG_CONFIG_HOME=" + shellQuoted((scratch / "config").string()) +
+                                " XDG_DATA_HOME=" + shellQuoted((scratch / "data").string());
+    return runProgram("desktop/outpost", args, scratch, folders + " " + launcher);
 }
 
 inline Result runTool(const std::vector<std::string>& args, const std::filesystem::path& scratch)

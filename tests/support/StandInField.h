@@ -9,6 +9,7 @@
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqProp.h"
 #include "battle/actors/VqSkill.h"
+#include "battle/fx/VqEffectPool.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Node.h"
 
@@ -29,6 +30,7 @@ public:
     VqActorList<VqBuff>& getBuffArray() override { return buffs; }
     VqActorList<VqProp>& getPropArray() override { return props; }
     VqActorList<VqGirl>& getGirlArray() override { return girls; }
+    VqEffectPool& getEffectPool() override { return effects; }
 
     bool allows(VqFightAct act) const override { return vqPhaseAllows(phase, act); }
     VqFightStats& getStats() override { return stats; }
@@ -58,6 +60,7 @@ public:
     VqActorList<VqBullet> bullets;
     VqActorList<VqSkill> skills;
     VqActorList<VqBuff> buffs;
+    VqEffectPool effects;
     VqActorList<VqProp> props;
     VqActorList<VqGirl> girls;
     VqFightStats stats;

@@ -1,6 +1,7 @@
 // The page in a real browser: headless Chromium opens build-web/index.html on a localhost server of
-// its own, plays the menus with the mouse, reloads and finds the profile kept, and draws the same
-// picture as the desktop build for the same frame of the same run.
+// its own, plays the menus with the mouse, reloads and finds the profile kept, draws the same
+// picture as the desktop build for the same frame of the same run, tells the player of each storage
+// fault without losing a stored profile, and plays offline once it has been visited.
 //   node tests/web/page.test.mjs BUILD_WEB DESKTOP_GAME SAVE_TOOL
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -13,7 +14,8 @@ const [buildWeb, desktopGame, saveTool] = process.argv.slice(2).map((p) => path.
 const require = createRequire(path.join(buildWeb, 'node', 'package.json'));
 const { chromium } = require('playwright-core');
 
-const kRun = ['--seed', '1', '--date', '2026-01-05'];   // one run, in the browser and on the desktop
+// One run, in the browser and on the desktop, in the same language (a page takes the browser's).
+const kRun = ['--seed', '1', '--date', '2026-01-05', '--lang', 'en'];
 const kTimeout = 90_000;
 const out = path.join(buildWeb, 'test');   // screenshots, kept for a person to look at
 fs.rmSync(out, { recursive: true, force: true });
@@ -26,7 +28,8 @@ function check(ok, what) {
 }
 
 // ---- The server: the build tree's files, nothing else ----
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
 const server = http.createServer((request, response) => {
   const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
   const file = path.join(buildWeb, path.normalize(name === '/' ? '/index.html' : name));
@@ -38,6 +41,7 @@ const server = http.createServer((request, response) => {
   fs.createReadStream(file).pipe(response);
 });
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const content = path.join(buildWeb, 'content');   // what the page preloads, for the desktop runs too
 const base = `http://127.0.0.1:${server.address().port}/index.html`;
 const pageUrl = (args) => `${base}?${args.map((a) => 'arg=' + encodeURIComponent(a)).join('&')}`;
 
@@ -52,8 +56,9 @@ const watchdog = setTimeout(() => {
   process.exit(1);
 }, 5 * kTimeout);
 
-async function openPage(context, url) {
+async function openPage(context, url, before) {
   const page = await context.newPage();
+  if (before) await page.addInitScript(before);
   page.on('console', (message) => { if (message.type() === 'error') console.log(`  page: ${message.text()}`); });
   page.on('pageerror', (error) => console.log(`  page error: ${error.message}`));
   await page.goto(url);
@@ -69,6 +74,21 @@ async function waitForTicks(page, count) {
   const until = (await ticks(page)) + count;
   await page.waitForFunction((n) => Module.ccall('outpost_ticks', 'number') >= n, until, { timeout: kTimeout, polling: 50 });
 }
+// The profile the page keeps in the browser's storage, as the desktop's tool reads it.
+async function storedProfile(page) {
+  const stored = await page.evaluate(() => Array.from(FS.readFile('/persistent/user.sys')));
+  const saved = path.join(os.tmpdir(), `outpost-web-${process.pid}.sys`);
+  fs.writeFileSync(saved, Buffer.from(stored));
+  const profile = JSON.parse(execFileSync(saveTool, ['save', 'dump', saved], { encoding: 'utf8' }));
+  fs.rmSync(saved);
+  return profile;
+}
+// Whether the notice over the game shows the storage fault `state`, visibly.
+const noticeSays = (page, state) => page.evaluate((s) => {
+  const notice = document.getElementById('notice');
+  return Module.storage.state === s && !notice.hidden && notice.textContent.includes(Module.storageTexts[s]) &&
+    notice.getBoundingClientRect().height > 0;
+}, state);
 // A click in design space (800 x 480, origin bottom-left, y up) on the 800 x 480 page.
 async function tap(page, x, y) {
   await page.mouse.move(x, 480 - y);
@@ -129,15 +149,79 @@ try {
 
     await page.reload();
     await waitForScreen(page, 'VqHomeUi');
-    const stored = await page.evaluate(() => Array.from(FS.readFile('/persistent/user.sys')));
-    const saved = path.join(os.tmpdir(), `outpost-web-${process.pid}.sys`);
-    fs.writeFileSync(saved, Buffer.from(stored));
-    const profile = JSON.parse(execFileSync(saveTool, ['save', 'dump', saved], { encoding: 'utf8' }));
-    fs.rmSync(saved);
+    const profile = await storedProfile(page);
     check(profile.mGold === 2500 && profile.mIsSigned === 1 && profile.mLastSignDate === 20260105,
       `after a reload the profile still holds the prize (gold ${profile.mGold}, signed ${profile.mIsSigned} on ${profile.mLastSignDate})`);
     await page.screenshot({ path: path.join(out, 'home-after-reload.png') });
+
+    const looks = await page.evaluate(async () => ({
+      lang: document.documentElement.lang,
+      icon: (await fetch(document.querySelector('link[rel=icon]').href)).headers.get('content-type'),
+      manifest: await (await fetch(document.querySelector('link[rel=manifest]').href)).json(),
+      loading: document.getElementById('loading').hidden,
+      notice: document.getElementById('notice').hidden,
+      text: document.body.innerText,
+    }));
+    check(looks.lang === 'zh-CN', `the page says its language (${looks.lang})`);
+    check(looks.icon === 'image/png', `the page has its icon (${looks.icon})`);
+    check(looks.manifest.name && looks.manifest.icons.length >= 2 && looks.manifest.start_url,
+      `the manifest names the game, its icons and where it starts (${looks.manifest.name})`);
+    check(looks.loading && looks.notice && !/\d+\/\d+/.test(looks.text),
+      'once the game runs the loading panel is gone, no storage notice shows, and no byte counts are left');
+
+    // ---- A stored profile that cannot be read is kept: the game plays from memory, says so, and
+    // never writes over it (a later visit finds it as it was) ----
+    await page.close();
+    const failedRead = await openPage(context, pageUrl(['--seed', '1', '--date', '2026-01-06']), () => {
+      const open = IDBIndex.prototype.openKeyCursor;
+      let failures = 1;   // only the first read: a write would reach the store
+      IDBIndex.prototype.openKeyCursor = function (...args) {
+        if (failures-- > 0) throw new DOMException('the stored profile cannot be read', 'DataError');
+        return open.apply(this, args);
+      };
+    });
+    await waitForScreen(failedRead, 'VqHomeUi');
+    check(await noticeSays(failedRead, 'unreadable'), 'an unreadable stored profile: the game starts and the notice says so');
+    await tap(failedRead, 110, 300);   // the sign-in of another day, saved in memory only
+    await tap(failedRead, 400, 115);
+    await waitForTicks(failedRead, 60);
+    const writes = await failedRead.evaluate(() => Module.storage.written + Module.storage.failed);
+    await failedRead.close();
+    page = await openPage(context, pageUrl(kRun));
+    await waitForScreen(page, 'VqHomeUi');
+    const kept = await storedProfile(page);
+    check(writes === 0 && kept.mLastSignDate === 20260105,
+      `the unreadable profile was kept: ${writes} writes, signed on ${kept.mLastSignDate} as before`);
     await context.close();
+  }
+
+  // ---- Storage faults: without IndexedDB the game plays with a notice from the start; with
+  // storage full the notice comes with the first failed save (the launch saves the day check) ----
+  {
+    const faults = [
+      { name: 'no IndexedDB', state: 'none',
+        before: () => Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true }) },
+      { name: 'storage full', state: 'failed',
+        before: () => { IDBObjectStore.prototype.put = () => { throw new DOMException('the disk is full', 'QuotaExceededError'); }; } },
+    ];
+    for (const fault of faults) {
+      const context = await browser.newContext({ viewport: { width: 800, height: 480 } });
+      const page = await openPage(context, pageUrl(kRun), fault.before);
+      await waitForScreen(page, 'VqHomeUi');
+      await tap(page, 110, 300);   // the daily sign-in: a save
+      await tap(page, 400, 115);
+      await page.waitForFunction((state) => Module.storage.state === state, fault.state, { timeout: kTimeout }).catch(() => {});
+      const shown = await noticeSays(page, fault.state);
+      const failedWrites = await page.evaluate(() => Module.storage.failed);
+      await tap(page, 722, 392);   // close the sign-in and play on
+      await tap(page, 400, 230);
+      const plays = await waitForScreen(page, 'VqMapUi').then(() => 'VqMapUi', () => screen(page));
+      const cause = fault.state === 'failed' ? `after ${failedWrites} failed saves` : 'from the start';
+      check(shown && (fault.state !== 'failed' || failedWrites > 0) && plays === 'VqMapUi',
+        `${fault.name}: the notice shows ${cause} and the game plays on (${plays})`);
+      await page.screenshot({ path: path.join(out, `notice-${fault.state}.png`) });
+      await context.close();
+    }
   }
 
   // ---- Another window shape, on a touch screen: the canvas fills it, stretched, and a finger
@@ -166,7 +250,7 @@ try {
   for (const run of runs) {
     const desktopShot = path.join(out, `${run.name}-desktop-${run.frame}.png`);
     const saveDir = fs.mkdtempSync(path.join(os.tmpdir(), 'outpost-web-'));
-    execFileSync(desktopGame, ['--headless', '--frames', String(run.frame), ...run.args, '--save-dir', saveDir,
+    execFileSync(desktopGame, ['--headless', '--frames', String(run.frame), ...run.args, '--resources', content, '--save-dir', saveDir,
       '--screenshot', `${desktopShot}@${run.frame}`], { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
     fs.rmSync(saveDir, { recursive: true });
 
@@ -177,7 +261,7 @@ try {
       await checkRate(page, `in the ${run.name}`);
     }
     await page.waitForFunction(() => Module.ended !== null, null, { timeout: kTimeout, polling: 50 });
-    await page.evaluate(() => { document.getElementById('status').hidden = true; });   // the page's "ended" line
+    await page.evaluate(() => { document.getElementById('loading').hidden = true; });   // the page's "ended" line
     const browserShot = path.join(out, `${run.name}-browser-${run.frame}.png`);
     await page.locator('#canvas').screenshot({ path: browserShot });
 
@@ -237,6 +321,21 @@ try {
       // leaves 2.5% (the fire at the bottom moves), an open dialog 80%.
       check(difference.far < 0.01, `${run.name}, frame ${run.frame}: the browser draws what the desktop draws`);
     }
+    await context.close();
+  }
+
+  // ---- Offline: after a visit, with the server gone, a reload still plays (the service worker) ----
+  {
+    const context = await browser.newContext({ viewport: { width: 800, height: 480 } });
+    const page = await openPage(context, pageUrl(kRun));
+    await waitForScreen(page, 'VqHomeUi');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const cached = await page.evaluate(async () => (await (await caches.open((await caches.keys())[0])).keys()).length);
+    server.closeAllConnections();
+    await new Promise((resolve) => server.close(resolve));
+    await page.reload();
+    await waitForScreen(page, 'VqHomeUi');
+    check(cached >= 5, `with the server gone the page reloads from its ${cached} kept files and plays`);
     await context.close();
   }
 } catch (error) {

@@ -1,4 +1,5 @@
 #include "art/ArtCanvas.h"
+#include "art/ArtWords.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -36,6 +37,11 @@ const char* cjkFontPath()
     return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 }
 
+const char* latinFontPath()
+{
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
+}
+
 Canvas::Canvas(int width, int height) : m_width(std::max(width, 0)), m_height(std::max(height, 0))
 {
     m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_width, m_height);
@@ -53,7 +59,7 @@ Canvas::~Canvas()
 }
 
 Canvas::Canvas(Canvas&& other) noexcept
-    : m_width(other.m_width), m_height(other.m_height), m_surface(other.m_surface), m_cr(other.m_cr)
+    : m_width(other.m_width), m_height(other.m_height), m_surface(other.m_surface), m_cr(other.m_cr), m_hasWords(other.m_hasWords)
 {
     other.m_surface = nullptr;
     other.m_cr = nullptr;
@@ -67,6 +73,7 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept
         std::swap(m_height, other.m_height);
         std::swap(m_surface, other.m_surface);
         std::swap(m_cr, other.m_cr);
+        std::swap(m_hasWords, other.m_hasWords);
     }
     return *this;
 }
@@ -136,6 +143,7 @@ void Canvas::blit(const Canvas& other, double x, double y, double scale, double 
 {
     if (!other.m_surface)
         return;
+    m_hasWords = m_hasWords || other.m_hasWords;
     cairo_save(m_cr);
     cairo_translate(m_cr, x, y);
     cairo_scale(m_cr, scale, scale);
@@ -154,9 +162,9 @@ std::mutex& textLock()
     return lock;
 }
 
-// One open font per pixel size, closed when the tool exits.
+// One open font per language's font and pixel size, closed when the tool exits.
 struct FontCache {
-    std::map<int, TTF_Font*> fonts;
+    std::map<std::pair<bool, int>, TTF_Font*> fonts;
     bool initialised = false;
     ~FontCache()
     {
@@ -178,13 +186,15 @@ TTF_Font* fontOfSize(int pixelSize)
         }
         cache.initialised = true;
     }
-    auto found = cache.fonts.find(pixelSize);
+    const bool latin = ArtWords::shared().translating();
+    const char* path = latin ? latinFontPath() : cjkFontPath();
+    auto found = cache.fonts.find({latin, pixelSize});
     if (found != cache.fonts.end())
         return found->second;
-    TTF_Font* font = TTF_OpenFont(cjkFontPath(), pixelSize);
+    TTF_Font* font = TTF_OpenFont(path, pixelSize);
     if (!font)
-        std::fprintf(stderr, "outpost-tool: art: cannot open font %s: %s\n", cjkFontPath(), TTF_GetError());
-    cache.fonts[pixelSize] = font;
+        std::fprintf(stderr, "outpost-tool: art: cannot open font %s: %s\n", path, TTF_GetError());
+    cache.fonts[{latin, pixelSize}] = font;
     return font;
 }
 
@@ -223,8 +233,9 @@ SDL_Color sdlColour(const Colour& c)
 
 } // namespace
 
-std::pair<int, int> Canvas::measureText(const std::string& utf8, int pixelSize)
+std::pair<int, int> Canvas::measureText(const std::string& chinese, int pixelSize)
 {
+    const std::string utf8 = ArtWords::shared().shown(chinese);
     std::lock_guard<std::mutex> guard(textLock());
     TTF_Font* font = fontOfSize(pixelSize);
     int w = 0, h = 0;
@@ -233,11 +244,25 @@ std::pair<int, int> Canvas::measureText(const std::string& utf8, int pixelSize)
     return {w, h};
 }
 
-void Canvas::text(const std::string& utf8, double cx, double cy, int pixelSize, const Colour& fill,
+void Canvas::text(const std::string& chinese, double cx, double cy, int pixelSize, const Colour& fill,
                   double outlineWidth, const Colour& outline)
 {
-    if (utf8.empty())
+    if (chinese.empty())
         return;
+    const std::string utf8 = ArtWords::shared().shown(chinese);
+    m_hasWords = true;
+    // A translation that would leave the picture is drawn smaller, between the edges it keeps: a
+    // line placed by its left end keeps that end, a centred caption shrinks about the middle.
+    if (utf8 != chinese) {
+        const double rim = std::max(0.0, outlineWidth), width = measureText(chinese, pixelSize).first + 2 * rim;
+        const double left = cx - width / 2, right = cx + width / 2;
+        const double from = std::max(left, 2.0), to = std::min(right, m_width - 2.0);
+        if ((from > left || to < right) && to > from) {
+            pixelSize = std::max(8, static_cast<int>(pixelSize * (to - from) / width));
+            while (pixelSize > 8 && measureText(chinese, pixelSize).first + 2 * rim > to - from) --pixelSize;
+            cx = (from + to) / 2;
+        }
+    }
     cairo_surface_t* body = nullptr;
     cairo_surface_t* rim = nullptr;
     const int rimWidth = static_cast<int>(std::lround(outlineWidth));

@@ -75,10 +75,14 @@ public:
     void clear(const Colour& colour);
     void blit(const Canvas& other, double x, double y, double scale = 1.0, double alpha = 1.0);
 
-    // Text (UTF-8, Chinese welcome) centred on (cx, cy), with the dark outline so it reads anywhere.
+    // Words (UTF-8, written in Chinese) centred on (cx, cy), with the dark outline so they read
+    // anywhere, in the language being drawn (ArtWords): the one place pictures get their words.
     void text(const std::string& utf8, double cx, double cy, int pixelSize, const Colour& fill,
               double outlineWidth = 2.0, const Colour& outline = palette::outline);
     static std::pair<int, int> measureText(const std::string& utf8, int pixelSize);
+    // Whether words were drawn on it, or on a picture blitted onto it: such a picture is drawn
+    // once per language.
+    bool hasWords() const { return m_hasWords; }
 
     // Files
     bool writePng(const std::filesystem::path& path) const;
@@ -93,9 +97,11 @@ private:
     int m_height = 0;
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cr = nullptr;
+    bool m_hasWords = false;
 };
 
-// The CJK font file the game ships and the pictures' texts use.
+// The fonts of the pictures' words: the CJK font for Chinese, a Latin one for a translation.
 const char* cjkFontPath();
+const char* latinFontPath();
 
 } // namespace art

@@ -13,11 +13,24 @@ bool ArtJob::check(const Canvas& picture, const std::string& path)
     return false;
 }
 
+std::filesystem::path ArtJob::target(bool hasWords, const std::string& path) const
+{
+    if (m_language.empty()) return m_out / path;
+    if (!hasWords) return {};
+    const std::filesystem::path file = m_out / "lang" / m_language / path;
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    return file;
+}
+
 bool ArtJob::png(const Canvas& picture, const std::string& path)
 {
+    const std::filesystem::path file = target(picture.hasWords(), path);
+    if (file.empty())
+        return true;
     if (!check(picture, path))
         return false;
-    const bool ok = picture.writePng(m_out / path);
+    const bool ok = picture.writePng(file);
     if (!ok)
         m_failed = true;
     return ok;
@@ -25,9 +38,12 @@ bool ArtJob::png(const Canvas& picture, const std::string& path)
 
 bool ArtJob::jpg(const Canvas& picture, const std::string& path)
 {
+    const std::filesystem::path file = target(picture.hasWords(), path);
+    if (file.empty())
+        return true;
     if (!check(picture, path))
         return false;
-    const bool ok = picture.writeJpg(m_out / path);
+    const bool ok = picture.writeJpg(file);
     if (!ok)
         m_failed = true;
     return ok;
@@ -35,10 +51,15 @@ bool ArtJob::jpg(const Canvas& picture, const std::string& path)
 
 bool ArtJob::sheet(const SpriteSheet& sheet, const std::string& plistPath)
 {
+    bool hasWords = false;
+    for (std::size_t i = 0; i < sheet.size(); ++i) hasWords = hasWords || sheet.frame(i).hasWords();
+    const std::filesystem::path file = target(hasWords, plistPath);
+    if (file.empty())
+        return true;
     bool ok = sheet.size() > 0;
     for (std::size_t i = 0; i < sheet.size(); ++i)
         ok = check(sheet.frame(i), plistPath) && ok;
-    ok = ok && sheet.write(m_out / plistPath);
+    ok = ok && sheet.write(file);
     if (!ok)
         m_failed = true;
     return ok;

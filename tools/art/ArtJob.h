@@ -16,7 +16,10 @@ namespace art {
 // Points at the catalog, owns nothing else.
 class ArtJob {
 public:
-    ArtJob(std::filesystem::path out, const ArtCatalog& catalog) : m_out(std::move(out)), m_catalog(catalog) {}
+    // `language` empty: every picture, in Chinese; a language's code ("en"): only the pictures
+    // with words, under lang/<code>/, where the game's lookup finds them first in that language.
+    ArtJob(std::filesystem::path out, const ArtCatalog& catalog, std::string language = "")
+        : m_out(std::move(out)), m_catalog(catalog), m_language(std::move(language)) {}
 
     const ArtCatalog& catalog() const { return m_catalog; }
     const std::filesystem::path& out() const { return m_out; }
@@ -38,9 +41,12 @@ public:
 
 private:
     bool check(const Canvas& picture, const std::string& path);
+    // Where a picture goes in this job's language; empty when this job does not write it.
+    std::filesystem::path target(bool hasWords, const std::string& path) const;
 
     std::filesystem::path m_out;
     const ArtCatalog& m_catalog;
+    std::string m_language;
     mutable std::mutex m_lock;
     std::vector<Sample> m_samples;
     std::atomic<bool> m_failed{false};
@@ -56,6 +62,7 @@ bool drawBattleUi(ArtJob& job);     // res/qita/...: bars, badges, banners, prop
 bool drawBattleHud(ArtJob& job);    // res/ui/battle/...: skill buttons, cooldown bars, icons, time line
 bool drawScreens(ArtJob& job);      // res/ui/...: buttons, panels, frames, help and about pages
 bool drawMaps(ArtJob& job);         // res/map/tiles.png, chapter scenes and titles, covers
+bool drawIcons(ArtJob& job);        // res/icon/<size>.png: the game's icon for desktops, windows and pages
 
 // The contact sheet: the samples of every family on one page.
 bool drawContactSheet(const ArtJob& job, const std::filesystem::path& file);

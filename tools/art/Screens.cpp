@@ -92,7 +92,9 @@ Canvas button(const ButtonArt& b, Look look)
     const double drop = look == Look::Pressed ? 1 : 0;
     panel(c, 2, 2 + drop, b.width - 4, b.height - 5, std::min(16.0, b.height / 3.0), look == Look::Pressed ? 0.8 : 1.0);
     const double cy = (b.height - 1) / 2.0 + drop;
-    if (b.caption.rfind("icon:", 0) == 0) {
+    if (b.caption == "-") {
+        // No caption: the layout lays a label of its own over the button.
+    } else if (b.caption.rfind("icon:", 0) == 0) {
         icon(c, b.caption.substr(5), b.width / 2.0, cy, std::min(b.width, b.height) * 0.32);
     } else {
         const int size = std::max(12, std::min(b.height / 2, static_cast<int>((b.width - 20) / std::max<std::size_t>(1, b.caption.size() / 3))));
@@ -650,6 +652,8 @@ bool drawScreens(ArtJob& job)
     ok = job.png(tipBanner("金币不足"), paths::kNoGoldTip) && ok;
     ok = job.png(tipBanner("桌面版没有更多游戏，敬请期待"), paths::kNoMoreGamesTip) && ok;
     ok = job.png(tipBanner("本版本暂不提供购买"), paths::kNotForSaleTip) && ok;
+    ok = job.png(tipBanner("进度未能保存，下次存档时再试"), paths::kSaveFailedTip) && ok;
+    ok = job.png(tipBanner("战场地图无法读取，无法开始战斗"), paths::kMapUnreadableTip) && ok;
     ok = job.png(diamondMark(), "res/ui/home/diamond.png") && ok;
     for (const std::string& path : {std::string(paths::kQualityFrames[3]), std::string(paths::kChapterLock), paths::helpPage(1),
                                     std::string(paths::kAboutPage), std::string(paths::kSignedStamp), std::string(paths::kNoGoldTip)})

@@ -15,6 +15,7 @@
 #include "GameProcess.h"
 #include "SideBySide.h"
 #include "ToolCommands.h"
+#include "ToolDefaults.h"
 #include "balance/BalanceCampaign.h"
 #include "balance/BalancePlots.h"
 #include "balance/BalanceReport.h"
@@ -45,8 +46,8 @@ struct Options {
     std::set<unsigned> gates;   // empty: every gate
     std::size_t jobs = 0;
     unsigned long frames = 0;   // 0: each gate's own cap
-    fs::path game = OUTPOST_DEFAULT_GAME;
-    fs::path resources = OUTPOST_DEFAULT_RESOURCES;
+    fs::path game = defaultGame();
+    fs::path resources = defaultResources();
 };
 
 bool parseCount(const std::string& text, unsigned long& value)

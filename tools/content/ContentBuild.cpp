@@ -40,7 +40,7 @@ int runContentBuild(const ToolArgs& args)
         return 1;
     }
     using Step = bool (*)(const ContentPaths&);
-    const Step steps[] = {buildTables, buildMaps, buildArt, buildSounds, buildFonts, buildLayouts};
+    const Step steps[] = {buildTables, buildMaps, buildArt, buildSounds, buildFonts, buildLayouts, buildLocale};
     bool ok = true;
     for (Step step : steps)
         ok = step(paths) && ok;

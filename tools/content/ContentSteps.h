@@ -16,6 +16,7 @@ bool buildArt(const ContentPaths& paths);       // content/art     -> res/**/*.p
 bool buildSounds(const ContentPaths& paths);    // content/sounds  -> sound/*
 bool buildFonts(const ContentPaths& paths);     // system TTF      -> font/*
 bool buildLayouts(const ContentPaths& paths);   // content/layouts -> ccb/*.ccbi
+bool buildLocale(const ContentPaths& paths);    // content/locale  -> locale/*.mo, checked against every text
 
 // One table of the tables step (tables/<stem>.json -> data/<stem>_binary), for a test that needs
 // only a few.

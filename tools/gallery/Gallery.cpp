@@ -1,5 +1,6 @@
 // The screen gallery: drives the built game headless through the plan's runs, one process a run,
-// several at once; proves that every shot shows the screen it names; writes the index page.
+// several at once, in either language; proves that every shot shows the screen it names and that
+// every text of it fits; writes the index page.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -10,12 +11,14 @@
 #include "GameProcess.h"
 #include "SideBySide.h"
 #include "ToolCommands.h"
+#include "ToolDefaults.h"
 #include "data/VqDBManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "gallery/GalleryPage.h"
 #include "gallery/GalleryPlan.h"
+#include "gallery/TextFit.h"
 #include "profile/VqPlayerInfo.h"
 #include "profile/VqSaveFile.h"
 #include "profile/VqSaveStorage.h"
@@ -31,9 +34,10 @@ const char* const kSeed = "1";
 
 struct Options {
     fs::path out;
-    fs::path game = OUTPOST_DEFAULT_GAME;
-    fs::path resources = OUTPOST_DEFAULT_RESOURCES;
+    fs::path game = defaultGame();
+    fs::path resources = defaultResources();
     fs::path plan = OUTPOST_GALLERY_PLAN;
+    std::string language = "zh";
 };
 
 bool parseOptions(const ToolArgs& args, Options& options)
@@ -44,6 +48,7 @@ bool parseOptions(const ToolArgs& args, Options& options)
         else if (args[i] == "--game") options.game = args[i + 1];
         else if (args[i] == "--resources") options.resources = args[i + 1];
         else if (args[i] == "--plan") options.plan = args[i + 1];
+        else if (args[i] == "--lang" && (args[i + 1] == "zh" || args[i + 1] == "en")) options.language = args[i + 1];
         else return false;
     }
     return !options.out.empty();
@@ -135,7 +140,8 @@ std::vector<std::string> playRun(const gallery::Run& run, const Options& options
         return {run.name + ": cannot write its profile under " + dir.string()};
 
     std::vector<std::string> args = {"--headless", "--frames", std::to_string(run.frames), "--mute", "--seed", kSeed, "--date", kDate,
-                                     "--resources", options.resources.string(), "--save-dir", (dir / "save").string()};
+                                     "--resources", options.resources.string(), "--save-dir", (dir / "save").string(),
+                                     "--lang", options.language};
     if (!run.input.empty()) {
         std::ofstream input(dir / "input.txt");
         for (const std::string& line : run.input) input << line << "\n";
@@ -161,6 +167,8 @@ std::vector<std::string> playRun(const gallery::Run& run, const Options& options
             faults.push_back(run.name + "/" + shot.name + ": no screenshot at frame " + std::to_string(shot.frame));
         else if (!showsVisible(tree, shot.screen))
             faults.push_back(run.name + "/" + shot.name + ": no visible " + shot.screen + " at frame " + std::to_string(shot.frame));
+        for (const std::string& fault : gallery::textFaults(tree, run.name + "/" + shot.name, shot.screen, options.language == "en"))
+            faults.push_back(fault);
     }
     return faults;
 }
@@ -171,7 +179,7 @@ int runGallery(const ToolArgs& args)
 {
     Options options;
     if (!parseOptions(args, options)) {
-        std::fprintf(stderr, "outpost-tool: usage: outpost-tool gallery --out DIR [--game PROGRAM] [--resources DIR] [--plan FILE]\n");
+        std::fprintf(stderr, "outpost-tool: usage: outpost-tool gallery --out DIR [--lang zh|en] [--game PROGRAM] [--resources DIR] [--plan FILE]\n");
         return 2;
     }
     std::ifstream planFile(options.plan);

@@ -2,16 +2,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "ToolCommands.h"
+#include "ToolDefaults.h"
 #include "balance/BalanceCampaign.h"
 #include "data/VqDBManager.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/SafeFile.h"
 #include "profile/VqPlayerInfo.h"
 #include "profile/VqSaveFile.h"
 #include "profile/VqSaveStorage.h"
@@ -77,12 +77,13 @@ int runSaveDump(const ToolArgs& args)
         std::fprintf(stderr, "outpost-tool: usage: outpost-tool save dump FILE\n");
         return 2;
     }
-    std::ifstream file(args[0], std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "outpost-tool: save dump: cannot read %s\n", args[0].c_str());
+    const engine::SafeFile::Read file = engine::SafeFile::read(args[0], VqSaveFile::kMaxBytes);   // as the game reads it
+    if (file.outcome != engine::SafeFile::Read::Outcome::Read) {
+        std::fprintf(stderr, "outpost-tool: save dump: cannot read %s: %s\n", args[0].c_str(),
+                     file.outcome == engine::SafeFile::Read::Outcome::Missing ? "no such file" : file.error.c_str());
         return 1;
     }
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    const std::vector<uint8_t>& bytes = file.bytes;
     // The game reads a save into a new player's profile, so fields a damaged file lacks keep those values.
     engine::Ptr<VqPlayerInfo> player = VqPlayerInfo::create();
     std::vector<std::string> notes;
@@ -103,7 +104,7 @@ namespace {
 std::string newProfile(const ToolArgs& args, PLAYER_LOCAL_INFO& info)
 {
     if (args.empty() || args.size() % 2 != 1) return "usage";
-    std::string profileName = "new", gateText, resources = OUTPOST_DEFAULT_RESOURCES;
+    std::string profileName = "new", gateText, resources = defaultResources();
     for (std::size_t i = 1; i < args.size(); i += 2) {
         if (args[i] == "--profile") profileName = args[i + 1];
         else if (args[i] == "--gate") gateText = args[i + 1];
@@ -213,12 +214,13 @@ int runSaveSet(const ToolArgs& args)
         std::fprintf(stderr, "outpost-tool: usage: outpost-tool save set FILE FIELD=VALUE...\n");
         return 2;
     }
-    std::ifstream file(args[0], std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "outpost-tool: save set: cannot read %s\n", args[0].c_str());
+    const engine::SafeFile::Read file = engine::SafeFile::read(args[0], VqSaveFile::kMaxBytes);   // as the game reads it
+    if (file.outcome != engine::SafeFile::Read::Outcome::Read) {
+        std::fprintf(stderr, "outpost-tool: save set: cannot read %s: %s\n", args[0].c_str(),
+                     file.outcome == engine::SafeFile::Read::Outcome::Missing ? "no such file" : file.error.c_str());
         return 1;
     }
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    const std::vector<uint8_t>& bytes = file.bytes;
     engine::Ptr<VqPlayerInfo> player = VqPlayerInfo::create();
     if (!VqSaveFile::decode(bytes, *player->getLocalInfo())) {
         std::fprintf(stderr, "outpost-tool: save set: %s is not a whole save\n", args[0].c_str());

@@ -2,21 +2,18 @@
 #include <string>
 
 #include "ToolCommands.h"
+#include "ToolDefaults.h"
 #include "data/VqDBManager.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "tables/TableCompiler.h"
-
-#ifndef OUTPOST_DEFAULT_RESOURCES
-#define OUTPOST_DEFAULT_RESOURCES "Resources"
-#endif
 
 // tables dump TABLE [--resources DIR]: the table as the game's registry loads it, one JSON object
 // per record in file order.
 int runTablesDump(const ToolArgs& args)
 {
     std::string stem;
-    std::string resources = OUTPOST_DEFAULT_RESOURCES;
+    std::string resources = defaultResources();
     bool usage = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--resources" && i + 1 < args.size()) resources = args[++i];

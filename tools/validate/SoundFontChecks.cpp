@@ -29,6 +29,6 @@ void checkSoundsAndFonts(ValidationReport& report)
 
     for (const char* font : VqResourcePaths::kBitmapFonts)
         if (!engine::BitmapFont::load(font)) report.fault(std::string(font) + ": missing or unreadable bitmap font");
-    if (!engine::FileUtils::shared().isFileExist(VqResourcePaths::kTextFont))
-        report.fault(std::string(VqResourcePaths::kTextFont) + ": missing (the text labels' font)");
+    for (const char* font : VqResourcePaths::kTextFonts)
+        if (!engine::FileUtils::shared().isFileExist(font)) report.fault(std::string(font) + ": missing (a text labels' font)");
 }

@@ -32,6 +32,7 @@ int runValidate(const ToolArgs& args)
     checkMaps(report);
     checkLayouts(root, report);
     checkSoundsAndFonts(report);
+    checkTranslations(root, report);
     engine::setLogSink({});
 
     for (const std::string& line : report.faults) std::printf("%s\n", line.c_str());

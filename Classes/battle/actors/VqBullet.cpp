@@ -11,6 +11,7 @@
 #include "battle/actors/VqProp.h"
 #include "battle/actors/VqSkill.h"
 #include "battle/actors/VqWeapon.h"
+#include "battle/fx/VqEffectPool.h"
 #include "battle/fx/VqHuoXingFx.h"
 #include "battle/rules/VqBeam.h"
 #include "battle/rules/VqHeadings.h"
@@ -217,10 +218,11 @@ bool VqBullet::isCollideWithObstacle()
 void VqBullet::showSpark()
 {
     if (!m_gameScene || !m_gameScene->getGameNode()) return;
-    VqHuoXingFx* spark = VqHuoXingFx::getInstance();
+    VqEffectPool& pool = m_gameScene->getEffectPool();
+    VqHuoXingFx* spark = pool.takeSpark();
     if (!spark) return;
     spark->setPosition(getPositionX() - kScreenWidth / 2, getPositionY() - kScreenHeight / 2 + 25);
-    spark->showFx(m_gameScene->getGameNode());
+    spark->showFx(m_gameScene->getGameNode(), &pool);
 }
 
 void VqBullet::addSpecilEff()

@@ -304,10 +304,9 @@ void VqMonster::collideLogic()
 {
     const engine::Vec2 at = getPosition();
     const engine::Rect hitBox = getHitBox();
-    VqActorList<VqBullet>& bullets = m_gameScene->getBulletArray();
-    for (const engine::Ptr<VqBullet>& bullet : bullets.snapshot()) {
-        if (bullet->isGone() || !bullets.contains(bullet) || bullet->getOwner() == VqBullet::kOwnerMonster)
-            continue;
+    m_gameScene->getBulletArray().walk([&](VqBullet* bullet) {
+        if (bullet->isGone() || bullet->getOwner() == VqBullet::kOwnerMonster)
+            return true;
         if (bullet->isBeam()) {
             // The beam passes through: it hurts every monster on its line, every frame.
             if (bullet->collide(at, m_hitSize)) {
@@ -322,17 +321,18 @@ void VqMonster::collideLogic()
             bullet->destroy();
             takeDamage(damage, critical);
         }
-        if (!m_isAlive)
-            return;
-    }
-    VqActorList<VqSkill>& skills = m_gameScene->getSkillArray();
-    for (const engine::Ptr<VqSkill>& skill : skills.snapshot()) {
-        if (skill->isGone() || !skills.contains(skill) || !skill->hurtsMonstersAt(at))
-            continue;
+        return m_isAlive;
+    });
+    if (!m_isAlive)
+        return;
+    m_gameScene->getSkillArray().walk([&](VqSkill* skill) {
+        if (skill->isGone() || !skill->hurtsMonstersAt(at))
+            return true;
         takeDamage(skill->getAttack());
-        if (!m_isAlive)
-            return;
-    }
+        return m_isAlive;
+    });
+    if (!m_isAlive)
+        return;
     collideWithField();
     if (!m_isAlive)
         return;

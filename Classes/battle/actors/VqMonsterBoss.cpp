@@ -216,28 +216,28 @@ void VqMonster::placeBossBar()
 void VqMonster::collideLogicBoss()
 {
     const engine::Rect box = getBossHitBox();
-    VqActorList<VqBullet>& bullets = m_gameScene->getBulletArray();
-    for (const engine::Ptr<VqBullet>& bullet : bullets.snapshot()) {
-        if (bullet->isGone() || !bullets.contains(bullet) || bullet->getOwner() == VqBullet::kOwnerMonster || !bullet->collide(box))
-            continue;
+    m_gameScene->getBulletArray().walk([&](VqBullet* bullet) {
+        if (bullet->isGone() || bullet->getOwner() == VqBullet::kOwnerMonster || !bullet->collide(box))
+            return true;
         bullet->noteHit();
         const int damage = bullet->getAttackValue();
         const bool critical = bullet->isCritical();
         bullet->addSpecilEff();
         bullet->destroy();
         bossTakeDamage(damage, critical);
-        if (!m_isAlive)
-            return;
-    }
+        return m_isAlive;
+    });
+    if (!m_isAlive)
+        return;
     const engine::Vec2 at = getPosition();
-    VqActorList<VqSkill>& skills = m_gameScene->getSkillArray();
-    for (const engine::Ptr<VqSkill>& skill : skills.snapshot()) {
-        if (skill->isGone() || !skills.contains(skill) || !skill->hurtsMonstersAt(at))
-            continue;
+    m_gameScene->getSkillArray().walk([&](VqSkill* skill) {
+        if (skill->isGone() || !skill->hurtsMonstersAt(at))
+            return true;
         bossTakeDamage(skill->getAttack());
-        if (!m_isAlive)
-            return;
-    }
+        return m_isAlive;
+    });
+    if (!m_isAlive)
+        return;
     // The drawn line burns the boss with the weapon in hand, every frame the finger stays on it.
     if (m_gameScene->isDrawingLine() && collide(m_gameScene->getTouchPoint())) {
         bossTakeDamage(weaponAttack(m_gameScene));

@@ -49,19 +49,18 @@ void VqMonster::dropCarriedBuff(engine::Vec2 at)
 void VqMonster::collideWithField()
 {
     const engine::Vec2 at = getPosition();
-    VqActorList<VqBuff>& buffs = m_gameScene->getBuffArray();
-    for (const engine::Ptr<VqBuff>& buff : buffs.snapshot()) {
-        if (buff->isGone() || !buffs.contains(buff) || buff->isForPlayer() || !buff->collide(at)) continue;
-        if (!buff->reachesFirstTime(this)) continue;   // a released buff reaches each monster once
+    m_gameScene->getBuffArray().walk([&](VqBuff* buff) {
+        if (buff->isGone() || buff->isForPlayer() || !buff->collide(at)) return true;
+        if (!buff->reachesFirstTime(this)) return true;   // a released buff reaches each monster once
         setInBuff(buff);
-        if (!m_isAlive) return;
-    }
-    VqActorList<VqProp>& props = m_gameScene->getPropArray();
-    for (const engine::Ptr<VqProp>& prop : props.snapshot()) {
-        if (!props.contains(prop) || !prop->collideWithEffect(at)) continue;
+        return m_isAlive;
+    });
+    if (!m_isAlive) return;
+    m_gameScene->getPropArray().walk([&](VqProp* prop) {
+        if (!prop->collideWithEffect(at)) return true;
         setInPro(prop);
-        if (!m_isAlive) return;
-    }
+        return m_isAlive;
+    });
 }
 
 void VqMonster::setInBuff(VqBuff* buff)

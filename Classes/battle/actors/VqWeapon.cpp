@@ -34,7 +34,7 @@ bool VqWeapon::init()
     m_weaponSprite = pictureOf(m_localInfo);
     addChild(m_weaponSprite);
     if (m_localInfo && m_localInfo->getLocalInfo()) m_fireInterval = m_localInfo->getLocalInfo()->mFireInterval;
-    m_dialogueLabel = engine::Label::create(kDialogueText, VqResourcePaths::kTextFont, kDialogueFontSize);
+    m_dialogueLabel = engine::Label::create(kDialogueText, engine::Label::defaultFontFile(), kDialogueFontSize);
     m_fireSprite = engine::Sprite::create(VqResourcePaths::kMuzzleFlash);
     if (!m_fireSprite) m_fireSprite = engine::Sprite::create();
     addChild(m_fireSprite, kFlashZOrder);

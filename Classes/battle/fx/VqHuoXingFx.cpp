@@ -1,10 +1,12 @@
 #include "battle/fx/VqHuoXingFx.h"
 
+#include "battle/fx/VqEffectPool.h"
 #include "data/VqEffectIds.h"
 #include "data/VqResourcePaths.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionInstants.h"
 #include "engine/actions/ActionIntervals.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Sprite.h"
 #include "ui/VqAnimateFactory.h"
 #include "ui/VqCreate.h"
@@ -19,6 +21,11 @@ VqHuoXingFx* VqHuoXingFx::getInstance()
     return vqReadScreen<VqHuoXingFx, VqHuoXingFxLoader>("VqHuoXingFx", VqResourcePaths::kHitSparkLayout);
 }
 
+VqHuoXingFx* VqHuoXingFx::createFromLayout(const std::string& layoutText)
+{
+    return vqReadScreen<VqHuoXingFx, VqHuoXingFxLoader>("VqHuoXingFx", VqResourcePaths::kHitSparkLayout, &layoutText);
+}
+
 VqHuoXingFx* VqHuoXingFx::create()
 {
     return vqCreate(new VqHuoXingFx());
@@ -26,19 +33,22 @@ VqHuoXingFx* VqHuoXingFx::create()
 
 void VqHuoXingFx::onLayoutLoaded(engine::Node*)
 {
-    // The layout has no timeline: its sparks start burning as soon as it is read.
-    VqAnimateFactory* factory = VqAnimateFactory::sharedAnimateFactory();
-    for (engine::Node* child : getChildren()) {
-        auto* spark = dynamic_cast<engine::Sprite*>(child);
-        if (!spark) continue;
-        if (engine::ActionInterval* burn = factory->getEffectById(VqEffectId::kHitSpark, true)) spark->runAction(burn);
-        spark->runAction(engine::ScaleBy::create(kShowTime, kSparkGrowth));
-    }
+    // The layout has no timeline: its sparks burn once it is shown.
+    for (engine::Node* child : getChildren())
+        if (auto* chip = dynamic_cast<engine::Sprite*>(child)) m_chips.push_back({chip, chip->displayFrame(), chip->getScale()});
 }
 
-void VqHuoXingFx::showFx(engine::Node* parent)
+void VqHuoXingFx::showFx(engine::Node* parent, VqEffectPool* pool)
 {
     if (!parent) return;
+    m_pool = pool;
+    VqAnimateFactory* factory = VqAnimateFactory::sharedAnimateFactory();
+    for (const Chip& chip : m_chips) {
+        if (chip.frame) chip.sprite->setDisplayFrame(chip.frame);
+        chip.sprite->setScale(chip.scale);
+        if (engine::ActionInterval* burn = factory->getEffectById(VqEffectId::kHitSpark, true)) chip.sprite->runAction(burn);
+        chip.sprite->runAction(engine::ScaleBy::create(kShowTime, kSparkGrowth));
+    }
     parent->addChild(this);
     runAction(engine::Sequence::create(engine::DelayTime::create(kShowTime),
                                        engine::CallFunc::create(this, &VqHuoXingFx::leave)));
@@ -46,5 +56,7 @@ void VqHuoXingFx::showFx(engine::Node* parent)
 
 void VqHuoXingFx::leave()
 {
+    if (m_pool) m_pool->giveBack(this);
+    m_pool = nullptr;
     removeFromParentAndCleanup(true);
 }

@@ -8,9 +8,12 @@
 #include "app/VqSceneFlow.h"
 #include "app/VqSoundManager.h"
 #include "battle/screens/VqResultScreens.h"
+#include "data/VqCodeTexts.h"
 #include "data/VqDBManager.h"
+#include "data/VqTexts.h"
 #include "data/VqResourcePaths.h"
 #include "data/VqSoundIds.h"
+#include "profile/VqSaveFile.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "ui/VqCreate.h"
@@ -75,22 +78,31 @@ void VqWinUi::setGameResult(unsigned kills, unsigned gold)
 
 void VqWinUi::setFightSummary(const VqFightStats& stats)
 {
-    char text[96];
+    const VqTexts& texts = *VqTexts::shared();
+    char text[160];
     if (pAccuracyLabel) {
         if (stats.shots > 0)
-            std::snprintf(text, sizeof text, "命中率 %d%%    爆头 %d", int(int64_t{stats.hits} * 100 / stats.shots), stats.headshots);
+            std::snprintf(text, sizeof text, texts.codeText(VqCodeTexts::kAccuracyAndHeadshots).c_str(),
+                          int(int64_t{stats.hits} * 100 / stats.shots), stats.headshots);
         else
-            std::snprintf(text, sizeof text, "命中率 —    爆头 %d", stats.headshots);
+            std::snprintf(text, sizeof text, texts.codeText(VqCodeTexts::kNoShotsAndHeadshots).c_str(), stats.headshots);
         pAccuracyLabel->setString(text);
     }
     if (pGoldSourcesLabel) {
         const long long kills = static_cast<long long>(stats.killGold + stats.bonusGold);
         if (stats.shotGold > 0)
-            std::snprintf(text, sizeof text, "击杀金币 +%lld    射击花费 -%lld", kills, static_cast<long long>(stats.shotGold));
+            std::snprintf(text, sizeof text, texts.codeText(VqCodeTexts::kKillGoldAndShotCost).c_str(), kills,
+                          static_cast<long long>(stats.shotGold));
         else
-            std::snprintf(text, sizeof text, "击杀金币 +%lld", kills);
+            std::snprintf(text, sizeof text, texts.codeText(VqCodeTexts::kKillGold).c_str(), kills);
         pGoldSourcesLabel->setString(text);
     }
+}
+
+void VqWinUi::visit(engine::RenderContext& context)
+{
+    if (VqSaveFile::shareSaveFile()->isWriting()) return;
+    Layer::visit(context);
 }
 
 void VqWinUi::onRetryEvent(engine::Ref*)

@@ -14,7 +14,8 @@ class Sprite;
 }
 
 // The victory screen laid over the battle: kills, the grade's gold (paid and saved by the battle) and
-// the grade picture; retry the gate or go on to the next. Owns its bound nodes.
+// the grade picture; retry the gate or go on to the next. It is drawn once the victory is on the
+// disk, so that a game killed as soon as the screen shows has kept it. Owns its bound nodes.
 class VqWinUi : public engine::Layer,
                 public VqDialogNode,
                 public engine::LayoutHandlerResolver,
@@ -37,6 +38,7 @@ public:
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;
     bool bindLayoutMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     void onLayoutLoaded(engine::Node* node) override;
+    void visit(engine::RenderContext& context) override;
 
 private:
     VqWinUi() = default;

@@ -16,6 +16,7 @@
 #include "battle/actors/VqProp.h"
 #include "battle/actors/VqSkill.h"
 #include "battle/actors/VqWeapon.h"
+#include "battle/fx/VqPostAlarm.h"
 #include "battle/rules/VqReach.h"
 #include "battle/screens/VqPauseUi.h"
 #include "data/VqDBManager.h"
@@ -45,6 +46,7 @@ constexpr int kDodgeTipTag = 12;
 constexpr int kAntiInjuryTipTag = 11;
 constexpr int kShakeTag = 0x5a4b;
 constexpr float kFullHealthWidth = 114;
+constexpr int kPostAlarmZ = 1020;   // over the HUD, under the result screens
 
 VqPlayerInfo* profile()
 {
@@ -173,6 +175,8 @@ void VqGameScene::setUpFight()
     }
     m_map = VqMap::getInstance(VqResourcePaths::format(VqResourcePaths::kBattleMapPattern, gate->getLocalInfo()->mMapId).c_str());
     if (m_map) pGameNode->addChild(m_map);
+    m_postAlarm = VqPostAlarm::create(m_map);
+    pUINode->addChild(m_postAlarm, kPostAlarmZ);
 
     m_darkLayer = engine::LayerColor::create({0, 0, 0, 200}, 800, 480);
     m_darkLayer->setVisible(false);
@@ -284,6 +288,7 @@ void VqGameScene::setPlayerScale()
     engine::Rect rect = pPlayerBlood->getTextureRect();
     rect.size.width = kFullHealthWidth * share;
     pPlayerBlood->setTextureRect(rect);
+    if (m_postAlarm) m_postAlarm->setHealthShare(share);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -33,6 +33,7 @@ class ProgressTimer;
 class Scene;
 class Sprite;
 }
+class VqPostAlarm;
 
 // The battle layer, root of the battle scene: sets the battlefield up for the gate held by the fight
 // state, runs the fight's time line and the player's firing, and refreshes the HUD every frame.
@@ -231,6 +232,7 @@ private:
 
     // The fight
     engine::Ptr<VqMap> m_map;
+    engine::Ptr<VqPostAlarm> m_postAlarm;              // the post's hits and low hit points, on the HUD
     engine::Ptr<VqPlayer> m_player;
     VqActorList<VqMonster> m_monsters;
     VqActorList<VqBullet> m_bullets;

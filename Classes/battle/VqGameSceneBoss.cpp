@@ -9,6 +9,7 @@
 #include "battle/VqBattleLayers.h"
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
+#include "battle/fx/VqPostAlarm.h"
 #include "data/VqDBManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -59,6 +60,7 @@ void VqGameScene::checkBossOutcome(float)
 
 void VqGameScene::onPlayerHurt()
 {
+    if (m_postAlarm) m_postAlarm->showHit();
     if (m_player && !isFightOver()) m_stats.noteHitPoints(m_player->getCurrentHP());
     if (m_isBossGate && !isFightOver() && m_player && m_player->getCurrentHP() <= 0)
         checkBossOutcome(0);

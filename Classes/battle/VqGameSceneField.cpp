@@ -18,8 +18,11 @@ namespace {
 
 constexpr int kPropsBannerTag = 2049;
 constexpr int kAlliesBannerTag = 2048;
-constexpr engine::Vec2 kPropsBannerAt{200, 300};
-constexpr engine::Vec2 kAlliesBannerAt{200, 230};
+// Under the time line, one to each side, clear of the lanes' middle where the monsters are shot.
+constexpr engine::Vec2 kPropsBannerAt{230, 412};
+constexpr engine::Vec2 kAlliesBannerAt{560, 412};
+constexpr float kBannerScale = 0.55f;
+constexpr float kBannerHoldSeconds = 1.6f;
 constexpr float kStandingFoot = 35;   // a standing prop or ally is sorted by this point under its centre
 
 int number(const VqMap::Object& object, const char* key)
@@ -101,14 +104,14 @@ void VqGameScene::showBanner(int tag, const char* picture, engine::Vec2 at)
     if (pUINode->getChildByTag(tag)) pUINode->removeChildByTag(tag);
     engine::Sprite* banner = engine::Sprite::create(picture);
     if (!banner) return;
-    // Slams in tilted and large, holds four seconds, fades; it stays, unseen, until the next one.
+    // Slams in tilted and large, holds a moment, fades; it stays, unseen, until the next one.
     banner->setPosition(at);
-    banner->setRotation(-10);
+    banner->setRotation(-6);
     banner->setOpacity(0);
-    banner->setScale(3.0f);
+    banner->setScale(3 * kBannerScale);
     pUINode->addChild(banner, 0, tag);
-    banner->runAction(engine::Sequence::create(engine::Spawn::create(engine::FadeIn::create(0.3f), engine::ScaleTo::create(0.3f, 1.0f)),
-                                               engine::DelayTime::create(4.0f), engine::FadeOut::create(0.3f)));
+    banner->runAction(engine::Sequence::create(engine::Spawn::create(engine::FadeIn::create(0.25f), engine::ScaleTo::create(0.25f, kBannerScale)),
+                                               engine::DelayTime::create(kBannerHoldSeconds), engine::FadeOut::create(0.3f)));
 }
 
 // ---------------------------------------------------------------------------------------------

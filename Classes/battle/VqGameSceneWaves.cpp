@@ -270,6 +270,7 @@ void VqGameScene::showWinScreen()
         win->setGateScore(m_outcome.grade());
         win->setGameResult(static_cast<unsigned>(std::max(0, VqGameManager::sharedGameManager()->m_killNum)),
                            static_cast<unsigned>(m_outcome.gold()));
+        win->setFightSummary(m_stats);
         if (pUINode) pUINode->addChild(win, VqBattleZ::kOverFight);
     }
     // A boss's fall came seconds before: the gold of the monsters that fell with it is kept too.

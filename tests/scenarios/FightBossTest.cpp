@@ -1,6 +1,7 @@
 // The campaign's boss gates played by the built-in player with an upgraded profile: the boss comes
 // down over the field with its bar and fires its barrage, the bot brings it down, and the victory
 // screen shows the grade the save holds.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -101,7 +102,9 @@ TEST(FightBoss, TheBotBringsEachBossDownAndTheVictoryScreenShowsTheSavedGrade)
             int shells = 0;
             for (const json& bullet : fight_scenario::nodesOfClass(tree, "VqBullet"))
                 shells += holdsTexture(bullet, "res/bullet/") &&
-                          bullet["children"][0].value("frame", "") == std::to_string(c.gate.barrageBullet) + ".png";
+                          std::any_of(bullet["children"].begin(), bullet["children"].end(), [&](const json& picture) {
+                              return picture.value("frame", "") == std::to_string(c.gate.barrageBullet) + ".png";
+                          });   // the shell's picture, beside its tracer
             return shells;
         };
         std::filesystem::path boss;
@@ -123,7 +126,7 @@ TEST(FightBoss, TheBotBringsEachBossDownAndTheVictoryScreenShowsTheSavedGrade)
         const json profile = fight_scenario::savedProfile(run.save());
         const int saved = profile["mGateScores"][std::to_string(c.gate.gate)].get<int>();
         EXPECT_EQ(fight["grade"], saved) << which;
-        const std::map<int, std::string> pictures = {{1, "s"}, {2, "a"}, {3, "b"}, {4, "c"}, {5, "f"}};
+        const std::map<int, std::string> pictures = {{1, "s"}, {2, "a"}, {3, "b"}, {4, "c"}, {5, "f_won"}};   // a won F is not the defeat's
         const json scoreNode = fight_scenario::memberOf(end, "pScoreNode");
         ASSERT_FALSE(scoreNode["children"].empty()) << which;
         const std::string picture = scoreNode["children"][0].value("texture", "") + scoreNode["children"][0].value("frame", "");

@@ -38,6 +38,8 @@ constexpr double kPelletReach = 60;
 constexpr float kPelletFlashSeconds = 0.1f;
 // The pellet's flash point lies this far beyond the weapon's height in the player.
 constexpr double kPelletMuzzle = 50;
+// Bullets are drawn half as large again as they collide, so the eye can follow them.
+constexpr float kShownScale = 1.5f;
 
 template <std::size_t N>
 bool isOneOf(int id, const int (&ids)[N])
@@ -82,14 +84,28 @@ bool VqBullet::init(VqBattleField* scene, int bulletId)
         schedule(&VqBullet::updateSanDan);
     } else {
         scheduleUpdate();
+        if (!isBeam()) addTracer();
     }
     m_attackValue = weaponAttack(scene);
     return true;
 }
 
+void VqBullet::addTracer()
+{
+    // Hits are tested on the picture's own size, which scaling leaves alone.
+    m_bulletRes->setScale(kShownScale);
+    m_tracer = engine::Sprite::create(VqResourcePaths::kBulletTracer);
+    if (!m_tracer) return;
+    m_tracer->setAnchorPoint({0.5f, 1});
+    m_tracer->setPosition(0, -m_bulletRes->getContentSize().height * kShownScale * 0.3f);
+    addChild(m_tracer, -1);
+}
+
 void VqBullet::showCritical()
 {
+    m_isCritical = true;
     m_bulletRes->setColor({255, 90, 60});
+    if (m_tracer) m_tracer->setColor({255, 110, 70});
 }
 
 bool VqBullet::isBeam() const

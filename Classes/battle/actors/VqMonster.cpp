@@ -13,6 +13,7 @@
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqSkill.h"
+#include "battle/fx/VqDamageFigure.h"
 #include "battle/fx/VqEffect.h"
 #include "battle/fx/VqGoldFigure.h"
 #include "battle/fx/VqMsgTip.h"
@@ -48,6 +49,11 @@ constexpr float kFramesPerSecond = 60.0f;
 constexpr float kGridHalfSide = 2.5f;
 constexpr int kBloodBarActionTag = 256;
 constexpr int kAntiInjuryBackLash = 5;
+constexpr unsigned kFramesBetweenFigures = 8;
+constexpr float kBarShownSeconds = 0.6f;
+constexpr float kCorpseFallSeconds = 0.3f;
+constexpr float kCorpseFadeSeconds = 0.6f;
+constexpr int kCorpseZOrder = 1;   // under the living, over the map
 
 engine::Vec2 normalised(engine::Vec2 v)
 {
@@ -95,7 +101,12 @@ void VqMonster::setLocalInfo(VqLocalMonsterInfo* info)
 
     m_bloodBar = engine::Sprite::create(VqResourcePaths::kMonsterHealthBar);
     if (m_bloodBar) {
-        // The bar shows only for a moment after each hit.
+        // The bar shows only for a moment after each hit, in its dark slot.
+        m_bloodBarBack = engine::Sprite::create(VqResourcePaths::kMonsterHealthBack);
+        if (m_bloodBarBack) {
+            m_bloodBarBack->setOpacity(0);
+            m_bloodNode->addChild(m_bloodBarBack);
+        }
         m_bloodBar->setAnchorPoint({0, 0.5f});
         m_bloodBarWidth = unsigned(m_bloodBar->getContentSize().width);
         m_bloodBar->setPosition(-float(m_bloodBarWidth) / 2, 0);
@@ -181,6 +192,7 @@ void VqMonster::update(float dt)
 {
     if (!m_isActive || !m_isAlive || !m_localInfo)
         return;
+    showDamageFigure(false);
     collideLogic();
     if (!m_isAlive)
         return;
@@ -303,9 +315,10 @@ void VqMonster::collideLogic()
         } else if (bullet->collide(hitBox)) {
             bullet->noteHit();
             const int damage = bullet->getAttackValue();
+            const bool critical = bullet->isCritical();
             bullet->addSpecilEff();
             bullet->destroy();
-            takeDamage(damage);
+            takeDamage(damage, critical);
         }
         return m_isAlive;
     });
@@ -346,8 +359,9 @@ void VqMonster::strikeSkillLogic(float dt)
     m_gameScene->getGameNode()->addChild(skill, VqBattleZ::kSkill);
 }
 
-void VqMonster::takeDamage(int damage)
+void VqMonster::takeDamage(int damage, bool critical)
 {
+    noteDamageFigure(damage, critical);
     m_hp -= damage;
     if (m_hp <= 0)
         destroy();
@@ -359,14 +373,18 @@ void VqMonster::bloodAnimate()
 {
     m_bodySprite->setColor({255, 0, 0});
     if (m_bloodBar) {
-        m_bloodBar->stopActionByTag(kBloodBarActionTag);
         engine::Rect rect = m_bloodBar->getTextureRect();
         const unsigned hp = unsigned(std::max(0, m_hp));
         rect.size.width = m_maxHp > 0 ? float(m_bloodBarWidth * hp) / float(m_maxHp) : 0;
         m_bloodBar->setTextureRect(rect);
-        engine::Action* flash = engine::Sequence::create(engine::FadeIn::create(0.01f), engine::FadeOut::create(1.0f));
-        flash->setTag(kBloodBarActionTag);
-        m_bloodBar->runAction(flash);
+        for (engine::Sprite* part : {m_bloodBarBack.get(), m_bloodBar.get()}) {
+            if (!part) continue;
+            part->stopActionByTag(kBloodBarActionTag);
+            engine::Action* flash = engine::Sequence::create(engine::FadeIn::create(0.01f), engine::DelayTime::create(kBarShownSeconds),
+                                                             engine::FadeOut::create(1.0f));
+            flash->setTag(kBloodBarActionTag);
+            part->runAction(flash);
+        }
     }
     m_bodySprite->stopActionByTag(kVqTintActionTag);
     const engine::Color3B rest = restingColour();
@@ -401,6 +419,8 @@ void VqMonster::destroy()
         sound->playEffById(VqSound::kWalkerDies);
 
     dropCarriedBuff(at);
+    showDamageFigure(true);
+    leaveCorpse();
     engine::Node* gameNode = m_gameScene->getGameNode();
     if (VqEffect* death = VqEffect::createEffect(m_gameScene, at, unsigned(record->mDieEffId), true))
         gameNode->addChild(death, VqBattleZ::kSkill);
@@ -421,6 +441,7 @@ void VqMonster::destroy()
     m_gameScene->addRageForKill(headshot);
     if (headshot) {
         ++fight->m_headshotStreak;
+        ++m_gameScene->getStats().headshots;
         if (engine::Sprite* picture = engine::Sprite::create(VqResourcePaths::kHeadshotTip)) {
             VqMsgTip* tip = VqMsgTip::createMsgTip(m_gameScene, at, picture);
             if (tip) {
@@ -429,6 +450,44 @@ void VqMonster::destroy()
             }
         }
     }
+}
+
+void VqMonster::noteDamageFigure(int damage, bool critical)
+{
+    m_figureDamage += std::max(0, damage);
+    m_figureCritical = m_figureCritical || critical;
+}
+
+void VqMonster::showDamageFigure(bool now)
+{
+    ++m_framesSinceFigure;
+    if (m_figureDamage <= 0 || (!now && m_framesSinceFigure < kFramesBetweenFigures))
+        return;
+    const float above = isBoss() ? 60.0f : float(m_height) / 2;
+    vqFlyDamageFigure(m_gameScene->getGameNode(), getPosition() + engine::Vec2{0, above}, m_figureDamage, m_figureCritical);
+    m_figureDamage = 0;
+    m_figureCritical = false;
+    m_framesSinceFigure = 0;
+}
+
+void VqMonster::leaveCorpse()
+{
+    engine::SpriteFrame* frame = m_bodySprite->displayFrame();
+    engine::Sprite* corpse = frame ? engine::Sprite::createWithSpriteFrame(frame) : nullptr;
+    if (!corpse)
+        return;
+    // It topples away from the way it faced (either way, a cosmetic draw, when it walked down).
+    const bool mirrored = m_bodySprite->isFlipX();
+    const bool toRight = m_direction == MONSTER_DIRECTION_DOWN ? engine::Random::cosmetic().below(2) == 0 : mirrored;
+    corpse->setFlipX(mirrored);
+    corpse->setPosition(getPosition());
+    corpse->setColor({150, 150, 150});
+    m_gameScene->getGameNode()->addChild(corpse, kCorpseZOrder);
+    const float drop = float(m_height) * 0.3f;
+    corpse->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::RotateBy::create(kCorpseFallSeconds, toRight ? 80.0f : -80.0f),
+                              engine::MoveBy::create(kCorpseFallSeconds, {toRight ? drop : -drop, -drop})),
+        engine::FadeOut::create(kCorpseFadeSeconds), engine::CallFuncN::create([](engine::Node* node) { node->removeFromParent(); })));
 }
 
 void VqMonster::payGold(const MONSTER_LOCAL_INFO& record, engine::Vec2 at)

@@ -99,8 +99,13 @@ private:
     void initRoad();
     void collideLogic();
     void strikeSkillLogic(float dt);
-    void takeDamage(int damage);                   // destroy at 0 or below, else the hit feedback
+    void takeDamage(int damage, bool critical = false);   // destroy at 0 or below, else the hit feedback
     void bloodAnimate();
+    // The damage figures rising from it: hits are summed and shown at most every few frames, so a
+    // beam or a burning line reads as figures, not a smear. Cosmetic: nothing of the fight reads them.
+    void noteDamageFigure(int damage, bool critical);
+    void showDamageFigure(bool now);
+    void leaveCorpse();                            // the body falls and fades where it died
     void startActivity(float dt);
     void payGold(const MONSTER_LOCAL_INFO& record, engine::Vec2 at);   // coin, figure and the profile's gold
     void collideWithField();                       // released buffs and exploding props
@@ -110,8 +115,9 @@ private:
     void setBossInfo(const MONSTER_LOCAL_INFO& record);
     void doBossActivity();
     void collideLogicBoss();
-    void bossTakeDamage(int damage);
+    void bossTakeDamage(int damage, bool critical = false);
     void bossBeAttackedAnimate();
+    void placeBossBar();                           // its bar over its head, held inside the screen
     void fireVolley(const VqBossBarrage& barrage);
     void removeMuzzleFlashes();
 
@@ -130,7 +136,11 @@ private:
     unsigned m_hitSize = 0;
     engine::Ptr<engine::Node> m_bloodNode;
     engine::Ptr<engine::Sprite> m_bloodBar;
+    engine::Ptr<engine::Sprite> m_bloodBarBack;    // the dark slot the bar shows in
     unsigned m_bloodBarWidth = 0;
+    int m_figureDamage = 0;                        // shown by the next damage figure
+    bool m_figureCritical = false;
+    unsigned m_framesSinceFigure = ~0u / 2;   // the first hit shows at once
     engine::Ptr<engine::Node> m_buffNode;
     int m_hp = 0;
     int m_maxHp = 0;

@@ -5,6 +5,8 @@
 // with it and its wreck stays on the field.
 #include "battle/actors/VqMonster.h"
 
+#include <algorithm>
+
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
 #include "battle/VqBattleField.h"
@@ -35,6 +37,8 @@ constexpr int kFlashZOrder = 1;
 constexpr engine::Vec2 kAboveTheField{400, 700};
 constexpr engine::Vec2 kHoverPoint{400, 300};
 constexpr float kBarOffsetY = 0;   // just above its head: across its body it would hide the boss
+constexpr float kBarHighest = 426;  // its centre's highest point on the screen: under the time line
+constexpr float kBarHalfWidth = 150;
 constexpr float kDescent = 3, kWaitBeforeFiring = 1, kWaitWhileFiring = 4;
 constexpr float kVolleyInterval = 0.1f;
 constexpr float kMissileDelay = 1.0f;
@@ -190,8 +194,21 @@ void VqMonster::updateBoss(float dt)
     const engine::Vec2 at = getPosition();
     m_bossVelocity = dt > 0 ? (at - m_lastPosition) * (1 / dt) : engine::Vec2{};
     m_lastPosition = at;
-    if (m_isActive)
+    placeBossBar();
+    if (m_isActive) {
+        showDamageFigure(false);
         collideLogicBoss();
+    }
+}
+
+void VqMonster::placeBossBar()
+{
+    // Over its head while that is on the screen; at the top and the sides it stays inside, under
+    // the time line, so it reads while the boss comes and goes.
+    const float headY = float(m_height / 2 + 20);
+    const engine::Vec2 at = getPosition();
+    const float x = std::clamp(at.x, kBarHalfWidth + 4, 800 - kBarHalfWidth - 4);
+    m_bloodNode->setPosition(x - at.x, std::min(at.y + headY, kBarHighest) - at.y);
 }
 
 void VqMonster::collideLogicBoss()
@@ -202,9 +219,10 @@ void VqMonster::collideLogicBoss()
             return true;
         bullet->noteHit();
         const int damage = bullet->getAttackValue();
+        const bool critical = bullet->isCritical();
         bullet->addSpecilEff();
         bullet->destroy();
-        bossTakeDamage(damage);
+        bossTakeDamage(damage, critical);
         return m_isAlive;
     });
     if (!m_isAlive)
@@ -226,8 +244,9 @@ void VqMonster::collideLogicBoss()
     }
 }
 
-void VqMonster::bossTakeDamage(int damage)
+void VqMonster::bossTakeDamage(int damage, bool critical)
 {
+    noteDamageFigure(damage, critical);
     m_hp -= damage;
     if (m_hp <= 0)
         bossDestroy();
@@ -258,6 +277,7 @@ void VqMonster::bossDestroy()
         return;
     m_isAlive = false;
     m_isActive = false;
+    showDamageFigure(true);
     unschedule(&VqMonster::updateBoss);
     stopActionByTag(kVisitTag);   // a barrage already running plays out
     runAction(engine::Sequence::create(engine::DelayTime::create(kFallSeconds), engine::CallFunc::create(this, &VqMonster::bossBomb)));

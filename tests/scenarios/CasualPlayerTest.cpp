@@ -63,7 +63,8 @@ TEST(TargetChoice, ABossFirstThenThrowersAndBrutesUnlessAMonsterPressesThePost)
     };
     cases[6].monsters[0].active = false;
     for (const Case& c : cases) {
-        const VqFightView::Monster* chosen = desktop::chooseTarget(fightWith(c.monsters));
+        const VqFightView view = fightWith(c.monsters);   // the choice points into it
+        const VqFightView::Monster* chosen = desktop::chooseTarget(view);
         ASSERT_EQ(chosen != nullptr, c.chosen.has_value()) << c.name;
         if (chosen) {
             EXPECT_EQ(chosen->position, *c.chosen) << c.name;

@@ -14,7 +14,6 @@
 #include "battle/actors/VqSkill.h"
 #include "data/VqLocalInfo.h"
 #include "engine/base/Random.h"
-#include "engine/render/RenderBackend.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ void placeCrowd(VqGameScene* battle, int count, const MONSTER_LOCAL_INFO& record
         monster->setPosition(kCentre.x + radius * std::cos(angle), kCentre.y + radius * std::sin(angle));
         battle->getMonsterArray().add(monster);
         battle->getGameNode()->addChild(monster);
-        monster->doActivity();
+        monster->activate();
     }
     VqSkill* strike = VqSkill::createSkill(battle, kAirStrike);
     strike->setPosition(kCentre);
@@ -60,7 +59,7 @@ void BM_Crowd(benchmark::State& state)
 {
     const int count = int(state.range(0));
     const MONSTER_LOCAL_INFO record = crowdRecord();
-    bench::FightRun run(kGate, bench::Player::New, engine::createNullBackend());
+    bench::FightRun run(kGate, bench::Player::New, bench::Host::Headless);
     run.stepTo(kStartFrame);
     VqGameScene* battle = bench::runningBattle();
     if (!battle) {

@@ -25,7 +25,6 @@
 #include "FightRun.h"
 #include "GameApplication.h"
 #include "Samples.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/scene/Director.h"
 #include "profile/VqSaveFile.h"
 
@@ -55,11 +54,6 @@ constexpr FrameCase kBusiestFrames[] = {{19263, Player::Maxed, 11604}, {19265, P
 constexpr FrameCase kFirstAppearances[] = {
     {19263, Player::Maxed, 3780}, {19270, Player::New, 4705}, {19201, Player::New, 1803}, {19263, Player::Maxed, 2703}};
 
-std::unique_ptr<engine::RenderBackend> offscreen()
-{
-    return engine::createSdlOffscreenBackend();
-}
-
 void BM_HeadlessFight(benchmark::State& state)
 {
     const unsigned gate = unsigned(state.range(0));
@@ -68,7 +62,7 @@ void BM_HeadlessFight(benchmark::State& state)
     std::optional<VqFightView> end;
     bench::Samples fights;
     for (auto _ : state) {
-        auto run = std::make_unique<FightRun>(gate, player, engine::createNullBackend());
+        auto run = std::make_unique<FightRun>(gate, player, bench::Host::Headless);
         const double seconds = fights.time([&] { while (run->step()) {} });
         state.SetIterationTime(seconds);
         frames += run->frame();
@@ -96,7 +90,7 @@ void BM_BusiestCampaignFrame(benchmark::State& state)
     const FrameCase& kept = kBusiestFrames[state.range(0)];
     bench::Samples frames, draws;
     for (auto _ : state) {
-        FightRun run(kept.gate, kept.player, offscreen());
+        FightRun run(kept.gate, kept.player, bench::Host::Window);
         run.stepTo(kept.frame - 1);
         state.SetIterationTime(frames.time([&] { hostFrame(run); }));
         state.counters["nodes"] = bench::drawnNodes();
@@ -114,7 +108,7 @@ void BM_Victory(benchmark::State& state)
     const Player player = Player(state.range(1));
     unsigned long decided = 0, shown = 0;
     {
-        FightRun scout(gate, player, engine::createNullBackend());
+        FightRun scout(gate, player, bench::Host::Headless);
         while (!shown && scout.frame() < bench::kLongestFight) {
             scout.step();
             const auto view = scout.view();
@@ -129,19 +123,19 @@ void BM_Victory(benchmark::State& state)
     }
     bench::Samples decisions, screens, ticks, redraws;
     for (auto _ : state) {
-        FightRun run(gate, player, offscreen());
+        FightRun run(gate, player, bench::Host::Window);
         run.stepTo(decided - 1);
         double worst = decisions.time([&] {
             ticks.time([&] { run.step(); });
             engine::Director::shared()->drawScene();
         });
-        // The same picture again, the save landed: what the screen itself costs to draw.
-        VqSaveFile::shareSaveFile()->waitForWrites();
-        redraws.time([] { engine::Director::shared()->drawScene(); });
         if (shown > decided) {
             run.stepTo(shown - 1);
             worst = std::max(worst, screens.time([&] { hostFrame(run); }));
         }
+        // The last picture again, the save landed: what the screen itself costs to draw.
+        VqSaveFile::shareSaveFile()->waitForWrites();
+        redraws.time([] { engine::Director::shared()->drawScene(); });
         state.SetIterationTime(worst);
     }
     state.counters["decided at"] = double(decided);
@@ -158,7 +152,7 @@ void BM_FirstAppearance(benchmark::State& state)
     bench::Samples frames;
     std::size_t loaded = 0;
     for (auto _ : state) {
-        FightRun run(kept.gate, kept.player, offscreen());
+        FightRun run(kept.gate, kept.player, bench::Host::Window);
         run.stepTo(kept.frame - 1);
         const std::size_t before = bench::loadedPictures();
         state.SetIterationTime(frames.time([&] { hostFrame(run); }));
@@ -205,7 +199,7 @@ int scanCampaign(const std::vector<unsigned>& asked)
     const std::vector<unsigned> gates = asked.empty() ? desktop::campaignGates() : asked;
     for (unsigned gate : gates) {
         for (Player player : {Player::New, Player::Maxed}) {
-            FightRun run(gate, player, engine::createNullBackend());
+            FightRun run(gate, player, bench::Host::Headless);
             int busiest = -1;
             unsigned long busiestFrame = 0;
             std::string loads;

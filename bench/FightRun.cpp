@@ -18,6 +18,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SdlBackend.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -67,7 +68,7 @@ const char* playerName(Player player)
     return player == Player::New ? "new" : "maxed";
 }
 
-FightRun::FightRun(unsigned gate, Player player, std::unique_ptr<engine::RenderBackend> renderer)
+FightRun::FightRun(unsigned gate, Player player, Host host)
 {
     // The game's log lines would bury the figures; a line costs the same whether it is shown.
     engine::setLogSink([](const std::string&) {});
@@ -81,16 +82,19 @@ FightRun::FightRun(unsigned gate, Player player, std::unique_ptr<engine::RenderB
     if (player == Player::Maxed) writeMaxedProfile(gate, save / VqSaveFile::kProfileName);
     engine::Random::shared().setSeed(1);
     engine::LocalClock::shared().setFixed(*engine::LocalClock::parse("2026-03-01"));
-    engine::Director::shared()->setRenderBackend(std::move(renderer));
+    const bool window = host == Host::Window;
+    engine::Director::shared()->setRenderBackend(window ? engine::createSdlOffscreenBackend() : engine::createNullBackend());
     engine::AudioEngine::shared().setBackend(std::make_unique<engine::RecordingBackend>());
+    desktop::setPreloadsFights(window);
     m_application = desktop::createGameApplication(gate);
     m_application->applicationDidFinishLaunching();
-    desktop::setSavesInBackground(true);   // as a window runs the game
+    desktop::setSavesInBackground(window);
 }
 
 FightRun::~FightRun()
 {
     desktop::setSavesInBackground(false);
+    desktop::setPreloadsFights(false);
     engine::Director::reset();
     m_application.reset();
     engine::AudioEngine::shared().setBackend(nullptr);

@@ -11,7 +11,6 @@
 namespace engine {
 class Application;
 class Node;
-class RenderBackend;
 }
 
 class VqGameScene;
@@ -21,9 +20,14 @@ namespace bench {
 enum class Player { New, Maxed };
 const char* playerName(Player player);
 
+// How the game runs: headless (the null renderer, saves and loads in their frames), or as a
+// window runs it (the offscreen software renderer, the victory's save off the frame, the fight's
+// pictures loaded during the countdown).
+enum class Host { Headless, Window };
+
 class FightRun {
 public:
-    FightRun(unsigned gate, Player player, std::unique_ptr<engine::RenderBackend> renderer);
+    FightRun(unsigned gate, Player player, Host host);
     ~FightRun();
     FightRun(const FightRun&) = delete;
     FightRun& operator=(const FightRun&) = delete;

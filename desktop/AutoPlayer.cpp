@@ -10,7 +10,6 @@
 namespace desktop {
 
 namespace {
-constexpr float kCanvasWidth = 800, kCanvasHeight = 480;
 constexpr int kStrike = 0, kLine = 1, kBomb = 2;
 // Seconds ahead the skills aim: the strike burns for seconds, the bomb hurts from 1 s to 1.6 s.
 constexpr float kStrikeLead = 0.5f, kBombLead = 1.3f;
@@ -19,48 +18,36 @@ const engine::Vec2 kCancelPoint{400, 40};   // a skill let go over the bottom st
 
 double dot(engine::Vec2 a, engine::Vec2 b) { return double(a.x) * b.x + double(a.y) * b.y; }
 
-// The earliest time t >= 0 at which a bullet leaving `origin` at `speed` meets a target now at
-// `position` moving at `velocity`: |position + velocity t - origin| = speed t. Nothing when the
-// target outruns the bullet.
-std::optional<double> interceptTime(engine::Vec2 origin, engine::Vec2 position, engine::Vec2 velocity, float speed)
+// The one monster that can be hit is a boss: worth the bomb on its own.
+bool bossAlone(const VqFightView& view)
 {
-    const engine::Vec2 offset{position.x - origin.x, position.y - origin.y};
-    const double a = dot(velocity, velocity) - double(speed) * speed;
-    const double b = 2 * dot(offset, velocity);
-    const double c = dot(offset, offset);
-    if (std::fabs(a) < 1e-9) {
-        if (b >= 0) return std::nullopt;
-        return -c / b;
-    }
-    const double discriminant = b * b - 4 * a * c;
-    if (discriminant < 0) return std::nullopt;
-    const double root = std::sqrt(discriminant);
-    double first = (-b - root) / (2 * a), second = (-b + root) / (2 * a);
-    if (first > second) std::swap(first, second);
-    if (first >= 0) return first;
-    if (second >= 0) return second;
-    return std::nullopt;
-}
-
-// The bullet flies along the ray from the post through the touch, so a touch may slide along that
-// ray freely: onto the canvas, and above the strip at the bottom where touches do not aim.
-engine::Vec2 touchOnRay(engine::Vec2 origin, engine::Vec2 target)
-{
-    const double dx = double(target.x) - origin.x, dy = double(target.y) - origin.y;
-    if (dy <= 1e-6) return {std::fmin(std::fmax(target.x, 0.0f), kCanvasWidth), AutoPlayer::kLowestAim};
-    double scale = 1;
-    if (target.y < AutoPlayer::kLowestAim) scale = (AutoPlayer::kLowestAim - origin.y) / dy;
-    const double x = origin.x + dx * scale, y = origin.y + dy * scale;
-    // Beyond an edge: back along the ray to it (the lowest aim stays reachable by the top edge).
-    double shrink = 1;
-    if (y > kCanvasHeight) shrink = std::fmin(shrink, (kCanvasHeight - origin.y) / (y - origin.y));
-    if (x > kCanvasWidth) shrink = std::fmin(shrink, (kCanvasWidth - origin.x) / (x - origin.x));
-    if (x < 0) shrink = std::fmin(shrink, origin.x / (origin.x - x));
-    engine::Vec2 touch{float(origin.x + (x - origin.x) * shrink), float(origin.y + (y - origin.y) * shrink)};
-    if (touch.y < AutoPlayer::kLowestAim) touch.y = AutoPlayer::kLowestAim;
-    return touch;
+    int shootable = 0;
+    bool boss = false;
+    for (const VqFightView::Monster& monster : view.monsters)
+        if (monster.active && monster.onScreen) {
+            ++shootable;
+            boss = boss || monster.boss;
+        }
+    return shootable == 1 && boss;
 }
 } // namespace
+
+AutoPlayer::AutoPlayer(Style style, uint32_t seed)
+    : m_hand(style == Style::Casual ? std::make_unique<CasualHand>(seed) : nullptr)
+{
+}
+
+bool AutoPlayer::reacted(CasualHand::Cue cue, bool shown, unsigned long frame)
+{
+    return m_hand ? m_hand->reacted(cue, shown, frame) : shown;
+}
+
+std::optional<engine::Vec2> AutoPlayer::aimFor(const VqFightView& view, unsigned long frame)
+{
+    if (!m_hand) return aimPoint(view);
+    const engine::Vec2 safe{kSafeX, kSafeY};
+    return m_hand->aim(view, frame, m_fingerDown ? m_finger : safe);
+}
 
 std::optional<engine::Vec2> AutoPlayer::aimPoint(const VqFightView& view)
 {
@@ -82,12 +69,7 @@ std::optional<engine::Vec2> AutoPlayer::aimPoint(const VqFightView& view)
     if (!bossInReach)
         if (const std::optional<engine::Vec2> prop = propWorthShooting(view)) return touchOnRay(view.playerPosition, *prop);
 
-    engine::Vec2 target = nearest->position;
-    if (view.bulletSpeed > 0) {
-        if (const auto t = interceptTime(view.playerPosition, nearest->position, nearest->velocity, view.bulletSpeed))
-            target = {float(nearest->position.x + nearest->velocity.x * *t), float(nearest->position.y + nearest->velocity.y * *t)};
-    }
-    return touchOnRay(view.playerPosition, target);
+    return touchOnRay(view.playerPosition, leadPoint(view, *nearest));
 }
 
 std::vector<InputEvent> AutoPlayer::tapButton(unsigned long frame, engine::Vec2 at)
@@ -117,15 +99,23 @@ std::vector<InputEvent> AutoPlayer::decide(unsigned long frame, const VqFightVie
     const bool fighting = view && view->result == VqFightView::Result::Running;
     if (view && !fighting) m_finished = true;
     if (m_gesture != Gesture::None) return continueSkill(frame, fighting ? view : nullptr);
-    // A full rage bar is used at once.
-    if (fighting && !view->overlayShown && view->rageButtonShown) return tapButton(frame, view->rageButton);
+    const bool open = fighting && !view->overlayShown;
+    const bool tapOverlay = reacted(CasualHand::Cue::Overlay, fighting && view->overlayShown, frame);
+    // A full rage bar is used as soon as it is seen.
+    if (reacted(CasualHand::Cue::Rage, open && view->rageButtonShown, frame)) return tapButton(frame, view->rageButton);
+    // The casual player takes up another weapon once in a long while.
+    if (m_hand && reacted(CasualHand::Cue::WeaponSwitch, open && view->weaponArrowsShown, frame)) {
+        events = tapButton(frame, view->nextWeaponArrow);
+        if (m_tapping) reacted(CasualHand::Cue::WeaponSwitch, false, frame);
+        return events;
+    }
 
-    const std::optional<engine::Vec2> aim = fighting && !view->overlayShown ? aimPoint(*view) : std::nullopt;
+    const std::optional<engine::Vec2> aim = open ? aimFor(*view, frame) : std::nullopt;
     if (!aim) {
         // Nothing to shoot, a result, or an overlay over the fight: the finger comes up first.
         if (m_fingerDown) {
             events.push_back(touch(frame, InputEvent::Type::Up, m_finger));
-        } else if (fighting && view->overlayShown) {
+        } else if (tapOverlay) {
             events.push_back(touch(frame, InputEvent::Type::Down, {kSafeX, kSafeY}));
             m_tapping = true;
         }
@@ -148,13 +138,19 @@ std::vector<InputEvent> AutoPlayer::pressSkill(unsigned long frame, const VqFigh
         m_gesture = gesture;
         m_castButton = button;
     };
-    if (view.skills[kStrike].ready && thickestCluster(view, view.skills[kStrike].reach, kStrikeLead)) {
-        press(kStrike, Gesture::Casting);
-    } else if (view.skills[kBomb].ready) {
+    // Every cue is looked at each frame, so that the casual player's delays run from when each showed.
+    const bool strike = reacted(CasualHand::Cue::Strike,
+                                view.skills[kStrike].ready && thickestCluster(view, view.skills[kStrike].reach, kStrikeLead), frame);
+    bool bombWorthIt = false;
+    if (view.skills[kBomb].ready) {
         const auto cluster = thickestCluster(view, view.skills[kBomb].reach, kBombLead);
-        if (cluster && cluster->monsters >= kFewestForABomb) press(kBomb, Gesture::Casting);
+        bombWorthIt = cluster && (cluster->monsters >= kFewestForABomb || (m_hand && bossAlone(view)));
     }
-    if (events.empty() && view.skills[kLine].ready && nearestBurnPoint(view)) press(kLine, Gesture::Drawing);
+    const bool bomb = reacted(CasualHand::Cue::Bomb, bombWorthIt, frame);
+    const bool line = reacted(CasualHand::Cue::Line, view.skills[kLine].ready && nearestBurnPoint(view).has_value(), frame);
+    if (strike) press(kStrike, Gesture::Casting);
+    else if (bomb) press(kBomb, Gesture::Casting);
+    if (events.empty() && line) press(kLine, Gesture::Drawing);
     return events;
 }
 
@@ -172,7 +168,8 @@ std::vector<InputEvent> AutoPlayer::continueSkill(unsigned long frame, const VqF
         m_gesture = Gesture::None;
         const bool bomb = m_castButton == kBomb;
         const auto cluster = thickestCluster(*view, view->skills[m_castButton].reach, bomb ? kBombLead : kStrikeLead);
-        const engine::Vec2 at = cluster ? cluster->point : kCancelPoint;
+        engine::Vec2 at = cluster ? cluster->point : kCancelPoint;
+        if (cluster && m_hand) at = m_hand->castPoint(at, view->skills[m_castButton].reach);
         events.push_back(touch(frame, InputEvent::Type::Move, at));
         events.push_back(touch(frame, InputEvent::Type::Up, at));
         return events;
@@ -183,7 +180,7 @@ std::vector<InputEvent> AutoPlayer::continueSkill(unsigned long frame, const VqF
         m_gesture = Gesture::None;
         events.push_back(touch(frame, InputEvent::Type::Up, m_finger));
     } else if (burn && *burn != m_finger) {
-        events.push_back(touch(frame, InputEvent::Type::Move, *burn));
+        events.push_back(touch(frame, InputEvent::Type::Move, m_hand ? CasualHand::dragged(m_finger, *burn) : *burn));
     }
     return events;
 }

@@ -73,7 +73,8 @@ const char* usageText()
            "                           (its '# seed N' and '# date ...' lines set the seed and the date)\n"
            "  --record FILE            write the live input of this session in the same format\n"
            "  --gate ID                start the fight of that gate straight after launch\n"
-           "  --autoplay               the built-in player fights (aims, fires, closes guides)\n"
+           "  --autoplay [STYLE]       the built-in player fights (aims, fires, closes guides): expert (the\n"
+           "                           default, quick and sure) or casual (late and loose, as a person plays)\n"
            "  --screenshot FILE@FRAME  write a PNG of the 800x480 canvas at that frame (repeatable)\n"
            "  --dump-tree FILE@FRAME   write the running scene as JSON at that frame (repeatable)\n"
            "  --date DATE              the local date (and time) the game believes\n"
@@ -125,7 +126,17 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
         if (flag == "--fullscreen") { options.fullscreen = true; continue; }
         if (flag == "--mute") { options.mute = true; continue; }
         if (flag == "--headless") { options.headless = true; continue; }
-        if (flag == "--autoplay") { options.autoplay = true; continue; }
+        if (flag == "--autoplay") {
+            options.autoplay = true;
+            // An optional style: the casual player, or the expert (the default).
+            if (i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) {
+                const std::string& style = args[++i];
+                if (style != "casual" && style != "expert")
+                    return failure("--autoplay takes casual or expert, not '" + style + "'");
+                options.casual = style == "casual";
+            }
+            continue;
+        }
         if (flag == "--verbose") { options.verbose = true; continue; }
 
         if (i + 1 >= args.size()) return failure(flag + " needs a value");

@@ -32,6 +32,7 @@ struct Options {
     std::optional<std::tm> date;           // the local date the game believes
     std::optional<unsigned> gate;          // the fight to start straight after launch
     bool autoplay = false;                 // the built-in player fights
+    bool casual = false;                   // ... as a casual player (--autoplay casual), else as the expert
     bool verbose = false;                  // standard error shows the trace lines too
     std::optional<std::string> language;   // --lang: "zh" or "en", for this run only
     bool help = false;

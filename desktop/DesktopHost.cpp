@@ -14,9 +14,11 @@
 #include "GameApplication.h"
 #include "LanguageChoice.h"
 #include "HostMusic.h"
+#include "HostWindow.h"
 #include "SaveFolder.h"
 #include "Screenshot.h"
 #include "TreeDump.h"
+#include "WindowFrame.h"
 #include "data/VqResourcePaths.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingBackend.h"
@@ -188,9 +190,14 @@ int DesktopHost::start()
 #ifndef __EMSCRIPTEN__
     if (!m_options.headless) setSavesInBackground(true);   // the page writes in its frame: it has no threads
 #endif
+    setPreloadsFights(!m_options.headless);
     // The remembered switches replace the launch's single answer, unless --mute has its run.
     if (!m_options.headless && !m_options.mute) setSoundSwitches({m_settings.music, m_settings.effects});
     m_switches = soundSwitches();
+    if (!m_options.headless) {
+        engine::AudioEngine::shared().setBackgroundMusicVolume(m_settings.musicVolume);
+        engine::AudioEngine::shared().setEffectsVolume(m_settings.effectsVolume);
+    }
     return 0;
 }
 
@@ -220,6 +227,7 @@ void DesktopHost::configureEngine()
         engine::Random::shared().setSeed(static_cast<uint32_t>(ticks ^ (ticks >> 32)));
     }
     if (m_options.date) engine::LocalClock::shared().setFixed(*m_options.date);
+    if (m_options.casual) m_bot = AutoPlayer(AutoPlayer::Style::Casual, engine::Random::shared().seed());
     if (!m_options.headless) {
         // Tests, bots and benchmarks run headless: what a person chose must not change their runs.
         m_settingsFile = SettingsFile(SettingsFile::defaultPath());
@@ -330,10 +338,15 @@ void DesktopHost::runFrame()
 void DesktopHost::rememberSoundSwitches()
 {
     const SoundSwitches now = soundSwitches();
-    if (now == m_switches) return;
+    const engine::AudioEngine& audio = engine::AudioEngine::shared();
+    if (now == m_switches && audio.getBackgroundMusicVolume() == m_settings.musicVolume &&
+        audio.getEffectsVolume() == m_settings.effectsVolume)
+        return;
     m_switches = now;
     m_settings.music = now.music;
     m_settings.effects = now.effects;
+    m_settings.musicVolume = audio.getBackgroundMusicVolume();
+    m_settings.effectsVolume = audio.getEffectsVolume();
     if (m_settings != m_savedSettings && m_settingsFile.save(m_settings)) m_savedSettings = m_settings;
 }
 
@@ -412,8 +425,8 @@ bool DesktopHost::openWindow()
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) engine::log("game controllers are not available: %s", SDL_GetError());
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (m_options.fullscreen || m_settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    const int width = m_options.windowSizeGiven ? m_options.windowWidth : m_settings.windowWidth;
-    const int height = m_options.windowSizeGiven ? m_options.windowHeight : m_settings.windowHeight;
+    const int width = std::max(kMinimumWindowWidth, m_options.windowSizeGiven ? m_options.windowWidth : m_settings.windowWidth);
+    const int height = std::max(kMinimumWindowHeight, m_options.windowSizeGiven ? m_options.windowHeight : m_settings.windowHeight);
     const bool placed = m_settings.windowX && m_settings.windowY;
     m_window = SDL_CreateWindow("Outpost", placed ? *m_settings.windowX : SDL_WINDOWPOS_CENTERED,
                                 placed ? *m_settings.windowY : SDL_WINDOWPOS_CENTERED, width, height, flags);
@@ -422,6 +435,10 @@ bool DesktopHost::openWindow()
         return false;
     }
     showGameIcon(m_window);
+    SDL_SetWindowMinimumSize(m_window, kMinimumWindowWidth, kMinimumWindowHeight);
+    // The settings screen's full-screen switch reaches the window through these.
+    setHostWindowControls({[this] { return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP); },
+                           [this](bool on) { setFullscreen(on); }});
     auto backend = engine::createSdlWindowBackend(m_window);
     if (!backend) {
         std::fprintf(stderr, "outpost: the window has no usable renderer: %s\n", SDL_GetError());
@@ -429,6 +446,7 @@ bool DesktopHost::openWindow()
     }
     engine::Director& director = *engine::Director::shared();
     director.setRenderBackend(std::move(backend));
+    director.setStretchedToFrame(m_settings.stretch);
     int shownWidth = 0, shownHeight = 0;
     SDL_GetWindowSize(m_window, &shownWidth, &shownHeight);
     director.setFrameSize({static_cast<float>(shownWidth), static_cast<float>(shownHeight)});
@@ -438,6 +456,7 @@ bool DesktopHost::openWindow()
 void DesktopHost::closeWindow()
 {
     if (!m_window) return;
+    setHostWindowControls({});
     engine::Director::shared()->setRenderBackend(engine::createNullBackend());
     SDL_DestroyWindow(m_window);
     m_window = nullptr;
@@ -521,8 +540,13 @@ void DesktopHost::handleWindowEvent(const SDL_Event& event)
         break;
     case SDL_WINDOWEVENT_MOVED:
         if (!fullscreen) {
-            m_settings.windowX = event.window.data1;
-            m_settings.windowY = event.window.data2;
+            // The place reported is the client area's; the window asks for its frame's next time.
+            WindowBorders borders;
+            if (m_window && SDL_GetWindowBordersSize(m_window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
+                borders = {};
+            const WindowPoint frame = framePlaceOf({event.window.data1, event.window.data2}, borders);
+            m_settings.windowX = frame.x;
+            m_settings.windowY = frame.y;
         }
         break;
     case SDL_WINDOWEVENT_EXPOSED: m_needsRedraw = true; break;
@@ -557,11 +581,16 @@ void DesktopHost::enterForeground()
 
 void DesktopHost::toggleFullscreen()
 {
-    const bool fullscreen = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    setFullscreen(!(SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP));
+}
+
+void DesktopHost::setFullscreen(bool on)
+{
+    if (!m_window) return;
+    if (SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         engine::log("cannot switch full screen: %s", SDL_GetError());
     else
-        m_settings.fullscreen = !fullscreen;
+        m_settings.fullscreen = on;
 }
 
 } // namespace desktop

@@ -81,7 +81,8 @@ private:
     void enterBackground();
     void enterForeground();
     void toggleFullscreen();
-    void rememberSoundSwitches();
+    void setFullscreen(bool on);
+    void rememberSoundSwitches();   // and the volumes
     void rememberLanguage();
     void writeExitLine(std::FILE* out) const;
 

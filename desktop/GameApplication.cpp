@@ -1,13 +1,12 @@
 #include "GameApplication.h"
 
-#include "profile/VqSaveFile.h"
-
 #include "app/VqAppDelegate.h"
 #include "app/VqGameManager.h"
 #include "app/VqLanguageSetting.h"
 #include "app/VqNodeContainer.h"
 #include "app/VqSceneFlow.h"
 #include "app/VqSoundManager.h"
+#include "battle/VqFightPreloader.h"
 #include "battle/VqGameScene.h"
 #include "battle/screens/VqResultScreens.h"
 #include "data/VqDBManager.h"
@@ -76,6 +75,11 @@ bool showsChapterCarousel(engine::Scene* runningScene)
         if (container && dynamic_cast<VqCopyUi*>(container->getCurrentNode())) return true;
     }
     return false;
+}
+
+void setPreloadsFights(bool preload)
+{
+    VqFightPreloader::setEnabled(preload);
 }
 
 std::string gameLanguage()

@@ -41,6 +41,9 @@ struct SoundSwitches {
 // A window's frames never wait for the disk: the victory's save runs on a thread of its own, and
 // its screen shows once the save has landed. Headless runs keep every save in its frame.
 void setSavesInBackground(bool background);   // off again waits for the writes handed over
+// A window's fights load what they will show during the countdown; headless fights, with no frame
+// to spare, load on first use.
+void setPreloadsFights(bool preload);
 
 SoundSwitches soundSwitches();
 // The game's language ("zh", "en"): set before launch, then as the settings screen leaves it.

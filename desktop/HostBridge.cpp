@@ -2,6 +2,7 @@
 #include "app/VqHostBridge.h"
 
 #include "HostMusic.h"
+#include "HostWindow.h"
 #include "engine/scene/Director.h"
 
 extern "C" {
@@ -22,6 +23,34 @@ bool androidMoreGame()
 bool androidMusic()
 {
     return desktop::isHostMusicOn();
+}
+
+bool androidHasWindow()
+{
+    return bool(desktop::hostWindowControls().setFullscreen);
+}
+
+bool androidIsFullscreen()
+{
+    const auto& controls = desktop::hostWindowControls();
+    return controls.isFullscreen && controls.isFullscreen();
+}
+
+void androidSetFullscreen(bool on)
+{
+    if (const auto& controls = desktop::hostWindowControls(); controls.setFullscreen) controls.setFullscreen(on);
+}
+
+// The desktop and the browser play with the keys, the mouse and a pad too.
+bool androidHasKeyboard()
+{
+    return true;
+}
+
+// Esc is easily pressed once too often on a keyboard: the desktop and the browser ask first.
+bool androidAsksBeforeExit()
+{
+    return true;
 }
 
 }

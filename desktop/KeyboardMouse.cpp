@@ -14,6 +14,9 @@ namespace desktop {
 namespace {
 // A drag of this length across the carousel turns it one page.
 constexpr float kPageDrag = 120;
+// A notch of the wheel drags a list this far: more than a button is tall, so that a drag begun on
+// a button of the list never ends on it and presses it.
+constexpr float kWheelDrag = 64;
 const engine::Vec2 kCarouselMiddle{400, 240};
 
 engine::Scene* runningScene() { return engine::Director::shared()->getRunningScene(); }
@@ -39,7 +42,7 @@ bool KeyboardMouse::handle(const SDL_Event& event)
         return true;
     case SDL_MOUSEWHEEL: {
         const int steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
-        if (steps != 0) switchWeapon(steps < 0);   // wheel up: the previous weapon
+        if (steps != 0) turnWheel(steps);
         return true;
     }
     case SDL_KEYDOWN:
@@ -138,6 +141,27 @@ void KeyboardMouse::pressMainButton()
     if (liveFightOf(runningScene())) return;
     if (const std::optional<ScreenButton> button = mainButton(runningScene())) m_finger.tap(button->centre());
     else if (frontWaitsForATap(runningScene())) m_finger.tap(kAnywhereTap);
+}
+
+// In a fight the wheel switches weapons (up: the previous one); over the chapter carousel it turns
+// a page (up: back); elsewhere it drags the list under the pointer as a finger would, a notch at a
+// time (up: towards the list's top).
+void KeyboardMouse::turnWheel(int steps)
+{
+    if (liveFightOf(runningScene())) {
+        switchWeapon(steps < 0);
+        return;
+    }
+    if (showsChapterCarousel(runningScene())) {
+        turnCarousel(steps < 0);
+        return;
+    }
+    if (m_finger.isDown()) return;
+    const engine::Vec2 end{m_pointer.x, m_pointer.y - float(steps) * kWheelDrag};
+    m_finger.down(Finger::Holder::Mouse, m_pointer);
+    m_finger.move({m_pointer.x, (m_pointer.y + end.y) / 2});
+    m_finger.move(end);
+    m_finger.up(end);
 }
 
 // The carousel pages as the finger drags it: a drag to the left brings the next chapter.

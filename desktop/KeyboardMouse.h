@@ -9,8 +9,8 @@ namespace desktop {
 // The mouse and the keyboard, as touches and the back key. The mouse is the finger; in a fight
 // 1, 2 and 3 arm a skill button at the pointer and a click casts it, Q and E (and the wheel) switch
 // weapons, Space presses the rage button, P opens the pause dialog; in menus Enter presses the
-// screen's main button (or closes a guide that waits for a tap anywhere) and the arrows turn the
-// chapter carousel a page. Escape is the back key
+// screen's main button (or closes a guide that waits for a tap anywhere), the arrows turn the
+// chapter carousel a page and the wheel turns it too, or drags the list under the pointer. Escape is the back key
 // everywhere. What is on screen is read at each event (the fight's view, the front buttons), so
 // the same keys work whichever screen shows. Points at the finger it moves; owns nothing.
 class KeyboardMouse {
@@ -32,6 +32,7 @@ private:
     void pause();
     void pressMainButton();
     void turnCarousel(bool forward);
+    void turnWheel(int steps);
 
     static engine::Vec2 designPoint(int windowX, int windowY);
 

@@ -33,7 +33,8 @@ bool DesktopSettings::operator==(const DesktopSettings& other) const
 {
     return music == other.music && effects == other.effects && windowWidth == other.windowWidth &&
            windowHeight == other.windowHeight && windowX == other.windowX && windowY == other.windowY &&
-           fullscreen == other.fullscreen && language == other.language;
+           fullscreen == other.fullscreen && stretch == other.stretch && musicVolume == other.musicVolume &&
+           effectsVolume == other.effectsVolume && language == other.language;
 }
 
 std::string SettingsFile::defaultPath()
@@ -47,6 +48,8 @@ std::string SettingsFile::format(const DesktopSettings& settings)
     nlohmann::ordered_json json;
     json["music"] = settings.music;
     json["effects"] = settings.effects;
+    json["musicVolume"] = settings.musicVolume;
+    json["effectsVolume"] = settings.effectsVolume;
     if (settings.language) json["language"] = *settings.language;
     nlohmann::ordered_json window;
     window["width"] = settings.windowWidth;
@@ -56,6 +59,7 @@ std::string SettingsFile::format(const DesktopSettings& settings)
         window["y"] = *settings.windowY;
     }
     window["fullscreen"] = settings.fullscreen;
+    window["stretch"] = settings.stretch;
     json["window"] = window;
     return json.dump(2) + "\n";
 }
@@ -73,7 +77,15 @@ std::optional<DesktopSettings> SettingsFile::parse(const std::string& text)
         into = from[key].get<bool>();
         return true;
     };
-    if (!readSwitch(json, "music", settings.music) || !readSwitch(json, "effects", settings.effects)) return std::nullopt;
+    auto readVolume = [&](const char* key, float& into) {
+        if (!json.contains(key)) return true;
+        if (!json[key].is_number() || json[key].get<double>() < 0 || json[key].get<double>() > 1) return false;
+        into = json[key].get<float>();
+        return true;
+    };
+    if (!readSwitch(json, "music", settings.music) || !readSwitch(json, "effects", settings.effects) ||
+        !readVolume("musicVolume", settings.musicVolume) || !readVolume("effectsVolume", settings.effectsVolume))
+        return std::nullopt;
     if (json.contains("language")) {
         if (!json["language"].is_string()) return std::nullopt;
         // A language this game does not speak (a newer game's) is left out, not taken as damage.
@@ -82,7 +94,9 @@ std::optional<DesktopSettings> SettingsFile::parse(const std::string& text)
     }
     if (!json.contains("window")) return settings;
     const nlohmann::json& window = json["window"];
-    if (!window.is_object() || !readSwitch(window, "fullscreen", settings.fullscreen)) return std::nullopt;
+    if (!window.is_object() || !readSwitch(window, "fullscreen", settings.fullscreen) ||
+        !readSwitch(window, "stretch", settings.stretch))
+        return std::nullopt;
     if (window.contains("width") || window.contains("height")) {
         if (!isSide(window.value("width", nlohmann::json())) || !isSide(window.value("height", nlohmann::json()))) return std::nullopt;
         settings.windowWidth = window["width"].get<int>();

@@ -20,7 +20,9 @@ const char* kUsage =
     "  or:  outpost-tool map dump FILE\n"
     "  or:  outpost-tool gallery --out DIR [--lang zh|en] [--game PROGRAM] [--resources DIR] [--plan FILE]\n"
     "  or:  outpost-tool locale update [LANGUAGE] [--content DIR]\n"
-    "  or:  outpost-tool balance [--out DIR] [--seeds N] [--profiles LIST] [--gates LIST] [--jobs N] [--frames CAP]\n";
+    "  or:  outpost-tool balance [--out DIR] [--seeds N] [--profiles LIST] [--gates LIST] [--jobs N] [--frames CAP]\n"
+    "  or:  outpost-tool balance --campaign [--out DIR] [--seeds N] [--policies LIST] [--gates LIST] [--items N]\n"
+    "                                       [--player casual|expert]\n";
 
 int runCommand(const ToolArgs& words)
 {

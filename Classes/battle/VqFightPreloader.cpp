@@ -30,11 +30,30 @@ auto recordOf(int id) -> decltype(std::declval<const Info&>().getLocalInfo())
 }
 } // namespace
 
+namespace {
+bool& enabled()
+{
+    static bool on = false;
+    return on;
+}
+} // namespace
+
+void VqFightPreloader::setEnabled(bool on)
+{
+    enabled() = on;
+}
+
+bool VqFightPreloader::isEnabled()
+{
+    return enabled();
+}
+
 void VqFightPreloader::plan(VqEffectPool& sparks)
 {
     m_loads.clear();
     m_planned.clear();
     m_next = 0;
+    if (!enabled()) return;
     VqGameManager* fight = VqGameManager::sharedGameManager();
     const unsigned waves = std::min(fight->getCurGateTotalWaveNum(), kWaveSlots);
     for (unsigned i = 0; i < waves; ++i) {
@@ -80,8 +99,8 @@ void VqFightPreloader::planMonster(int monsterId)
         m_loads.push_back([factory, model] { factory->getAnimateByBossId(model); });
     } else {
         for (unsigned state : {MONSTER_STATE_WALK, MONSTER_STATE_ATTACK})
-            for (unsigned direction : {MONSTER_DIRCTION_DOWN, MONSTER_DIRCTION_RIGHT})
-                m_loads.push_back([factory, model, state, direction] { factory->getAnimateByIDStateDirction(model, state, direction); });
+            for (unsigned direction : {MONSTER_DIRECTION_DOWN, MONSTER_DIRECTION_RIGHT})
+                m_loads.push_back([factory, model, state, direction] { factory->getAnimateByIDStateDirection(model, state, direction); });
     }
 }
 

@@ -11,7 +11,12 @@ class VqEffectPool;
 
 class VqFightPreloader {
 public:
-    void plan(VqEffectPool& sparks);   // the loads of the current gate, in order
+    // Off by default: a headless fight has no frame to spare the loads, which would only slow it
+    // down; a window turns it on.
+    static void setEnabled(bool enabled);
+    static bool isEnabled();
+
+    void plan(VqEffectPool& sparks);   // the loads of the current gate, in order (none when off)
     bool loadNext();                   // one load; false once all are done
     bool done() const { return m_next >= m_loads.size(); }
 

@@ -16,6 +16,7 @@ struct VqFightStats {
     int lines = 0;         // lines drawn
     int bombs = 0;         // nuclear bombs thrown
     int rageUses = 0;      // times the full rage bar was spent
+    int headshots = 0;     // kills that were headshots
 
     void start(int hp)
     {

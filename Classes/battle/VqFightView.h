@@ -18,6 +18,8 @@ struct VqFightView {
         bool boss = false;         // hovers in from above the field; hit anywhere in its hit box
         bool onScreen = true;      // shots can reach it (a boss above the field cannot be hit)
         engine::Rect hitBox;       // where a bullet strikes it
+        int hp = 0, hpTotal = 0;   // hit points left, and at the start
+        bool throws = false;       // throws its skill at the post from afar
     };
 
     struct Prop {

@@ -6,6 +6,7 @@
 
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/VqMap.h"
 #include "battle/actors/VqBuff.h"
 #include "battle/actors/VqBullet.h"
@@ -15,6 +16,7 @@
 #include "battle/actors/VqProp.h"
 #include "battle/actors/VqSkill.h"
 #include "battle/actors/VqWeapon.h"
+#include "battle/fx/VqPostAlarm.h"
 #include "battle/rules/VqReach.h"
 #include "battle/screens/VqPauseUi.h"
 #include "data/VqDBManager.h"
@@ -40,11 +42,11 @@ namespace {
 const char* const kSource = "Classes/battle/VqGameScene";
 
 constexpr int kPlayerTag = 1027;
-constexpr int kCoverZ = 1023;
 constexpr int kDodgeTipTag = 12;
 constexpr int kAntiInjuryTipTag = 11;
 constexpr int kShakeTag = 0x5a4b;
 constexpr float kFullHealthWidth = 114;
+constexpr int kPostAlarmZ = 1020;   // over the HUD, under the result screens
 
 VqPlayerInfo* profile()
 {
@@ -173,6 +175,8 @@ void VqGameScene::setUpFight()
     }
     m_map = VqMap::getInstance(VqResourcePaths::format(VqResourcePaths::kBattleMapPattern, gate->getLocalInfo()->mMapId).c_str());
     if (m_map) pGameNode->addChild(m_map);
+    m_postAlarm = VqPostAlarm::create(m_map);
+    pUINode->addChild(m_postAlarm, kPostAlarmZ);
 
     m_darkLayer = engine::LayerColor::create({0, 0, 0, 200}, 800, 480);
     m_darkLayer->setVisible(false);
@@ -227,7 +231,7 @@ void VqGameScene::placeCovers()
         sprite->setAnchorPoint({0, 0});
         sprite->setPosition(std::atoi(cover->get("x").c_str()), std::atoi(cover->get("y").c_str()));
         m_covers.emplace_back(sprite);
-        pGameNode->addChild(sprite, kCoverZ);
+        pGameNode->addChild(sprite, VqBattleZ::kCover);
     }
 }
 
@@ -279,11 +283,12 @@ void VqGameScene::setMonsterZorder()
 void VqGameScene::setPlayerScale()
 {
     if (!pPlayerBlood || !m_player) return;
-    const int total = m_player->getTotleHP();
+    const int total = m_player->getTotalHP();
     const float share = total > 0 ? static_cast<float>(static_cast<double>(m_player->getCurrentHP()) / total) : 0.0f;
     engine::Rect rect = pPlayerBlood->getTextureRect();
     rect.size.width = kFullHealthWidth * share;
     pPlayerBlood->setTextureRect(rect);
+    if (m_postAlarm) m_postAlarm->setHealthShare(share);
 }
 
 // ---------------------------------------------------------------------------------------------

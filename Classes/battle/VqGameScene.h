@@ -33,6 +33,7 @@ class ProgressTimer;
 class Scene;
 class Sprite;
 }
+class VqPostAlarm;
 
 // The battle layer, root of the battle scene: sets the battlefield up for the gate held by the fight
 // state, runs the fight's time line and the player's firing, and refreshes the HUD every frame.
@@ -115,17 +116,16 @@ public:
     void updateNextBullet(float dt);   // one volley
     void checkEndShot(float dt);       // the stop timer after a release
     void updateWave(float dt);         // the wave timer, every frame
-    void updateSorF(float dt);         // the end checks, every frame
-    void updateSorFByBoss(float dt);   // the end checks of a boss gate, every frame
-    void yanChiDongHua();              // the victory screen, 3 s after the boss fell
+    void checkOutcome(float dt);         // the end checks, every frame
+    void checkBossOutcome(float dt);   // the end checks of a boss gate, every frame
     void update321(float dt);          // the countdown, every second
     void preloadNext(float dt);        // one of the fight's pictures, every frame until all are loaded
     void updateResumeEff(float dt);    // ends the sound manager's priority mode
     void enableBackKey(float dt);      // the back key opens the pause dialog again
-    void kuangBaoType(float dt);       // the rage strikes, every 0.3 s
+    void rainRageStrikes(float dt);       // the rage strikes, every 0.3 s
     void countFightFrame(float dt);    // the fight's clock for its statistics, every frame
 
-    // Handlers
+    // Handlers, by the names the battle's layout gives its buttons (so they stay as it spells them)
     void nextWeaponEvent(engine::Ref* sender);
     void previousWeaponEvent(engine::Ref* sender);
     void onPauseEvent(engine::Ref* sender);
@@ -221,7 +221,7 @@ private:
     void updateCurWeaponSIcon();
     void popDialogueUpdate(engine::Node* node, void* data);
 
-    // Bound from the layout
+    // Bound from the layout, by its member names (so they stay as it spells them)
     engine::Ptr<engine::Node> pUINode, pGameNode, pCurWeaponIcon;
     engine::Ptr<engine::Sprite> pSkillOne, pSkillTwo, pSkillThree;
     engine::Ptr<engine::Sprite> pProgressOne, pProgressTwo, pProgressThree;
@@ -232,6 +232,7 @@ private:
 
     // The fight
     engine::Ptr<VqMap> m_map;
+    engine::Ptr<VqPostAlarm> m_postAlarm;              // the post's hits and low hit points, on the HUD
     engine::Ptr<VqPlayer> m_player;
     VqActorList<VqMonster> m_monsters;
     VqActorList<VqBullet> m_bullets;

@@ -6,8 +6,10 @@
 #include <algorithm>
 
 #include "app/VqGameManager.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
+#include "battle/fx/VqPostAlarm.h"
 #include "data/VqDBManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -15,7 +17,6 @@
 namespace {
 
 constexpr unsigned kMaxSlots = 10;
-constexpr int kBossZ = 1001;
 constexpr float kVictoryScreenDelay = 3;   // seconds from the fall to the victory screen
 
 } // namespace
@@ -36,12 +37,12 @@ void VqGameScene::spawnBossWave(const WAVE_LOCAL_INFO& wave)
         boss->setLocalInfo(record);
         m_monsters.add(boss);
         ++m_stats.spawned;
-        pGameNode->addChild(boss, kBossZ);   // over the monsters; the depth sort leaves it there
-        boss->doActivity();
+        pGameNode->addChild(boss, VqBattleZ::kBoss);   // over the monsters; the depth sort leaves it there
+        boss->activate();
     }
 }
 
-void VqGameScene::updateSorFByBoss(float)
+void VqGameScene::checkBossOutcome(float)
 {
     if (m_player && m_player->getCurrentHP() <= 0) {
         decide(VqFightView::Result::Lose);
@@ -59,9 +60,10 @@ void VqGameScene::updateSorFByBoss(float)
 
 void VqGameScene::onPlayerHurt()
 {
+    if (m_postAlarm) m_postAlarm->showHit();
     if (m_player && !isFightOver()) m_stats.noteHitPoints(m_player->getCurrentHP());
     if (m_isBossGate && !isFightOver() && m_player && m_player->getCurrentHP() <= 0)
-        updateSorFByBoss(0);
+        checkBossOutcome(0);
 }
 
 void VqGameScene::onBossFallen()
@@ -70,13 +72,8 @@ void VqGameScene::onBossFallen()
     decide(VqFightView::Result::Win);
     decideVictory();
     runAction(engine::Sequence::create(engine::DelayTime::create(kVictoryScreenDelay),
-                                       engine::CallFunc::create(this, &VqGameScene::yanChiDongHua)));
+                                       engine::CallFunc::create(this, &VqGameScene::showWinScreen)));
     showGold();
-}
-
-void VqGameScene::yanChiDongHua()
-{
-    showWinScreen();
 }
 
 void VqGameScene::DestroyAllMonsters()

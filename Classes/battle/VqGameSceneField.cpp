@@ -4,6 +4,7 @@
 
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/VqMap.h"
 #include "battle/actors/VqGirl.h"
 #include "battle/actors/VqProp.h"
@@ -17,9 +18,11 @@ namespace {
 
 constexpr int kPropsBannerTag = 2049;
 constexpr int kAlliesBannerTag = 2048;
-constexpr engine::Vec2 kPropsBannerAt{200, 300};
-constexpr engine::Vec2 kAlliesBannerAt{200, 230};
-constexpr int kDroppingZ = 1024;      // over the field and its covers while it comes down
+// Under the time line, one to each side, clear of the lanes' middle where the monsters are shot.
+constexpr engine::Vec2 kPropsBannerAt{230, 412};
+constexpr engine::Vec2 kAlliesBannerAt{560, 412};
+constexpr float kBannerScale = 0.55f;
+constexpr float kBannerHoldSeconds = 1.6f;
 constexpr float kStandingFoot = 35;   // a standing prop or ally is sorted by this point under its centre
 
 int number(const VqMap::Object& object, const char* key)
@@ -77,8 +80,8 @@ void VqGameScene::placeGirls()
         pGameNode->addChild(girl);
         m_girls.add(girl);
         girl->setPosition(static_cast<float>(number(*object, "x")), static_cast<float>(number(*object, "y")));
-        girl->setDestion(number(*object, "girlId"));
-        girl->doActivite();
+        girl->setFacing(number(*object, "girlId"));
+        girl->activate();
     }
 }
 
@@ -101,14 +104,14 @@ void VqGameScene::showBanner(int tag, const char* picture, engine::Vec2 at)
     if (pUINode->getChildByTag(tag)) pUINode->removeChildByTag(tag);
     engine::Sprite* banner = engine::Sprite::create(picture);
     if (!banner) return;
-    // Slams in tilted and large, holds four seconds, fades; it stays, unseen, until the next one.
+    // Slams in tilted and large, holds a moment, fades; it stays, unseen, until the next one.
     banner->setPosition(at);
-    banner->setRotation(-10);
+    banner->setRotation(-6);
     banner->setOpacity(0);
-    banner->setScale(3.0f);
+    banner->setScale(3 * kBannerScale);
     pUINode->addChild(banner, 0, tag);
-    banner->runAction(engine::Sequence::create(engine::Spawn::create(engine::FadeIn::create(0.3f), engine::ScaleTo::create(0.3f, 1.0f)),
-                                               engine::DelayTime::create(4.0f), engine::FadeOut::create(0.3f)));
+    banner->runAction(engine::Sequence::create(engine::Spawn::create(engine::FadeIn::create(0.25f), engine::ScaleTo::create(0.25f, kBannerScale)),
+                                               engine::DelayTime::create(kBannerHoldSeconds), engine::FadeOut::create(0.3f)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -117,11 +120,11 @@ void VqGameScene::showBanner(int tag, const char* picture, engine::Vec2 at)
 void VqGameScene::setFieldZorder()
 {
     for (const engine::Ptr<VqProp>& prop : m_props.items()) {
-        const int z = prop->getState() == VqProp::kDropping ? kDroppingZ : standingZ(*prop);
+        const int z = prop->getState() == VqProp::kDropping ? VqBattleZ::kDropping : standingZ(*prop);
         if (prop->getZOrder() != z) prop->setZOrder(z);
     }
     for (const engine::Ptr<VqGirl>& girl : m_girls.items()) {
-        const int z = girl->isShooting() ? standingZ(*girl) : kDroppingZ;
+        const int z = girl->isShooting() ? standingZ(*girl) : VqBattleZ::kDropping;
         if (girl->getZOrder() != z) girl->setZOrder(z);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/VqSoundManager.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqWeapon.h"
@@ -30,11 +31,9 @@ constexpr float kAimFloor = 60;          // touches below this strip (player and
 constexpr float kWeaponRestY = 70;       // the weapon's height in the player
 constexpr float kRecoil = 10;
 constexpr double kMuzzleBeyondWeapon = 20;
-constexpr int kBulletZ = 1028;
 constexpr int kRecoilTag = 0x7e01;
 constexpr int kDialogueTag = 0x7e02;
 constexpr unsigned kFanWeapons[] = {10003, 10013};
-constexpr float kSpeedUpFactor = 1.5f;
 
 VqPlayerInfo* profile()
 {
@@ -201,7 +200,7 @@ void VqGameScene::addBullet(double sin, double cos, engine::Vec2 start)
     bullet->updatePtDir();
     bullet->setPosition(start);
     m_bullets.add(bullet);
-    pGameNode->addChild(bullet, kBulletZ);
+    pGameNode->addChild(bullet, VqBattleZ::kBullet);
 }
 
 void VqGameScene::updateWeaponAnimate()
@@ -282,12 +281,8 @@ void VqGameScene::changeWeaponTo(int index)
 void VqGameScene::updateFireInterval()
 {
     VqWeapon* weapon = m_player ? m_player->getWeapon() : nullptr;
-    const WEAPON_LOCAL_INFO* record = recordOf(weapon);
-    VqPlayerInfo* player = profile();
-    if (!record || !player) return;
-    float interval = record->mFireInterval * (1 - player->getLocalInfo()->mFireRate);
-    if (m_player->isSpeedUp()) interval /= kSpeedUpFactor;
-    weapon->setFireInterval(interval);
+    if (!recordOf(weapon) || !profile()) return;
+    weapon->setFireInterval(m_player->getFireIntervalNow());   // the player's one formula
 }
 
 void VqGameScene::updateCurWeaponSIcon()

@@ -87,10 +87,10 @@ void VqGameScene::onRageCutInEnded()
     resumeMonsterMoveAndAttack();
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kRageStrikes);
     m_rage.startStrikes();
-    schedule(&VqGameScene::kuangBaoType, VqRage::kStrikeInterval);
+    schedule(&VqGameScene::rainRageStrikes, VqRage::kStrikeInterval);
 }
 
-void VqGameScene::kuangBaoType(float dt)
+void VqGameScene::rainRageStrikes(float dt)
 {
     if (isFightOver()) {
         endRageMode();
@@ -98,14 +98,14 @@ void VqGameScene::kuangBaoType(float dt)
     }
     if (m_rage.strikeEnds(dt)) endRageMode();
     // The run that ends rage mode strikes too: ten strikes in three seconds.
-    if (m_player) m_player->strikseDazhaoSkill();
+    if (m_player) m_player->strikeAtRandomPoint();
 }
 
 void VqGameScene::endRageMode()
 {
     m_rage.stop();
     if (m_player) m_player->setFiring(false);
-    unschedule(&VqGameScene::kuangBaoType);
+    unschedule(&VqGameScene::rainRageStrikes);
     backTurnWhite();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/VqSoundManager.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqSkill.h"
@@ -26,7 +27,6 @@ namespace {
 enum SkillButton { kStrikeButton = 0, kLineButton = 1, kBombButton = 2 };
 constexpr int kSkillIds[3] = {13001, 13002, 13003};
 constexpr int kLineBurnSkillId = 13017;
-constexpr int kSkillZOrder = 1026;
 constexpr float kCastFloor = 80;        // a skill let go over the bottom strip is cancelled
 const engine::Color3B kCoolingTint{80, 80, 80};
 
@@ -248,7 +248,7 @@ void VqGameScene::burnMonstersOnLine()
             if (!burn) continue;
             burn->setPosition(m_touchPoint);
             m_skills.add(burn);
-            pGameNode->addChild(burn, kSkillZOrder);
+            pGameNode->addChild(burn, VqBattleZ::kSkill);
             burnt = true;
         }
     }

@@ -22,7 +22,7 @@ VqFightView VqGameScene::view() const
     view.kills = fight->m_killNum;
     if (m_player) {
         view.hp = m_player->getCurrentHP();
-        view.hpTotal = m_player->getTotleHP();
+        view.hpTotal = m_player->getTotalHP();
         view.playerPosition = VqPlayer::kAimOrigin;
         if (VqWeapon* weapon = m_player->getWeapon())
             if (VqLocalWeaponInfo* record = weapon->getLocalInfo()) {
@@ -49,6 +49,9 @@ VqFightView VqGameScene::view() const
         seen.height = static_cast<float>(monster->getHeight());
         seen.active = monster->isActive();
         seen.boss = monster->isBoss();
+        seen.hp = monster->getHp();
+        seen.hpTotal = monster->getMaxHp();
+        if (VqLocalMonsterInfo* record = monster->getLocalInfo()) seen.throws = record->getLocalInfo()->mSkillId > 0;
         if (seen.boss) {
             seen.hitBox = monster->getBossHitBox();
             seen.onScreen = vqBossOnScreen(seen.position);

@@ -5,6 +5,7 @@
 
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/VqMap.h"
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int kResultZ = 1028;
 constexpr float kTimeLineEndX = 593;
 constexpr float kPriorityTime = 1.8f;    // seconds the important sound keeps the others quiet
 constexpr unsigned kThirdWave = 3;
@@ -57,11 +57,11 @@ void VqGameScene::startFight()
     schedule(&VqGameScene::updateLayer);
     m_isBossGate = fight->isBossGate();
     if (m_isBossGate)
-        schedule(&VqGameScene::updateSorFByBoss);
+        schedule(&VqGameScene::checkBossOutcome);
     else
-        schedule(&VqGameScene::updateSorF);
+        schedule(&VqGameScene::checkOutcome);
 
-    if (m_player) m_player->doactivity();
+    if (m_player) m_player->activate();
     startSkillButtons();
     m_stats.start(m_player ? m_player->getCurrentHP() : 0);
     schedule(&VqGameScene::countFightFrame);
@@ -157,7 +157,7 @@ void VqGameScene::setEnemyByWave(const WAVE_LOCAL_INFO& wave)
             ++m_stats.spawned;
             pGameNode->addChild(monster);
             if (wave.mType == kAlongRoads)
-                monster->doActivityAfter(static_cast<float>(slot) * wave.mInterval);
+                monster->activateAfter(static_cast<float>(slot) * wave.mInterval);
             else
                 monster->isSetShowMonsterEffect(true);
         }
@@ -166,7 +166,7 @@ void VqGameScene::setEnemyByWave(const WAVE_LOCAL_INFO& wave)
 // ---------------------------------------------------------------------------------------------
 // The end checks and the outcome
 
-void VqGameScene::updateSorF(float dt)
+void VqGameScene::checkOutcome(float dt)
 {
     if (!isFightOver()) {
         if (m_player && m_player->getCurrentHP() <= 0)
@@ -206,8 +206,8 @@ void VqGameScene::stopAllUpdate()
 {
     unschedule(&VqGameScene::updateWave);
     unschedule(&VqGameScene::updateLayer);
-    unschedule(&VqGameScene::updateSorF);
-    unschedule(&VqGameScene::updateSorFByBoss);
+    unschedule(&VqGameScene::checkOutcome);
+    unschedule(&VqGameScene::checkBossOutcome);
 }
 
 void VqGameScene::stopFiring()
@@ -249,7 +249,7 @@ void VqGameScene::decideVictory()
     // One write holds the whole victory, the grade, the next gate and the prize: a game killed
     // before the screen shows keeps all of it or, killed before the write, none of it.
     VqGameManager* fight = VqGameManager::sharedGameManager();
-    const VqFightScore score = m_player ? vqScoreForHitPoints(m_player->getCurrentHP(), m_player->getTotleHP())
+    const VqFightScore score = m_player ? vqScoreForHitPoints(m_player->getCurrentHP(), m_player->getTotalHP())
                                         : VqFightScore{GATE_SCORE_F, 0};
     if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) {
         profile->updateGateInfo(fight->getGateId(), score.grade);
@@ -270,7 +270,8 @@ void VqGameScene::showWinScreen()
         win->setGateScore(m_outcome.grade());
         win->setGameResult(static_cast<unsigned>(std::max(0, VqGameManager::sharedGameManager()->m_killNum)),
                            static_cast<unsigned>(m_outcome.gold()));
-        if (pUINode) pUINode->addChild(win, kResultZ);
+        win->setFightSummary(m_stats);
+        if (pUINode) pUINode->addChild(win, VqBattleZ::kOverFight);
     }
     // A boss's fall came seconds before: the gold of the monsters that fell with it is kept too.
     if (m_isBossGate) VqSaveFile::shareSaveFile()->writePlayerInfoSoon(VqSaveFile::kProfileName);
@@ -283,7 +284,7 @@ void VqGameScene::onLoseEvent()
     finishFirstGateGuides();
     m_outcome.enter(VqFightPhase::Result);
     if (VqLoseUi* lose = VqLoseUi::getInstance()) {
-        if (pUINode) pUINode->addChild(lose, kResultZ);
+        if (pUINode) pUINode->addChild(lose, VqBattleZ::kOverFight);
         lose->setGameResult(static_cast<unsigned>(std::max(0, VqGameManager::sharedGameManager()->m_killNum)));
     }
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kLose);

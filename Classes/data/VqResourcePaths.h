@@ -114,6 +114,7 @@ constexpr const char* kHelpPagePattern = "res/ui/ui_5/help_%d.png";   // 0 the d
 inline std::string shopPicture(int resId) { return format(kShopPicturePattern, resId); }
 inline std::string countdownPicture(int number) { return format(kCountdownPattern, number); }
 inline std::string helpPage(int page) { return format(kHelpPagePattern, page); }
+constexpr int kHelpControlsPage = 4;   // the keys, the mouse and the pad, after the game's three pages
 inline std::string soundFile(const char* fileName) { return std::string("sound/") + fileName; }
 
 // The game's icon, square, in the sizes desktops and browsers ask for; the window shows one of them.
@@ -159,6 +160,14 @@ inline constexpr PicturePattern kPicturePatterns[] = {
 
 // The menu screens' pictures
 constexpr const char* kCloseButton = "res/ui/ui_4/x.png";
+constexpr const char* kSwitchOnButton = "res/ui/ui_5/kai.png";      // a settings switch that is on
+constexpr const char* kSwitchOnButtonPressed = "res/ui/ui_5/kai2.png";
+constexpr const char* kSwitchOffButton = "res/ui/ui_5/guan.png";
+constexpr const char* kSwitchOffButtonPressed = "res/ui/ui_5/guan2.png";
+constexpr const char* kConfirmButton = "res/ui/button/confirm.png";   // the quit question's
+constexpr const char* kConfirmButtonPressed = "res/ui/button/confirm_p.png";
+constexpr const char* kCancelButton = "res/ui/button/cancel.png";
+constexpr const char* kCancelButtonPressed = "res/ui/button/cancel_p.png";
 constexpr const char* kCloseButtonPressed = "res/ui/ui_4/x1.png";
 constexpr const char* kBuyButton = "res/ui/ui_3/goumai.png";
 constexpr const char* kBuyButtonPressed = "res/ui/ui_3/goumai2.png";
@@ -179,6 +188,7 @@ constexpr const char* kMissionDoneMark = "res/ui/ui_5/g.png";
 constexpr const char* kSignedStamp = "res/ui/ui_5/ylq.png";
 constexpr const char* kAboutPage = "res/ui/about.png";
 constexpr const char* kLockedChapterTip = "res/ui/22.png";
+constexpr const char* kLockedAreaTip = "res/ui/22_area.png";   // the world map's
 constexpr const char* kHomeLogo = "res/ui/home/logo.png";     // the game's title on the home screen
 constexpr const char* kHomeFlame = "res/ui/home/flame.png";   // one tongue of the home screen's fire
 constexpr const char* kHomeBackdrop = "res/ui/home/backdrop.jpg";
@@ -195,13 +205,17 @@ constexpr const char* kGradeS = "res/qita/s.png";
 constexpr const char* kGradeA = "res/qita/a.png";
 constexpr const char* kGradeB = "res/qita/b.png";
 constexpr const char* kGradeC = "res/qita/c.png";
-constexpr const char* kGradeF = "res/qita/f.png";
+constexpr const char* kGradeF = "res/qita/f.png";             // a defeat's
+constexpr const char* kGradeFWon = "res/qita/f_won.png";     // a gate won with the lowest grade
 inline constexpr const char* kGradePictures[] = {kGradeS, kGradeA, kGradeB, kGradeC, kGradeF};
 // The badge of grade 1 (S) to 5 (F); null for any other number.
 inline const char* gradePicture(unsigned grade) { return grade >= 1 && grade <= 5 ? kGradePictures[grade - 1] : nullptr; }
+// The badge of a gate won with that grade: a won F is not the defeat's.
+inline const char* wonGradePicture(unsigned grade) { return grade == 5 ? kGradeFWon : gradePicture(grade); }
 
 // The battle's pictures: banners, marks and bars, the rage strike's stamps, the feedback tips.
 constexpr const char* kTapHint = "res/ui/dianji.png";
+constexpr const char* kTapHintRight = "res/ui/dianji_r.png";   // the guides' hint beside a button at the right edge
 constexpr const char* kSupplyParachute = "res/qita/jls.png";
 constexpr const char* kGirlParachute = "res/qita/jls_girl.png";
 constexpr const char* kSupplyBanner = "res/qita/yzjs.png";
@@ -213,6 +227,9 @@ constexpr const char* kPlayerHalo = "res/qita/renrenshan.png";
 constexpr const char* kSmallAimMark = "res/qita/scale0.png";
 constexpr const char* kLargeAimMark = "res/qita/scale2.png";
 constexpr const char* kMonsterHealthBar = "res/qita/blood01.png";
+constexpr const char* kMonsterHealthBack = "res/qita/blood01_slot.png";   // the dark slot behind it
+constexpr const char* kBulletTracer = "res/bullet/tracer.png";            // the streak behind a bullet
+constexpr const char* kHurtEdge = "res/qita/hurt_edge.png";               // the red edge when the post is hit
 constexpr const char* kBossHealthBar = "res/qita/bossblood01.png";
 constexpr const char* kBossHealthFrame = "res/qita/bossblood02.png";
 constexpr const char* kHurtStainLeft = "res/qita/xuek_01.png";
@@ -254,17 +271,19 @@ constexpr const char* kKillsMark = "res/ui/result/kill.png";
 constexpr const char* kGoldMark = "res/ui/result/gold.png";
 
 inline constexpr const char* kFixedPictures[] = {
-    kCloseButton, kCloseButtonPressed, kBuyButton, kBuyButtonPressed, kEquipButton, kEquipButtonPressed,
+    kCloseButton, kCloseButtonPressed, kSwitchOnButton, kSwitchOnButtonPressed, kSwitchOffButton, kSwitchOffButtonPressed,
+    kConfirmButton, kConfirmButtonPressed, kCancelButton, kCancelButtonPressed, kBuyButton, kBuyButtonPressed, kEquipButton, kEquipButtonPressed,
     kEquipButtonDisabled, kUnloadButton, kUnloadButtonPressed, kEquippedButton, kWeaponMarker,
     kQualityFrames[0], kQualityFrames[1], kQualityFrames[2], kQualityFrames[3], kQualityFrames[4],
-    kChapterFrame, kChapterLock, kMissionDoneMark, kSignedStamp, kAboutPage, kLockedChapterTip, kHomeLogo, kHomeFlame,
+    kChapterFrame, kChapterLock, kMissionDoneMark, kSignedStamp, kAboutPage, kLockedChapterTip, kLockedAreaTip, kHomeLogo, kHomeFlame,
     kHomeBackdrop, kWorldMapBackdrop,
     kNoGoldTip, kNoMoreGamesTip, kNotForSaleTip, kSaveFailedTip, kMapUnreadableTip,
-    kGradeS, kGradeA, kGradeB, kGradeC, kGradeF,
-    kTapHint, kSupplyParachute, kGirlParachute, kSupplyBanner, kAlliesBanner, kRageBanner,
+    kGradeS, kGradeA, kGradeB, kGradeC, kGradeF, kGradeFWon,
+    kTapHint, kTapHintRight, kSupplyParachute, kGirlParachute, kSupplyBanner, kAlliesBanner, kRageBanner,
     kRageStamps[0], kRageStamps[1], kRageStamps[2], kRageStamps[3],
     kRageStampFlashes[0], kRageStampFlashes[1], kRageStampFlashes[2], kRageStampFlashes[3],
-    kPlayerHalo, kSmallAimMark, kLargeAimMark, kMonsterHealthBar, kBossHealthBar, kBossHealthFrame,
+    kPlayerHalo, kSmallAimMark, kLargeAimMark, kMonsterHealthBar, kMonsterHealthBack, kBulletTracer, kHurtEdge,
+    kBossHealthBar, kBossHealthFrame,
     kHurtStainLeft, kHurtStainRight, kMuzzleFlash, kHeadshotTip, kShieldTip, kShadow, kRapidFireIcon, kShieldIcon,
     kDodgeTip, kNoDamageTip,
     kSkillStrikeButton, kSkillLineButton, kSkillBombButton, kCooldownBar, kCooldownFrame, kGoldIcon,

@@ -148,6 +148,7 @@ LsTouch* VqCopyUi::getSpriteByCopy(int copyId, int mapId, int nameResId)
         if (engine::Sprite* lock = engine::Sprite::create(VqResourcePaths::kChapterLock)) {
             lock->setAnchorPoint({0, 0});
             lock->setPosition(0, 0);
+            lock->setScale(0.5f);   // drawn at twice the card's size: the middle card is shown twice as large
             frame->addChild(lock);
         }
     }

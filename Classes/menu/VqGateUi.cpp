@@ -57,7 +57,7 @@ engine::MenuItemImage* VqGateUi::getButtonByPosition(unsigned position) const
 
 const char* VqGateUi::badgePicture(int score)
 {
-    const char* badge = score > 0 ? VqResourcePaths::gradePicture(unsigned(score)) : nullptr;
+    const char* badge = score > 0 ? VqResourcePaths::wonGradePicture(unsigned(score)) : nullptr;
     return badge ? badge : VqResourcePaths::kGradeF;
 }
 

@@ -4,6 +4,7 @@
 #include "ui/VqLayoutBinding.h"
 #include "menu/VqHelpInfoCell.h"
 #include "data/VqResourcePaths.h"
+#include "app/VqHostBridge.h"
 #include "app/VqSoundManager.h"
 #include "data/VqSoundIds.h"
 #include "engine/scene/Sprite.h"
@@ -30,7 +31,8 @@ VqHelpUi* VqHelpUi::getInstance()
 bool VqHelpUi::init()
 {
     if (!engine::Layer::init()) return false;
-    for (unsigned page = 0; page < kPages; ++page) {
+    const unsigned pages = androidHasKeyboard() ? kControlsPage : kPages;
+    for (unsigned page = 0; page < pages; ++page) {
         VqHelpItem* item = VqHelpItem::create();
         item->setPage(page);
         m_helpItems.emplace_back(item);

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/VqResourcePaths.h"
 #include <vector>
 
 #include "menu/VqHelpItem.h"
@@ -19,6 +20,8 @@ class VqHelpUi : public engine::Layer,
 public:
     static constexpr int kTouchPriority = -130;
     static constexpr unsigned kPages = 3;
+    static constexpr unsigned kControlsPage = kPages + 1;   // the keys, the mouse and the pad, where the host has them
+    static_assert(kControlsPage == unsigned(VqResourcePaths::kHelpControlsPage));
 
     static VqHelpUi* create();
     static VqHelpUi* getInstance();                   // a new dialog each time

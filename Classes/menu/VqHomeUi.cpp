@@ -6,6 +6,7 @@
 #include "menu/VqHelpUi.h"
 #include "app/VqHostBridge.h"
 #include "menu/VqMapUi.h"
+#include "menu/VqQuitAskUi.h"
 #include "menu/VqSetUpUi.h"
 #include "pregame/VqShopUi.h"
 #include "menu/VqSignUi.h"
@@ -182,7 +183,12 @@ void VqHomeUi::onExitEvent(engine::Ref*)
 
 void VqHomeUi::onBackKeyEvent()
 {
-    onExitEvent(this);
+    if (m_busy) return;
+    if (!androidAsksBeforeExit()) {
+        onExitEvent(this);
+        return;
+    }
+    if (VqQuitAskUi* ask = VqQuitAskUi::create()) ask->showDialog(this);
 }
 
 void VqHomeUi::onAboutEvent(engine::Ref*)

@@ -48,7 +48,7 @@ public:
     void onMoreGameEvent(engine::Ref* sender);
     void onShopEvent(engine::Ref* sender);
 
-    void onBackKeyEvent() override;   // as the exit button: leaves the game (not during the show)
+    void onBackKeyEvent() override;   // leaves the game as the exit button, or asks first where the host wants it (not during the show)
 
     // Layout
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;

@@ -89,7 +89,7 @@ void VqMapUi::touchEnded(engine::Touch* touch)
     m_touchedLockedArea = nullptr;
     if (!touched || lockedAreaAt(touch->getLocation()) != touched) return;
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
-    if (VqTip3Ui* tip = VqTip3Ui::getInstance()) tip->showDialog(this);
+    if (VqTip3Ui* tip = VqTip3Ui::getAreaInstance()) tip->showDialog(this);
 }
 
 void VqMapUi::openArea(unsigned sceneId, unsigned sound)

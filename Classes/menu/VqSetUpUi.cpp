@@ -1,11 +1,17 @@
 #include "menu/VqSetUpUi.h"
 
 #include "ui/VqCreate.h"
+#include "app/VqHostBridge.h"
 #include "app/VqLanguageSetting.h"
 #include "app/VqSoundManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Label.h"
 #include "menu/VqHomeUi.h"
 #include "data/VqSoundIds.h"
+#include "data/VqCodeTexts.h"
 #include "data/VqResourcePaths.h"
+#include "data/VqTexts.h"
 
 namespace {
 constexpr const char* kSource = "Classes/menu/VqSetUpUi";
@@ -13,6 +19,21 @@ constexpr const char* kSource = "Classes/menu/VqSetUpUi";
 void setShown(engine::Node* node, bool shown)
 {
     if (node) node->setVisible(shown);
+}
+
+// The window strip under the panel: its place, and where its pieces stand in it.
+const engine::Rect kStrip{180, 14, 440, 62};
+constexpr float kRowY = 45;
+constexpr float kSliderWidth = 96;
+constexpr float kSwitchScale = 0.55f;
+
+engine::Label* stripLabel(const char* text, float x)
+{
+    engine::Label* label = engine::Label::create(VqTexts::shared()->codeText(text), "Arial", 18);
+    if (!label) return nullptr;
+    label->setColor({244, 239, 226});
+    label->setPosition(x, kRowY);
+    return label;
 }
 } // namespace
 
@@ -47,6 +68,7 @@ engine::MenuHandler VqSetUpUi::resolveMenuHandler(engine::Ref*, const std::strin
         {"onCloseSoundEvent", &VqSetUpUi::onCloseSoundEvent},
         {"onLanguageEvent", &VqSetUpUi::onLanguageEvent},
         {"onReturnEvent", &VqSetUpUi::onReturnEvent},
+        {"onFullScreenEvent", &VqSetUpUi::onFullScreenEvent},
     });
 }
 
@@ -62,6 +84,92 @@ bool VqSetUpUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::
 void VqSetUpUi::onLayoutLoaded(engine::Node*)
 {
     showSwitches();
+    if (androidHasWindow()) addWindowStrip();
+}
+
+void VqSetUpUi::addWindowStrip()
+{
+    if (engine::LayerColor* rim = engine::LayerColor::create({217, 169, 63, 255}, kStrip.size.width + 6, kStrip.size.height + 6)) {
+        rim->setPosition(kStrip.origin.x - 3, kStrip.origin.y - 3);
+        addChild(rim, -1);
+    }
+    if (engine::LayerColor* strip = engine::LayerColor::create({36, 48, 64, 255}, kStrip.size.width, kStrip.size.height)) {
+        strip->setPosition(kStrip.origin);
+        addChild(strip, -1);
+    }
+    engine::AudioEngine& audio = engine::AudioEngine::shared();
+    m_musicSlider = VqVolumeSlider::create(kSliderWidth, [](float v) { engine::AudioEngine::shared().setBackgroundMusicVolume(v); });
+    m_effectsSlider = VqVolumeSlider::create(kSliderWidth, [](float v) { engine::AudioEngine::shared().setEffectsVolume(v); });
+    const struct {
+        VqVolumeSlider* slider;
+        const char* name;
+        float x;
+        float value;
+    } rows[] = {{m_musicSlider, VqCodeTexts::kMusicVolume, 205, audio.getBackgroundMusicVolume()},
+                  {m_effectsSlider, VqCodeTexts::kEffectsVolume, 360, audio.getEffectsVolume()}};
+    for (const auto& row : rows) {
+        if (engine::Label* label = stripLabel(row.name, row.x)) addChild(label);
+        if (!row.slider) continue;
+        row.slider->setValue(row.value);
+        row.slider->setPosition(row.x + 28, kRowY);
+        addChild(row.slider);
+    }
+    if (engine::Label* label = stripLabel(VqCodeTexts::kFullScreen, 515)) addChild(label);
+    m_fullScreenOn = engine::MenuItemImage::create(VqResourcePaths::kSwitchOnButton, VqResourcePaths::kSwitchOnButtonPressed, "", this,
+                                                   &VqSetUpUi::onFullScreenEvent);
+    m_fullScreenOff = engine::MenuItemImage::create(VqResourcePaths::kSwitchOffButton, VqResourcePaths::kSwitchOffButtonPressed, "",
+                                                    this, &VqSetUpUi::onFullScreenEvent);
+    for (engine::MenuItemSprite* item : {m_fullScreenOn.get(), m_fullScreenOff.get()}) {
+        if (!item || !pMenu) continue;
+        item->setSelectorName("onFullScreenEvent");
+        item->setScale(kSwitchScale);
+        item->setPosition(pMenu->convertToNodeSpace({578, kRowY}));
+        pMenu->addItem(item);
+    }
+    showFullScreen();
+}
+
+void VqSetUpUi::showFullScreen()
+{
+    const bool on = androidIsFullscreen();
+    setShown(m_fullScreenOn, on);
+    setShown(m_fullScreenOff, !on);
+}
+
+void VqSetUpUi::onFullScreenEvent(engine::Ref*)
+{
+    VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
+    androidSetFullscreen(!androidIsFullscreen());
+    showFullScreen();
+}
+
+bool VqSetUpUi::touchBegan(engine::Touch* touch)
+{
+    for (VqVolumeSlider* slider : {m_musicSlider.get(), m_effectsSlider.get()})
+        if (slider && slider->isNear(touch->getLocation())) {
+            m_dragged = slider;
+            slider->dragTo(touch->getLocation());
+            return true;
+        }
+    return VqMenuDialog::touchBegan(touch);
+}
+
+void VqSetUpUi::touchMoved(engine::Touch* touch)
+{
+    if (m_dragged) m_dragged->dragTo(touch->getLocation());
+    else VqMenuDialog::touchMoved(touch);
+}
+
+void VqSetUpUi::touchEnded(engine::Touch* touch)
+{
+    if (m_dragged) m_dragged = nullptr;
+    else VqMenuDialog::touchEnded(touch);
+}
+
+void VqSetUpUi::touchCancelled(engine::Touch* touch)
+{
+    if (m_dragged) m_dragged = nullptr;
+    else VqMenuDialog::touchCancelled(touch);
 }
 
 void VqSetUpUi::showSwitches()

@@ -8,19 +8,24 @@
 
 VqTip3Ui* VqTip3Ui::getInstance()
 {
-    return create();
+    return create(VqResourcePaths::kLockedChapterTip);
 }
 
-VqTip3Ui* VqTip3Ui::create()
+VqTip3Ui* VqTip3Ui::getAreaInstance()
 {
-    return vqCreate(new VqTip3Ui());
+    return create(VqResourcePaths::kLockedAreaTip);
 }
 
-bool VqTip3Ui::init()
+VqTip3Ui* VqTip3Ui::create(const char* picture)
+{
+    return vqCreate(new VqTip3Ui(), picture);
+}
+
+bool VqTip3Ui::init(const char* pictureFile)
 {
     if (!Layer::init()) return false;
     vqClaimEveryTouch(this, kVqGuideTouchPriority);
-    if (engine::Sprite* picture = engine::Sprite::create(VqResourcePaths::kLockedChapterTip)) {
+    if (engine::Sprite* picture = engine::Sprite::create(pictureFile)) {
         picture->setPosition(400, 225);
         addChild(picture);
     }

@@ -7,13 +7,14 @@ namespace engine {
 class Menu;
 }
 
-// The tip that a chapter is still locked: a picture over everything that the next touch anywhere
-// (or the back key) removes. Holds its (empty) menu; its parent owns it.
+// The tip that a chapter (or, on the world map, an area) is still locked: a picture over everything
+// that the next touch anywhere (or the back key) removes. Holds its (empty) menu; its parent owns it.
 class VqTip3Ui : public engine::Layer, public VqBackKeyHandler {
 public:
-    static VqTip3Ui* getInstance();   // a new tip each call
-    static VqTip3Ui* create();
-    bool init() override;
+    static VqTip3Ui* getInstance();   // a new tip each call: a locked chapter
+    static VqTip3Ui* getAreaInstance();   // a locked area of the world map
+    static VqTip3Ui* create(const char* picture);
+    bool init(const char* picture);
     void showDialog(engine::Node* parent);
 
     bool touchBegan(engine::Touch* touch) override;
@@ -28,6 +29,7 @@ protected:
 private:
     void close();
 
+    using Layer::init;
     engine::Ptr<engine::Menu> m_menu;
     bool m_menuClaimed = false;   // the menu took the current touch
 };

@@ -8,6 +8,7 @@
 #include "app/VqSceneFlow.h"
 #include "app/VqSoundManager.h"
 #include "data/VqSoundIds.h"
+#include "pregame/VqGateBrief.h"
 #include "pregame/VqUplevelUi.h"
 #include "pregame/VqWeaponUi.h"
 #include "data/VqResourcePaths.h"
@@ -16,6 +17,7 @@
 
 namespace {
 const char* const kSource = "Classes/pregame/VqPreGameUI";
+const engine::Vec2 kBriefPlace{110, 180};   // the middle of the left column, between the tabs and start
 } // namespace
 
 VqPreGameUI* VqPreGameUI::getInstance()
@@ -78,6 +80,7 @@ void VqPreGameUI::showTabs(bool weaponShown)
 
 void VqPreGameUI::onLayoutLoaded(engine::Node*)
 {
+    showGateBrief();
     scheduleUpdate();
     update(0);   // a guide may pause the game before the first frame
     showChild(VqWeaponUi::getInstance());
@@ -110,6 +113,25 @@ void VqPreGameUI::onStartGame(engine::Ref*)
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
     fight->setGateId(m_gateId);
     if (!VqSceneFlow::startFight()) m_leaving = false;   // refused: the screen stays as it was
+}
+
+void VqPreGameUI::setGateId(unsigned gateId)
+{
+    m_gateId = gateId;
+    showGateBrief();
+}
+
+void VqPreGameUI::showGateBrief()
+{
+    // Between the tabs and the start button: which gate is about to be fought, and by whom.
+    if (m_gateBrief) m_gateBrief->removeFromParent();
+    m_gateBrief = nullptr;
+    const unsigned gateId = m_gateId ? m_gateId : VqGameManager::sharedGameManager()->getGateId();
+    if (gateId == 0) return;   // not told yet
+    m_gateBrief = VqGateBrief::create(int(gateId));
+    if (!m_gateBrief) return;
+    m_gateBrief->setPosition(kBriefPlace);
+    addChild(m_gateBrief);
 }
 
 void VqPreGameUI::onExit(engine::Ref*)

@@ -28,7 +28,7 @@ public:
     bool init() override;
     void update(float dt) override;      // the gold label follows the profile
 
-    void setGateId(unsigned gateId) { m_gateId = gateId; }   // 0: the fight state's gate
+    void setGateId(unsigned gateId);   // 0: the fight state's gate; the brief in the left column names it
     unsigned getGateId() const { return m_gateId; }
 
     bool touchBegan(engine::Touch* touch) override;
@@ -70,6 +70,8 @@ private:
     engine::Ptr<engine::MenuItemImage> pUpdateButton;
 
     unsigned m_gateId = 0;
+    engine::Ptr<engine::Node> m_gateBrief;
+    void showGateBrief();
     bool m_leaving = false;   // start or back was pressed: the scene is about to change
 };
 

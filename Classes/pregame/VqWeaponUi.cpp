@@ -236,9 +236,27 @@ void VqWeaponUi::resetAnimate()
     }
 }
 
-engine::MenuHandler VqWeaponUi::resolveMenuHandler(engine::Ref*, const std::string&)
+engine::MenuHandler VqWeaponUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
 {
-    return nullptr;
+    return vqFindHandler<VqWeaponUi>(handlerName, {
+        {"onListUpEvent", &VqWeaponUi::onListUpEvent},
+        {"onListDownEvent", &VqWeaponUi::onListDownEvent},
+    });
+}
+
+// A page is the list's height: the rows above (up) or below (down) the ones in view.
+void VqWeaponUi::onListUpEvent(engine::Ref*)
+{
+    if (!m_list) return;
+    const engine::Vec2 at = m_list->getContentOffset();
+    m_list->setContentOffset(m_list->clampedOffset({at.x, at.y - kListHeight}), true);
+}
+
+void VqWeaponUi::onListDownEvent(engine::Ref*)
+{
+    if (!m_list) return;
+    const engine::Vec2 at = m_list->getContentOffset();
+    m_list->setContentOffset(m_list->clampedOffset({at.x, at.y + kListHeight}), true);
 }
 
 bool VqWeaponUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)

@@ -46,6 +46,8 @@ public:
     void updateCurWeaponInfo(int row);   // the large picture and the bars of a row
     void updateEquipedIcons();           // the five holders, in ascending id order
     void resetAnimate();                 // the scroll hints
+    void onListUpEvent(engine::Ref* sender);     // the hints pressed: the list a page up
+    void onListDownEvent(engine::Ref* sender);   // or down
     // A scroll hint's steps, forever: start, start + step, start + 2 steps (upwards for a positive
     // step), each held 0.5 s. The shop's hints move the same way.
     static engine::Action* scrollHintSteps(engine::Vec2 start, float step);

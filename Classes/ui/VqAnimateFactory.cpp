@@ -126,11 +126,11 @@ engine::Animation* VqAnimateFactory::effectAnimation(unsigned effectId)
                                      record.mTime / static_cast<float>(record.mFrameNum));
 }
 
-engine::ActionInterval* VqAnimateFactory::getAnimateByIDStateDirction(unsigned modelId, unsigned state, unsigned dirction)
+engine::ActionInterval* VqAnimateFactory::getAnimateByIDStateDirection(unsigned modelId, unsigned state, unsigned direction)
 {
     if (state != kWalking && state != kAttacking) return nullptr;
     const int model = static_cast<int>(modelId), motion = static_cast<int>(state);
-    const int view = dirction == kTowardsThePlayer ? 0 : 1;
+    const int view = direction == kTowardsThePlayer ? 0 : 1;
     return endless(sheetFrames(VqResourcePaths::monsterSheet(model, motion, view), VqResourcePaths::kMonsterFrames,
                                [&](int i) { return VqResourcePaths::monsterFrame(model, motion, view, i); }),
                    kMonsterTag);
@@ -144,16 +144,16 @@ engine::ActionInterval* VqAnimateFactory::getAnimateByBossId(unsigned modelId)
                    kBossTag);
 }
 
-engine::ActionInterval* VqAnimateFactory::getAnimateByDirction(unsigned dirction)
+engine::ActionInterval* VqAnimateFactory::getAnimateByDirection(unsigned sheet)
 {
-    if (dirction > kLastPlayerDirection) return nullptr;
-    const int direction = static_cast<int>(dirction);
+    if (sheet > kLastPlayerDirection) return nullptr;
+    const int direction = static_cast<int>(sheet);
     return endless(sheetFrames(VqResourcePaths::playerSheet(direction), VqResourcePaths::kPlayerFrames,
                                [&](int i) { return VqResourcePaths::playerFrame(direction, i); }),
                    kPlayerTag);
 }
 
-engine::ActionInterval* VqAnimateFactory::getAnimateByDirctionEx(int girlId, int pose)
+engine::ActionInterval* VqAnimateFactory::getAnimateByDirectionEx(int girlId, int pose)
 {
     return endless(sheetFrames(VqResourcePaths::girlSheet(girlId), VqResourcePaths::kGirlFrames,
                                [&](int i) { return VqResourcePaths::girlFrame(girlId, pose, i); }),

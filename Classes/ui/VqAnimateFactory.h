@@ -32,10 +32,10 @@ public:
     static void reset();   // tests: forget the singleton
     bool init() { return true; }
 
-    engine::ActionInterval* getAnimateByIDStateDirction(unsigned modelId, unsigned state, unsigned dirction);   // endless; null for an unknown state
+    engine::ActionInterval* getAnimateByIDStateDirection(unsigned modelId, unsigned state, unsigned direction);   // endless; null for an unknown state
     engine::ActionInterval* getAnimateByBossId(unsigned modelId);                                             // endless
-    engine::ActionInterval* getAnimateByDirction(unsigned dirction);                                          // endless; null above 4
-    engine::ActionInterval* getAnimateByDirctionEx(int girlId, int pose);                                     // endless
+    engine::ActionInterval* getAnimateByDirection(unsigned direction);                                          // endless; null above 4
+    engine::ActionInterval* getAnimateByDirectionEx(int girlId, int pose);                                     // endless
     // Effects play once, mTime spread over mFrameNum; frames the sheet lacks are skipped. Null (and
     // nothing loaded) for an id without a record or a record of 0 frames.
     engine::ActionInterval* getEffectById(unsigned effectId);                      // the earlier frame put back

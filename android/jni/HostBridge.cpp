@@ -46,6 +46,11 @@ void callVoid(const char* name)
 extern "C" {
 
 void androidExit() { callVoid("exitGame"); }
+bool androidAsksBeforeExit() { return false; }
+bool androidHasKeyboard() { return false; }   // a phone: the finger only
+bool androidHasWindow() { return false; }     // the whole screen, always
+bool androidIsFullscreen() { return true; }
+void androidSetFullscreen(bool) {}   // the phone's back key leaves as it always has
 void androidAbout() { callVoid("about"); }
 bool androidMoreGame()
 {

@@ -88,9 +88,9 @@ MONSTER_SKILLS = [
     # id, name, cd, attack, range  -- thrown at the post, hurt the player on contact
     (13010, "酸液投掷", 6, 5, 40),
     (13011, "腐蚀毒瓶", 6, 8, 40),
-    (13012, "燃烧瓶", 5, 11, 40),
-    (13013, "爆裂毒囊", 8, 14, 40),
-    (13014, "巨石投掷", 10, 18, 40),
+    (13012, "燃烧瓶", 6, 9, 40),
+    (13013, "爆裂毒囊", 8, 10, 40),
+    (13014, "巨石投掷", 10, 12, 40),
 ]
 OTHER_SKILLS = [
     # id, name, effect, cd, attack, range, description
@@ -119,7 +119,7 @@ WEAPONS = [
     (10013, "旋风散射枪", 10113, 1, 5, 8, 12, 0.40, 0, 0, 19004, 3, 3, "旋风般的弹幕来了！"),
     (10014, "激光炮", 10114, 1, 1, 0, 10, 0.35, 0, 0, 19004, 7, 4, "光束穿透一切，一线清场。"),
     (10015, "等离子炮", 10115, 1, 2, 20, 20, 0.50, 1, 0, 19004, 4, 4, "等离子充能完毕，发射！"),
-    (10016, "黄金加农", 10121, 2, 3, 14, 20, 0.30, 3, 6, 19004, 5, 4, "花钱如流水，怪物如潮退！"),
+    (10016, "黄金加农", 10121, 1, 3, 14, 7, 0.30, 8, 6, 19004, 5, 4, "花钱如流水，怪物如潮退！"),
 ]
 
 BULLETS = [
@@ -146,25 +146,25 @@ MONSTERS = [
     (12002, "dog", 20, 60, 3, 115, -1, 10),
     (12003, "brute", 90, 20, 9, 130, -1, 30),
     (12004, "thrower", 60, 24, 4, 125, 13010, 20),
-    (12005, "walker", 80, 33, 7, 120, -1, 14),
+    (12005, "walker", 80, 33, 6, 120, -1, 14),
     (12006, "dog", 50, 68, 5, 115, -1, 16),
-    (12007, "brute", 220, 22, 15, 130, -1, 55),
+    (12007, "brute", 220, 22, 13, 130, -1, 55),
     (12008, "thrower", 150, 27, 7, 125, 13011, 36),
-    (12009, "walker", 150, 36, 10, 120, -1, 22),
-    (12010, "dog", 100, 76, 8, 115, -1, 24),
-    (12011, "brute", 420, 24, 22, 130, -1, 90),
-    (12012, "thrower", 260, 30, 10, 125, 13012, 58),
-    (12013, "walker", 250, 38, 13, 120, -1, 32),
-    (12014, "dog", 170, 84, 11, 115, -1, 36),
-    (12015, "brute", 700, 26, 30, 130, 13014, 140),
-    (12016, "thrower", 420, 32, 14, 125, 13013, 90),
+    (12009, "walker", 130, 36, 8, 120, -1, 22),
+    (12010, "dog", 90, 72, 6, 115, -1, 24),
+    (12011, "brute", 360, 24, 16, 130, -1, 90),
+    (12012, "thrower", 220, 30, 8, 125, 13012, 58),
+    (12013, "walker", 170, 38, 9, 120, -1, 32),
+    (12014, "dog", 120, 76, 7, 115, -1, 36),
+    (12015, "brute", 480, 26, 18, 130, 13014, 140),
+    (12016, "thrower", 290, 32, 10, 125, 13013, 90),
 ]
 BOSSES = [
     # id, hp, attack (each barrage bullet; the fly boss's missiles), gold, height, hit size
-    (12017, 2200, 5, 1200, 160, 150),
-    (12018, 5000, 1, 1800, 150, 150),
-    (12019, 10000, 6, 2500, 170, 160),
-    (12020, 1200, 1, 600, 180, 170),
+    (12017, 2200, 14, 600, 160, 150),
+    (12018, 5000, 1, 900, 150, 150),
+    (12019, 9000, 8, 1250, 170, 160),
+    (12020, 1200, 1, 300, 180, 170),
 ]
 
 BUFFS = [
@@ -191,7 +191,7 @@ SHOP = [15001, 15002, 15003, 15004, 15005, 15006]
 # area's expected arsenal could deal in the gate's time if every shot landed.
 
 AREA_DPS = [40, 80, 120, 180]           # 10002 at the start; each area's new weapons after that
-AREA_SHARE = [(0.10, 0.42), (0.22, 0.58), (0.26, 0.52), (0.28, 0.55)]  # first and last gate
+AREA_SHARE = [(0.10, 0.42), (0.24, 0.66), (0.14, 0.40), (0.12, 0.30)]  # first and last gate
 KIND_ORDER = ["walker", "dog", "brute", "thrower"]
 
 
@@ -222,21 +222,32 @@ def wave_count(gate_index, area, p):
     return min(10, 3 + (p + 1) // 3 + area)
 
 
-def build_slots(budget, kinds, monsters, ids, turn):
-    """Monster ids for one wave slot list whose three copies (three roads or areas) fit budget."""
-    # Each wave is led by another kind in turn, then walkers alternate with the rarer kinds.
+SOFT_KINDS = ("walker", "dog")
+
+
+def build_slots(budget, kinds, monsters, ids, turn, tough_slots=None):
+    """Monster ids for one wave slot list whose three copies (three roads or areas) fit budget.
+
+    Each wave opens with two soft slots (walkers, dogs), then the kind that leads it in turn, then
+    walkers alternate with the rarer kinds. tough_slots caps the slots of brutes and throwers (a
+    slot sends one down each road at once, or one out of each spawn area), so that a gate ramps
+    up to them instead of opening with three brutes or three throwers."""
     lead = kinds[turn % len(kinds)]
     others = [k for k in kinds if k != "walker"] or ["walker"]
-    pattern = [lead]
+    opener = "dog" if "dog" in kinds and turn % 2 else "walker"
+    pattern = ["walker", opener, lead]
     for i in range(12):
         pattern.append("walker" if i % 2 == 0 else others[(turn + i // 2) % len(others)])
-    slots, total = [], 0
+    slots, total, tough = [], 0, 0
     for kind in pattern:
+        if kind not in SOFT_KINDS and tough_slots is not None and tough >= tough_slots:
+            kind = "walker"
         hp = monsters[ids[kind]]["hp"] * 3
         if slots and total + hp > budget:
             continue
         slots.append(ids[kind])
         total += hp
+        tough += kind not in SOFT_KINDS
         if len(slots) == 10:
             break
     return slots
@@ -281,15 +292,16 @@ def build_gate(gate_id, gate_index, area, p, monsters):
     lo, hi = AREA_SHARE[area]
     share = lo + (hi - lo) * p / 17.0
     boss = BOSS_GATES.get(gate_id)
-    boss_wave = 2 if boss else -1
+    # The boss comes last, the climax of its gate, when the ordinary waves have been fought.
+    boss_wave = count - 1 if boss else -1
     if boss:
-        times[boss_wave] = 40.0
+        times[boss_wave] = 60.0
     total_time = sum(times)
     budget = share * AREA_DPS[area] * total_time
     weights = [1.0 + 0.25 * w for w in range(count)]
     if boss:
         weights[boss_wave] = 0.0
-        budget *= 0.6   # the boss takes the rest of the player's fire
+        budget *= 0.8   # the boss takes the rest of the player's fire
     scale = budget / sum(weights)
     result, total_hp, total_gold, spawned = [], 0, 0, 0
     for w in range(count):
@@ -297,9 +309,12 @@ def build_gate(gate_id, gate_index, area, p, monsters):
         if w == boss_wave:
             slots, mode, interval = [boss], 2, 0.0
         else:
-            slots = build_slots(scale * weights[w], kinds, monsters, ids, gate_index + w)
             # Every third wave rises out of the spawn areas; the tutorial gate keeps to the roads.
             mode = 1 if (w % 3 == 2 and gate_index > 0) else 0
+            # The opening wave sends no brute or thrower, the next and those that rise all at once
+            # one slot of them.
+            tough = 0 if w == 0 else 1 if (w == 1 or mode == 1) else None
+            slots = build_slots(scale * weights[w], kinds, monsters, ids, gate_index + w, tough)
             interval = max(1.0, 2.6 - 0.1 * p - 0.2 * area)
         copies = 1 if mode == 2 else 3
         wave["mInterval"] = round(interval, 2)

@@ -34,6 +34,7 @@ public:
     virtual void drawTriangles(const BackendTexture* texture, const Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount, BlendMode blend) = 0;
     virtual void setClipRect(const Rect* designRect) = 0;   // null clears the clip
+    virtual void setCanvasPlace(const Rect&) {}             // where a window shows the canvas: pixels, y down
     virtual void endFrame() = 0;                            // presents the canvas (to the window, if any)
     // The canvas of the last finished frame; false when the backend keeps no pixels.
     virtual bool readCanvas(Image& out) = 0;

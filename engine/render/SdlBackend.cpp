@@ -246,6 +246,8 @@ public:
         SDL_RenderSetClipRect(m_renderer, &clip);
     }
 
+    void setCanvasPlace(const Rect& place) override { m_canvasPlace = place; }
+
     void endFrame() override
     {
         if (!m_canvasTexture) {
@@ -257,7 +259,10 @@ public:
         SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_renderer);
-        SDL_RenderCopy(m_renderer, m_canvasTexture, nullptr, nullptr);   // stretched to the whole window
+        // In its place in the window: the rest stays dark.
+        const SDL_Rect place{int(m_canvasPlace.origin.x), int(m_canvasPlace.origin.y), int(m_canvasPlace.size.width),
+                             int(m_canvasPlace.size.height)};
+        SDL_RenderCopy(m_renderer, m_canvasTexture, nullptr, place.w > 0 && place.h > 0 ? &place : nullptr);
         SDL_RenderPresent(m_renderer);
         m_hasFrame = true;
     }
@@ -322,6 +327,7 @@ private:
 
     SDL_Renderer* m_renderer;
     SDL_Texture* m_canvasTexture = nullptr;   // window mode
+    Rect m_canvasPlace;                         // in the window; empty: all of it
     SDL_Surface* m_surface = nullptr;         // offscreen mode
     std::shared_ptr<RendererLife> m_life;
     std::vector<SDL_Vertex> m_sdlVertices;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
@@ -201,11 +202,31 @@ void Director::end()
 
 // ---- Canvas ----
 
+Rect canvasRectInFrame(Size frame, Size design, bool stretched)
+{
+    const Rect whole({}, frame);
+    if (stretched || frame.width <= 0 || frame.height <= 0 || design.width <= 0 || design.height <= 0) return whole;
+    // A shape within a few hundredths of the canvas's is filled, stretched a little: bars a few
+    // pixels wide would only look like a fault.
+    constexpr float kStretchedAtMost = 0.04f;
+    const float shapes = (frame.width / frame.height) / (design.width / design.height);
+    if (std::fabs(shapes - 1) <= kStretchedAtMost) return whole;
+    const float scale = std::min(frame.width / design.width, frame.height / design.height);
+    const float width = std::round(design.width * scale), height = std::round(design.height * scale);
+    return {std::floor((frame.width - width) / 2), std::floor((frame.height - height) / 2), width, height};
+}
+
+Rect Director::getCanvasRect() const
+{
+    return canvasRectInFrame(m_frameSize, m_designSize, m_stretchedToFrame);
+}
+
 Vec2 Director::convertToGL(Vec2 windowPoint) const
 {
-    const float scaleX = m_frameSize.width > 0 ? m_designSize.width / m_frameSize.width : 1;
-    const float scaleY = m_frameSize.height > 0 ? m_designSize.height / m_frameSize.height : 1;
-    return {windowPoint.x * scaleX, m_designSize.height - windowPoint.y * scaleY};
+    const Rect canvas = getCanvasRect();
+    const float scaleX = canvas.size.width > 0 ? m_designSize.width / canvas.size.width : 1;
+    const float scaleY = canvas.size.height > 0 ? m_designSize.height / canvas.size.height : 1;
+    return {(windowPoint.x - canvas.origin.x) * scaleX, m_designSize.height - (windowPoint.y - canvas.origin.y) * scaleY};
 }
 
 void Director::drawScene()
@@ -217,6 +238,7 @@ void Director::drawScene()
         if (m_runningScene) m_runningScene->visit(context);
         context.flush();
     }
+    backend.setCanvasPlace(getCanvasRect());
     backend.endFrame();
 }
 

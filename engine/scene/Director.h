@@ -16,6 +16,10 @@ class TouchDispatcher;
 
 // Runs the scenes. Owns the scheduler, the action manager, the touch and keypad dispatchers and
 // the scene stack (one reference per scene). Scene changes are applied between ticks.
+// Where a canvas of `design` shows in a frame (pixels, y down): the whole frame when stretched or
+// when the shapes differ by a few hundredths at most, else centred at its own shape, bars around.
+Rect canvasRectInFrame(Size frame, Size design, bool stretched);
+
 class Director {
 public:
     static Director* shared();
@@ -43,13 +47,17 @@ public:
     void end();                   // asks the host to quit
     bool hasEnded() const { return m_ended; }
 
-    // Canvas: design size with exact fit (stretched to the frame in both axes, no borders).
+    // Canvas: design size shown in the frame keeping its shape, with dark bars where the frame's
+    // shape differs by more than a little; stretched over the whole frame when asked.
     void setDesignResolutionSize(Size design) { m_designSize = design; }
+    void setStretchedToFrame(bool stretched) { m_stretchedToFrame = stretched; }
+    bool isStretchedToFrame() const { return m_stretchedToFrame; }
+    Rect getCanvasRect() const;                              // where the canvas shows: window pixels, y down
     Size getWinSize() const { return m_designSize; }
     Size getVisibleSize() const { return m_designSize; }
     void setFrameSize(Size frame) { m_frameSize = frame; }   // window pixels
     Size getFrameSize() const { return m_frameSize; }
-    Vec2 convertToGL(Vec2 windowPoint) const;                // window pixels, y down -> design space
+    Vec2 convertToGL(Vec2 windowPoint) const;                // window pixels, y down -> design space, through the bars
 
     // Drawing of the running scene through the current backend.
     void drawScene();
@@ -77,6 +85,7 @@ private:
     unsigned long m_totalFrames = 0;
     Size m_designSize{800, 480};
     Size m_frameSize{800, 480};
+    bool m_stretchedToFrame = false;
     std::unique_ptr<Scheduler> m_scheduler;
     std::unique_ptr<ActionManager> m_actionManager;
     std::unique_ptr<TouchDispatcher> m_touchDispatcher;

@@ -187,7 +187,7 @@ TEST_F(ArtSheetsTest, PicturesHaveTheirPlannedSizes)
         {"res/qita/bossblood02.png", 280, 320, 12, 16},
         {"res/qita/bossblood01.png", 280, 320, 8, 16},
         {"res/effect/huohua.png", 20, 28, 28, 36},
-        {"res/map/tiles.png", 256, 256, 128, 128},
+        {"res/map/tiles.png", 256, 256, 224, 224},
         {"res/ui/ui_1/xzkuang.png", 210, 240, 140, 160},
         {"res/ui/ui_3/baikuang.png", 220, 220, 110, 110},
         {"res/ui/ui_5/help_1.png", 540, 540, 300, 300},

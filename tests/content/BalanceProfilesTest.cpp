@@ -85,7 +85,8 @@ TEST_F(BalanceProfilesTest, EachProfileHoldsWhatItsRuleGivesIt)
         {Profile::Earned, 19219, {10002, 10004, 10005, 10006, 10007}, 10007},   // the scatter guns 10003, 10008 stay home
         // The strongest of the third area costs gold a pull: the strongest free one is in hand.
         {Profile::Earned, 19237, {10002, 10004, 10007, 10010, 10012}, 10007},
-        {Profile::Maxed, 19201, {10004, 10007, 10010, 10012, 10016}, 10016},
+        // The premium gun is a first area's convenience, not among the strongest.
+        {Profile::Maxed, 19201, {10002, 10004, 10007, 10010, 10012}, 10012},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(balance::profileName(c.profile)) + " " + std::to_string(c.gate));

@@ -293,7 +293,9 @@ TEST_F(CampaignTest, EveryGateMapCarriesTheObjectsItsWavesUse)
         EXPECT_EQ(map->pixelWidth(), 800);
         EXPECT_EQ(map->pixelHeight(), 480);
         ASSERT_EQ(map->layers.size(), 1u);
-        for (uint32_t gid : map->layers[0].gids) EXPECT_TRUE(gid >= 1 && gid <= 32) << gid;
+        ASSERT_EQ(map->tileSets.size(), 1u);
+        const int tileCount = map->tileSets[0].tileCount;
+        for (uint32_t gid : map->layers[0].gids) EXPECT_TRUE(gid >= 1 && int(gid) <= tileCount) << gid;
         const engine::TileMapObjectGroup* objects = map->objectGroup("objects");
         ASSERT_NE(objects, nullptr);
 

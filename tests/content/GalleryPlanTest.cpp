@@ -68,6 +68,8 @@ TEST(GalleryPlanTest, AMalformedPlanNamesItsLine)
         {"run a\n  shot 10 Home VqHomeUi\n", "plan:2: shot FRAME NAME SCREEN"},
         {"run a\n  shot 10 x VqHomeUi\nrun b\n  shot 10 x VqHomeUi\n", "plan:4: a second shot named \"x\""},
         {"run a\n  wait 10\n", "plan:2: unknown line \"wait\""},
+        {"run a\n  window 1280 720\n", "plan:2: window W H: 800 wide or 480 high"},   // the canvas would be scaled
+        {"run a\n  window 640 480\n", "plan:2: window W H: 800 wide or 480 high"},
         {"run a\n  tap 10 1 1\n", "plan: run \"a\" takes no shot"},
         {"# nothing\n", "plan: no runs"},
     };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "content/ContentSteps.h"
+#include "engine/content/TileMapInfo.h"
 
 namespace fs = std::filesystem;
 
@@ -76,6 +77,40 @@ TEST_F(MapBuildTest, TheCampaignMapsAllPassAndAreCopied)
     std::set<std::string> expected;
     for (int id = 1; id <= 12; ++id) expected.insert(std::to_string(id) + ".tmx");
     EXPECT_EQ(copied(), expected);
+}
+
+TEST_F(MapBuildTest, EverySourceOpensFromItsFolderWithItsTilesAndBuildsAsTheBattleReadsIt)
+{
+    // The sources a designer edits in Tiled name the tile set the build draws into the tree's
+    // build folder; the built maps name it beside themselves, and hold the same tiles and objects.
+    const fs::path repository = fs::path(OUTPOST_FIXTURES).parent_path().parent_path();
+    const fs::path drawnTiles = repository / "build" / "Resources" / "res" / "map" / "tiles.png";
+    bool ok = false;
+    build(repository / "content", ok);
+    ASSERT_TRUE(ok);
+    for (int id = 1; id <= 12; ++id) {
+        const std::string name = std::to_string(id) + ".tmx";
+        SCOPED_TRACE(name);
+        const auto source = engine::TileMapInfo::load((repository / "content" / "maps" / name).string());
+        const auto built = engine::TileMapInfo::load((out / "res" / "map" / name).string());
+        ASSERT_TRUE(source && built);
+        ASSERT_EQ(source->tileSets.size(), 1u);
+        ASSERT_EQ(built->tileSets.size(), 1u);
+        EXPECT_EQ(fs::path(source->tileSets[0].imagePath).lexically_normal(), drawnTiles);
+        EXPECT_EQ(fs::path(built->tileSets[0].imagePath).lexically_normal(), (out / "res" / "map" / "tiles.png").lexically_normal());
+        ASSERT_EQ(source->layers.size(), built->layers.size());
+        for (std::size_t l = 0; l < source->layers.size(); ++l) EXPECT_EQ(source->layers[l].gids, built->layers[l].gids);
+        ASSERT_EQ(source->objectGroups.size(), built->objectGroups.size());
+        for (std::size_t g = 0; g < source->objectGroups.size(); ++g) {
+            const auto& a = source->objectGroups[g].objects;
+            const auto& b = built->objectGroups[g].objects;
+            ASSERT_EQ(a.size(), b.size());
+            for (std::size_t o = 0; o < a.size(); ++o) {
+                EXPECT_EQ(a[o].values, b[o].values);
+                EXPECT_EQ(a[o].points, b[o].points);
+            }
+        }
+    }
 }
 
 } // namespace

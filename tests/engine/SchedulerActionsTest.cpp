@@ -195,6 +195,8 @@ TEST_F(SchedulerActions, ACrowdStoppingItsActionsBetweenTicksKeepsTheOrderOfTheR
     staying.erase(staying.begin());
     staying.push_back("0 again");
     EXPECT_EQ(journal, staying);
+    for (const Ptr<ProbeNode>& member : crowd)
+        if (member) member->destroyed = nullptr;   // the flags are this test's; the scene outlives it
 }
 
 } // namespace

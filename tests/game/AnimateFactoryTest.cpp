@@ -59,14 +59,14 @@ TEST_F(AnimateFactoryNamingTest, AMonsterWalkingTowardsThePlayerShowsItsFrontAnd
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.state) + "/" + std::to_string(c.direction);
         engine::SpriteFrameCache::reset();
-        engine::ActionInterval* action = factory()->getAnimateByIDStateDirction(12001, c.state, c.direction);
+        engine::ActionInterval* action = factory()->getAnimateByIDStateDirection(12001, c.state, c.direction);
         expectEndless(action, VqAnimateFactory::kMonsterTag, what);
         EXPECT_TRUE(engine::SpriteFrameCache::shared().isSheetLoaded(c.sheet)) << what;
         Names expected;
         for (const char* frame : {"00", "01", "02", "03", "04"}) expected.push_back(std::string(c.framePrefix) + frame + ".png");
         EXPECT_EQ(frameNames(action), expected) << what;
     }
-    EXPECT_EQ(factory()->getAnimateByIDStateDirction(12001, 2, 1), nullptr) << "no such state";
+    EXPECT_EQ(factory()->getAnimateByIDStateDirection(12001, 2, 1), nullptr) << "no such state";
 }
 
 TEST_F(AnimateFactoryNamingTest, ThePlayerBossAndGirlSheetsAreNamedInFull)
@@ -74,18 +74,18 @@ TEST_F(AnimateFactoryNamingTest, ThePlayerBossAndGirlSheetsAreNamedInFull)
     for (unsigned direction = 0; direction < 5; ++direction) {
         static const char* const names[] = {"left", "right", "leftmiddle", "rightmiddle", "middle"};
         const std::string prefix = std::string("player_") + names[direction] + "_";
-        engine::ActionInterval* action = factory()->getAnimateByDirction(direction);
+        engine::ActionInterval* action = factory()->getAnimateByDirection(direction);
         expectEndless(action, VqAnimateFactory::kPlayerTag, prefix);
         EXPECT_EQ(frameNames(action), (Names{prefix + "00.png", prefix + "01.png", prefix + "02.png"}));
     }
-    EXPECT_EQ(factory()->getAnimateByDirction(5), nullptr);
+    EXPECT_EQ(factory()->getAnimateByDirection(5), nullptr);
 
     engine::ActionInterval* boss = factory()->getAnimateByBossId(12117);
     expectEndless(boss, VqAnimateFactory::kBossTag, "boss");
     EXPECT_EQ(frameNames(boss), (Names{"12117_alive_00.png", "12117_alive_01.png"}));
 
     // The girl's sheet number has five digits and is printed whole.
-    engine::ActionInterval* girl = factory()->getAnimateByDirctionEx(90000, 3);
+    engine::ActionInterval* girl = factory()->getAnimateByDirectionEx(90000, 3);
     expectEndless(girl, VqAnimateFactory::kGirlTag, "girl");
     EXPECT_TRUE(engine::SpriteFrameCache::shared().isSheetLoaded("res/player/girl/90000.plist"));
     EXPECT_EQ(frameNames(girl), (Names{"90000_03_00.png", "90000_03_01.png", "90000_03_02.png", "90000_03_03.png"}));

@@ -8,11 +8,18 @@
 
 #include "battle/VqActorList.h"
 #include "engine/base/Ptr.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
 namespace {
 
 using Actor = engine::Node;
+
+// No director ticks here: the pool that holds each new actor's first reference is drained by hand.
+class BattleActorList : public ::testing::Test {
+protected:
+    void TearDown() override { engine::AutoreleasePool::shared().drain(); }
+};
 
 struct WalkCase {
     const char* what;
@@ -21,7 +28,7 @@ struct WalkCase {
     std::vector<int> visited;
 };
 
-TEST(BattleActorList, AWalkVisitsTheListAsItWasSkippingWhatLeft)
+TEST_F(BattleActorList, AWalkVisitsTheListAsItWasSkippingWhatLeft)
 {
     const std::vector<WalkCase> cases = {
         {"nothing changes", [](int, auto&, auto&) {}, {0, 1, 2, 3, 4}},
@@ -49,7 +56,7 @@ TEST(BattleActorList, AWalkVisitsTheListAsItWasSkippingWhatLeft)
     }
 }
 
-TEST(BattleActorList, AWalkStopsWhenAVisitSaysSoAndTheNextWalkSeesTheChanges)
+TEST_F(BattleActorList, AWalkStopsWhenAVisitSaysSoAndTheNextWalkSeesTheChanges)
 {
     VqActorList<Actor> list;
     std::vector<engine::Ptr<Actor>> actors;

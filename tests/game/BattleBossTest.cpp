@@ -297,7 +297,7 @@ TEST_F(BattleBossTest, TheFallGradesAndSavesAtOnceAndTheScreenShowsThatGradeThre
 {
     ASSERT_NE(startSteadyFight(kFlyBossGate), nullptr);
     tickSeconds(4.5f);   // into the first barrage
-    player()->setCurrentHP(player()->getTotleHP());
+    player()->setCurrentHP(player()->getTotalHP());
     const std::string save = writableDirectory() + "user.sys";
     std::remove(save.c_str());
     boss()->bossDestroy();
@@ -309,7 +309,7 @@ TEST_F(BattleBossTest, TheFallGradesAndSavesAtOnceAndTheScreenShowsThatGradeThre
 
     // The barrage still falls while the boss burns, but the fight is decided: it hurts no more.
     tickSeconds(2.8f);
-    EXPECT_EQ(player()->getCurrentHP(), player()->getTotleHP());
+    EXPECT_EQ(player()->getCurrentHP(), player()->getTotalHP());
     EXPECT_EQ(screens<VqWinUi>(), 0);
     tickSeconds(0.3f);
     ASSERT_EQ(screens<VqWinUi>(), 1);
@@ -331,7 +331,7 @@ TEST_F(BattleBossTest, TwoBossesFallingInOneFrameWinOnceAndPayOnce)
     ASSERT_NE(startSteadyFight(kTwoBossGate), nullptr);
     ASSERT_EQ(bosses().size(), 2u);
     tickSeconds(3);
-    player()->setCurrentHP(player()->getTotleHP());
+    player()->setCurrentHP(player()->getTotalHP());
     recordedAudio().clear();
     const int gold = profile()->getGoldNum();
     for (const engine::Ptr<VqMonster>& each : bosses()) shoot(each, 20000);

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/VqGameScene.h"
-#include "battle/actors/VqBUffEffect.h"
+#include "battle/actors/VqBuffEffect.h"
 #include "battle/actors/VqBuff.h"
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
@@ -232,7 +232,7 @@ TEST_F(BattleBuffTest, AnEffectOnAMonsterThatDiesStopsWithIt)
     VqMonster* target = brute({400, 300});
     release(kFreeze, {400, 300});
     tick();
-    const engine::Ptr<VqBUffEffect> freeze(target->getBuffEffects().find(kFreeze));
+    const engine::Ptr<VqBuffEffect> freeze(target->getBuffEffects().find(kFreeze));
     ASSERT_TRUE(freeze);
     ASSERT_TRUE(freeze->isTicking());
     target->destroy();

@@ -76,7 +76,7 @@ protected:
     {
         VqMonster* monster = place(r);
         monster->setPosition(position);
-        monster->doActivity();
+        monster->activate();
         return monster;
     }
 
@@ -104,7 +104,10 @@ protected:
     // Half the size of a bullet's picture: the rectangle that meets the monster's hit box.
     static engine::Size halfSizeOf(VqBullet* bullet)
     {
-        const engine::Size size = bullet->getChildren().front()->getContentSize();
+        // Its picture, at z 0 (the tracer trails behind it at -1 and never collides).
+        const auto& children = bullet->getChildren();
+        const auto picture = std::find_if(children.begin(), children.end(), [](engine::Node* n) { return n->getZOrder() == 0; });
+        const engine::Size size = picture != children.end() ? (*picture)->getContentSize() : engine::Size{};
         return {size.width / 2, size.height / 2};
     }
 
@@ -177,7 +180,7 @@ TEST_F(BattleMonsterTest, WalksItsRouteStepByStepAndStandsAtItsEndOutOfReach)
     VqMonster* monster = place(record(600, 50, 30));
     monster->setRoadId(0, 0);
     const std::vector<engine::Vec2> route = monster->getRoute();
-    monster->doActivity();
+    monster->activate();
     const int hp = player()->getCurrentHP();
 
     std::vector<engine::Vec2> positions{monster->getPosition()};
@@ -225,21 +228,21 @@ TEST_F(BattleMonsterTest, TurnsRightLeftAndDownAndKeepsItsLookGoingUp)
     VqMonster* monster = place(record(30, 120, 30));
     struct Step {
         engine::Vec2 heading;
-        MONSTER_DIRCTION dirction;
+        MONSTER_DIRECTION direction;
         bool mirrored;
     } steps[] = {
-        {{1, 0}, MONSTER_DIRCTION_RIGHT, false},
-        {{0, 1}, MONSTER_DIRCTION_RIGHT, false},        // straight up keeps the side view
-        {{-1, 0}, MONSTER_DIRCTION_LEFT, true},
-        {{0, -1}, MONSTER_DIRCTION_DOWN, true},         // down keeps the mirroring it had
-        {{0.5f, 0.866f}, MONSTER_DIRCTION_DOWN, true},  // mostly up: nothing changes
-        {{0.8f, -0.6f}, MONSTER_DIRCTION_RIGHT, false},
-        {{-0.5f, -0.866f}, MONSTER_DIRCTION_DOWN, false},
-        {{-0.8f, 0.6f}, MONSTER_DIRCTION_LEFT, true},
+        {{1, 0}, MONSTER_DIRECTION_RIGHT, false},
+        {{0, 1}, MONSTER_DIRECTION_RIGHT, false},        // straight up keeps the side view
+        {{-1, 0}, MONSTER_DIRECTION_LEFT, true},
+        {{0, -1}, MONSTER_DIRECTION_DOWN, true},         // down keeps the mirroring it had
+        {{0.5f, 0.866f}, MONSTER_DIRECTION_DOWN, true},  // mostly up: nothing changes
+        {{0.8f, -0.6f}, MONSTER_DIRECTION_RIGHT, false},
+        {{-0.5f, -0.866f}, MONSTER_DIRECTION_DOWN, false},
+        {{-0.8f, 0.6f}, MONSTER_DIRECTION_LEFT, true},
     };
     for (const Step& step : steps) {
-        monster->setDirctionByVector(step.heading);
-        EXPECT_EQ(monster->getDirction(), step.dirction) << step.heading.x << "," << step.heading.y;
+        monster->setDirectionByVector(step.heading);
+        EXPECT_EQ(monster->getDirection(), step.direction) << step.heading.x << "," << step.heading.y;
         EXPECT_EQ(monster->isMirrored(), step.mirrored) << step.heading.x << "," << step.heading.y;
     }
 }
@@ -333,9 +336,10 @@ TEST_F(BattleMonsterTest, TwoBulletsInOneFrameKillItOnceWithItsRewards)
     EXPECT_EQ(int(scene()->getBulletArray().contains(first)) + int(scene()->getBulletArray().contains(second)), 1)
         << "the dead monster takes no second bullet";
 
-    int goldLabels = 0;
-    for (engine::Node* child : scene()->getUINode()->getChildren())
-        if (auto* label = dynamic_cast<engine::LabelBMFont*>(child); label && label->getString() == "+8$") ++goldLabels;
+    int goldLabels = 0;   // each gold figure flies with its coin
+    for (engine::Node* figure : scene()->getUINode()->getChildren())
+        for (engine::Node* child : figure->getChildren())
+            if (auto* label = dynamic_cast<engine::LabelBMFont*>(child); label && label->getString() == "+8$") ++goldLabels;
     EXPECT_EQ(goldLabels, 1);
 
     tick(60);
@@ -420,3 +424,88 @@ TEST_F(BattleMonsterTest, BigMonstersDieWithTheirOwnSoundAndLaterKindsWithNone)
 }
 
 } // namespace
+
+namespace {
+
+// The damage figures rising in the battlefield, oldest first: their texts.
+std::vector<std::string> damageFigures(engine::Node* gameNode)
+{
+    std::vector<std::string> texts;
+    for (engine::Node* child : gameNode->getChildren())
+        if (auto* label = dynamic_cast<engine::LabelBMFont*>(child)) texts.push_back(label->getString());
+    return texts;
+}
+
+int sumOf(const std::vector<std::string>& figures)
+{
+    int sum = 0;
+    for (const std::string& text : figures) sum += std::stoi(text);
+    return sum;
+}
+
+} // namespace
+
+TEST_F(BattleMonsterTest, HitsRiseAsDamageFiguresThatAddUpAndACriticalOneStandsApart)
+{
+    startQuietFight();
+    VqMonster* monster = placeAt(record(0, 0, 10000), {400, 300});
+    VqBullet* first = playerBullet({400, 296});
+    const int damage = first->getAttackValue();
+    ASSERT_GT(damage, 0);
+    tick(2);
+    EXPECT_EQ(damageFigures(scene()->getGameNode()), std::vector<std::string>{std::to_string(damage)}) << "the first hit shows at once";
+
+    // A hit every frame (a beam, a burning line) is summed into a few figures, none lost.
+    for (int i = 0; i < 20; ++i) {
+        playerBullet({400, 296});
+        tick();
+    }
+    tick(10);
+    const std::vector<std::string> figures = damageFigures(scene()->getGameNode());
+    EXPECT_LE(figures.size(), 5u) << "twenty-one hits in 30 frames";
+    EXPECT_EQ(sumOf(figures), 21 * damage);
+    EXPECT_EQ(monster->getHp(), 10000 - 21 * damage);
+
+    tick(60);
+    ASSERT_TRUE(damageFigures(scene()->getGameNode()).empty()) << "figures fade and go";
+    VqBullet* critical = playerBullet({400, 296});
+    critical->setAttackValue(2 * damage);
+    critical->showCritical();
+    tick(2);
+    std::vector<engine::LabelBMFont*> shown;
+    for (engine::Node* child : scene()->getGameNode()->getChildren())
+        if (auto* label = dynamic_cast<engine::LabelBMFont*>(child)) shown.push_back(label);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->getString(), std::to_string(2 * damage) + "!");
+    EXPECT_NE(shown[0]->getColor().g, 255) << "red-hot, unlike the light ordinary figures";
+}
+
+TEST_F(BattleMonsterTest, APostHitFlashesTheEdgeAndLowHitPointsKeepItPulsing)
+{
+    startQuietFight();
+    placeAt(record(0, 0, 30), {100, 400});   // the fight goes on: a cleared field would decide it
+    auto edgeOpacities = [&] {
+        std::vector<int> opacities;
+        for (engine::Node* child : scene()->getUINode()->getChildren())
+            if (child->getChildren().size() == 2 && !dynamic_cast<VqPlayer*>(child))
+                for (engine::Node* edge : child->getChildren()) opacities.push_back(edge->getOpacity());
+        return opacities;
+    };
+    const engine::Vec2 mapAt = scene()->getMap()->getPosition();
+    ASSERT_EQ(edgeOpacities(), (std::vector<int>{0, 0}));
+    player()->setCurrentHP(player()->getTotalHP());
+    player()->hurt(1);
+    tick();
+    EXPECT_GT(edgeOpacities()[1], 150) << "the hit flashes";
+    tick(30);
+    EXPECT_EQ(edgeOpacities(), (std::vector<int>{0, 0})) << "the flash is short; the hit points are not low";
+    EXPECT_EQ(scene()->getMap()->getPosition(), mapAt) << "the shake comes back where it was";
+
+    player()->hurt(player()->getCurrentHP() - player()->getTotalHP() / 5);
+    tick(30);
+    EXPECT_GT(edgeOpacities()[0], 0) << "a fifth of the hit points left: the edge pulses";
+    player()->setCurrentHP(player()->getTotalHP());
+    scene()->setPlayerScale();
+    tick(30);
+    EXPECT_EQ(edgeOpacities()[0], 0) << "healed, it stops";
+}

@@ -104,6 +104,22 @@ TEST_F(BattlePlayerTest, HoldingFirePullsTheTriggerAtOnceThenEveryInterval)
     }
 }
 
+TEST_F(BattlePlayerTest, EveryFireRateLevelFiresItsShareMore)
+{
+    // Intervals that are no whole number of ticks: the part of a tick each shot runs over is kept
+    // for the next, so twenty seconds hold as many shots as the interval divides into them.
+    constexpr int kSeconds = 20;
+    for (float fireRate : {0.0f, 0.01f, 0.03f, 0.05f, 0.09f}) {
+        startPlainFight();
+        ASSERT_TRUE(player()->getWeapon()->changeWeaponById(10002));
+        profile()->getLocalInfo()->mFireRate = fireRate;
+        player()->setFiring(true);
+        const double interval = 0.25 * (1 - fireRate);
+        const int expected = 1 + int(kSeconds / interval);
+        EXPECT_NEAR(double(ticksOfShots(kSeconds * 60).size()), expected, 1) << "fire rate " << fireRate;
+    }
+}
+
 TEST_F(BattlePlayerTest, ReleasingAndHoldingAgainWaitsForTheRestOfTheInterval)
 {
     startPlainFight();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/VqFightPreloader.h"
 #include "data/VqDBManager.h"
 #include "data/VqEffectIds.h"
 #include "data/VqResourcePaths.h"
@@ -18,10 +19,20 @@ constexpr int kCountdownFrames = 180;
 
 class BattlePreloadTest : public BattleFixture {
 protected:
-    BattlePreloadTest() : BattleFixture(withBattleTables()) {}
+    BattlePreloadTest() : BattleFixture(withBattleTables()) { VqFightPreloader::setEnabled(true); }   // as a window fights
+    ~BattlePreloadTest() override { VqFightPreloader::setEnabled(false); }
 
     static bool loaded(const std::string& frame) { return engine::SpriteFrameCache::shared().spriteFrameByName(frame) != nullptr; }
 };
+
+TEST_F(BattlePreloadTest, AHeadlessFightLoadsNothingAhead)
+{
+    VqFightPreloader::setEnabled(false);
+    ASSERT_NE(startFight(kTwoRoadGate), nullptr);
+    tick(kCountdownFrames);
+    EXPECT_EQ(engine::TextureCache::shared().textureForKey(VqResourcePaths::kWinTitle), nullptr)
+        << "the victory screen's pictures wait for the victory";
+}
 
 TEST_F(BattlePreloadTest, ByTheEndOfTheCountdownWhatTheFightShowsIsLoaded)
 {

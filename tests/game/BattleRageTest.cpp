@@ -105,8 +105,8 @@ TEST_F(BattleRageTest, RageFreezesTheFieldShieldsThePostThenRainsStrikesAndTheFi
 {
     ASSERT_NE(startSteadyFight(19201), nullptr);
     // Until a walker strikes the post once a second.
-    for (int second = 0; second < 40 && player()->getCurrentHP() == player()->getTotleHP(); ++second) tickSeconds(1);
-    ASSERT_LT(player()->getCurrentHP(), player()->getTotleHP()) << "a walker reached the post";
+    for (int second = 0; second < 40 && player()->getCurrentHP() == player()->getTotalHP(); ++second) tickSeconds(1);
+    ASSERT_LT(player()->getCurrentHP(), player()->getTotalHP()) << "a walker reached the post";
     fillRage();
     const int hp = player()->getCurrentHP();
     const std::vector<engine::Vec2> frozen = monsterPositions();

@@ -88,7 +88,7 @@ TEST_F(BattleSceneWavesTest, VictoryComesOneSecondAfterTheLastMonsterAndIsSaved)
     ASSERT_NE(startFight(kOneWalkerGate), nullptr);
     tickSeconds(12);
     EXPECT_EQ(resultScreen<VqWinUi>(), nullptr) << "a living monster keeps the fight going";
-    player()->setCurrentHP(player()->getTotleHP());
+    player()->setCurrentHP(player()->getTotalHP());
     killAll();
     tickUntilNoMonsterLeft();
     recordedAudio().clear();

@@ -1,8 +1,13 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "menu/VqSetUpUi.h"
+#include "HostWindow.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "ui/VqVolumeSlider.h"
 #include "app/VqSoundManager.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/scene/Layer.h"
@@ -133,3 +138,65 @@ TEST_F(DialogSettingsTest, TheDialogIsModalAndClosesItself)
 }
 
 } // namespace
+
+namespace {
+
+// A window the test owns: the settings strip's full-screen switch flips it.
+struct FakeWindow {
+    bool fullscreen = false;
+    int switched = 0;
+    FakeWindow()
+    {
+        desktop::setHostWindowControls({[this] { return fullscreen; }, [this](bool on) { fullscreen = on, ++switched; }});
+    }
+    ~FakeWindow() { desktop::setHostWindowControls({}); }
+};
+
+} // namespace
+
+TEST_F(DialogSettingsTest, WithoutAWindowTheDialogIsThePhonesTwoSwitches)
+{
+    open();
+    EXPECT_EQ(findNode(dialog, [](engine::Node* n) { return dynamic_cast<VqVolumeSlider*>(n) != nullptr; }), nullptr);
+}
+
+TEST_F(DialogSettingsTest, InAWindowTheSlidersSetTheVolumesAndTheSwitchGoesFullScreen)
+{
+    FakeWindow window;
+    engine::AudioEngine::shared().setBackgroundMusicVolume(1);
+    engine::AudioEngine::shared().setEffectsVolume(1);
+    open();
+    std::vector<VqVolumeSlider*> sliders;
+    findNode(dialog, [&](engine::Node* n) {
+        if (auto* slider = dynamic_cast<VqVolumeSlider*>(n)) sliders.push_back(slider);
+        return false;
+    });
+    ASSERT_EQ(sliders.size(), 2u) << "music, then effects";
+    EXPECT_FLOAT_EQ(sliders[0]->getValue(), 1);
+
+    // A drag along the music slider from its left end to a quarter of it.
+    const engine::Vec2 musicStart = sliders[0]->convertToWorldSpace({0, 0});
+    touchDown(musicStart.x + 2, musicStart.y + 6);
+    touchMove(musicStart.x + 24, musicStart.y + 6);
+    touchUp(musicStart.x + 24, musicStart.y + 6);
+    tick();
+    EXPECT_NEAR(engine::AudioEngine::shared().getBackgroundMusicVolume(), 0.25f, 0.02f);
+    EXPECT_FLOAT_EQ(engine::AudioEngine::shared().getEffectsVolume(), 1) << "the other slider stays";
+    const engine::Vec2 effectsStart = sliders[1]->convertToWorldSpace({0, 0});
+    tap(effectsStart.x - 4, effectsStart.y);
+    tick();
+    EXPECT_FLOAT_EQ(engine::AudioEngine::shared().getEffectsVolume(), 0) << "left of its track: silent";
+
+    EXPECT_TRUE(visible("pMusicCloseButton")) << "the switches are as they were";
+    engine::Node* off = findNode(dialog, [](engine::Node* n) {
+        auto* item = dynamic_cast<engine::MenuItemSprite*>(n);
+        return item && item->getSelectorName() == "onFullScreenEvent" && item->isVisible();
+    });
+    ASSERT_NE(off, nullptr);
+    const engine::Rect box = off->worldBoundingBox();
+    tap(box.midX(), box.midY());
+    tick();
+    EXPECT_TRUE(window.fullscreen);
+    EXPECT_EQ(window.switched, 1);
+    EXPECT_FALSE(off->isVisible()) << "the switch shows the window's state";
+}

@@ -61,7 +61,7 @@ protected:
     void decide(Outcome outcome)
     {
         if (outcome == Outcome::Lose) {
-            player()->hurt(player()->getTotleHP());
+            player()->hurt(player()->getTotalHP());
         } else {
             for (const engine::Ptr<VqMonster>& monster : scene()->getMonsterArray().snapshot()) monster->destroy();
         }
@@ -236,7 +236,7 @@ TEST_F(FightEndTest, TheHitPointLabelShowsWhatDecided)
     for (const unsigned gate : {kTwoWalkersGate, kFlyBossGate}) {
         SCOPED_TRACE(gate);
         start(gate);
-        player()->hurt(player()->getTotleHP());
+        player()->hurt(player()->getTotalHP());
         tickSeconds(1.2f);
         ASSERT_NE(shown<VqLoseUi>(), nullptr);
         auto* label = dynamic_cast<engine::Label*>(findMember(scene(), "pHpLabel"));

@@ -74,10 +74,10 @@ TEST_F(FightPhaseTest, AFightPassesThroughEveryPhaseInTurn)
     tickSeconds(4.1f);   // 3, 2, 1 and go
     EXPECT_EQ(battle->getPhase(), Phase::Running);
 
-    player()->hurt(player()->getTotleHP());
+    player()->hurt(player()->getTotalHP());
     tick();
     EXPECT_EQ(battle->getPhase(), Phase::Deciding) << "the last hit point decides";
-    player()->setCurrentHP(player()->getTotleHP());
+    player()->setCurrentHP(player()->getTotalHP());
     tickSeconds(1.1f);
     EXPECT_EQ(battle->getPhase(), Phase::Result) << "a heal in the last second changes nothing";
     EXPECT_EQ(view().result, VqFightView::Result::Lose);

@@ -21,6 +21,8 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/TableView.h"
 #include "pregame/AllEquipItem.h"
+#include "pregame/VqGateBrief.h"
+#include "engine/scene/NodeDescription.h"
 #include "support/GameFixture.h"
 #include "support/OffscreenCanvas.h"
 
@@ -290,3 +292,34 @@ TEST_F(PreGameScreenTest, ClaimsTouchesWhileItsListAndButtonsAnswerFirst)
 }
 
 } // namespace
+
+namespace {
+
+// The pictures and texts the screen's gate brief shows, in drawing order.
+std::vector<std::string> briefOf(engine::Node* screen)
+{
+    std::vector<std::string> shown;
+    for (engine::Node* child : screen->getChildren()) {
+        if (!dynamic_cast<VqGateBrief*>(child)) continue;
+        for (engine::Node* part : child->getChildren()) {
+            engine::NodeDescription description;
+            part->describe(description);
+            shown.push_back(description.text.value_or(description.frame.value_or(description.texture.value_or("?"))));
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+TEST_F(PreGameScreenTest, TheGateAboutToBeFoughtIsNamedWithItsChapterAndItsMonsters)
+{
+    // Gate 19205, the second of chapter 2: one kind of walker. Gate 19236, the boss gate that ends
+    // chapter 12: five kinds, the boss among them, each shown once in the order they come (the
+    // boss last, after the gate's ordinary waves).
+    open(19205);
+    EXPECT_EQ(briefOf(screen), (std::vector<std::string>{"res/map/302.png", "第 2 章 · 第 2 关", "12001_walk_0_00.png"}));
+    open(19236);
+    EXPECT_EQ(briefOf(screen), (std::vector<std::string>{"res/map/312.png", "第 12 章 · 第 3 关", "12005_walk_0_00.png", "12006_walk_0_00.png",
+                                                         "12008_walk_0_00.png", "12007_walk_0_00.png", "12117_alive_00.png"}));
+}

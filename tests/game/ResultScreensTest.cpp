@@ -179,13 +179,42 @@ TEST_F(ResultScreensTest, VictoryShowsKillsAndGoldAndLeavesThePayingToTheBattle)
     EXPECT_NEAR(kills->getScale(), 1.0f, 0.01f);
 }
 
+TEST_F(ResultScreensTest, VictorySaysHowTheFightWentUnderTheGold)
+{
+    const struct {
+        int shots, hits, headshots;
+        int64_t killGold, bonusGold, shotGold;
+        const char* accuracy;
+        const char* gold;
+    } cases[] = {
+        {80, 60, 4, 240, 24, 0, "命中率 75%    爆头 4", "击杀金币 +264"},
+        {3, 1, 0, 30, 0, 45, "命中率 33%    爆头 0", "击杀金币 +30    射击花费 -45"},
+        {0, 0, 0, 0, 0, 0, "命中率 —    爆头 0", "击杀金币 +0"},   // won by skills alone
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.accuracy);
+        VqWinUi* win = show(VqWinUi::getInstance());
+        VqFightStats stats;
+        stats.shots = c.shots, stats.hits = c.hits, stats.headshots = c.headshots;
+        stats.killGold = c.killGold, stats.bonusGold = c.bonusGold, stats.shotGold = c.shotGold;
+        win->setFightSummary(stats);
+        auto* accuracy = dynamic_cast<engine::Label*>(findMember(win, "pAccuracyLabel"));
+        auto* gold = dynamic_cast<engine::Label*>(findMember(win, "pGoldSourcesLabel"));
+        ASSERT_NE(accuracy, nullptr);
+        ASSERT_NE(gold, nullptr);
+        EXPECT_EQ(accuracy->getString(), c.accuracy);
+        EXPECT_EQ(gold->getString(), c.gold);
+        win->removeFromParent();
+    }
+}
+
 TEST_F(ResultScreensTest, EachGradeShowsItsPictureAndAnUnknownOneNone)
 {
     const struct {
         unsigned score;
         const char* picture;
     } cases[] = {{1, "res/qita/s.png"}, {2, "res/qita/a.png"}, {3, "res/qita/b.png"},
-                 {4, "res/qita/c.png"}, {5, "res/qita/f.png"}, {0, nullptr}, {6, nullptr}};
+                 {4, "res/qita/c.png"}, {5, "res/qita/f_won.png"}, {0, nullptr}, {6, nullptr}};   // a won F: not the defeat's badge
     for (const auto& c : cases) {
         SCOPED_TRACE(c.score);
         VqWinUi* win = show(VqWinUi::getInstance());

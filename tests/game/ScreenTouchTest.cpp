@@ -11,6 +11,7 @@
 #include "menu/VqHomeUi.h"
 #include "app/VqMainUi.h"
 #include "menu/VqMapUi.h"
+#include "menu/VqQuitAskUi.h"
 #include "menu/VqTip3Ui.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -160,7 +161,18 @@ TEST_F(ScreenTouchTest, TheBackKeyGoesBackFromWhateverIsOnTop)
     tick();
     ASSERT_EQ(root->getCurrentNode(), home);
     back();
-    EXPECT_TRUE(engine::Director::shared()->hasEnded()) << "the home screen leaves the game";
+    EXPECT_FALSE(engine::Director::shared()->hasEnded()) << "the home screen asks first";
+    auto question = [&] {
+        return dynamic_cast<VqQuitAskUi*>(findNode(home, [](engine::Node* n) { return dynamic_cast<VqQuitAskUi*>(n) != nullptr; }));
+    };
+    ASSERT_NE(question(), nullptr);
+    back();
+    EXPECT_EQ(question(), nullptr) << "the back key again says no";
+    EXPECT_FALSE(engine::Director::shared()->hasEnded());
+    back();
+    ASSERT_NE(question(), nullptr);
+    question()->onSureEvent(nullptr);
+    EXPECT_TRUE(engine::Director::shared()->hasEnded()) << "yes leaves the game";
 }
 
 } // namespace

@@ -285,7 +285,7 @@ TEST_F(WeaponScreenTest, TouchingARowSelectsItAndShowsItsPictureAndBars)
         {10002, 0.5f, 0.5f, 0.0f},    // attack 10, every 0.25 s, free
         {10003, 0.42f, 0.0f, 0.0f},   // attack 8, every 0.5 s
         {10012, 0.5f, 0.4f, 0.14f},   // gold cost 2
-        {10016, 0.9f, 0.4f, 0.16f},   // attack 20, gold cost 3
+        {10016, 0.38f, 0.4f, 0.26f},  // attack 7, gold cost 8
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.weapon);

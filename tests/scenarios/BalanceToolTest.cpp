@@ -1,6 +1,8 @@
 // The balance run as a designer starts it: the built-in player fights a few gates in the built game
 // for two profiles, and the report, its plots and every run's recording come out the same each time.
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,61 @@ TEST_F(BalanceToolTest, ASmallCampaignGivesTheSameReportPlotsAndRecordingsTwiceA
     EXPECT_LT(unfinished, 8) << "and long enough for others to end";
 }
 
+TEST_F(BalanceToolTest, AShortCampaignSumsUpItsPathsTheSameTwice)
+{
+    const std::vector<std::string> campaign = {"--campaign", "--gates", "19201-19203", "--seeds", "2", "--policies", "nothing,sensible",
+                                               "--items", "0", "--jobs", "4"};
+    const fs::path first = scratch / "first", second = scratch / "second";
+    const host_process::Result run = balance(first, campaign);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(balance(second, campaign).exitCode, 0);
+    const std::string report = host_process::readFile(first / "campaign.md");
+    EXPECT_EQ(report, host_process::readFile(second / "campaign.md"));
+    for (const char* plot : {"fights-per-gate.png", "gold-held.png", "upgrade-levels.png"}) {
+        EXPECT_EQ(host_process::readFile(first / plot), host_process::readFile(second / plot)) << plot;
+        EXPECT_NE(report.find(std::string("](") + plot + ")"), std::string::npos) << plot;
+    }
+
+    // One line a path, on standard output and in campaign.jsonl; each path's fights add up in the
+    // report's tables.
+    const auto lines = host_process::lines(run.out);
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    EXPECT_EQ(host_process::readFile(first / "campaign.jsonl"), run.out);
+    std::map<std::string, int> fightsOf;
+    for (const std::string& text : lines) {
+        const nlohmann::json line = nlohmann::json::parse(text);
+        SCOPED_TRACE(text);
+        for (const char* key : {"policy", "seed", "fights", "farming", "finished", "stalledAt"}) EXPECT_TRUE(line.contains(key)) << key;
+        const int fights = line["fights"], farming = line["farming"];
+        EXPECT_GE(fights, 3) << "a try at every gate at least";
+        const std::string row = "| " + line["policy"].get<std::string>() + " | " + std::to_string(line["seed"].get<int>()) + " | " +
+                                std::to_string(fights) + " | " + std::to_string(farming) + " | " +
+                                (line["finished"] ? "finished" : "");
+        EXPECT_NE(report.find(row), std::string::npos) << row;
+        fightsOf[line["policy"]] += fights - farming;
+        EXPECT_EQ(fs::exists(first / "campaign" / (line["policy"].get<std::string>() + "-s" + std::to_string(line["seed"].get<int>())) /
+                             "fights" / ("1-19201.out")),
+                  true);
+    }
+    // The gates table: first tries won of those that reached it, then the mean fights there.
+    std::map<std::string, double> triesOf;
+    for (const std::string& row : host_process::lines(report)) {
+        if (row.rfind("| 1920", 0) != 0) continue;
+        std::size_t at = row.find('|', 1);
+        for (const char* policy : {"nothing", "sensible"}) {
+            const std::size_t cell = at + 1;
+            at = row.find('|', cell);
+            int won = 0, reached = 0;
+            double tries = 0;
+            ASSERT_EQ(std::sscanf(row.c_str() + cell, " %d/%d, %lf", &won, &reached, &tries), 3) << row;
+            EXPECT_EQ(reached, 2) << row;
+            EXPECT_LE(won, reached);
+            triesOf[policy] += tries * reached;
+        }
+    }
+    for (const char* policy : {"nothing", "sensible"}) EXPECT_NEAR(triesOf[policy], fightsOf[policy], 0.3) << policy;
+}
+
 TEST_F(BalanceToolTest, AMistakenChoiceIsRefusedWithOneLineBeforeAnyRun)
 {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
@@ -97,6 +154,14 @@ TEST_F(BalanceToolTest, AMistakenChoiceIsRefusedWithOneLineBeforeAnyRun)
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.err.find("outpost-tool: balance: "), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(scratch / "out" / "runs"));
+    }
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--campaign", "--policies", "nothing,frugal"}, {"--campaign", "--player", "robot"}, {"--campaign", "--gates", "19201-19999"}}) {
+        SCOPED_TRACE(args[1]);
+        const host_process::Result run = balance(scratch / "out", args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("outpost-tool: balance --campaign: "), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(scratch / "out" / "campaign"));
     }
 }
 

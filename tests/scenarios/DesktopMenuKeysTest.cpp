@@ -16,7 +16,10 @@
 #include "TreeDump.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/TableView.h"
 #include "menu/VqCopyUi.h"
+#include "pregame/VqPreGameUI.h"
+#include "pregame/VqWeaponUi.h"
 #include "support/HostProcess.h"
 
 namespace {
@@ -126,6 +129,75 @@ TEST_F(DesktopMenuKeys, EnterPressesEachScreensMainButtonAndTheArrowsTurnTheCaro
         key(SDLK_RETURN);   // the new player's weapon guide may take the first
     }
     EXPECT_TRUE(runUntilShown("VqGameScene")) << "start the fight";
+}
+
+// The mouse over the design point `at` (the host's frame is the 800 x 480 canvas, y down).
+void mouseEvent(desktop::DesktopHost& host, Uint32 type, engine::Vec2 at, int wheel = 0)
+{
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEWHEEL) {
+        event.wheel.y = wheel;
+        event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    } else if (type == SDL_MOUSEMOTION) {
+        event.motion.x = int(at.x), event.motion.y = int(480 - at.y);
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = int(at.x), event.button.y = int(480 - at.y);
+    }
+    host.handleEvent(event);
+}
+
+TEST_F(DesktopMenuKeys, TheWheelTurnsTheCarouselAndScrollsTheWeaponListWhoseArrowsPageIt)
+{
+    startHost();
+    ASSERT_TRUE(runUntilShown("VqHomeUi"));
+    key(SDLK_RETURN);
+    ASSERT_TRUE(runUntilShown("VqMapUi"));
+    key(SDLK_RETURN);
+    ASSERT_TRUE(runUntilShown("VqCopyUi"));
+    runFrames(30);
+    mouseEvent(*host, SDL_MOUSEWHEEL, {}, -1);
+    runFrames(30);
+    EXPECT_EQ(carouselPage(), 1) << "wheel down: the next chapter";
+    mouseEvent(*host, SDL_MOUSEWHEEL, {}, 1);
+    runFrames(30);
+    EXPECT_EQ(carouselPage(), 0) << "wheel up: back";
+    key(SDLK_RETURN);
+    ASSERT_TRUE(runUntilShown("VqGateUi"));
+    key(SDLK_RETURN);
+    ASSERT_TRUE(runUntilShown("VqPreGameUI"));
+    runFrames(60);
+    key(SDLK_RETURN);   // the new player's weapon guide
+    runFrames(30);
+    engine::Scene* scene = engine::Director::shared()->getRunningScene();
+    auto* preGame = scene && !scene->getChildren().empty() ? dynamic_cast<VqPreGameUI*>(scene->getChildren().front()) : nullptr;
+    auto* weapons = preGame ? dynamic_cast<VqWeaponUi*>(preGame->getChildUi()) : nullptr;
+    ASSERT_TRUE(weapons && weapons->getList());
+    engine::TableView* list = weapons->getList();
+    const float top = list->getContentOffset().y;
+
+    mouseEvent(*host, SDL_MOUSEMOTION, {340, 240});
+    mouseEvent(*host, SDL_MOUSEWHEEL, {}, -1);
+    runFrames(60);
+    const float scrolled = list->getContentOffset().y;
+    EXPECT_GT(scrolled, top + 30) << "wheel down over the list: the rows below come up";
+    EXPECT_EQ(weapons->getList(), list) << "and no row's button was pressed on the way";
+    mouseEvent(*host, SDL_MOUSEWHEEL, {}, 1);
+    runFrames(60);
+    EXPECT_LT(list->getContentOffset().y, scrolled - 30) << "wheel up: back towards the top";
+
+    const float before = list->getContentOffset().y;
+    mouseEvent(*host, SDL_MOUSEBUTTONDOWN, {478, 130});
+    runFrames(2);
+    mouseEvent(*host, SDL_MOUSEBUTTONUP, {478, 130});
+    runFrames(60);
+    EXPECT_GT(list->getContentOffset().y, before + 100) << "the lower arrow: a page down";
+    mouseEvent(*host, SDL_MOUSEBUTTONDOWN, {478, 300});
+    runFrames(2);
+    mouseEvent(*host, SDL_MOUSEBUTTONUP, {478, 300});
+    runFrames(60);
+    EXPECT_NEAR(list->getContentOffset().y, before, 1) << "the upper arrow: a page back up";
 }
 
 TEST_F(DesktopMenuKeys, APadHighlightsTheFrontButtonsAndPressesThem)

@@ -251,6 +251,7 @@ TEST_F(DesktopSettingsTest, WhatIsSavedReadsBackAndAMissingFileIsAQuietFirstRun)
     settings.windowWidth = 1280, settings.windowHeight = 720;
     settings.windowX = -20, settings.windowY = 64;
     settings.fullscreen = true;
+    settings.stretch = true;
     settings.language = "en";
     const desktop::SettingsFile file((scratch / "deep" / "settings.json").string());
     ASSERT_TRUE(file.save(settings));

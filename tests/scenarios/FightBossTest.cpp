@@ -1,6 +1,7 @@
 // The campaign's boss gates played by the built-in player with an upgraded profile: the boss comes
 // down over the field with its bar and fires its barrage, the bot brings it down, and the victory
 // screen shows the grade the save holds.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -20,15 +21,18 @@ struct BossGate {
     unsigned gate;
     int bossModel;               // the picture sheet of its boss
     int barrageBullet;           // the bullet its barrage fires
-    unsigned long hovering;      // a frame in its first barrage
+    unsigned long arrives;       // a frame before it comes, after the gate's ordinary waves
     unsigned long over;          // a frame when the victory screen shows
 };
 
-// The third wave brings the boss: 37 s into 19236, 45 s into 19272; it fires 4 s later.
+// The last wave brings the boss, after the gate's ordinary waves: it hovers in some 189 s into
+// 19236 and 227 s into 19272 and fires its first barrage a few seconds later (when the player's
+// rage freezes the field, later).
 const BossGate kBossGates[] = {
-    {19236, 12117, 10117, (37 + 4) * 60 + 20, 80 * 60},
-    {19272, 12119, 10119, (45 + 4) * 60 + 10, 110 * 60},
+    {19236, 12117, 10117, 188 * 60, 214 * 60},
+    {19272, 12119, 10119, 224 * 60, 272 * 60},
 };
+constexpr unsigned long kLookEvery = 20, kLooks = 40;   // the tree dumps from its coming on
 
 // Every upgrade at its top level, gold to spare and the gatling in hand: enough to win, not so much
 // that a boss falls before its first barrage.
@@ -75,10 +79,12 @@ TEST(FightBoss, TheBotBringsEachBossDownAndTheVictoryScreenShowsTheSavedGrade)
         const BossGate gate = c.gate;
         const unsigned seed = c.seed;
         runs.push_back([dir, gate, seed] {
-            return fight_scenario::play(dir, gate.over,
-                                        {"--gate", std::to_string(gate.gate), "--autoplay", "--seed", std::to_string(seed),
-                                         "--dump-tree", (dir / "boss.json").string() + "@" + std::to_string(gate.hovering),
-                                         "--dump-tree", (dir / "end.json").string() + "@" + std::to_string(gate.over)});
+            std::vector<std::string> args = {"--gate", std::to_string(gate.gate), "--autoplay", "--seed", std::to_string(seed),
+                                             "--dump-tree", (dir / "end.json").string() + "@" + std::to_string(gate.over)};
+            for (unsigned long look = 0; look < kLooks; ++look)
+                args.insert(args.end(), {"--dump-tree", (dir / ("boss" + std::to_string(look) + ".json")).string() + "@" +
+                                                            std::to_string(gate.arrives + look * kLookEvery)});
+            return fight_scenario::play(dir, gate.over, args);
         });
     }
     const std::vector<fight_scenario::GameRun> done = fight_scenario::playAll(runs);
@@ -92,7 +98,19 @@ TEST(FightBoss, TheBotBringsEachBossDownAndTheVictoryScreenShowsTheSavedGrade)
         ASSERT_EQ(fight["result"], "win") << which << ": " << run.line;
 
         // Its first barrage: the boss over the monsters, its bar, its own look and its own shells.
-        const auto boss = run.file("boss.json");
+        auto shellsIn = [&](const std::filesystem::path& tree) {
+            int shells = 0;
+            for (const json& bullet : fight_scenario::nodesOfClass(tree, "VqBullet"))
+                shells += holdsTexture(bullet, "res/bullet/") &&
+                          std::any_of(bullet["children"].begin(), bullet["children"].end(), [&](const json& picture) {
+                              return picture.value("frame", "") == std::to_string(c.gate.barrageBullet) + ".png";
+                          });   // the shell's picture, beside its tracer
+            return shells;
+        };
+        std::filesystem::path boss;
+        for (unsigned long look = 0; look < kLooks && boss.empty(); ++look)
+            if (shellsIn(run.file("boss" + std::to_string(look) + ".json")) > 0) boss = run.file("boss" + std::to_string(look) + ".json");
+        ASSERT_FALSE(boss.empty()) << which << ": the barrage falls within " << kLooks * kLookEvery / 60 << " s of its coming";
         std::vector<json> bosses;
         for (const json& monster : fight_scenario::nodesOfClass(boss, "VqMonster"))
             if (holdsTexture(monster, "res/boss/")) bosses.push_back(monster);
@@ -101,11 +119,6 @@ TEST(FightBoss, TheBotBringsEachBossDownAndTheVictoryScreenShowsTheSavedGrade)
         EXPECT_TRUE(bosses[0]["visible"]) << which;
         EXPECT_TRUE(holdsTexture(bosses[0], "res/qita/bossblood01.png")) << which;
         EXPECT_TRUE(holdsTexture(bosses[0], "res/boss/" + std::to_string(c.gate.bossModel) + "_alive")) << which;
-        int shells = 0;
-        for (const json& bullet : fight_scenario::nodesOfClass(boss, "VqBullet"))
-            shells += holdsTexture(bullet, "res/bullet/") &&
-                      bullet["children"][0].value("frame", "") == std::to_string(c.gate.barrageBullet) + ".png";
-        EXPECT_GT(shells, 0) << which << ": the barrage is falling";
 
         // The victory screen's grade is the saved one.
         const auto end = run.file("end.json");
@@ -113,7 +126,7 @@ TEST(FightBoss, TheBotBringsEachBossDownAndTheVictoryScreenShowsTheSavedGrade)
         const json profile = fight_scenario::savedProfile(run.save());
         const int saved = profile["mGateScores"][std::to_string(c.gate.gate)].get<int>();
         EXPECT_EQ(fight["grade"], saved) << which;
-        const std::map<int, std::string> pictures = {{1, "s"}, {2, "a"}, {3, "b"}, {4, "c"}, {5, "f"}};
+        const std::map<int, std::string> pictures = {{1, "s"}, {2, "a"}, {3, "b"}, {4, "c"}, {5, "f_won"}};   // a won F is not the defeat's
         const json scoreNode = fight_scenario::memberOf(end, "pScoreNode");
         ASSERT_FALSE(scoreNode["children"].empty()) << which;
         const std::string picture = scoreNode["children"][0].value("texture", "") + scoreNode["children"][0].value("frame", "");

@@ -25,7 +25,7 @@ protected:
     std::function<GameRun()> bot(const std::string& name, const std::string& seed, std::vector<std::string> extra = {})
     {
         const auto dir = runDirectory(scratch, name);
-        std::vector<std::string> args = {"--gate", kGate, "--autoplay", "--seed", seed};
+        std::vector<std::string> args = {"--gate", kGate, "--seed", seed, "--autoplay"};   // a style may follow
         for (std::string& arg : extra) {
             // "@DIR/" stands for this run's directory.
             if (arg.rfind("@DIR/", 0) == 0) arg = (dir / arg.substr(5)).string();
@@ -75,6 +75,18 @@ TEST_F(FightDeterminismTest, ARecordingOfTheBotReplaysItsFight)
                               {"--gate", kGate, "--seed", "6", "--input", recorded.file("fight.txt").string()});
     EXPECT_EQ(refused.process.exitCode, 2);
     EXPECT_NE(refused.process.err.find("--seed 6 differs from the input file's seed 5"), std::string::npos) << refused.process.err;
+}
+
+TEST_F(FightDeterminismTest, TheCasualPlayerIsItsSeedAndLeavesTheGamesDrawsAlone)
+{
+    const auto runs = playAll({bot("casual", "5", {"casual", "--record", "@DIR/fight.txt"}), bot("casual-again", "5", {"casual"}),
+                               bot("expert", "5")});
+    expectSameEnd(runs[0], runs[1]);
+    EXPECT_NE(runs[0].process.out, runs[2].process.out) << "the casual player fights otherwise than the expert";
+    // Its recording replays without it: its own draws never moved the game's.
+    const GameRun replay = play(runDirectory(scratch, "casual-replay"), kFrames,
+                                {"--gate", kGate, "--input", runs[0].file("fight.txt").string()});
+    expectSameEnd(runs[0], replay);
 }
 
 TEST_F(FightDeterminismTest, AWindowIsSeededFromTheClockAndItsRecordingReplaysHeadless)

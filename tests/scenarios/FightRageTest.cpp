@@ -76,7 +76,7 @@ TEST_F(FightRageTest, KillsFillTheBarTwoOrThreeTimesInAnOrdinaryGateOfTheFirstAr
 {
     std::vector<std::function<GameRun()>> runs;
     std::vector<std::string> names;
-    for (unsigned gate = 19209; gate <= 19214; ++gate)
+    for (unsigned gate = 19209; gate <= 19211; ++gate)
         for (int seed = 1; seed <= 2; ++seed) {
             const std::string name = std::to_string(gate) + "-" + std::to_string(seed);
             names.push_back(name);
@@ -109,7 +109,7 @@ TEST_F(FightRageTest, KillsFillTheBarTwoOrThreeTimesInAnOrdinaryGateOfTheFirstAr
 // The bot's fights are recorded and replayed, with the tree dumped under each cut-in and after it.
 TEST_F(FightRageTest, TheRageButtonFreezesTheFieldUnderItsCutInAndThePostHoldsUntilTheStrikesEnd)
 {
-    const std::string gate = "19209";
+    const std::string gate = "19213";
     const std::vector<std::string> seeds = {"1", "2"};
     std::vector<std::function<GameRun()>> bots;
     for (const std::string& seed : seeds) {

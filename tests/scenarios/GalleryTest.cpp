@@ -51,8 +51,9 @@ TEST_F(GalleryTest, EveryShotOfThePlanIsMadeAndLinked)
             const std::string bytes = host_process::readFile(file);
             engine::Image image;
             ASSERT_TRUE(engine::Image::decode({bytes.begin(), bytes.end()}, file.string(), image)) << file;
-            EXPECT_EQ(image.width, 800) << shot.name;
-            EXPECT_EQ(image.height, 480) << shot.name;
+            // The canvas, or the window of another shape the run asks for, with its bars.
+            EXPECT_EQ(image.width, r.windowWidth > 0 ? r.windowWidth : 800) << shot.name;
+            EXPECT_EQ(image.height, r.windowHeight > 0 ? r.windowHeight : 480) << shot.name;
             EXPECT_NE(index.find("src=\"" + shot.name + ".png\""), std::string::npos) << shot.name << " is not on the index page";
             const auto [earlier, fresh] = shotByPicture.emplace(bytes, shot.name);
             EXPECT_TRUE(fresh) << shot.name << " shows the same picture as " << earlier->second;

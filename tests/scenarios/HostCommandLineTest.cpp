@@ -44,6 +44,12 @@ TEST(HostCommandLine, AGateAndTheBuiltInPlayerAreTaken)
     EXPECT_EQ(options.gate, 19236u);
     EXPECT_TRUE(options.autoplay);
     EXPECT_EQ(options.recordFile, "bot.txt") << "the bot is live input: a headless run records it";
+    EXPECT_FALSE(options.casual) << "the expert is the default";
+
+    EXPECT_TRUE(accepted({"--autoplay", "casual", "--gate", "19201"}).casual);
+    const Options expert = accepted({"--autoplay", "expert"});
+    EXPECT_TRUE(expert.autoplay);
+    EXPECT_FALSE(expert.casual);
 }
 
 TEST(HostCommandLine, ARecordingsSeedAndDateStartTheReplayUnlessTheCommandLineSaysOtherwise)
@@ -139,6 +145,7 @@ TEST(HostCommandLine, AMistakeIsOneLineNamingTheFlag)
         {{"--gate"}, "--gate needs a value"},
         {{"--lang", "fr"}, "--lang expects zh or en, not 'fr'"},
         {{"--autoplay", "--autoplay"}, "--autoplay is given twice"},
+        {{"--autoplay", "human"}, "--autoplay takes casual or expert, not 'human'"},
         {{"--autoplay", "--input", OUTPOST_FIXTURES "/host/press_start.txt"}, "--autoplay and --input both move the finger"},
         {{"--screenshot", "shot.png@0"}, "--screenshot expects FILE@FRAME"},
         {{"--dump-tree", "@5"}, "--dump-tree expects FILE@FRAME"},

@@ -107,13 +107,13 @@ TEST_F(HostConsoleTest, AFileTheRunDidNotWriteFailsItAfterTheExitLine)
         int exitCode;
         const char* says;   // in the one line on standard error
     };
-    std::ofstream(scratch / "back.txt") << "20 key back\n";
+    std::ofstream(scratch / "back.txt") << "20 key back\n22 down 315 200\n23 up 315 200\n";   // asked, and yes at 23
     std::ofstream(scratch / "a-file") << "not a directory";
     const std::string here = scratch.string() + "/", nowhere = here + "a-file/";
     const std::vector<Case> cases = {
         {"written before the end", {"--screenshot", here + "early.png@10", "--dump-tree", here + "early.json@20"}, 0, ""},
         {"a screenshot past the run's last frame", {"--screenshot", here + "late.png@40"}, 1, "late.png@40"},
-        {"a tree dump past the run's last frame", {"--dump-tree", here + "late.json@21"}, 1, "late.json@21"},
+        {"a tree dump past the run's last frame", {"--dump-tree", here + "late.json@24"}, 1, "late.json@24"},
         {"a screenshot nobody can write", {"--screenshot", nowhere + "shot.png@10"}, 1, "shot.png"},
         {"a tree dump nobody can write", {"--dump-tree", nowhere + "tree.json@10"}, 1, "tree.json"},
     };

@@ -144,9 +144,10 @@ TEST_F(HostRun, ScriptedTouchesAreInDesignSpaceWhateverTheWindow)
 
 TEST_F(HostRun, TheBackKeyEndsTheRunEarly)
 {
+    // The back key on the home screen asks; the tap on "yes" ends the run.
     const auto result = headless(600, {"--input", kInputs + "back.txt"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(exitLine(result)["frames"], 20);
+    EXPECT_EQ(exitLine(result)["frames"], 23);
 }
 
 TEST_F(HostRun, AScreenshotIsTheWholeCanvasWhateverTheWindowSize)

@@ -109,13 +109,18 @@ TEST_F(MenuBackKeyTest, OnEveryScreenAndDialogTheBackKeyLandsWhereItsReturnButto
 TEST_F(MenuBackKeyTest, OnlyTheHomeScreenLeavesTheGameAndNotDuringItsStartShow)
 {
     const auto dir = runDirectory(scratch, "home");
-    // During the show, then from the world map back home, then from home.
-    writeInput(dir / "input.txt", tap(20, 400, 230) + backAt(40) + backAt(120) + backAt(150));
+    // During the show, then from the world map back home, then from home: it asks; the back key
+    // again says no, and the next time "yes" quits.
+    writeInput(dir / "input.txt", tap(20, 400, 230) + backAt(40) + backAt(120) + backAt(150) + backAt(160) + backAt(170) +
+                                      tap(172, 315, 200));
     const GameRun run = play(dir, 300, {"--input", (dir / "input.txt").string(), "--mute", "--dump-tree",
-                                        (dir / "map.json").string() + "@110"});
+                                        (dir / "map.json").string() + "@110", "--dump-tree", (dir / "asked.json").string() + "@155",
+                                        "--dump-tree", (dir / "stayed.json").string() + "@165"});
     ASSERT_EQ(run.process.exitCode, 0) << run.process.err;
     EXPECT_EQ(menuScreen(dir / "map.json"), "VqMapUi") << "the show went on to the world map";
-    EXPECT_EQ(run.line["frames"], 150) << "the game ends at the key pressed on the home screen";
+    EXPECT_EQ(nodesOfClass(dir / "asked.json", "VqQuitAskUi").size(), 1u) << "the key on the home screen asks first";
+    EXPECT_TRUE(nodesOfClass(dir / "stayed.json", "VqQuitAskUi").empty()) << "the key again says no";
+    EXPECT_EQ(run.line["frames"], 174) << "yes ends the game";
     EXPECT_EQ(run.line["screen"], "VqHomeUi");
 }
 

@@ -95,7 +95,7 @@ TEST_F(MenuFlowTest, TheReturnButtonsWalkBackToTheHomeScreen)
 
 TEST_F(MenuFlowTest, TheBackKeyEndsTheRunFromTheHomeScreen)
 {
-    const host_process::Result result = play("30 key back\n", 300, {10});
+    const host_process::Result result = play("30 key back\n32 down 315 200\n33 up 315 200\n", 300, {10});   // asked, then yes
     ASSERT_EQ(result.exitCode, 0) << result.err;
     if (!runsTheGame(10)) GTEST_SKIP() << "the desktop host does not launch the game's own application yet";
     const json exit = json::parse(host_process::lines(result.out).back(), nullptr, false);

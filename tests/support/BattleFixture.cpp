@@ -91,6 +91,6 @@ VqMonster* BattleFixture::placeMonster(const MONSTER_LOCAL_INFO& record, engine:
     monster->setPosition(at);
     scene()->getMonsterArray().add(monster);
     scene()->getGameNode()->addChild(monster);
-    monster->doActivity();
+    monster->activate();
     return monster;
 }

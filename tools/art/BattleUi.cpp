@@ -95,6 +95,21 @@ Canvas badge(const std::string& letter, const Colour& colour)
     return c;
 }
 
+// A gate won with the lowest grade: the F in a gold ring with a tick, unlike the defeat's plain one.
+Canvas wonBadge(const Canvas& plain)
+{
+    Canvas c(96, 96);
+    c.blit(plain, 0, 0);
+    c.ellipse(48, 48, 36, 36);
+    c.stroke(palette::outline, 6, true);
+    c.stroke(palette::gold, 3.5);
+    c.ellipse(74, 74, 14, 14);
+    c.fillOutlined(palette::grass.shade(1.1), 2.5);
+    c.polygon({{66, 74}, {72, 80}, {82, 68}, {79, 65}, {72, 74}, {69, 71}});
+    c.fillOutlined(palette::white, 1.2);
+    return c;
+}
+
 Canvas banner(const std::string& words, int w, int h, const Colour& plate)
 {
     Canvas c(w, h);
@@ -178,6 +193,44 @@ Canvas edgeStain(int w, bool left)
     return c;
 }
 
+// The dark slot a monster's health bar shows in: it reads on light and dark ground alike.
+Canvas healthSlot(int w, int h)
+{
+    Canvas c(w, h);
+    c.roundedRect(0.5, 0.5, w - 1, h - 1, h / 2.0);
+    c.fill(palette::outline.withAlpha(0.85));
+    c.roundedRect(0.5, 0.5, w - 1, h - 1, h / 2.0);
+    c.stroke(palette::text.withAlpha(0.7), 1);
+    return c;
+}
+
+// The streak behind a bullet, its head at the top: a hard-edged flame with a white core.
+Canvas tracer()
+{
+    Canvas c(8, 44);
+    c.polygon({{0.5, 2}, {4, 0}, {7.5, 2}, {4.8, 44}, {3.2, 44}});
+    c.fill(palette::fireYellow.withAlpha(0.6));
+    c.polygon({{2.5, 2}, {4, 1}, {5.5, 2}, {4.3, 30}, {3.7, 30}});
+    c.fill(palette::white.withAlpha(0.9));
+    return c;
+}
+
+// The edge of the screen flashing red when the post is hit: two hard bands, the outer darker.
+Canvas hurtEdge()
+{
+    Canvas c(800, 480);
+    cairo_set_fill_rule(c.cr(), CAIRO_FILL_RULE_EVEN_ODD);
+    const struct { double inset, width; Colour colour; } bands[] = {
+        {0, 18, palette::fireRed.withAlpha(0.75)}, {18, 16, palette::fireRed.withAlpha(0.35)}};
+    for (const auto& band : bands) {
+        cairo_rectangle(c.cr(), band.inset, band.inset, 800 - 2 * band.inset, 480 - 2 * band.inset);
+        cairo_rectangle(c.cr(), band.inset + band.width, band.inset + band.width, 800 - 2 * (band.inset + band.width),
+                        480 - 2 * (band.inset + band.width));
+        c.fill(band.colour);
+    }
+    return c;
+}
+
 Canvas countdownDigit(int n)
 {
     Canvas c(160, 180);
@@ -198,6 +251,18 @@ Canvas tapHint()
     return c;
 }
 
+// The same, pointing right: the guides set it beside the button at the right edge it speaks of.
+Canvas tapHintRight()
+{
+    Canvas c(150, 48);
+    c.roundedRect(4, 4, 112, 40, 12);
+    c.fillOutlined(palette::panel.withAlpha(0.85));
+    c.text("点击", 60, 24, 24, palette::text, 2);
+    c.polygon({{122, 12}, {146, 24}, {122, 36}});
+    c.fillOutlined(palette::gold);
+    return c;
+}
+
 } // namespace
 
 bool drawBattleUi(ArtJob& job)
@@ -212,7 +277,10 @@ bool drawBattleUi(ArtJob& job)
     ok = job.png(halo(), paths::kPlayerHalo) && ok;
     ok = job.png(aimMark(128, palette::fireYellow), paths::kSmallAimMark) && ok;
     ok = job.png(aimMark(192, palette::fireRed), paths::kLargeAimMark) && ok;
-    ok = job.png(bar(48, 6, palette::fireRed), paths::kMonsterHealthBar) && ok;
+    ok = job.png(bar(48, 6, palette::fireRed.mix(palette::fireOrange, 0.4)), paths::kMonsterHealthBar) && ok;
+    ok = job.png(healthSlot(52, 10), paths::kMonsterHealthBack) && ok;
+    ok = job.png(tracer(), paths::kBulletTracer) && ok;
+    ok = job.png(hurtEdge(), paths::kHurtEdge) && ok;
     ok = job.png(bar(296, 10, palette::fireRed), paths::kBossHealthBar) && ok;
     ok = job.png(barFrame(300, 14), paths::kBossHealthFrame) && ok;
     ok = job.png(bar(114, 12, palette::monsterGreen.shade(1.2)), paths::kPlayerHealthBar) && ok;
@@ -229,6 +297,7 @@ bool drawBattleUi(ArtJob& job)
                   {paths::kGradeC, "C", palette::monsterGreen}, {paths::kGradeF, "F", palette::steel}};
     for (const auto& g : grades)
         ok = job.png(badge(g.letter, g.colour), g.path) && ok;
+    ok = job.png(wonBadge(badge("F", palette::steel)), paths::kGradeFWon) && ok;
     ok = job.png(banner("物资空投", 360, 80, palette::player), paths::kSupplyBanner) && ok;
     ok = job.png(banner("天降奇兵", 360, 80, palette::monsterPurple), paths::kAlliesBanner) && ok;
     ok = job.png(banner("狂暴轰炸", 800, 140, palette::fireRed), paths::kRageBanner) && ok;
@@ -240,6 +309,7 @@ bool drawBattleUi(ArtJob& job)
     for (int n = 1; n <= paths::kCountdownFrom; ++n)
         ok = job.png(countdownDigit(n), paths::countdownPicture(n)) && ok;
     ok = job.png(tapHint(), paths::kTapHint) && ok;
+    ok = job.png(tapHintRight(), paths::kTapHintRight) && ok;
     for (const char* path : {paths::kSupplyParachute, paths::kGradeS, paths::kGradeF, paths::kSupplyBanner, paths::kRageBanner,
                              paths::kRageStamps[0], paths::kSmallAimMark, paths::kBossHealthFrame})
         job.sample("battle", path);

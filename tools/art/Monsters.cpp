@@ -22,23 +22,34 @@ struct Look {
     double outline;   // outline width in drawing units (2 px at game size)
 };
 
+// Skins stay in the sickly greens and purples but are lifted clear of every area's ground: the
+// grass, the earth and the grey of the roads and pavements (MonsterContrastTest holds them apart).
 Colour skinColour(const std::string& name)
 {
     if (name == "purple")
-        return palette::monsterPurple;
+        return palette::monsterPurple.shade(1.1);
     if (name == "olive")
-        return palette::monsterGreen.mix(palette::earth, 0.45);
+        return palette::monsterEye.mix(palette::earth, 0.45);
     if (name == "pale")
-        return palette::monsterGreen.shade(1.35);
+        return palette::monsterEye.shade(1.3);
     if (name == "rot")
-        return palette::monsterGreen.mix(palette::monsterPurple, 0.5);
-    return palette::monsterGreen;
+        return palette::monsterPurple.mix(palette::monsterEye, 0.2).shade(1.2);
+    return palette::monsterGreen.mix(palette::monsterEye, 0.55);
 }
 
+// Dark clothes: they read on the light roads, and the light skins read on the dark ground.
 Colour clothColour(int id)
 {
-    const Colour choices[] = {palette::coolShadow, palette::earth.shade(0.8), palette::steel, palette::rust.shade(0.75)};
+    const Colour choices[] = {palette::coolShadow, palette::monsterPurple.shade(0.45), palette::earth.shade(0.5),
+                              palette::rust.shade(0.7)};
     return choices[id % 4];
+}
+
+// A skin's far side and shaded parts: cooler, not only darker, so that a green's shadow does not
+// turn into the grass's olive nor a purple's into the road's grey.
+Colour shadowTone(const Colour& skin, double depth)
+{
+    return skin.mix(palette::coolShadow.mix(palette::monsterPurple, 0.4), depth);
 }
 
 // Drawing units: the figure spans y -50..50 (top to bottom) around the frame's centre.
@@ -112,7 +123,7 @@ void drawHumanoid(Canvas& c, const Look& look, View view, const Pose& pose)
     const double bob = std::fabs(std::cos(pose.phase)) * 2.5;
     cairo_t* cr = c.cr();
     const Colour skin = look.skin;
-    const Colour skinDark = skin.shade(0.72);
+    const Colour skinDark = shadowTone(skin, 0.3);
 
     cairo_save(cr);
     cairo_translate(cr, 0, -bob);
@@ -222,7 +233,7 @@ void drawDog(Canvas& c, const Look& look, View view, const Pose& pose)
             for (int leg = 0; leg < 2; ++leg) {
                 const double hipX = leg == 0 ? 24 : -26;
                 const double a = (pass == 0 ? -1 : 1) * (leg == 0 ? 1 : -1) * 0.5 * swing;
-                const Colour colour = pass == 0 ? skin.shade(0.6) : skin.shade(0.85);
+                const Colour colour = pass == 0 ? shadowTone(skin, 0.4) : skin.shade(0.85);
                 limb(c, hipX, 10, hipX + std::sin(a) * 30, 10 + std::cos(a) * 32, 8, colour, o);
             }
         // tail
@@ -233,11 +244,11 @@ void drawDog(Canvas& c, const Look& look, View view, const Pose& pose)
         c.ellipse(0, 4, 40, 17);
         c.fillOutlined(skin, o);
         c.ellipse(-4, 12, 30, 7);
-        c.fill(skin.shade(0.8));
+        c.fill(shadowTone(skin, 0.22));
         for (int i = 0; i < 3; ++i) {     // ribs showing through
             cairo_move_to(cr, -6 + i * 8, -2);
             cairo_line_to(cr, -9 + i * 8, 10);
-            c.stroke(skin.shade(0.7), 1.6);
+            c.stroke(shadowTone(skin, 0.3), 1.6);
         }
         if (look.accessory == "spikes")
             for (int i = 0; i < 4; ++i) {
@@ -250,7 +261,7 @@ void drawDog(Canvas& c, const Look& look, View view, const Pose& pose)
         cairo_save(cr);
         cairo_translate(cr, 40, -12);
         c.polygon({{-4, -12}, {6, -20}, {9, -8}});
-        c.fillOutlined(skin.shade(0.8), o);
+        c.fillOutlined(shadowTone(skin, 0.22), o);
         cairo_save(cr);
         cairo_rotate(cr, jaw);
         c.roundedRect(0, 2, 24, 7, 3);
@@ -273,7 +284,7 @@ void drawDog(Canvas& c, const Look& look, View view, const Pose& pose)
         cairo_translate(cr, 0, 5 * pose.lunge);
         cairo_scale(cr, grow, grow);
         for (int s : {-1, 1}) {   // hind legs behind the chest
-            limb(c, s * 16, 14, s * 19, 40 - std::max(0.0, -s * swing) * 6, 7, skin.shade(0.6), o);
+            limb(c, s * 16, 14, s * 19, 40 - std::max(0.0, -s * swing) * 6, 7, shadowTone(skin, 0.4), o);
         }
         c.ellipse(0, 12, 24, 22);
         c.fillOutlined(skin, o);
@@ -283,7 +294,7 @@ void drawDog(Canvas& c, const Look& look, View view, const Pose& pose)
             const double lift = std::max(0.0, s * swing) * 7;
             limb(c, s * 11, 20, s * 12, 46 - lift, 8, skin.shade(0.9), o);
             c.ellipse(s * 12, 46 - lift, 5, 3);
-            c.fillOutlined(skin.shade(0.7), o * 0.6);
+            c.fillOutlined(shadowTone(skin, 0.3), o * 0.6);
         }
         if (look.accessory == "spikes")
             for (int s : {-1, 1}) {
@@ -293,7 +304,7 @@ void drawDog(Canvas& c, const Look& look, View view, const Pose& pose)
         const double headY = -18;
         for (int s : {-1, 1}) {
             c.polygon({{s * 8, headY - 12}, {s * 20, headY - 30}, {s * 18, headY - 6}});
-            c.fillOutlined(skin.shade(0.8), o);
+            c.fillOutlined(shadowTone(skin, 0.22), o);
         }
         c.ellipse(0, headY, 20, 17);
         c.fillOutlined(skin, o);
@@ -316,7 +327,7 @@ void drawFlyer(Canvas& c, const Look& look, View view, const Pose& pose)
     const double o = look.outline;
     const double flap = std::sin(pose.phase);
     const Colour skin = look.skin;
-    const Colour wing = skin.shade(0.75);
+    const Colour wing = skin.shade(1.12);
     cairo_t* cr = c.cr();
     cairo_save(cr);
     cairo_translate(cr, 0, 4 * flap);
@@ -336,7 +347,7 @@ void drawFlyer(Canvas& c, const Look& look, View view, const Pose& pose)
         wingShape(-1, tipY, wing);
         wingShape(1, tipY, wing);
         for (int s : {-1, 1})
-            limb(c, s * 6, 14, s * (8 + 6 * pose.lunge), 34 + 6 * pose.lunge, 4, skin.shade(0.8), o);
+            limb(c, s * 6, 14, s * (8 + 6 * pose.lunge), 34 + 6 * pose.lunge, 4, shadowTone(skin, 0.22), o);
         c.ellipse(0, 2, 14, 19);
         c.fillOutlined(skin, o);
         c.ellipse(-4, -6, 5, 7);
@@ -352,8 +363,8 @@ void drawFlyer(Canvas& c, const Look& look, View view, const Pose& pose)
     } else {
         cairo_translate(cr, 10 * pose.lunge, 6 * pose.lunge);
         cairo_rotate(cr, 0.15 + 0.35 * pose.lunge);
-        wingShape(-1, tipY + 6, wing.shade(0.75));
-        limb(c, 2, 14, 10 + 10 * pose.lunge, 30, 4, skin.shade(0.8), o);
+        wingShape(-1, tipY + 6, shadowTone(skin, 0.2));
+        limb(c, 2, 14, 10 + 10 * pose.lunge, 30, 4, shadowTone(skin, 0.22), o);
         c.ellipse(0, 2, 18, 14);
         c.fillOutlined(skin, o);
         c.ellipse(16, -4, 10, 9);
@@ -378,14 +389,10 @@ double widthRatio(const std::string& kind, View view)
     return view == View::Side ? 0.95 : 0.75;
 }
 
-Canvas drawFrame(const MonsterModel& model, View view, const Pose& pose)
+void drawBody(Canvas& c, const MonsterModel& model, View view, const Pose& pose, double scale)
 {
-    const int height = std::clamp(model.height, 64, 96);
-    const int width = static_cast<int>(std::lround(height * widthRatio(model.kind, view)));
-    Canvas c(width, height);
-    const double scale = height / 104.0;   // a little margin around the 100-unit figure
     Look look{skinColour(model.skin), clothColour(model.resId), model.kind, model.accessory, 2.0 / scale};
-    cairo_translate(c.cr(), width / 2.0, height / 2.0);
+    cairo_translate(c.cr(), c.width() / 2.0, c.height() / 2.0 - 3);
     cairo_scale(c.cr(), scale, scale);
     if (model.kind == "dog")
         drawDog(c, look, view, pose);
@@ -393,6 +400,31 @@ Canvas drawFrame(const MonsterModel& model, View view, const Pose& pose)
         drawFlyer(c, look, view, pose);
     else
         drawHumanoid(c, look, view, pose);
+}
+
+// The ground shadow under the feet (a flyer's lies smaller, far below it), then a thin pale rim
+// around the dark outline so the body reads on dark and light ground alike, then the body.
+Canvas drawFrame(const MonsterModel& model, View view, const Pose& pose)
+{
+    const int height = std::clamp(model.height, 64, 96);
+    const int width = static_cast<int>(std::lround(height * widthRatio(model.kind, view)));
+    const double scale = height / 112.0;   // room below the feet for the shadow
+    Canvas body(width, height);
+    drawBody(body, model, view, pose, scale);
+
+    Canvas c(width, height);
+    const bool flyer = model.kind == "flyer";
+    const double shadowWidth = width * (flyer ? 0.22 : 0.36) * (1 - 0.15 * std::fabs(std::sin(pose.phase)));
+    c.ellipse(width / 2.0, height - 4.0, shadowWidth, flyer ? 2.5 : 3.5);
+    c.fill(palette::coolShadow.withAlpha(0.55));
+    cairo_t* cr = c.cr();
+    const double rim = 1.5;
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4;
+        cairo_set_source_rgba(cr, palette::text.r, palette::text.g, palette::text.b, 0.35);
+        cairo_mask_surface(cr, body.surface(), rim * std::cos(a), rim * std::sin(a));
+    }
+    c.blit(body, 0, 0);
     return c;
 }
 

@@ -184,19 +184,22 @@ Canvas chapterFrame()
 
 // Over a locked chapter: the picture dimmed, the padlock and its words in the upper part, clear of
 // the title along the bottom.
+// Drawn at twice the card's 224 x 150 and shown at half size: the carousel shows its middle card
+// twice as large. The lock and its word stand above the chapter's title along the bottom.
 Canvas lockCover()
 {
-    Canvas c(224, 150);
+    Canvas c(448, 300);
+    cairo_scale(c.cr(), 2, 2);
     c.roundedRect(12, 15, 200, 120, 6);
     c.fill(palette::outline.withAlpha(0.55));
-    cairo_arc(c.cr(), 112, 40, 13, M_PI, 2 * M_PI);
+    cairo_arc(c.cr(), 112, 32, 12, M_PI, 2 * M_PI);
     c.stroke(palette::outline, 9, true);
     c.stroke(palette::steel.shade(1.4), 5);
-    c.roundedRect(94, 38, 36, 30, 5);
+    c.roundedRect(95, 30, 34, 26, 5);
     c.fillOutlined(palette::gold);
-    c.ellipse(112, 51, 3.5, 4.5);
+    c.ellipse(112, 41, 3.5, 4.5);
     c.fill(palette::outline);
-    c.text("未解锁", 112, 84, 18, palette::text, 2);
+    c.text("未解锁", 112, 70, 17, palette::text, 2);
     return c;
 }
 
@@ -368,6 +371,29 @@ void pictureOfGrowing(Pen& p)
     for (int i = 0; i < 3; ++i) p.c.blit(gold, 150 + i * 14, 196 - i * 20);
 }
 
+// The desktop's controls: a mouse, a few key caps and a pad.
+void pictureOfTheControls(Pen& p)
+{
+    p.rect(40, 30, 70, 104, 34, palette::text.shade(0.85));   // the mouse, its left button lit
+    p.rect(40, 30, 35, 46, 16, palette::fireYellow);
+    p.line(75, 30, 75, 76, 3, palette::outline);
+    p.rect(70, 40, 10, 22, 4, palette::steel);                  // the wheel
+    const char* keys[] = {"1", "2", "3", "Q", "E", "P"};
+    for (int i = 0; i < 6; ++i) {
+        const double x = 132 + (i % 2) * 46, y = 30 + (i / 2) * 40;
+        p.rect(x, y, 40, 34, 6, palette::panel.shade(1.4));
+        p.c.text(keys[i], x + 20, y + 17, 20, palette::text, 1.5);
+    }
+    p.rect(32, 160, 196, 74, 36, palette::steel.shade(1.1));   // the pad
+    p.rect(58, 184, 34, 10, 3, palette::outline);
+    p.rect(70, 172, 10, 34, 3, palette::outline);
+    for (int i = 0; i < 4; ++i) {
+        const double a = i * M_PI / 2;
+        p.c.ellipse(178 + std::cos(a) * 16, 197 + std::sin(a) * 16, 7, 7);
+        p.c.fillOutlined(i == 0 ? palette::fireRed : i == 1 ? palette::gold : i == 2 ? palette::monsterGreen : palette::player, 1.5);
+    }
+}
+
 // The about page: the game's emblem on the left, its name, what it is and its version on the right.
 Canvas aboutPage()
 {
@@ -386,8 +412,8 @@ Canvas aboutPage()
     return c;
 }
 
-// The tip over a locked chapter: the padlock, why, and how it closes.
-Canvas lockedChapterTip()
+// The tip over a locked chapter (or area): the padlock, why, and how it closes.
+Canvas lockedTip(const std::string& why, const std::string& opens)
 {
     Canvas c(420, 200);
     panel(c, 2, 2, 416, 196, 18);
@@ -399,8 +425,8 @@ Canvas lockedChapterTip()
     c.fillOutlined(palette::gold, 2.5);
     c.ellipse(80, 118, 6, 8);
     c.fill(palette::outline);
-    leftText(c, "这一章还没有解锁，", 140, 96, 20, palette::text);
-    leftText(c, "通关上一章后开放。", 140, 130, 20, palette::text);
+    leftText(c, why, 140, 96, 20, palette::text);
+    leftText(c, opens, 140, 130, 20, palette::text);
     c.text("点击任意位置继续", 210, 178, 15, palette::panelRim, 1);
     return c;
 }
@@ -616,8 +642,13 @@ bool drawScreens(ArtJob& job)
                  paths::helpPage(2)) && ok;
     ok = job.png(helpPage("变得更强", {"在武器界面装备武器，", "用金币升级九项属性；", "每天签到领取奖励，", "完成每日任务得钻石。"}, pictureOfGrowing),
                  paths::helpPage(3)) && ok;
+    ok = job.png(helpPage("键盘、鼠标与手柄", {"左键：瞄准并射击", "1 2 3 技能 · 空格 怒气", "Q E 或滚轮：换枪", "P 暂停 · Esc 返回",
+                                               "手柄：摇杆瞄准，RT 射击"},
+                          pictureOfTheControls),
+                 paths::helpPage(paths::kHelpControlsPage)) && ok;
     ok = job.png(aboutPage(), paths::kAboutPage) && ok;
-    ok = job.png(lockedChapterTip(), paths::kLockedChapterTip) && ok;
+    ok = job.png(lockedTip("这一章还没有解锁，", "通关上一章后开放。"), paths::kLockedChapterTip) && ok;
+    ok = job.png(lockedTip("这个区域还没有解锁，", "通关上一个区域后开放。"), paths::kLockedAreaTip) && ok;
     ok = job.png(tipBanner("金币不足"), paths::kNoGoldTip) && ok;
     ok = job.png(tipBanner("桌面版没有更多游戏，敬请期待"), paths::kNoMoreGamesTip) && ok;
     ok = job.png(tipBanner("本版本暂不提供购买"), paths::kNotForSaleTip) && ok;

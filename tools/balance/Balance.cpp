@@ -17,6 +17,7 @@
 #include "ToolCommands.h"
 #include "ToolDefaults.h"
 #include "balance/BalanceCampaign.h"
+#include "balance/BalanceOptions.h"
 #include "balance/BalancePlots.h"
 #include "balance/BalanceReport.h"
 #include "balance/BalanceRun.h"
@@ -28,12 +29,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Every run believes the same day, so the daily features never make two reports differ.
-const char* const kDate = "2026-03-01T20:00:00";
-constexpr double kCountdownSeconds = 3;
-constexpr double kSlackSeconds = 60;   // past the waves: the last monsters' walk, the end delay, a boss's fall
-constexpr int kFramesPerSecond = 60;
 
 const char* const kUsage =
     "usage: outpost-tool balance [--out DIR] [--seeds N] [--profiles new,earned,maxed] [--gates ID[-ID],...] [--jobs N]\n"
@@ -50,21 +45,6 @@ struct Options {
     fs::path resources = defaultResources();
 };
 
-bool parseCount(const std::string& text, unsigned long& value)
-{
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9) return false;
-    value = std::stoul(text);
-    return value > 0;
-}
-
-std::vector<std::string> splitCommas(const std::string& text)
-{
-    std::vector<std::string> words;
-    std::stringstream in(text);
-    for (std::string word; std::getline(in, word, ',');) words.push_back(word);
-    return words;
-}
-
 std::string parseOptions(const ToolArgs& args, Options& options)
 {
     if (args.size() % 2 != 0) return "every option takes a value";
@@ -75,27 +55,20 @@ std::string parseOptions(const ToolArgs& args, Options& options)
         if (name == "--out") {
             options.out = value;
         } else if (name == "--seeds" || name == "--jobs" || name == "--frames") {
-            if (!parseCount(value, count)) return name + " " + value + ": a whole number above 0 expected";
+            if (!balance::parseCount(value, count)) return name + " " + value + ": a whole number above 0 expected";
             if (name == "--seeds") options.seeds = unsigned(count);
             else if (name == "--jobs") options.jobs = count;
             else options.frames = count;
         } else if (name == "--profiles") {
             options.profiles.clear();
-            for (const std::string& word : splitCommas(value)) {
+            for (const std::string& word : balance::splitCommas(value)) {
                 const auto profile = balance::profileByName(word);
                 if (!profile) return "--profiles: unknown profile \"" + word + "\" (new, earned, maxed)";
                 options.profiles.push_back(*profile);
             }
             if (options.profiles.empty()) return "--profiles: none given";
         } else if (name == "--gates") {
-            for (const std::string& word : splitCommas(value)) {
-                const std::size_t dash = word.find('-');
-                unsigned long first = 0, last = 0;
-                if (!parseCount(word.substr(0, dash), first) || !parseCount(dash == std::string::npos ? word : word.substr(dash + 1), last) ||
-                    last < first)
-                    return "--gates: \"" + word + "\" is neither a gate id nor a range FIRST-LAST";
-                for (unsigned long gate = first; gate <= last; ++gate) options.gates.insert(unsigned(gate));
-            }
+            if (std::string refused = balance::parseGateList(value, options.gates); !refused.empty()) return refused;
         } else if (name == "--game") {
             options.game = value;
         } else if (name == "--resources") {
@@ -117,8 +90,7 @@ std::string readText(const fs::path& path)
 
 unsigned long frameCapOf(const balance::Gate& gate, const Options& options)
 {
-    if (options.frames) return options.frames;
-    return static_cast<unsigned long>(std::ceil((gate.waveTime + kCountdownSeconds + kSlackSeconds) * kFramesPerSecond));
+    return options.frames ? options.frames : balance::frameCapOf(gate);
 }
 
 // The run's progress: on a terminal one line, rewritten as runs finish; into a file or a pipe a
@@ -150,6 +122,11 @@ private:
 
 int runBalance(const ToolArgs& args)
 {
+    if (const auto campaign = std::find(args.begin(), args.end(), "--campaign"); campaign != args.end()) {
+        ToolArgs rest(args.begin(), campaign);
+        rest.insert(rest.end(), campaign + 1, args.end());
+        return runBalanceCampaign(rest);
+    }
     const auto started = std::chrono::steady_clock::now();
     Options options;
     if (const std::string refused = parseOptions(args, options); !refused.empty()) {
@@ -217,7 +194,7 @@ int runBalance(const ToolArgs& args)
         } else {
             const int code = runGame(options.game,
                                      {"--headless", "--frames", std::to_string(caps[i]), "--mute", "--seed", std::to_string(run.seed),
-                                      "--date", kDate, "--resources", options.resources.string(), "--save-dir", (dir / "save").string(),
+                                      "--date", balance::kRunDate, "--resources", options.resources.string(), "--save-dir", (dir / "save").string(),
                                       "--gate", std::to_string(run.gate), "--autoplay", "--record", (dir / "input.txt").string()},
                                      dir / "game");
             outcomes[i] = balance::parseOutcome(readText(dir / "game.out"), code);
@@ -227,10 +204,10 @@ int runBalance(const ToolArgs& args)
     for (std::size_t i = 0; i < runs.size(); ++i) results.outcomes[{runs[i].gate, runs[i].profile}].push_back(outcomes[i]);
 
     balance::ReportSettings settings;
-    settings.date = kDate;
+    settings.date = balance::kRunDate;
     settings.frameCap = options.frames ? "each run capped at " + std::to_string(options.frames) + " frames"
                                        : "each run capped at its gate's wave time and another " +
-                                             std::to_string(int(kCountdownSeconds + kSlackSeconds)) + " s";
+                                             std::to_string(balance::kSecondsPastWaves) + " s";
     settings.plots = balance::writePlots(results, options.out);
     const fs::path report = options.out / "report.md";
     std::ofstream(report, std::ios::binary) << balance::reportMarkdown(results, settings);

@@ -1,6 +1,7 @@
 #include "balance/BalanceCampaign.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "data/VqDBManager.h"
@@ -37,24 +38,6 @@ int areaOf(unsigned gateId)
     VqLocalCopyInfo* copy = db->getLocalCopyByGateId(gateId);
     VqLocalSceneInfo* area = copy ? db->getLocalSceneByCopyId(unsigned(copy->getLocalInfo()->mId)) : nullptr;
     return area ? VqPlayerInfo::areaRank(unsigned(area->getLocalInfo()->mId)) : 0;
-}
-
-// The weapons of the areas up to `area`, in table order (each area's after the one before).
-std::vector<const WEAPON_LOCAL_INFO*> weaponsUpTo(int area)
-{
-    std::vector<const WEAPON_LOCAL_INFO*> weapons;
-    for (const auto& weapon : VqDBManager::sharedDBManager()->getLocalWeaponArray())
-        if (VqPlayerInfo::areaRank(unsigned(weapon->getLocalInfo()->mOpenSceneId)) <= area) weapons.push_back(weapon->getLocalInfo());
-    return weapons;
-}
-
-// Damage a second on the one monster a player aims at: volleys × damage ÷ interval. Of a spread,
-// one bullet strikes it and the others fly past (the bot lands a fifth of a fan gun's bullets),
-// so a player who fights for a gate holds what kills the monster in front.
-double damageOnOneMonster(const WEAPON_LOCAL_INFO& weapon)
-{
-    if (weapon.mFireInterval <= 0) return 0;
-    return double(std::max(1u, weapon.mBurstNum)) * weapon.mAttack / weapon.mFireInterval;
 }
 
 // Owns `weapons`, carries the strongest five (in table order) and holds the strongest of those in
@@ -95,6 +78,26 @@ void reach(PLAYER_LOCAL_INFO& info, const std::vector<Gate>& gates, std::size_t 
 }
 
 } // namespace
+
+std::vector<const WEAPON_LOCAL_INFO*> weaponsUpTo(int area)
+{
+    std::vector<const WEAPON_LOCAL_INFO*> weapons;
+    for (const auto& weapon : VqDBManager::sharedDBManager()->getLocalWeaponArray())
+        if (VqPlayerInfo::areaRank(unsigned(weapon->getLocalInfo()->mOpenSceneId)) <= area) weapons.push_back(weapon->getLocalInfo());
+    return weapons;
+}
+
+double damageOnOneMonster(const WEAPON_LOCAL_INFO& weapon)
+{
+    if (weapon.mFireInterval <= 0) return 0;
+    return double(std::max(1u, weapon.mBurstNum)) * weapon.mAttack / weapon.mFireInterval;
+}
+
+unsigned long frameCapOf(const Gate& gate)
+{
+    constexpr double kFramesPerSecond = 60;
+    return static_cast<unsigned long>(std::ceil((gate.waveTime + kSecondsPastWaves) * kFramesPerSecond));
+}
 
 std::vector<Gate> readCampaign()
 {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/VqRecords.h"
 #include "profile/VqPlayerInfo.h"
 
 // The campaign as the balance report sees it: the gates in play order with what the tables say they
@@ -22,6 +23,22 @@ struct Gate {
 
 // Every gate of the gate table, from the registry and the battle maps under the resource search path.
 std::vector<Gate> readCampaign();
+
+// Every run believes the same day, so the daily features never make two reports differ.
+constexpr const char* kRunDate = "2026-03-01T20:00:00";
+
+// Seconds a run may take past its gate's waves: the countdown and a minute for the last monsters'
+// walk, the end delay and a boss's fall.
+constexpr int kSecondsPastWaves = 63;
+// Frames a run of the gate may take: its waves' time and kSecondsPastWaves.
+unsigned long frameCapOf(const Gate& gate);
+
+// The weapons of the areas up to `area`, in table order (each area's after the one before).
+std::vector<const WEAPON_LOCAL_INFO*> weaponsUpTo(int area);
+// Damage a second on the one monster a player aims at: volleys × damage ÷ interval. Of a spread,
+// one bullet strikes it and the others fly past, so a player who fights for a gate holds what
+// kills the monster in front.
+double damageOnOneMonster(const WEAPON_LOCAL_INFO& weapon);
 
 // A gate's win with a B grade pays its kills and this prize: the pace the tables are made for.
 constexpr int kMiddlingPrize = 200;

@@ -141,7 +141,7 @@ art::Canvas drawChart(const Chart& chart)
     const std::size_t every = std::max<std::size_t>(1, (n + 11) / 12);
     for (std::size_t i = 0; i < chart.gates.size(); i += every)
         canvas.text(std::to_string(chart.gates[i]), xAt(i), kTop + plotH + 16, 12, art::palette::text, 0);
-    canvas.text("gate", kLeft + plotW / 2, kTop + plotH + 40, 13, art::palette::text.withAlpha(0.7), 0);
+    canvas.text(chart.xLabel, kLeft + plotW / 2, kTop + plotH + 40, 13, art::palette::text.withAlpha(0.7), 0);
     canvas.text(chart.title, kWidth / 2.0, 26, 18, art::palette::gold, 0);
 
     for (const Guide& guide : chart.guides) {
@@ -201,6 +201,11 @@ std::vector<std::string> writePlots(const Results& results, const std::filesyste
         {"win-rate.png", shareChart(results, "Win rate along the campaign", &Summary::winRate)},
         {"gold.png", goldChart(results)},
     };
+    return writeCharts(charts, dir);
+}
+
+std::vector<std::string> writeCharts(const std::vector<std::pair<std::string, Chart>>& charts, const std::filesystem::path& dir)
+{
     std::vector<std::string> written;
     for (const auto& [file, chart] : charts) {
         if (!drawChart(chart).writePng(dir / file)) return {};

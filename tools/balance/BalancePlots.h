@@ -27,6 +27,7 @@ struct Chart {
     std::string title;
     std::string unit;                  // "%" or "" after the axis numbers
     std::vector<unsigned> gates;       // along the bottom
+    std::string xLabel = "gate";       // what they count
     std::vector<int> areas;            // a gate's area, for the bands behind the lines
     double yMax = 1;                   // the axis runs from 0
     double yScale = 1;                 // axis numbers are value × yScale
@@ -35,6 +36,8 @@ struct Chart {
 };
 
 art::Canvas drawChart(const Chart& chart);
+// Each chart drawn into `dir` under its file name; the names written, in order, or none on a write error.
+std::vector<std::string> writeCharts(const std::vector<std::pair<std::string, Chart>>& charts, const std::filesystem::path& dir);
 
 // The three charts of the report: hit points left, the win rate and the gold earned against the
 // upgrade prices. Returns the file names written into `dir`, in that order; empty on a write error.

@@ -10,18 +10,6 @@ namespace {
 constexpr double kFramesPerSecond = 60;
 const char kGradeLetters[] = "?SABCF";
 
-std::string printed(const char* format, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-std::string percent(double share)
-{
-    return printed("%.0f%%", 100 * share);
-}
-
 const Summary* summaryOf(const std::map<std::pair<unsigned, Profile>, Summary>& summaries, unsigned gate, Profile profile)
 {
     const auto found = summaries.find({gate, profile});
@@ -46,6 +34,18 @@ std::string stepText(Profile profile, const Gate& from, const Gate& to, const Su
 }
 
 } // namespace
+
+std::string printed(const char* format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string percent(double share)
+{
+    return printed("%.0f%%", 100 * share);
+}
 
 const std::vector<Outcome>& Results::of(unsigned gate, Profile profile) const
 {

@@ -59,4 +59,8 @@ struct ReportSettings {
 };
 std::string reportMarkdown(const Results& results, const ReportSettings& settings);
 
+// The reports' numbers: one value through a printf format, and a share as a whole percentage.
+std::string printed(const char* format, double value);
+std::string percent(double share);
+
 } // namespace balance

@@ -1,6 +1,7 @@
 // The screen gallery: drives the built game headless through the plan's runs, one process a run,
 // several at once, in either language; proves that every shot shows the screen it names and that
 // every text of it fits; writes the index page.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,8 @@
 #include "ToolDefaults.h"
 #include "data/VqDBManager.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
 #include "gallery/GalleryPage.h"
 #include "gallery/GalleryPlan.h"
 #include "gallery/TextFit.h"
@@ -104,6 +107,26 @@ std::string readText(const fs::path& path)
     return text.str();
 }
 
+// Puts the canvas's screenshot where a window of that size shows it, with its bars (the director's
+// own placing; the plan holds windows where the canvas keeps its own size).
+bool showInWindow(const fs::path& picture, int width, int height)
+{
+    engine::Image canvas;
+    auto bytes = engine::FileUtils::shared().getFileData(picture.string());
+    if (!bytes || !engine::Image::decode(*bytes, picture.string(), canvas)) return false;
+    const engine::Rect place = engine::canvasRectInFrame(engine::Size(float(width), float(height)),
+                                                         engine::Size(float(canvas.width), float(canvas.height)), false);
+    if (int(place.size.width) != canvas.width || int(place.size.height) != canvas.height) return false;
+    engine::Image window;
+    window.width = width, window.height = height;
+    window.rgba.assign(std::size_t(width) * height * 4, 0);
+    for (std::size_t i = 3; i < window.rgba.size(); i += 4) window.rgba[i] = 255;
+    for (int row = 0; row < canvas.height; ++row)
+        std::copy_n(&canvas.rgba[std::size_t(row) * canvas.width * 4], std::size_t(canvas.width) * 4,
+                    &window.rgba[(std::size_t(row + int(place.origin.y)) * width + std::size_t(place.origin.x)) * 4]);
+    return window.savePng(picture.string());
+}
+
 // One run of the plan: writes its input and profile, runs the game, checks its shots. Returns the
 // faults, one line each.
 std::vector<std::string> playRun(const gallery::Run& run, const Options& options, const std::vector<uint8_t>& veteran)
@@ -136,6 +159,9 @@ std::vector<std::string> playRun(const gallery::Run& run, const Options& options
         return {run.name + ": the game ended with " + std::to_string(code) + " (see " + (dir / "game.err").string() + ")"};
     std::vector<std::string> faults;
     for (const gallery::Shot& shot : run.shots) {
+        if (run.windowWidth > 0 && !showInWindow(options.out / (shot.name + ".png"), run.windowWidth, run.windowHeight))
+            faults.push_back(run.name + "/" + shot.name + ": cannot show it in a " + std::to_string(run.windowWidth) + " x " +
+                             std::to_string(run.windowHeight) + " window");
         const nlohmann::json tree = nlohmann::json::parse(readText(dir / (shot.name + ".json")), nullptr, false);
         if (!fs::exists(options.out / (shot.name + ".png")))
             faults.push_back(run.name + "/" + shot.name + ": no screenshot at frame " + std::to_string(shot.frame));

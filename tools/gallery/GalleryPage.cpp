@@ -1,5 +1,6 @@
 #include "gallery/GalleryPage.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "SideBySide.h"
@@ -81,7 +82,9 @@ bool writeOverview(const Plan& plan, const std::filesystem::path& dir, const std
         const art::Canvas shot = art::Canvas::read(dir / (shots[i]->name + ".png"));
         if (shot.width() == 0) return;
         small[i] = art::Canvas(shotW, shotH);
-        small[i].blit(shot, 0, 0, double(shotW) / shot.width());
+        // A window of another shape fits its cell whole.
+        const double scale = std::min(double(shotW) / shot.width(), double(shotH) / shot.height());
+        small[i].blit(shot, (shotW - shot.width() * scale) / 2, (shotH - shot.height() * scale) / 2, scale);
     });
     art::Canvas page(cellW * columns + gap, cellH * rows + gap);
     page.clear(art::Colour::hex(0x1a2433));

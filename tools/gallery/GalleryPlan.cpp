@@ -77,6 +77,10 @@ bool parsePlan(std::istream& in, const std::string& name, Plan& plan, std::strin
             if (kind == "new") run.profile = Profile::NewPlayer;
             else if (kind == "veteran") run.profile = Profile::Veteran;
             else return fail("the profile is new or veteran, not \"" + kind + "\"");
+        } else if (verb == "window") {
+            if (!readInts(words, {&run.windowWidth, &run.windowHeight}) || run.windowWidth < 800 || run.windowHeight < 480 ||
+                (run.windowWidth > 800 && run.windowHeight > 480))
+                return fail("window W H: 800 wide or 480 high, the other side larger, so the canvas shows at its own size");
         } else if (verb == "args") {
             std::string arg;
             while (words >> arg) run.args.push_back(arg);

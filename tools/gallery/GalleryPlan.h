@@ -28,6 +28,8 @@ struct Run {
     std::vector<std::string> input;   // lines of the game's input file, frames never going back
     std::vector<Shot> shots;
     int frames = 0;                   // how long it runs: a few frames past its last shot and event
+    int windowWidth = 0;              // a window of another shape: its shots show the canvas in it,
+    int windowHeight = 0;             // at its own size, with the bars the window has
 };
 
 struct Plan {

@@ -33,13 +33,8 @@ std::set<int> idsOfKind(const tinyxml2::XMLElement* group, const char* kind, con
 }
 
 // Every wave may send monsters down roads 0-2 or out of spawn areas 0-2, so each map needs all six.
-void checkMap(const fs::path& file, std::vector<std::string>& errors)
+void checkMap(const fs::path& file, const tinyxml2::XMLDocument& doc, std::vector<std::string>& errors)
 {
-    tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(file.string().c_str()) != tinyxml2::XML_SUCCESS) {
-        errors.push_back(file.string() + ": not well-formed XML: " + (doc.ErrorStr() ? doc.ErrorStr() : "?"));
-        return;
-    }
     const tinyxml2::XMLElement* map = doc.FirstChildElement("map");
     if (!map) {
         errors.push_back(file.string() + ": no <map> element");
@@ -62,6 +57,17 @@ void checkMap(const fs::path& file, std::vector<std::string>& errors)
     }
 }
 
+// A source names its tile set's picture where the editor finds it from the source folder, in the
+// build tree; the game finds it beside the built map.
+void pointTileSetsBesideTheMap(tinyxml2::XMLDocument& doc)
+{
+    tinyxml2::XMLElement* map = doc.FirstChildElement("map");
+    for (auto* set = map->FirstChildElement("tileset"); set; set = set->NextSiblingElement("tileset"))
+        for (auto* image = set->FirstChildElement("image"); image; image = image->NextSiblingElement("image"))
+            if (const char* source = image->Attribute("source"))
+                image->SetAttribute("source", fs::path(source).filename().string().c_str());
+}
+
 } // namespace
 
 bool buildMaps(const ContentPaths& paths)
@@ -79,11 +85,17 @@ bool buildMaps(const ContentPaths& paths)
     fs::create_directories(out, error);
     if (error) errors.push_back("cannot create " + out.string() + ": " + error.message());
     for (const fs::path& file : files) {
+        tinyxml2::XMLDocument doc;
+        if (doc.LoadFile(file.string().c_str()) != tinyxml2::XML_SUCCESS) {
+            errors.push_back(file.string() + ": not well-formed XML: " + (doc.ErrorStr() ? doc.ErrorStr() : "?"));
+            continue;
+        }
         const std::size_t before = errors.size();
-        checkMap(file, errors);
+        checkMap(file, doc, errors);
         if (errors.size() != before) continue;
-        fs::copy_file(file, out / file.filename(), fs::copy_options::overwrite_existing, error);
-        if (error) errors.push_back("cannot copy " + file.string() + ": " + error.message());
+        pointTileSetsBesideTheMap(doc);
+        if (doc.SaveFile((out / file.filename()).string().c_str()) != tinyxml2::XML_SUCCESS)
+            errors.push_back("cannot write " + (out / file.filename()).string());
     }
     for (const std::string& line : errors) std::fprintf(stderr, "outpost-tool: maps: %s\n", line.c_str());
     return errors.empty();

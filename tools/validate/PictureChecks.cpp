@@ -89,7 +89,7 @@ std::vector<PatternFill> fillsFor(paths::NumberedBy numbers)
         for (int number = 1; number <= paths::kCountdownFrom; ++number) fills.push_back({number, 0, 0, "the count-down"});
         break;
     case NumberedBy::HelpPage:
-        for (int page = 0; page <= int(VqHelpUi::kPages); ++page) fills.push_back({page, 0, 0, "the help dialog"});
+        for (int page = 0; page <= int(VqHelpUi::kControlsPage); ++page) fills.push_back({page, 0, 0, "the help dialog"});
         break;
     }
     return fills;

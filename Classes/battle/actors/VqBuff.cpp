@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/VqBattleField.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/fx/VqEffect.h"
 #include "battle/rules/VqBuffKinds.h"
 #include "battle/rules/VqReach.h"
@@ -14,7 +15,6 @@
 #include "ui/VqCreate.h"
 
 namespace {
-constexpr int kEffectZOrder = 1026;
 constexpr unsigned char kPulseLow = 100;
 constexpr float kPulseSeconds = 1.0f;
 } // namespace
@@ -57,7 +57,7 @@ void VqBuff::doEffect()
     m_buffSprite->setVisible(false);
     if (m_localBuffInfo->getLocalInfo()->mType == VQ_BUFF_BOOM && m_gameScene && m_gameScene->getGameNode())
         if (VqEffect* blast = VqEffect::createEffect(m_gameScene, getPosition(), VqEffectId::kBlast))
-            m_gameScene->getGameNode()->addChild(blast, kEffectZOrder, kEffectZOrder);
+            m_gameScene->getGameNode()->addChild(blast, VqBattleZ::kSkill, VqBattleZ::kSkill);
     scheduleOnce(&VqBuff::destoryLater, kReleaseSeconds);
 }
 

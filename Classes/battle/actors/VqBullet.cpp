@@ -5,6 +5,7 @@
 
 #include "app/VqSoundManager.h"
 #include "battle/VqBattleField.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/VqFightStats.h"
 #include "battle/VqMap.h"
 #include "battle/actors/VqPlayer.h"
@@ -31,13 +32,14 @@ constexpr int kBeamBullet = 10114;
 constexpr int kScatterBullets[] = {10103, 10111};
 constexpr int kExplosiveWeapons[] = {10006, 10009, 10015};
 constexpr int kBlastSkill = 13016;
-constexpr int kSkillZOrder = 1026;
 constexpr float kScreenWidth = 800, kScreenHeight = 480;
 // A pellet shows itself this far beyond the muzzle flash point, and stays that long.
 constexpr double kPelletReach = 60;
 constexpr float kPelletFlashSeconds = 0.1f;
 // The pellet's flash point lies this far beyond the weapon's height in the player.
 constexpr double kPelletMuzzle = 50;
+// Bullets are drawn half as large again as they collide, so the eye can follow them.
+constexpr float kShownScale = 1.5f;
 
 template <std::size_t N>
 bool isOneOf(int id, const int (&ids)[N])
@@ -82,14 +84,28 @@ bool VqBullet::init(VqBattleField* scene, int bulletId)
         schedule(&VqBullet::updateSanDan);
     } else {
         scheduleUpdate();
+        if (!isBeam()) addTracer();
     }
     m_attackValue = weaponAttack(scene);
     return true;
 }
 
+void VqBullet::addTracer()
+{
+    // Hits are tested on the picture's own size, which scaling leaves alone.
+    m_bulletRes->setScale(kShownScale);
+    m_tracer = engine::Sprite::create(VqResourcePaths::kBulletTracer);
+    if (!m_tracer) return;
+    m_tracer->setAnchorPoint({0.5f, 1});
+    m_tracer->setPosition(0, -m_bulletRes->getContentSize().height * kShownScale * 0.3f);
+    addChild(m_tracer, -1);
+}
+
 void VqBullet::showCritical()
 {
+    m_isCritical = true;
     m_bulletRes->setColor({255, 90, 60});
+    if (m_tracer) m_tracer->setColor({255, 110, 70});
 }
 
 bool VqBullet::isBeam() const
@@ -216,7 +232,7 @@ void VqBullet::addSpecilEff()
     VqSkill* skill = VqSkill::createSkill(m_gameScene, kBlastSkill);
     skill->setPosition(getPosition());
     m_gameScene->getSkillArray().add(skill);
-    m_gameScene->getGameNode()->addChild(skill, kSkillZOrder);
+    m_gameScene->getGameNode()->addChild(skill, VqBattleZ::kSkill);
 }
 
 void VqBullet::noteHit()

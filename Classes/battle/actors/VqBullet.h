@@ -36,6 +36,7 @@ public:
     int getAttackValue() const { return m_attackValue; }
     void setAttackValue(int value) { m_attackValue = value; }
     void showCritical();                           // a critical shot flies red-hot
+    bool isCritical() const { return m_isCritical; }
     int getOwner() const { return m_owner; }
     void setOwner(int owner) { m_owner = owner; }
     double getSin() const { return m_sin; }
@@ -51,6 +52,7 @@ public:
 private:
     VqBullet() = default;
     void showSpark();                              // the impact spark, just above the bullet
+    void addTracer();                              // shown larger, with a bright streak behind it
     bool hitProps();                               // every standing prop it is in takes its attack; whether any did
 
     double m_sin = 1;
@@ -63,4 +65,6 @@ private:
     bool m_gone = false;
     bool m_isShot = false;
     bool m_hasHit = false;
+    bool m_isCritical = false;
+    engine::Ptr<engine::Sprite> m_tracer;          // the streak behind it: only seen, never collides
 };

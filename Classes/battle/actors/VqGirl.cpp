@@ -2,6 +2,7 @@
 
 #include "app/VqSoundManager.h"
 #include "battle/VqBattleField.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqParachute.h"
 #include "battle/fx/VqEffect.h"
@@ -16,8 +17,6 @@
 
 namespace {
 constexpr int kGirlBullet = 10102;
-constexpr int kBulletZOrder = 1028;
-constexpr int kEffectZOrder = 1026;
 constexpr int kBurstBullets = 4;
 constexpr float kBurstSeconds = 0.16f;
 constexpr float kBulletSeconds = 0.04f;
@@ -75,7 +74,7 @@ bool VqGirl::init(VqBattleField* scene)
     return true;
 }
 
-void VqGirl::doActivite()
+void VqGirl::activate()
 {
     m_parachuteSprite = engine::Sprite::create(VqResourcePaths::kGirlParachute);
     if (!m_parachuteSprite) m_parachuteSprite = engine::Sprite::create();
@@ -101,7 +100,7 @@ void VqGirl::beginShoot()
     m_girlSprite = engine::Sprite::create();
     addChild(m_girlSprite);
     m_pose = kShootingPose;
-    if (engine::ActionInterval* body = VqAnimateFactory::sharedAnimateFactory()->getAnimateByDirctionEx(VqResourcePaths::kGirlSheet, m_pose))
+    if (engine::ActionInterval* body = VqAnimateFactory::sharedAnimateFactory()->getAnimateByDirectionEx(VqResourcePaths::kGirlSheet, m_pose))
         m_girlSprite->runAction(body);
     m_girlSprite->setFlipX(facesRight());
     aimForPose();
@@ -121,7 +120,7 @@ void VqGirl::updateGirlDir(float)
 {
     m_girlSprite->stopAllActions();
     m_pose = int(engine::Random::shared().next() % unsigned(kPoseCount));
-    if (engine::ActionInterval* body = VqAnimateFactory::sharedAnimateFactory()->getAnimateByDirctionEx(VqResourcePaths::kGirlSheet, m_pose))
+    if (engine::ActionInterval* body = VqAnimateFactory::sharedAnimateFactory()->getAnimateByDirectionEx(VqResourcePaths::kGirlSheet, m_pose))
         m_girlSprite->runAction(body);
     aimForPose();
 }
@@ -186,7 +185,7 @@ void VqGirl::addBullet(engine::Vec2 muzzleOffset)
     m_fireSprite->setPosition(m_cos * kFlashReach + ox, m_sin * kFlashReach + muzzleOffset.y);
     m_fireSprite->setRotation(rotation);
     m_gameScene->getBulletArray().add(bullet);
-    m_gameScene->getGameNode()->addChild(bullet, kBulletZOrder);
+    m_gameScene->getGameNode()->addChild(bullet, VqBattleZ::kBullet);
 }
 
 void VqGirl::destroy()
@@ -221,5 +220,5 @@ void VqGirl::updateResumeEffEx(float)
     removeFromParentAndCleanup(true);
     if (gameNode)
         if (VqEffect* smoke = VqEffect::createEffect(m_gameScene, at, VqEffectId::kGirlLeaves))
-            gameNode->addChild(smoke, kEffectZOrder, kEffectZOrder);
+            gameNode->addChild(smoke, VqBattleZ::kSkill, VqBattleZ::kSkill);
 }

@@ -21,8 +21,8 @@ public:
     static VqGirl* createGirl(VqBattleField* scene);
     virtual bool init(VqBattleField* scene);
 
-    void setDestion(int destion) { m_destion = destion; }   // 0 faces right, any other value left
-    void doActivite();                         // the parachute onto her present position
+    void setFacing(int destion) { m_facing = destion; }   // 0 faces right, any other value left
+    void activate();                         // the parachute onto her present position
     void beginShoot();
     void updateBullet(float dt);               // the burst rhythm, every frame
     void updateNextBullet(float dt);           // one bullet of a burst
@@ -33,7 +33,7 @@ public:
     void updateResumeEffEx(float dt);          // the farewell is over: she leaves
 
     bool isShooting() const { return m_isShooting; }
-    bool facesRight() const { return m_destion == 0; }
+    bool facesRight() const { return m_facing == 0; }
     int getPose() const { return m_pose; }
     float getSin() const { return m_sin; }
     float getCos() const { return m_cos; }
@@ -56,7 +56,7 @@ private:
     VqBattleField* m_gameScene = nullptr;
     engine::Ptr<engine::Sprite> m_girlSprite;
     engine::Ptr<engine::Sprite> m_parachuteSprite;
-    int m_destion = 0;
+    int m_facing = 0;
     int m_pose = kShootingPose;
     engine::Vec2 m_standPoint;
     engine::Ptr<engine::Sprite> m_haloSprite;

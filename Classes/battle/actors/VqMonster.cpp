@@ -7,11 +7,13 @@
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
 #include "battle/VqBattleField.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/VqFightStats.h"
 #include "battle/VqMap.h"
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqSkill.h"
+#include "battle/fx/VqDamageFigure.h"
 #include "battle/fx/VqEffect.h"
 #include "battle/fx/VqGoldFigure.h"
 #include "battle/fx/VqMsgTip.h"
@@ -46,9 +48,12 @@ constexpr float kAttackInterval = 1.0f;
 constexpr float kFramesPerSecond = 60.0f;
 constexpr float kGridHalfSide = 2.5f;
 constexpr int kBloodBarActionTag = 256;
-constexpr int kTintActionTag = 255;
-constexpr int kEffectZOrder = 1026;
 constexpr int kAntiInjuryBackLash = 5;
+constexpr unsigned kFramesBetweenFigures = 8;
+constexpr float kBarShownSeconds = 0.6f;
+constexpr float kCorpseFallSeconds = 0.3f;
+constexpr float kCorpseFadeSeconds = 0.6f;
+constexpr int kCorpseZOrder = 1;   // under the living, over the map
 
 engine::Vec2 normalised(engine::Vec2 v)
 {
@@ -96,7 +101,12 @@ void VqMonster::setLocalInfo(VqLocalMonsterInfo* info)
 
     m_bloodBar = engine::Sprite::create(VqResourcePaths::kMonsterHealthBar);
     if (m_bloodBar) {
-        // The bar shows only for a moment after each hit.
+        // The bar shows only for a moment after each hit, in its dark slot.
+        m_bloodBarBack = engine::Sprite::create(VqResourcePaths::kMonsterHealthBack);
+        if (m_bloodBarBack) {
+            m_bloodBarBack->setOpacity(0);
+            m_bloodNode->addChild(m_bloodBarBack);
+        }
         m_bloodBar->setAnchorPoint({0, 0.5f});
         m_bloodBarWidth = unsigned(m_bloodBar->getContentSize().width);
         m_bloodBar->setPosition(-float(m_bloodBarWidth) / 2, 0);
@@ -116,7 +126,7 @@ void VqMonster::setRoadId(unsigned index, unsigned mode)
     setPosition(m_roadPoints[0]);
     m_pointIndex = 1;
     m_targetPoint = m_roadPoints[1];
-    setDirctionByVector(normalised(m_targetPoint - getPosition()));
+    setDirectionByVector(normalised(m_targetPoint - getPosition()));
 }
 
 void VqMonster::initRoad()
@@ -149,13 +159,13 @@ void VqMonster::isSetShowMonsterEffect(bool show)
     setVisible(true);
     engine::ActionInterval* appear = VqAnimateFactory::sharedAnimateFactory()->getEffectById(VqEffectId::kMonsterAppears);
     if (!appear) {
-        doActivity();
+        activate();
         return;
     }
-    m_bodySprite->runAction(engine::Sequence::create(appear, engine::CallFunc::create(this, &VqMonster::doActivity)));
+    m_bodySprite->runAction(engine::Sequence::create(appear, engine::CallFunc::create(this, &VqMonster::activate)));
 }
 
-void VqMonster::doActivity()
+void VqMonster::activate()
 {
     if (!m_isAlive)
         return;
@@ -165,23 +175,24 @@ void VqMonster::doActivity()
     }
     setVisible(true);
     m_isActive = true;
-    updateStateAndDirction();
+    updateStateAndDirection();
 }
 
-void VqMonster::doActivityAfter(float delay)
+void VqMonster::activateAfter(float delay)
 {
     scheduleOnce(&VqMonster::startActivity, delay);
 }
 
 void VqMonster::startActivity(float)
 {
-    doActivity();
+    activate();
 }
 
 void VqMonster::update(float dt)
 {
     if (!m_isActive || !m_isAlive || !m_localInfo)
         return;
+    showDamageFigure(false);
     collideLogic();
     if (!m_isAlive)
         return;
@@ -190,7 +201,7 @@ void VqMonster::update(float dt)
         return;
     if (isInAttackRange()) {
         m_state = MONSTER_STATE_ATTACK;
-        updateStateAndDirction();
+        updateStateAndDirection();
         schedule(&VqMonster::attackPlayer, kAttackInterval);
         return;
     }
@@ -201,8 +212,8 @@ void VqMonster::update(float dt)
         ++m_pointIndex;
         if (m_pointIndex < m_roadPoints.size()) {
             m_targetPoint = m_roadPoints[m_pointIndex];
-            setDirctionByVector(normalised(m_targetPoint - getPosition()));
-            updateStateAndDirction();
+            setDirectionByVector(normalised(m_targetPoint - getPosition()));
+            updateStateAndDirection();
         }
         return;
     }
@@ -256,18 +267,18 @@ bool VqMonster::isInAttackRange() const
     return vqWithinReach(getPosition(), kPost, int(std::min<uint32_t>(range, INT_MAX)));
 }
 
-void VqMonster::setDirctionByVector(engine::Vec2 unit)
+void VqMonster::setDirectionByVector(engine::Vec2 unit)
 {
     const double x = unit.x;
     const double y = unit.y;
     if (x > 0.6 && x < 1.4) {
-        m_dirction = MONSTER_DIRCTION_RIGHT;
+        m_direction = MONSTER_DIRECTION_RIGHT;
         m_bodySprite->setFlipX(false);
     } else if (x > -1.4 && x < -0.6) {
-        m_dirction = MONSTER_DIRCTION_LEFT;
+        m_direction = MONSTER_DIRECTION_LEFT;
         m_bodySprite->setFlipX(true);
     } else if (y > -1.4 && y < -0.6) {
-        m_dirction = MONSTER_DIRCTION_DOWN;
+        m_direction = MONSTER_DIRECTION_DOWN;
     }
     // Mostly upwards or diagonal: the monster keeps the look it had.
 }
@@ -277,13 +288,13 @@ bool VqMonster::isMirrored() const
     return m_bodySprite->isFlipX();
 }
 
-void VqMonster::updateStateAndDirction()
+void VqMonster::updateStateAndDirection()
 {
     if (!m_localInfo || isFrozen())
         return;   // a frozen body stands still until it thaws
     m_bodySprite->stopActionByTag(VqAnimateFactory::kMonsterTag);
-    engine::ActionInterval* animation = VqAnimateFactory::sharedAnimateFactory()->getAnimateByIDStateDirction(
-        unsigned(m_localInfo->getLocalInfo()->mResId), m_state, m_dirction);
+    engine::ActionInterval* animation = VqAnimateFactory::sharedAnimateFactory()->getAnimateByIDStateDirection(
+        unsigned(m_localInfo->getLocalInfo()->mResId), m_state, m_direction);
     if (animation)
         m_bodySprite->runAction(animation);
 }
@@ -304,9 +315,10 @@ void VqMonster::collideLogic()
         } else if (bullet->collide(hitBox)) {
             bullet->noteHit();
             const int damage = bullet->getAttackValue();
+            const bool critical = bullet->isCritical();
             bullet->addSpecilEff();
             bullet->destroy();
-            takeDamage(damage);
+            takeDamage(damage, critical);
         }
         return m_isAlive;
     });
@@ -344,11 +356,12 @@ void VqMonster::strikeSkillLogic(float dt)
     skill->setPosition(getPosition());
     skill->moveToTarget(VqPlayer::kAimOrigin, 1.0f);
     m_gameScene->getSkillArray().add(skill);
-    m_gameScene->getGameNode()->addChild(skill, kEffectZOrder);
+    m_gameScene->getGameNode()->addChild(skill, VqBattleZ::kSkill);
 }
 
-void VqMonster::takeDamage(int damage)
+void VqMonster::takeDamage(int damage, bool critical)
 {
+    noteDamageFigure(damage, critical);
     m_hp -= damage;
     if (m_hp <= 0)
         destroy();
@@ -360,26 +373,30 @@ void VqMonster::bloodAnimate()
 {
     m_bodySprite->setColor({255, 0, 0});
     if (m_bloodBar) {
-        m_bloodBar->stopActionByTag(kBloodBarActionTag);
         engine::Rect rect = m_bloodBar->getTextureRect();
         const unsigned hp = unsigned(std::max(0, m_hp));
         rect.size.width = m_maxHp > 0 ? float(m_bloodBarWidth * hp) / float(m_maxHp) : 0;
         m_bloodBar->setTextureRect(rect);
-        engine::Action* flash = engine::Sequence::create(engine::FadeIn::create(0.01f), engine::FadeOut::create(1.0f));
-        flash->setTag(kBloodBarActionTag);
-        m_bloodBar->runAction(flash);
+        for (engine::Sprite* part : {m_bloodBarBack.get(), m_bloodBar.get()}) {
+            if (!part) continue;
+            part->stopActionByTag(kBloodBarActionTag);
+            engine::Action* flash = engine::Sequence::create(engine::FadeIn::create(0.01f), engine::DelayTime::create(kBarShownSeconds),
+                                                             engine::FadeOut::create(1.0f));
+            flash->setTag(kBloodBarActionTag);
+            part->runAction(flash);
+        }
     }
-    m_bodySprite->stopActionByTag(kTintActionTag);
+    m_bodySprite->stopActionByTag(kVqTintActionTag);
     const engine::Color3B rest = restingColour();
     engine::Action* tint = engine::Sequence::create(engine::TintTo::create(0, 255, 0, 0), engine::DelayTime::create(0.1f),
                                                     engine::TintTo::create(0, rest.r, rest.g, rest.b));
-    tint->setTag(kTintActionTag);
+    tint->setTag(kVqTintActionTag);
     m_bodySprite->runAction(tint);
 
     VqEffect* spark = VqEffect::createEffect(m_gameScene, {30, 30}, VqEffectId::kHitSpark);
     if (spark) {
         spark->setRotation(45);
-        addChild(spark, kEffectZOrder);
+        addChild(spark, VqBattleZ::kSkill);
     }
 }
 
@@ -402,9 +419,11 @@ void VqMonster::destroy()
         sound->playEffById(VqSound::kWalkerDies);
 
     dropCarriedBuff(at);
+    showDamageFigure(true);
+    leaveCorpse();
     engine::Node* gameNode = m_gameScene->getGameNode();
     if (VqEffect* death = VqEffect::createEffect(m_gameScene, at, unsigned(record->mDieEffId), true))
-        gameNode->addChild(death, kEffectZOrder);
+        gameNode->addChild(death, VqBattleZ::kSkill);
 
     payGold(*record, at);
     VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
@@ -422,21 +441,60 @@ void VqMonster::destroy()
     m_gameScene->addRageForKill(headshot);
     if (headshot) {
         ++fight->m_headshotStreak;
+        ++m_gameScene->getStats().headshots;
         if (engine::Sprite* picture = engine::Sprite::create(VqResourcePaths::kHeadshotTip)) {
             VqMsgTip* tip = VqMsgTip::createMsgTip(m_gameScene, at, picture);
             if (tip) {
                 tip->setNumsShow(fight->m_headshotStreak);
-                gameNode->addChild(tip, kEffectZOrder);
+                gameNode->addChild(tip, VqBattleZ::kSkill);
             }
         }
     }
+}
+
+void VqMonster::noteDamageFigure(int damage, bool critical)
+{
+    m_figureDamage += std::max(0, damage);
+    m_figureCritical = m_figureCritical || critical;
+}
+
+void VqMonster::showDamageFigure(bool now)
+{
+    ++m_framesSinceFigure;
+    if (m_figureDamage <= 0 || (!now && m_framesSinceFigure < kFramesBetweenFigures))
+        return;
+    const float above = isBoss() ? 60.0f : float(m_height) / 2;
+    vqFlyDamageFigure(m_gameScene->getGameNode(), getPosition() + engine::Vec2{0, above}, m_figureDamage, m_figureCritical);
+    m_figureDamage = 0;
+    m_figureCritical = false;
+    m_framesSinceFigure = 0;
+}
+
+void VqMonster::leaveCorpse()
+{
+    engine::SpriteFrame* frame = m_bodySprite->displayFrame();
+    engine::Sprite* corpse = frame ? engine::Sprite::createWithSpriteFrame(frame) : nullptr;
+    if (!corpse)
+        return;
+    // It topples away from the way it faced (either way, a cosmetic draw, when it walked down).
+    const bool mirrored = m_bodySprite->isFlipX();
+    const bool toRight = m_direction == MONSTER_DIRECTION_DOWN ? engine::Random::cosmetic().below(2) == 0 : mirrored;
+    corpse->setFlipX(mirrored);
+    corpse->setPosition(getPosition());
+    corpse->setColor({150, 150, 150});
+    m_gameScene->getGameNode()->addChild(corpse, kCorpseZOrder);
+    const float drop = float(m_height) * 0.3f;
+    corpse->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::RotateBy::create(kCorpseFallSeconds, toRight ? 80.0f : -80.0f),
+                              engine::MoveBy::create(kCorpseFallSeconds, {toRight ? drop : -drop, -drop})),
+        engine::FadeOut::create(kCorpseFadeSeconds), engine::CallFuncN::create([](engine::Node* node) { node->removeFromParent(); })));
 }
 
 void VqMonster::payGold(const MONSTER_LOCAL_INFO& record, engine::Vec2 at)
 {
     engine::Node* uiNode = m_gameScene->getUINode();
     if (VqEffect* coin = VqEffect::createEffect(m_gameScene, at, VqEffectId::kCoin)) {
-        uiNode->addChild(coin, kEffectZOrder);
+        uiNode->addChild(coin, VqBattleZ::kSkill);
         coin->moveToTarget(kGoldCounter, 1.5f);
     }
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kCoin);

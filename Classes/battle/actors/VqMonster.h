@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "battle/actors/VqBUffEffect.h"
+#include "battle/actors/VqBuffEffect.h"
 #include "battle/actors/VqBuff.h"
 #include "data/VqLocalInfo.h"
 #include "engine/base/Geometry.h"
@@ -17,7 +17,7 @@ struct VqBossBarrage;
 
 // Body direction and state of a monster; they pick its animation sheet.
 enum MONSTER_STATE : unsigned { MONSTER_STATE_WALK = 0, MONSTER_STATE_ATTACK = 1 };
-enum MONSTER_DIRCTION : unsigned { MONSTER_DIRCTION_NONE = 0, MONSTER_DIRCTION_DOWN = 1, MONSTER_DIRCTION_RIGHT = 2, MONSTER_DIRCTION_LEFT = 3 };
+enum MONSTER_DIRECTION : unsigned { MONSTER_DIRECTION_NONE = 0, MONSTER_DIRECTION_DOWN = 1, MONSTER_DIRECTION_RIGHT = 2, MONSTER_DIRECTION_LEFT = 3 };
 
 // One enemy: walks its route down a road to the post, strikes the player once a second in range,
 // throws its skill, takes damage from bullets, skills, released buffs and exploding props, may
@@ -35,9 +35,9 @@ public:
     void setLocalInfo(VqLocalMonsterInfo* info);   // hit points, sizes, speed, health bar; starts update
     void setRoadId(unsigned index, unsigned mode); // 0: along road `index`; else from a point of area `index`
     bool hasRoute() const { return m_roadPoints.size() >= 2; }
-    void isSetShowMonsterEffect(bool show);        // area spawns: the appearing effect, then doActivity
-    void doActivity();                             // visible, active, body animation running
-    void doActivityAfter(float delay);             // doActivity once, `delay` seconds from now
+    void isSetShowMonsterEffect(bool show);        // area spawns: the appearing effect, then activate
+    void activate();                             // visible, active, body animation running
+    void activateAfter(float delay);             // activate once, `delay` seconds from now
 
     void update(float dt) override;
     void attackPlayer(float dt);
@@ -45,8 +45,8 @@ public:
     engine::Rect getHitBox() const;                // the small box a bullet must meet
     bool isInGrid(engine::Vec2 point) const;       // the monster stands within 2.5 points of it on both axes
     bool isInAttackRange() const;
-    void setDirctionByVector(engine::Vec2 unit);
-    void updateStateAndDirction();
+    void setDirectionByVector(engine::Vec2 unit);
+    void updateStateAndDirection();
     void destroy();                                // death with every reward and count
     void stopMoveAndAttack();
     void resumeMoveAndAttack();
@@ -64,8 +64,8 @@ public:
     void turnModerate();
     void resumeModerate();
     void turnInBoom();
-    void removeBuff(VqBUffEffect* effect) { m_buffEffects.remove(effect); }
-    const VqBuffEffects& getBuffEffects() const { return m_buffEffects; }
+    void removeBuff(VqBuffEffect* effect) { m_buffEffects.remove(effect); }
+    const VqBuffEffectList& getBuffEffects() const { return m_buffEffects; }
     bool isFrozen() const;
     unsigned getSpeed() const { return m_speed; }
 
@@ -88,9 +88,10 @@ public:
     bool isActive() const { return m_isActive; }
     bool isAttacking() const { return m_state == MONSTER_STATE_ATTACK; }
     int getHp() const { return m_hp; }
+    int getMaxHp() const { return m_maxHp; }
     engine::Vec2 getVelocity() const;              // points per second now (zero while standing or striking)
     const std::vector<engine::Vec2>& getRoute() const { return m_roadPoints; }
-    MONSTER_DIRCTION getDirction() const { return m_dirction; }
+    MONSTER_DIRECTION getDirection() const { return m_direction; }
     bool isMirrored() const;                       // the body faces left
 
 private:
@@ -98,8 +99,13 @@ private:
     void initRoad();
     void collideLogic();
     void strikeSkillLogic(float dt);
-    void takeDamage(int damage);                   // destroy at 0 or below, else the hit feedback
+    void takeDamage(int damage, bool critical = false);   // destroy at 0 or below, else the hit feedback
     void bloodAnimate();
+    // The damage figures rising from it: hits are summed and shown at most every few frames, so a
+    // beam or a burning line reads as figures, not a smear. Cosmetic: nothing of the fight reads them.
+    void noteDamageFigure(int damage, bool critical);
+    void showDamageFigure(bool now);
+    void leaveCorpse();                            // the body falls and fades where it died
     void startActivity(float dt);
     void payGold(const MONSTER_LOCAL_INFO& record, engine::Vec2 at);   // coin, figure and the profile's gold
     void collideWithField();                       // released buffs and exploding props
@@ -109,8 +115,9 @@ private:
     void setBossInfo(const MONSTER_LOCAL_INFO& record);
     void doBossActivity();
     void collideLogicBoss();
-    void bossTakeDamage(int damage);
+    void bossTakeDamage(int damage, bool critical = false);
     void bossBeAttackedAnimate();
+    void placeBossBar();                           // its bar over its head, held inside the screen
     void fireVolley(const VqBossBarrage& barrage);
     void removeMuzzleFlashes();
 
@@ -123,13 +130,17 @@ private:
     unsigned m_pointIndex = 0;
     bool m_isActive = false;
     bool m_isPaused = false;
-    MONSTER_DIRCTION m_dirction = MONSTER_DIRCTION_NONE;
+    MONSTER_DIRECTION m_direction = MONSTER_DIRECTION_NONE;
     MONSTER_STATE m_state = MONSTER_STATE_WALK;
     unsigned m_height = 0;
     unsigned m_hitSize = 0;
     engine::Ptr<engine::Node> m_bloodNode;
     engine::Ptr<engine::Sprite> m_bloodBar;
+    engine::Ptr<engine::Sprite> m_bloodBarBack;    // the dark slot the bar shows in
     unsigned m_bloodBarWidth = 0;
+    int m_figureDamage = 0;                        // shown by the next damage figure
+    bool m_figureCritical = false;
+    unsigned m_framesSinceFigure = ~0u / 2;   // the first hit shows at once
     engine::Ptr<engine::Node> m_buffNode;
     int m_hp = 0;
     int m_maxHp = 0;
@@ -138,7 +149,7 @@ private:
     bool m_isAlive = true;
     float m_skillTimer = 0;
     engine::Ptr<VqBuff> m_carryBuff;
-    VqBuffEffects m_buffEffects;
+    VqBuffEffectList m_buffEffects;
 
     // Bosses only
     engine::Ptr<engine::Sprite> m_bossBloodBg;

@@ -5,9 +5,12 @@
 // with it and its wreck stays on the field.
 #include "battle/actors/VqMonster.h"
 
+#include <algorithm>
+
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
 #include "battle/VqBattleField.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqSkill.h"
@@ -28,15 +31,14 @@
 namespace {
 
 constexpr int kBossType = 1;
-constexpr int kBossZOrder = 1001;
-constexpr int kBulletZOrder = 1028;
 constexpr int kVisitTag = 10;
-constexpr int kTintActionTag = 255;
 constexpr int kExplosionTag = 1026;
 constexpr int kFlashZOrder = 1;
 constexpr engine::Vec2 kAboveTheField{400, 700};
 constexpr engine::Vec2 kHoverPoint{400, 300};
 constexpr float kBarOffsetY = 0;   // just above its head: across its body it would hide the boss
+constexpr float kBarHighest = 426;  // its centre's highest point on the screen: under the time line
+constexpr float kBarHalfWidth = 150;
 constexpr float kDescent = 3, kWaitBeforeFiring = 1, kWaitWhileFiring = 4;
 constexpr float kVolleyInterval = 0.1f;
 constexpr float kMissileDelay = 1.0f;
@@ -71,7 +73,7 @@ void VqMonster::setBossInfo(const MONSTER_LOCAL_INFO&)
 {
     schedule(&VqMonster::updateBoss);
     updateBossState();
-    setZOrder(kBossZOrder);
+    setZOrder(VqBattleZ::kBoss);
     setPosition(kAboveTheField);
     m_lastPosition = kAboveTheField;
 
@@ -157,7 +159,7 @@ void VqMonster::fireVolley(const VqBossBarrage& barrage)
         bullet->updatePtDir();
         bullet->setPosition(getPosition() + muzzle);
         m_gameScene->getBulletArray().add(bullet);
-        m_gameScene->getGameNode()->addChild(bullet, kBulletZOrder);
+        m_gameScene->getGameNode()->addChild(bullet, VqBattleZ::kBullet);
     }
 }
 
@@ -179,7 +181,7 @@ void VqMonster::updateSkill(float)
         missile->updatePtDir();
         missile->setPosition(getPosition() + muzzle);
         m_gameScene->getBulletArray().add(missile);
-        m_gameScene->getGameNode()->addChild(missile, kBulletZOrder);
+        m_gameScene->getGameNode()->addChild(missile, VqBattleZ::kBullet);
     }
 }
 
@@ -192,8 +194,21 @@ void VqMonster::updateBoss(float dt)
     const engine::Vec2 at = getPosition();
     m_bossVelocity = dt > 0 ? (at - m_lastPosition) * (1 / dt) : engine::Vec2{};
     m_lastPosition = at;
-    if (m_isActive)
+    placeBossBar();
+    if (m_isActive) {
+        showDamageFigure(false);
         collideLogicBoss();
+    }
+}
+
+void VqMonster::placeBossBar()
+{
+    // Over its head while that is on the screen; at the top and the sides it stays inside, under
+    // the time line, so it reads while the boss comes and goes.
+    const float headY = float(m_height / 2 + 20);
+    const engine::Vec2 at = getPosition();
+    const float x = std::clamp(at.x, kBarHalfWidth + 4, 800 - kBarHalfWidth - 4);
+    m_bloodNode->setPosition(x - at.x, std::min(at.y + headY, kBarHighest) - at.y);
 }
 
 void VqMonster::collideLogicBoss()
@@ -204,9 +219,10 @@ void VqMonster::collideLogicBoss()
             return true;
         bullet->noteHit();
         const int damage = bullet->getAttackValue();
+        const bool critical = bullet->isCritical();
         bullet->addSpecilEff();
         bullet->destroy();
-        bossTakeDamage(damage);
+        bossTakeDamage(damage, critical);
         return m_isAlive;
     });
     if (!m_isAlive)
@@ -228,8 +244,9 @@ void VqMonster::collideLogicBoss()
     }
 }
 
-void VqMonster::bossTakeDamage(int damage)
+void VqMonster::bossTakeDamage(int damage, bool critical)
 {
+    noteDamageFigure(damage, critical);
     m_hp -= damage;
     if (m_hp <= 0)
         bossDestroy();
@@ -239,10 +256,10 @@ void VqMonster::bossTakeDamage(int damage)
 
 void VqMonster::bossBeAttackedAnimate()
 {
-    m_bodySprite->stopActionByTag(kTintActionTag);
+    m_bodySprite->stopActionByTag(kVqTintActionTag);
     engine::Action* tint = engine::Sequence::create(engine::TintTo::create(0, 255, 0, 0), engine::DelayTime::create(0.1f),
                                                     engine::TintTo::create(0, 255, 255, 255));
-    tint->setTag(kTintActionTag);
+    tint->setTag(kVqTintActionTag);
     m_bodySprite->runAction(tint);
     if (m_bloodBar && m_maxHp > 0) {
         engine::Rect rect = m_bloodBar->getTextureRect();
@@ -260,6 +277,7 @@ void VqMonster::bossDestroy()
         return;
     m_isAlive = false;
     m_isActive = false;
+    showDamageFigure(true);
     unschedule(&VqMonster::updateBoss);
     stopActionByTag(kVisitTag);   // a barrage already running plays out
     runAction(engine::Sequence::create(engine::DelayTime::create(kFallSeconds), engine::CallFunc::create(this, &VqMonster::bossBomb)));
@@ -284,7 +302,7 @@ void VqMonster::bossBombEffect(float)
     const uint32_t b = cosmetic.next();
     const engine::Vec2 at = getPosition() + engine::Vec2{float(int(a % 100) - 50), float(int(b % 100) - 50)};
     if (VqEffect* blast = VqEffect::createEffect(m_gameScene, at, VqEffectId::kBossExplosion))
-        m_gameScene->getGameNode()->addChild(blast, kBossZOrder, kExplosionTag);
+        m_gameScene->getGameNode()->addChild(blast, VqBattleZ::kBoss, kExplosionTag);
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kBossBomb);
 }
 

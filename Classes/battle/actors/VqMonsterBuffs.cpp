@@ -1,6 +1,7 @@
 #include "battle/actors/VqMonster.h"
 
 #include "battle/VqBattleField.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqProp.h"
 #include "battle/fx/VqEffect.h"
@@ -12,7 +13,6 @@
 #include "ui/VqAnimateFactory.h"
 
 namespace {
-constexpr int kEffectZOrder = 1026;
 constexpr int kBoomDamage = 100;
 constexpr unsigned kSlowDivisor = 3;
 const engine::Color3B kSlowedColour{76, 215, 225};
@@ -41,7 +41,7 @@ void VqMonster::dropCarriedBuff(engine::Vec2 at)
     if (!released) return;
     released->setPosition(at);
     m_gameScene->getBuffArray().add(released);
-    m_gameScene->getGameNode()->addChild(released, kEffectZOrder);
+    m_gameScene->getGameNode()->addChild(released, VqBattleZ::kSkill);
     released->doEffect();
     setInPlayerBuff(released);
 }
@@ -96,7 +96,7 @@ void VqMonster::resumeCold()
 {
     const unsigned speed = unsigned(std::max(0, m_localInfo->getLocalInfo()->mSpeed));
     m_speed = m_buffEffects.hasType(VQ_BUFF_SLOW) ? speed / kSlowDivisor : speed;
-    updateStateAndDirction();
+    updateStateAndDirection();
 }
 
 void VqMonster::turnModerate()
@@ -115,7 +115,7 @@ void VqMonster::resumeModerate()
 void VqMonster::turnInBoom()
 {
     if (VqEffect* blast = VqEffect::createEffect(m_gameScene, getPosition(), VqEffectId::kBuffRelease))
-        m_gameScene->getGameNode()->addChild(blast, kEffectZOrder);
+        m_gameScene->getGameNode()->addChild(blast, VqBattleZ::kSkill);
     takeDamage(kBoomDamage);
 }
 

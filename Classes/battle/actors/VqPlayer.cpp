@@ -52,20 +52,20 @@ bool VqPlayer::init(VqBattleField* scene)
     if (!m_bodySprite)
         m_bodySprite = engine::Sprite::create();
     addChild(m_bodySprite);
-    if (engine::ActionInterval* body = factory->getAnimateByDirction(m_dirction))
+    if (engine::ActionInterval* body = factory->getAnimateByDirection(m_direction))
         m_bodySprite->runAction(body);
     m_bodySprite->setAnchorPoint({0.5f, 0.3f});
 
     m_gameScene = scene;
     if (m_info)
         m_info->updateInfo();
-    m_currentHP = getTotleHP();
+    m_currentHP = getTotalHP();
     return true;
 }
 
-void VqPlayer::doactivity()
+void VqPlayer::activate()
 {
-    m_triggerTimer = -1;
+    m_triggerTimer = 0;
     m_hurtTimer = 0;
     m_warningTimer = 0;
     m_cooldownPhase = 0;
@@ -124,7 +124,7 @@ void VqPlayer::hurt(int damage)
     }
 }
 
-int VqPlayer::getTotleHP() const
+int VqPlayer::getTotalHP() const
 {
     return m_info ? m_info->getLocalInfo()->mTotalHp : m_currentHP;
 }
@@ -145,45 +145,60 @@ void VqPlayer::updateSkillHurtPlayer(float dt)
 {
     m_cooldownPhase += dt;   // back to 0 at each cooldown tick, which runs after this routine
     m_lineSkillTime = std::max(0.0f, m_lineSkillTime - dt);
-    // The trigger: a shot at the first frame of holding, then one every interval.
+    runTrigger(dt);
+    // The frame a hurt period ends, nothing reaches the post.
+    if (m_isHurt && !runHurtPeriod(dt)) return;
+    takeWhatReachesThePost();
+}
+
+void VqPlayer::runTrigger(float dt)
+{
+    // A shot at the first frame of holding, then one every interval.
     if (m_isFiring && (!m_gameScene || m_gameScene->allows(VqFightAct::Fire))) {
         const float interval = getFireIntervalNow();
         if (m_weapon->getFireInterval() != interval)
             m_weapon->setFireInterval(interval);
-        if (m_triggerTimer <= kTriggerEpsilon)
-            m_triggerTimer = m_weapon->getFireInterval();
-        if (m_triggerTimer == m_weapon->getFireInterval() && m_gameScene) {
-            m_gameScene->pullTrigger();
+        if (m_triggerTimer <= kTriggerEpsilon) {
+            // The part of a tick the last interval ran over counts towards the next, so that an
+            // interval of no whole number of ticks keeps its rate; never more than a tick of it, so
+            // that an interval shorter than a tick fires once a tick without running up a debt.
+            m_triggerTimer = std::max(m_triggerTimer, -dt) + m_weapon->getFireInterval();
+            if (m_gameScene) m_gameScene->pullTrigger();
         }
         m_triggerTimer -= dt;
     } else if (engine::Sprite* flash = m_weapon->getFireSprite()) {
         flash->setVisible(false);
     }
+}
 
-    if (m_isHurt) {
-        VqSoundManager* sound = VqSoundManager::shareSoundManager();
-        if (m_hurtTimer == 0) {
-            scheduleOnce(&VqPlayer::updateSprayBlood, kSprayBloodDelay);
-            sound->playEffById(VqSound::kPlayerHit);
-        }
-        m_hurtTimer += dt;
-        if (m_hurtTimer > kHurtPeriod) {
-            // Further hits during a period do not lengthen it.
-            m_isHurt = false;
-            unschedule(&VqPlayer::updateSprayBlood);
-            m_hurtTimer = 0;
-            return;
-        }
-        if (m_warningTimer == 0) {
-            sound->mPriorityMode = true;
-            scheduleOnce(&VqPlayer::updateResumeEff, kWarningPriority);
-            sound->playEffById(VqSound::kHurtCry);
-        }
-        m_warningTimer += dt;
-        if (m_warningTimer >= kWarningPeriod)
-            m_warningTimer = 0;
+bool VqPlayer::runHurtPeriod(float dt)
+{
+    VqSoundManager* sound = VqSoundManager::shareSoundManager();
+    if (m_hurtTimer == 0) {
+        scheduleOnce(&VqPlayer::updateSprayBlood, kSprayBloodDelay);
+        sound->playEffById(VqSound::kPlayerHit);
     }
+    m_hurtTimer += dt;
+    if (m_hurtTimer > kHurtPeriod) {
+        // Further hits during a period do not lengthen it.
+        m_isHurt = false;
+        unschedule(&VqPlayer::updateSprayBlood);
+        m_hurtTimer = 0;
+        return false;
+    }
+    if (m_warningTimer == 0) {
+        sound->mPriorityMode = true;
+        scheduleOnce(&VqPlayer::updateResumeEff, kWarningPriority);
+        sound->playEffById(VqSound::kHurtCry);
+    }
+    m_warningTimer += dt;
+    if (m_warningTimer >= kWarningPeriod)
+        m_warningTimer = 0;
+    return true;
+}
 
+void VqPlayer::takeWhatReachesThePost()
+{
     if (!m_gameScene)
         return;
     // What reaches a shielded post is spent on it without harm, so nothing waits there for the

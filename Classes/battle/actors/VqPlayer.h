@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/actors/VqBUffEffect.h"
+#include "battle/actors/VqBuffEffect.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Node.h"
@@ -12,7 +12,7 @@ class VqPlayerInfo;
 class VqWeapon;
 
 // Body directions of the player's animation sheets; the soldier always shows the middle one.
-enum PLAYER_DIRCTION : unsigned { PLAYER_LEFT = 0, PLAYER_RIGHT = 1, PLAYER_LEFT_MIDDLE = 2, PLAYER_RIGHT_MIDDLE = 3, PLAYER_MIDDLE = 4 };
+enum PLAYER_DIRECTION : unsigned { PLAYER_LEFT = 0, PLAYER_RIGHT = 1, PLAYER_LEFT_MIDDLE = 2, PLAYER_RIGHT_MIDDLE = 3, PLAYER_MIDDLE = 4 };
 
 // The soldier at the post: holds the weapon, turns to the aim, keeps the fight's hit points and the
 // three skill cooldowns, drives the trigger rhythm while the screen is held, rolls dodge and
@@ -25,7 +25,7 @@ public:
     static VqPlayer* create(VqBattleField* scene);
     virtual bool init(VqBattleField* scene);
 
-    void doactivity();                             // fight start: routines run, buttons on full cooldown
+    void activate();                             // fight start: routines run, buttons on full cooldown
     bool lockTarget(engine::Vec2 point);           // aims at the point; false at the aim origin itself
     float updatePtDir();
     void setSinCos(float sin, float cos);
@@ -40,14 +40,14 @@ public:
     int getSkillCD(int button) const;
     float getSkillCoolingShare(int button) const;  // share of the cooldown still to run: 1 just reset, 0 ready
     bool strikeSkillLogic(int button, engine::Vec2 point);   // casts a ready button's skill there; false if not ready
-    void strikseDazhaoSkill();                     // one rage strike at a random point (VqPlayerRage.cpp)
+    void strikeAtRandomPoint();                     // one rage strike at a random point (VqPlayerRage.cpp)
     bool isDodge();
     bool isAntiInjury();
     void hurt(int damage);                         // hit points down (not below 0), hurt period, health bar
 
     int getCurrentHP() const { return m_currentHP; }
     void setCurrentHP(int hp) { m_currentHP = hp; }
-    int getTotleHP() const;
+    int getTotalHP() const;
     VqPlayerInfo* getInfo() const { return m_info; }
     VqBattleField* getGameScene() const { return m_gameScene; }
     VqWeapon* getWeapon() const { return m_weapon; }
@@ -60,8 +60,8 @@ public:
     void lowerShield() { if (m_shieldSources > 0) --m_shieldSources; }
     bool isShield() const { return m_shieldSources > 0; }
     void setSpeedUp(bool speedUp) { m_isSpeedUp = speedUp; }
-    VqBuffEffects& getBuffEffects() { return m_buffEffects; }
-    void removeBuff(VqBUffEffect* effect) { m_buffEffects.remove(effect); }
+    VqBuffEffectList& getBuffEffects() { return m_buffEffects; }
+    void removeBuff(VqBuffEffect* effect) { m_buffEffects.remove(effect); }
     bool isSpeedUp() const { return m_isSpeedUp; }
     float getLineSkillTime() const { return m_lineSkillTime; }
     void setLineSkillTime(float seconds) { m_lineSkillTime = seconds; }   // counted down frame by frame
@@ -75,6 +75,10 @@ public:
 private:
     VqPlayer() = default;
     void switchPriorityOnFor(float seconds);       // only the important sounds play for a while
+    // The per-frame routine's three parts
+    void runTrigger(float dt);                     // the held trigger pulls once every interval
+    bool runHurtPeriod(float dt);                  // the hurt period's feedback; false the frame it ends
+    void takeWhatReachesThePost();                 // thrown skills and monsters' bullets at the post
 
     engine::Ptr<VqWeapon> m_weapon;
     int m_currentHP = 100;
@@ -84,7 +88,7 @@ private:
     float m_cooldownPhase = 0;                     // seconds since the last one-second tick
     int m_shieldSources = 0;
     bool m_isSpeedUp = false;
-    VqBuffEffects m_buffEffects;
+    VqBuffEffectList m_buffEffects;
     bool m_isFiring = false;
     bool m_isHurt = false;
     float m_sin = 1;
@@ -92,9 +96,9 @@ private:
     VqPlayerInfo* m_info = nullptr;
     VqBattleField* m_gameScene = nullptr;
     engine::Ptr<engine::Sprite> m_bodySprite;
-    PLAYER_DIRCTION m_dirction = PLAYER_MIDDLE;
+    PLAYER_DIRECTION m_direction = PLAYER_MIDDLE;
     // The per-frame routine's timers: one player per fight, so they start afresh with it.
-    float m_triggerTimer = -1;                     // negative: not used yet in this fight
+    float m_triggerTimer = 0;                      // until the next pull of the trigger (0 or less: at once)
     float m_hurtTimer = 0;
     float m_warningTimer = 0;
 };

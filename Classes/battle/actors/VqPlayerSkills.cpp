@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "app/VqSoundManager.h"
+
 #include "battle/VqBattleField.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqSkill.h"
 #include "data/VqDBManager.h"
@@ -15,7 +17,6 @@ constexpr int kStrikeSkillId = 13001;
 constexpr int kLineSkillId = 13002;
 constexpr int kBombSkillId = 13003;
 constexpr int kBombCooldownWithBombs = 2;
-constexpr int kSkillZOrder = 1026;
 constexpr float kSkillPriorityTime = 3.6f;
 constexpr float kBombArmTime = 1.0f;
 constexpr float kBombFallTime = 4.0f / 7;
@@ -91,7 +92,7 @@ bool VqPlayer::strikeSkillLogic(int button, engine::Vec2 point)
     VqSoundManager* sound = VqSoundManager::shareSoundManager();
     auto place = [&](VqSkill* skill) {
         m_gameScene->getSkillArray().add(skill);
-        m_gameScene->getGameNode()->addChild(skill, kSkillZOrder);
+        m_gameScene->getGameNode()->addChild(skill, VqBattleZ::kSkill);
     };
     if (button == 0) {
         VqSkill* strike = VqSkill::createSkill(m_gameScene, kStrikeSkillId);

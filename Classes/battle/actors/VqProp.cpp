@@ -2,6 +2,7 @@
 
 #include "app/VqSoundManager.h"
 #include "battle/VqBattleField.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/actors/VqParachute.h"
 #include "battle/actors/VqSkill.h"
 #include "battle/fx/VqEffect.h"
@@ -14,7 +15,6 @@
 #include "ui/VqCreate.h"
 
 namespace {
-constexpr int kEffectZOrder = 1026;
 }
 
 VqProp* VqProp::createProp()
@@ -92,7 +92,7 @@ void VqProp::beAttacked(int damage)
     m_propSprite->setVisible(false);
     if (m_gameScene && m_gameScene->getGameNode() && m_localInfo)
         if (VqEffect* boom = VqEffect::createEffect(m_gameScene, getPosition(), unsigned(m_localInfo->getLocalInfo()->mBoomEffId)))
-            m_gameScene->getGameNode()->addChild(boom, kEffectZOrder, kEffectZOrder);
+            m_gameScene->getGameNode()->addChild(boom, VqBattleZ::kSkill, VqBattleZ::kSkill);
     scheduleOnce(&VqProp::destoryLater, kBlastSeconds);
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kPropExplodes);
 }

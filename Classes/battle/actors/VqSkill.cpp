@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/VqBattleField.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/fx/VqEffect.h"
 #include "battle/rules/VqHeadings.h"
 #include "battle/rules/VqReach.h"
@@ -14,7 +15,6 @@
 #include "ui/VqCreate.h"
 
 namespace {
-constexpr int kEffectZOrder = 1026;
 const engine::Vec2 kEffectAnchor{0.5f, 0.3f};
 constexpr float kThrownScale = 1.5f;   // the shell is a bullet's size: made big enough to see coming
 } // namespace
@@ -110,7 +110,7 @@ void VqSkill::destroy()
     if (m_gameScene && record && record->mTarget == kTargetPlayer && getParent() == m_gameScene->getGameNode()) {
         // Where a thrown skill lands, its effect bursts.
         VqEffect* burst = VqEffect::createEffect(m_gameScene, getPosition(), unsigned(record->mEffId));
-        if (burst) m_gameScene->getGameNode()->addChild(burst, kEffectZOrder);
+        if (burst) m_gameScene->getGameNode()->addChild(burst, VqBattleZ::kSkill);
     }
     if (m_gameScene) m_gameScene->getSkillArray().remove(this);
     removeFromParent();

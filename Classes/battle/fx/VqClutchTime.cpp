@@ -1,6 +1,7 @@
 #include "battle/fx/VqClutchTime.h"
 
 #include "battle/VqBattleField.h"
+#include "battle/VqBattleLayers.h"
 #include "data/VqResourcePaths.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionEase.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kCutInZ = 1024;
 constexpr unsigned char kVeilOpacity = 200;
 constexpr float kBannerY = 300;
 constexpr float kBannerSweep = 0.2f;
@@ -47,7 +47,7 @@ bool VqClutchTime::init()
 
 void VqClutchTime::showEffect(engine::Node* parent)
 {
-    if (parent) parent->addChild(this, kCutInZ);
+    if (parent) parent->addChild(this, VqBattleZ::kRageCutIn);
 }
 
 bool VqClutchTime::touchBegan(engine::Touch*)

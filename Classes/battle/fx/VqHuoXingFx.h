@@ -14,7 +14,8 @@ class VqEffectPool;
 
 // The spark of a bullet meeting an obstacle, laid out around the screen centre in
 // "ccb/vq_test_ui.ccbi"; callers place it at (x - 400, y - 240 + 25) to show it above (x, y). Owns
-// its chips (children); points at the pool it goes back to once it has burnt out, if any.
+// its chips (children); points at the pool it goes back to once it has burnt out, if any. Its name
+// is the class its layout names, so it stays.
 class VqHuoXingFx : public engine::Layer, public engine::LayoutLoadedListener {
 public:
     static VqHuoXingFx* getInstance();

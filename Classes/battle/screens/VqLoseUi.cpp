@@ -51,7 +51,7 @@ bool VqLoseUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::N
 void VqLoseUi::onLayoutLoaded(engine::Node*)
 {
     vqTurnForEver(pMofaSprite);
-    vqShowGradePicture(pScoreNode, GATE_SCORE_F);   // a defeat always shows the F grade
+    vqShowGradePicture(pScoreNode, VqResourcePaths::kGradeF);   // a defeat always shows the F grade
 }
 
 void VqLoseUi::setGameResult(unsigned kills)

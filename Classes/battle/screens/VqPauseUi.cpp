@@ -2,6 +2,7 @@
 
 #include "app/VqSceneFlow.h"
 #include "app/VqSoundManager.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/screens/VqResultScreens.h"
 #include "data/VqDBManager.h"
 #include "data/VqResourcePaths.h"
@@ -13,7 +14,6 @@
 namespace {
 constexpr const char* kSource = "Classes/battle/screens/VqPauseUi";
 // Over the battle layer's battlefield and HUD nodes, as the result screens stand over the HUD.
-constexpr int kOverFightZ = 1028;
 } // namespace
 
 VqPauseUi* VqPauseUi::create()
@@ -37,7 +37,7 @@ bool VqPauseUi::init()
 
 void VqPauseUi::showDialog(engine::Node* parent)
 {
-    if (parent) parent->addChild(this, kOverFightZ);
+    if (parent) parent->addChild(this, VqBattleZ::kOverFight);
 }
 
 engine::MenuHandler VqPauseUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)

@@ -15,9 +15,8 @@ void vqTurnForEver(engine::Sprite* decoration)
     decoration->runAction(engine::RepeatForever::create(engine::RotateBy::create(2.0f, -90.0f)));
 }
 
-void vqShowGradePicture(engine::Node* holder, unsigned score)
+void vqShowGradePicture(engine::Node* holder, const char* path)
 {
-    const char* path = VqResourcePaths::gradePicture(score);
     if (!holder || !path) return;
     engine::Sprite* picture = engine::Sprite::create(path);
     if (!picture) return;

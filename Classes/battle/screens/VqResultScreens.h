@@ -11,8 +11,8 @@ class Sprite;
 // The decoration turns a quarter to the left every 2 s, for ever (nothing on a null sprite).
 void vqTurnForEver(engine::Sprite* decoration);
 
-// Puts the grade's picture in the middle of the holder (nothing for an unknown grade or no holder).
-void vqShowGradePicture(engine::Node* holder, unsigned score);
+// Puts the grade's picture in the middle of the holder (nothing for no picture or no holder).
+void vqShowGradePicture(engine::Node* holder, const char* picture);
 
 // Shows the number and pops it in: scale 0.3, up to 1.2 in 0.4 s, back to 1.0 in 0.4 s.
 void vqPopInNumber(engine::Label* label, unsigned number);

@@ -1,12 +1,16 @@
 #include "battle/screens/VqWinUi.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 
 #include "app/VqGameManager.h"
 #include "app/VqSceneFlow.h"
 #include "app/VqSoundManager.h"
 #include "battle/screens/VqResultScreens.h"
+#include "data/VqCodeTexts.h"
 #include "data/VqDBManager.h"
+#include "data/VqTexts.h"
 #include "data/VqResourcePaths.h"
 #include "data/VqSoundIds.h"
 #include "profile/VqSaveFile.h"
@@ -49,7 +53,9 @@ bool VqWinUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::No
     return vqBindMember(name, "pKillEnemyLabel", node, pKillEnemyLabel, kSource, __LINE__) ||
            vqBindMember(name, "pMoneyLabel", node, pMoneyLabel, kSource, __LINE__) ||
            vqBindMember(name, "pScoreNode", node, pScoreNode, kSource, __LINE__) ||
-           vqBindMember(name, "pMoFaSprite", node, pMoFaSprite, kSource, __LINE__);
+           vqBindMember(name, "pMoFaSprite", node, pMoFaSprite, kSource, __LINE__) ||
+           vqBindMember(name, "pAccuracyLabel", node, pAccuracyLabel, kSource, __LINE__) ||
+           vqBindMember(name, "pGoldSourcesLabel", node, pGoldSourcesLabel, kSource, __LINE__);
 }
 
 void VqWinUi::onLayoutLoaded(engine::Node*)
@@ -60,7 +66,7 @@ void VqWinUi::onLayoutLoaded(engine::Node*)
 void VqWinUi::setGateScore(GATE_SCORE score)
 {
     m_gateScore = score;
-    vqShowGradePicture(pScoreNode, score);
+    vqShowGradePicture(pScoreNode, VqResourcePaths::wonGradePicture(score));
 }
 
 void VqWinUi::setGameResult(unsigned kills, unsigned gold)
@@ -68,6 +74,29 @@ void VqWinUi::setGameResult(unsigned kills, unsigned gold)
     // Only shown: the battle paid and saved the gold with the victory it decided.
     vqPopInNumber(pKillEnemyLabel, kills);
     vqPopInNumber(pMoneyLabel, gold);
+}
+
+void VqWinUi::setFightSummary(const VqFightStats& stats)
+{
+    const VqTexts& texts = *VqTexts::shared();
+    char text[160];
+    if (pAccuracyLabel) {
+        if (stats.shots > 0)
+            std::snprintf(text, sizeof text, texts.codeText(VqCodeTexts::kAccuracyAndHeadshots).c_str(),
+                          int(int64_t{stats.hits} * 100 / stats.shots), stats.headshots);
+        else
+            std::snprintf(text, sizeof text, texts.codeText(VqCodeTexts::kNoShotsAndHeadshots).c_str(), stats.headshots);
+        pAccuracyLabel->setString(text);
+    }
+    if (pGoldSourcesLabel) {
+        const long long kills = static_cast<long long>(stats.killGold + stats.bonusGold);
+        if (stats.shotGold > 0)
+            std::snprintf(text, sizeof text, texts.codeText(VqCodeTexts::kKillGoldAndShotCost).c_str(), kills,
+                          static_cast<long long>(stats.shotGold));
+        else
+            std::snprintf(text, sizeof text, texts.codeText(VqCodeTexts::kKillGold).c_str(), kills);
+        pGoldSourcesLabel->setString(text);
+    }
 }
 
 void VqWinUi::visit(engine::RenderContext& context)

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/VqDialogNode.h"
+#include "battle/VqFightStats.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Layer.h"
 #include "profile/VqPlayerInfo.h"
@@ -27,6 +28,7 @@ public:
 
     void setGateScore(GATE_SCORE score);
     void setGameResult(unsigned kills, unsigned gold);   // shows them counting in; the battle has paid the gold
+    void setFightSummary(const VqFightStats& stats);     // accuracy, headshots and the gold of kills and shots
     GATE_SCORE getGateScore() const { return m_gateScore; }
 
     void onRetryEvent(engine::Ref* sender);
@@ -42,7 +44,7 @@ private:
     VqWinUi() = default;
 
     GATE_SCORE m_gateScore = GATE_SCORE_F;
-    engine::Ptr<engine::Label> pKillEnemyLabel, pMoneyLabel;
+    engine::Ptr<engine::Label> pKillEnemyLabel, pMoneyLabel, pAccuracyLabel, pGoldSourcesLabel;
     engine::Ptr<engine::Node> pScoreNode;
     engine::Ptr<engine::Sprite> pMoFaSprite;
 };

@@ -1,7 +1,8 @@
-#include "battle/actors/VqBUffEffect.h"
+#include "battle/actors/VqBuffEffect.h"
 
 #include "app/VqSoundManager.h"
 #include "battle/VqBattleField.h"
+#include "battle/VqBattleLayers.h"
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqWeapon.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr float kTickSeconds = 1.0f;
 constexpr int kShieldIconTag = 512;
 constexpr int kRapidFireIconTag = 513;
-constexpr int kTipZOrder = 1026;
 constexpr engine::Vec2 kShieldIconAt{400, 80};
 constexpr engine::Vec2 kRapidFireIconAt{640, 160};
 constexpr engine::Vec2 kShieldTipAt{640, 90};
@@ -30,9 +30,9 @@ engine::Scheduler& scheduler()
 }
 } // namespace
 
-VqBUffEffect* VqBUffEffect::create(int buffId)
+VqBuffEffect* VqBuffEffect::create(int buffId)
 {
-    auto* effect = new VqBUffEffect();
+    auto* effect = new VqBuffEffect();
     if (!effect->init(buffId)) {
         delete effect;
         return nullptr;
@@ -40,39 +40,39 @@ VqBUffEffect* VqBUffEffect::create(int buffId)
     return engine::autoreleased(effect);
 }
 
-bool VqBUffEffect::init(int buffId)
+bool VqBuffEffect::init(int buffId)
 {
     m_localBuffInfo = VqDBManager::sharedDBManager()->getLocalBuffInfoById(buffId);
     return m_localBuffInfo && m_localBuffInfo->getLocalInfo();
 }
 
-VqBUffEffect::~VqBUffEffect()
+VqBuffEffect::~VqBuffEffect()
 {
     // The scheduler points at its targets without holding them: a timer must not outlive the effect.
     stopTick();
 }
 
-void VqBUffEffect::setTargetMonster(engine::Node* target)
+void VqBuffEffect::setTargetMonster(engine::Node* target)
 {
     m_target = target;
 }
 
-int VqBUffEffect::getType() const
+int VqBuffEffect::getType() const
 {
     return m_localBuffInfo->getLocalInfo()->mType;
 }
 
-VqMonster* VqBUffEffect::monster() const
+VqMonster* VqBuffEffect::monster() const
 {
     return dynamic_cast<VqMonster*>(m_target);
 }
 
-VqPlayer* VqBUffEffect::player() const
+VqPlayer* VqBuffEffect::player() const
 {
     return dynamic_cast<VqPlayer*>(m_target);
 }
 
-void VqBUffEffect::doActivte()
+void VqBuffEffect::activate()
 {
     if (!m_target) return;
     const int type = getType();
@@ -83,7 +83,7 @@ void VqBUffEffect::doActivte()
     case VQ_BUFF_BOOM:
         if (onMonster) {
             // The blast acts once and is over: the effect leaves the list before the monster may die.
-            const engine::Ptr<VqBUffEffect> keepAlive(this);
+            const engine::Ptr<VqBuffEffect> keepAlive(this);
             onMonster->removeBuff(this);
             m_target = nullptr;
             onMonster->turnInBoom();
@@ -111,7 +111,7 @@ void VqBUffEffect::doActivte()
         showIcon(VqResourcePaths::kShieldIcon, kShieldIconAt, kShieldIconTag);
         if (VqBattleField* scene = onPlayer->getGameScene())
             if (engine::Sprite* picture = engine::Sprite::create(VqResourcePaths::kShieldTip))
-                if (VqMsgTip* tip = VqMsgTip::createMsgTip(scene, kShieldTipAt, picture)) scene->getUINode()->addChild(tip, kTipZOrder);
+                if (VqMsgTip* tip = VqMsgTip::createMsgTip(scene, kShieldTipAt, picture)) scene->getUINode()->addChild(tip, VqBattleZ::kSkill);
         break;
     default:
         return;   // a kind the game does not know
@@ -119,7 +119,7 @@ void VqBUffEffect::doActivte()
     startTick();
 }
 
-void VqBUffEffect::resettime()
+void VqBuffEffect::resettime()
 {
     m_time = vqBuffRestartSeconds(getType(), m_time);
     // Whole seconds from now: the tick starts its second over too.
@@ -129,10 +129,10 @@ void VqBUffEffect::resettime()
     }
 }
 
-void VqBUffEffect::update(float)
+void VqBuffEffect::update(float)
 {
     // Leaving the target's list drops the list's reference: the effect finishes this tick alive.
-    const engine::Ptr<VqBUffEffect> keepAlive(this);
+    const engine::Ptr<VqBuffEffect> keepAlive(this);
     if (--m_time > 0) return;
     stopTick();
     VqMonster* onMonster = monster();
@@ -168,27 +168,27 @@ void VqBUffEffect::update(float)
     m_target = nullptr;
 }
 
-void VqBUffEffect::detach()
+void VqBuffEffect::detach()
 {
     // The HUD that shows the icon goes with the target: it is left to it.
     stopTick();
     m_target = nullptr;
 }
 
-void VqBUffEffect::startTick()
+void VqBuffEffect::startTick()
 {
     m_ticking = true;
-    scheduler().schedule(this, engine::timerCallback(&VqBUffEffect::update), kTickSeconds, engine::Scheduler::kRepeatForever, 0, false);
+    scheduler().schedule(this, engine::timerCallback(&VqBuffEffect::update), kTickSeconds, engine::Scheduler::kRepeatForever, 0, false);
 }
 
-void VqBUffEffect::stopTick()
+void VqBuffEffect::stopTick()
 {
     if (!m_ticking) return;
     m_ticking = false;
-    scheduler().unschedule(this, engine::timerCallback(&VqBUffEffect::update));
+    scheduler().unschedule(this, engine::timerCallback(&VqBuffEffect::update));
 }
 
-void VqBUffEffect::showIcon(const char* picture, engine::Vec2 at, int tag)
+void VqBuffEffect::showIcon(const char* picture, engine::Vec2 at, int tag)
 {
     VqPlayer* onPlayer = player();
     VqBattleField* scene = onPlayer ? onPlayer->getGameScene() : nullptr;
@@ -199,7 +199,7 @@ void VqBUffEffect::showIcon(const char* picture, engine::Vec2 at, int tag)
     scene->getUINode()->addChild(m_icon, 0, tag);
 }
 
-void VqBUffEffect::removeIcon()
+void VqBuffEffect::removeIcon()
 {
     if (!m_icon) return;
     m_icon->removeFromParent();
@@ -208,39 +208,39 @@ void VqBUffEffect::removeIcon()
 
 // ---------------------------------------------------------------------------------------------
 
-VqBuffEffects::~VqBuffEffects()
+VqBuffEffectList::~VqBuffEffectList()
 {
-    for (const engine::Ptr<VqBUffEffect>& effect : m_effects.snapshot()) effect->detach();
+    for (const engine::Ptr<VqBuffEffect>& effect : m_effects.snapshot()) effect->detach();
 }
 
-void VqBuffEffects::take(int buffId, engine::Node* target)
+void VqBuffEffectList::take(int buffId, engine::Node* target)
 {
-    if (VqBUffEffect* running = find(buffId)) {
+    if (VqBuffEffect* running = find(buffId)) {
         running->resettime();
         return;
     }
-    VqBUffEffect* effect = VqBUffEffect::create(buffId);
+    VqBuffEffect* effect = VqBuffEffect::create(buffId);
     if (!effect) return;
     m_effects.add(effect);
     effect->setTargetMonster(target);
-    effect->doActivte();
+    effect->activate();
 }
 
-void VqBuffEffects::remove(VqBUffEffect* effect)
+void VqBuffEffectList::remove(VqBuffEffect* effect)
 {
     m_effects.remove(effect);
 }
 
-VqBUffEffect* VqBuffEffects::find(int buffId) const
+VqBuffEffect* VqBuffEffectList::find(int buffId) const
 {
-    for (const engine::Ptr<VqBUffEffect>& effect : m_effects.items())
+    for (const engine::Ptr<VqBuffEffect>& effect : m_effects.items())
         if (effect->getLocalBuffInfo()->getLocalInfo()->mId == buffId) return effect;
     return nullptr;
 }
 
-bool VqBuffEffects::hasType(int type) const
+bool VqBuffEffectList::hasType(int type) const
 {
-    for (const engine::Ptr<VqBUffEffect>& effect : m_effects.items())
+    for (const engine::Ptr<VqBuffEffect>& effect : m_effects.items())
         if (effect->getType() == type) return true;
     return false;
 }

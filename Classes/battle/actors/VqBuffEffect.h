@@ -17,14 +17,14 @@ class VqPlayer;
 // when it runs out; a blast acts at once and ends. Points at its target without owning it: the
 // target's list of effects holds the effect and lets it go when the target goes. Owns the HUD icon
 // it shows while it acts on the post.
-class VqBUffEffect : public engine::Ref {
+class VqBuffEffect : public engine::Ref {
 public:
-    static VqBUffEffect* create(int buffId);   // null for an id the buff table lacks
+    static VqBuffEffect* create(int buffId);   // null for an id the buff table lacks
     bool init(int buffId);
-    ~VqBUffEffect() override;                  // its tick goes with it
+    ~VqBuffEffect() override;                  // its tick goes with it
 
     void setTargetMonster(engine::Node* target);   // the monster or the player it acts on
-    void doActivte();                          // starts the condition and the tick
+    void activate();                          // starts the condition and the tick
     void resettime();                          // the same buff again: the countdown starts over
     void update(float dt);                     // the one-second tick
     void detach();                             // the target is going: no tick, no more calls on it
@@ -35,7 +35,7 @@ public:
     bool isTicking() const { return m_ticking; }
 
 private:
-    VqBUffEffect() = default;
+    VqBuffEffect() = default;
     void startTick();
     void stopTick();
     void showIcon(const char* picture, engine::Vec2 at, int tag);
@@ -52,22 +52,22 @@ private:
 
 // The effects running on one target, at most one for each buff id. Holds one reference to each;
 // when the list goes (with its target) every effect still running stops.
-class VqBuffEffects {
+class VqBuffEffectList {
 public:
-    VqBuffEffects() = default;
-    VqBuffEffects(const VqBuffEffects&) = delete;
-    VqBuffEffects& operator=(const VqBuffEffects&) = delete;
-    ~VqBuffEffects();
+    VqBuffEffectList() = default;
+    VqBuffEffectList(const VqBuffEffectList&) = delete;
+    VqBuffEffectList& operator=(const VqBuffEffectList&) = delete;
+    ~VqBuffEffectList();
 
     // A buff reaches the target: the running effect of its id starts its countdown over, or a new
     // effect starts.
     void take(int buffId, engine::Node* target);
-    void remove(VqBUffEffect* effect);
-    VqBUffEffect* find(int buffId) const;
+    void remove(VqBuffEffect* effect);
+    VqBuffEffect* find(int buffId) const;
     bool hasType(int type) const;
     bool empty() const { return m_effects.empty(); }
     std::size_t size() const { return m_effects.size(); }
 
 private:
-    VqActorList<VqBUffEffect> m_effects;
+    VqActorList<VqBuffEffect> m_effects;
 };

@@ -1,0 +1,71 @@
+#include "battle/fx/VqPostAlarm.h"
+
+#include "data/VqResourcePaths.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "ui/VqCreate.h"
+
+namespace {
+constexpr int kShakeTag = 0x5a4b;
+constexpr int kFlashTag = 0x5a4c;
+constexpr float kLowShare = 0.3f;
+constexpr float kFlashSeconds = 0.35f;
+constexpr float kShakeStep = 0.035f;
+constexpr float kPulseSeconds = 0.5f;
+// Offsets of one shake, summing to nothing so the picture comes back where it was.
+constexpr engine::Vec2 kShake[] = {{5, -2}, {-8, 3}, {6, -2}, {-3, 1}};
+
+engine::Sprite* edgePicture(engine::Node* parent)
+{
+    engine::Sprite* edge = engine::Sprite::create(VqResourcePaths::kHurtEdge);
+    if (!edge) return nullptr;
+    edge->setPosition(400, 240);
+    edge->setOpacity(0);
+    parent->addChild(edge);
+    return edge;
+}
+} // namespace
+
+VqPostAlarm* VqPostAlarm::create(engine::Node* shaken)
+{
+    return vqCreate(new VqPostAlarm(), shaken);
+}
+
+bool VqPostAlarm::init(engine::Node* shaken)
+{
+    m_shaken = shaken;
+    m_shakenRest = shaken ? shaken->getPosition() : engine::Vec2{};
+    m_pulse = edgePicture(this);
+    m_flash = edgePicture(this);
+    return true;
+}
+
+void VqPostAlarm::showHit()
+{
+    if (m_flash) {
+        m_flash->stopActionByTag(kFlashTag);
+        m_flash->setOpacity(230);
+        engine::Action* fade = m_flash->runAction(engine::FadeTo::create(kFlashSeconds, 0));
+        fade->setTag(kFlashTag);
+    }
+    if (m_shaken) {
+        m_shaken->stopActionByTag(kShakeTag);
+        m_shaken->setPosition(m_shakenRest);
+        engine::Action* shake = m_shaken->runAction(engine::Sequence::create(
+            engine::MoveBy::create(kShakeStep, kShake[0]), engine::MoveBy::create(kShakeStep, kShake[1]),
+            engine::MoveBy::create(kShakeStep, kShake[2]), engine::MoveBy::create(kShakeStep, kShake[3])));
+        shake->setTag(kShakeTag);
+    }
+}
+
+void VqPostAlarm::setHealthShare(float share)
+{
+    const bool low = share > 0 && share <= kLowShare;
+    if (low == m_pulsing || !m_pulse) return;
+    m_pulsing = low;
+    m_pulse->stopAllActions();
+    m_pulse->setOpacity(0);
+    if (low)
+        m_pulse->runAction(engine::RepeatForever::create(engine::Sequence::create(engine::FadeTo::create(kPulseSeconds, 140),
+                                                                                  engine::FadeTo::create(kPulseSeconds, 30))));
+}

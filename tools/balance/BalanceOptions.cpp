@@ -1,0 +1,35 @@
+#include "balance/BalanceOptions.h"
+
+#include <sstream>
+
+namespace balance {
+
+bool parseCount(const std::string& text, unsigned long& value)
+{
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9) return false;
+    value = std::stoul(text);
+    return value > 0;
+}
+
+std::vector<std::string> splitCommas(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::stringstream in(text);
+    for (std::string word; std::getline(in, word, ',');) words.push_back(word);
+    return words;
+}
+
+std::string parseGateList(const std::string& text, std::set<unsigned>& gates)
+{
+    for (const std::string& word : splitCommas(text)) {
+        const std::size_t dash = word.find('-');
+        unsigned long first = 0, last = 0;
+        if (!parseCount(word.substr(0, dash), first) || !parseCount(dash == std::string::npos ? word : word.substr(dash + 1), last) ||
+            last < first)
+            return "--gates: \"" + word + "\" is neither a gate id nor a range FIRST-LAST";
+        for (unsigned long gate = first; gate <= last; ++gate) gates.insert(unsigned(gate));
+    }
+    return "";
+}
+
+} // namespace balance

@@ -21,7 +21,7 @@ constexpr unsigned kGate = 19203;            // an ordinary first-area gate with
 constexpr unsigned long kStartFrame = 300;   // the countdown is over
 constexpr int kAirStrike = 13001;
 constexpr engine::Vec2 kCentre{400, 300};
-constexpr float kSpread = 70;                // within the strike's reach of 80
+constexpr float kSpread = 70;   // within the strike's reach of 80
 constexpr int kMeasuredTicks = 600;
 
 // A walker that never dies, never moves, never strikes: the crowd stays the size it was made.
@@ -77,6 +77,14 @@ void BM_Crowd(benchmark::State& state)
     state.counters["monsters"] = double(battle->getMonsterArray().size());
 }
 
-} // namespace
+}   // namespace
 
-BENCHMARK(BM_Crowd)->ArgName("N")->Arg(50)->Arg(250)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kMeasuredTicks);
+BENCHMARK(BM_Crowd)
+    ->ArgName("N")
+    ->Arg(50)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(kMeasuredTicks);

@@ -63,7 +63,9 @@ void BM_HeadlessFight(benchmark::State& state)
     bench::Samples fights;
     for (auto _ : state) {
         auto run = std::make_unique<FightRun>(gate, player, bench::Host::Headless);
-        const double seconds = fights.time([&] { while (run->step()) {} });
+        const double seconds = fights.time([&] {
+            while (run->step()) {}
+        });
         state.SetIterationTime(seconds);
         frames += run->frame();
         end = run->view();
@@ -184,12 +186,14 @@ void keptFrames(benchmark::internal::Benchmark* benchmark, const FrameCase (&cas
     for (std::size_t i = 0; i < N; ++i) benchmark->Arg(long(i));
 }
 
-} // namespace
+}   // namespace
 
 BENCHMARK(BM_HeadlessFight)->Apply(slowestFights)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(BM_BusiestCampaignFrame)->Apply([](auto* b) { keptFrames(b, kBusiestFrames); })->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_BusiestCampaignFrame)
+    ->Apply([](auto* b) { keptFrames(b, kBusiestFrames); }) -> Unit(benchmark::kMillisecond) -> UseManualTime() -> Iterations(5);
 BENCHMARK(BM_Victory)->Apply(victories)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-BENCHMARK(BM_FirstAppearance)->Apply([](auto* b) { keptFrames(b, kFirstAppearances); })->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_FirstAppearance)
+    ->Apply([](auto* b) { keptFrames(b, kFirstAppearances); }) -> Unit(benchmark::kMillisecond) -> UseManualTime() -> Iterations(5);
 
 namespace bench {
 
@@ -214,8 +218,7 @@ int scanCampaign(const std::vector<unsigned>& asked)
                 const double tick = std::chrono::duration<double>(std::chrono::steady_clock::now() - tickStart).count();
                 const auto view = run.view();
                 const int nodes = drawnNodes();
-                if (nodes > busiest && view && view->result == VqFightView::Result::Running)
-                    busiest = nodes, busiestFrame = run.frame();
+                if (nodes > busiest && view && view->result == VqFightView::Result::Running) busiest = nodes, busiestFrame = run.frame();
                 if (loadedPictures() > before && view && view->stats.frames > kCountdownFrames) {
                     loads += " " + std::to_string(run.frame()) + ":+" + std::to_string(loadedPictures() - before);
                     if (tick > worstLoad) worstLoad = tick, worstLoadFrame = run.frame();
@@ -223,15 +226,17 @@ int scanCampaign(const std::vector<unsigned>& asked)
             }
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             const auto end = run.view();
-            std::printf("%u %s %s frames %lu busiest %lu nodes %d x-real-time %.0f worst-load %lu (%.1f ms) loads%s\n", gate,
-                        playerName(player),
-                        !end ? "none" : end->result == VqFightView::Result::Win ? "win" : end->result == VqFightView::Result::Lose ? "lose" : "running",
-                        run.frame(), busiestFrame, busiest, double(run.frame()) * kTick / seconds, worstLoadFrame,
-                        worstLoad * 1000, loads.c_str());
+            std::printf(
+                "%u %s %s frames %lu busiest %lu nodes %d x-real-time %.0f worst-load %lu (%.1f ms) loads%s\n", gate, playerName(player),
+                !end                                       ? "none"
+                : end->result == VqFightView::Result::Win  ? "win"
+                : end->result == VqFightView::Result::Lose ? "lose"
+                                                           : "running",
+                run.frame(), busiestFrame, busiest, double(run.frame()) * kTick / seconds, worstLoadFrame, worstLoad * 1000, loads.c_str());
             std::fflush(stdout);
         }
     }
     return 0;
 }
 
-} // namespace bench
+}   // namespace bench

@@ -61,7 +61,7 @@ int countDrawn(engine::Node* node)
     return count;
 }
 
-} // namespace
+}   // namespace
 
 const char* playerName(Player player)
 {
@@ -160,4 +160,4 @@ std::size_t loadedPictures()
     return engine::TextureCache::shared().size();
 }
 
-} // namespace bench
+}   // namespace bench

@@ -11,7 +11,7 @@
 namespace engine {
 class Application;
 class Node;
-}
+}   // namespace engine
 
 class VqGameScene;
 
@@ -57,4 +57,4 @@ std::size_t loadedPictures();
 constexpr float kTick = 1.0f / 60;
 constexpr unsigned long kLongestFight = 60 * 60 * 10;   // ten minutes of game time
 
-} // namespace bench
+}   // namespace bench

@@ -63,7 +63,8 @@ std::vector<Placement> placements(int count)
     engine::Random random(7);
     std::vector<Placement> out;
     for (int i = 0; i < count; ++i) {
-        out.push_back({random.between(16, kCanvasWidth - 16), random.between(16, kCanvasHeight - 16),
+        out.push_back({random.between(16, kCanvasWidth - 16),
+                       random.between(16, kCanvasHeight - 16),
                        random.between(0, 360),
                        {uint8_t(random.below(256)), uint8_t(random.below(256)), uint8_t(random.below(256)), 255}});
     }
@@ -213,8 +214,7 @@ void BM_RotatedSprites(benchmark::State& state)
         batchedTime += secondsOf([&] {
             canvas.clear();
             for (std::size_t i = 0; i < raw.size(); ++i) canvas.quad(raw[i], &vertices[i * 4]);
-            SDL_RenderGeometry(canvas.renderer, canvas.texture, vertices.data(), int(vertices.size()), indices.data(),
-                               int(indices.size()));
+            SDL_RenderGeometry(canvas.renderer, canvas.texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
             SDL_RenderPresent(canvas.renderer);
         });
         engineTime += engineFrame;
@@ -304,7 +304,7 @@ void BM_EngineRemovals(benchmark::State& state)
     engine::AutoreleasePool::shared().drain();
 }
 
-} // namespace
+}   // namespace
 
 BENCHMARK(BM_PlainSprites)->Arg(2000)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_RotatedSprites)->Arg(2000)->Unit(benchmark::kMillisecond)->UseManualTime();

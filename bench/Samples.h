@@ -38,4 +38,4 @@ private:
     std::vector<double> m_seconds;
 };
 
-} // namespace bench
+}   // namespace bench

@@ -43,12 +43,11 @@ constexpr unsigned long kTicksPerMinute = 60 * 60;
 constexpr unsigned long kLongestFight = 10 * kTicksPerMinute;   // a fight that has not ended by then is left
 constexpr unsigned long kWarmUpRounds = 2;
 
-const char* kUsage =
-    "usage: outpost-soak [--game-hours H | --game-minutes M] [--every-minutes M] [--gates ID,ID...]\n"
-    "                    [--max-growth-mb MB] [--seed N] [--resources DIR]\n"
-    "  plays the gates back to back with the built-in player for H hours (default 1) of game time,\n"
-    "  printing resident memory every M minutes of game time (default 5); exit 1 when memory grew\n"
-    "  by more than MB (default 1) after the first two rounds of gates\n";
+const char* kUsage = "usage: outpost-soak [--game-hours H | --game-minutes M] [--every-minutes M] [--gates ID,ID...]\n"
+                     "                    [--max-growth-mb MB] [--seed N] [--resources DIR]\n"
+                     "  plays the gates back to back with the built-in player for H hours (default 1) of game time,\n"
+                     "  printing resident memory every M minutes of game time (default 5); exit 1 when memory grew\n"
+                     "  by more than MB (default 1) after the first two rounds of gates\n";
 
 struct Options {
     unsigned long ticks = 60 * kTicksPerMinute;
@@ -101,8 +100,8 @@ std::optional<Options> parse(int argc, char** argv)
             options.resources = value;
             continue;
         }
-        const bool known = flag == "--game-hours" || flag == "--game-minutes" || flag == "--every-minutes" ||
-                           flag == "--max-growth-mb" || flag == "--seed" || flag == "--gates";
+        const bool known = flag == "--game-hours" || flag == "--game-minutes" || flag == "--every-minutes" || flag == "--max-growth-mb" ||
+                           flag == "--seed" || flag == "--gates";
         if (!known) {
             std::fprintf(stderr, "outpost-soak: unknown flag %s\n%s", flag.c_str(), kUsage);
             return std::nullopt;
@@ -154,8 +153,7 @@ public:
         engine::Random::shared().setSeed(options.seed);
         engine::LocalClock::shared().setFixed(*engine::LocalClock::parse("2026-03-01"));
         engine::Director::shared()->setRenderBackend(engine::createNullBackend());
-        engine::AudioEngine::shared().setBackend(
-            std::make_unique<engine::RecordingBackend>(engine::RecordingBackend::Keep::PlaysOnly));
+        engine::AudioEngine::shared().setBackend(std::make_unique<engine::RecordingBackend>(engine::RecordingBackend::Keep::PlaysOnly));
         m_application = desktop::createGameApplication(options.gates.front());
     }
     ~SoakWorld()
@@ -219,8 +217,8 @@ int soak(const Options& options)
         if (tick % options.readingEvery == 0 || tick == options.ticks) {
             const double resident = residentMb();
             if (afterWarmUp) highestAfter = std::max(highestAfter, resident);
-            std::printf("%9s  %5zu  %6lu  %3lu  %6.1f MB\n", gameClock(tick).c_str(), fights / options.gates.size() + 1, fights,
-                        won, resident);
+            std::printf("%9s  %5zu  %6lu  %3lu  %6.1f MB\n", gameClock(tick).c_str(), fights / options.gates.size() + 1, fights, won,
+                        resident);
             std::fflush(stdout);
         }
     }
@@ -234,12 +232,12 @@ int soak(const Options& options)
     }
     const double growth = std::max(0.0, highestAfter - *afterWarmUp);
     const bool flat = growth <= options.maxGrowthMb;
-    std::printf("memory: %.1f MB after %lu rounds, at most %.1f MB after them: %s (grew %.1f MB, allowed %.1f MB)\n",
-                *afterWarmUp, kWarmUpRounds, highestAfter, flat ? "flat" : "GROWING", growth, options.maxGrowthMb);
+    std::printf("memory: %.1f MB after %lu rounds, at most %.1f MB after them: %s (grew %.1f MB, allowed %.1f MB)\n", *afterWarmUp,
+                kWarmUpRounds, highestAfter, flat ? "flat" : "GROWING", growth, options.maxGrowthMb);
     return flat ? 0 : 1;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

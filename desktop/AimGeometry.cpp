@@ -8,8 +8,11 @@ namespace desktop {
 namespace {
 constexpr float kCanvasWidth = 800, kCanvasHeight = 480;
 
-double dot(engine::Vec2 a, engine::Vec2 b) { return double(a.x) * b.x + double(a.y) * b.y; }
-} // namespace
+double dot(engine::Vec2 a, engine::Vec2 b)
+{
+    return double(a.x) * b.x + double(a.y) * b.y;
+}
+}   // namespace
 
 std::optional<double> interceptTime(engine::Vec2 origin, engine::Vec2 position, engine::Vec2 velocity, float speed)
 {
@@ -57,4 +60,4 @@ engine::Vec2 touchOnRay(engine::Vec2 origin, engine::Vec2 target)
     return touch;
 }
 
-} // namespace desktop
+}   // namespace desktop

@@ -24,4 +24,4 @@ engine::Vec2 touchOnRay(engine::Vec2 origin, engine::Vec2 target);
 // Touches below this height do not aim (the bottom strip of the player and the HUD).
 constexpr float kLowestAim = 61;
 
-} // namespace desktop
+}   // namespace desktop

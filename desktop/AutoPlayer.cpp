@@ -16,7 +16,10 @@ constexpr float kStrikeLead = 0.5f, kBombLead = 1.3f;
 constexpr int kFewestForABomb = 2;
 const engine::Vec2 kCancelPoint{400, 40};   // a skill let go over the bottom strip is not cast
 
-double dot(engine::Vec2 a, engine::Vec2 b) { return double(a.x) * b.x + double(a.y) * b.y; }
+double dot(engine::Vec2 a, engine::Vec2 b)
+{
+    return double(a.x) * b.x + double(a.y) * b.y;
+}
 
 // The one monster that can be hit is a boss: worth the bomb on its own.
 bool bossAlone(const VqFightView& view)
@@ -30,10 +33,9 @@ bool bossAlone(const VqFightView& view)
         }
     return shootable == 1 && boss;
 }
-} // namespace
+}   // namespace
 
-AutoPlayer::AutoPlayer(Style style, uint32_t seed)
-    : m_hand(style == Style::Casual ? std::make_unique<CasualHand>(seed) : nullptr)
+AutoPlayer::AutoPlayer(Style style, uint32_t seed) : m_hand(style == Style::Casual ? std::make_unique<CasualHand>(seed) : nullptr)
 {
 }
 
@@ -148,8 +150,10 @@ std::vector<InputEvent> AutoPlayer::pressSkill(unsigned long frame, const VqFigh
     }
     const bool bomb = reacted(CasualHand::Cue::Bomb, bombWorthIt, frame);
     const bool line = reacted(CasualHand::Cue::Line, view.skills[kLine].ready && nearestBurnPoint(view).has_value(), frame);
-    if (strike) press(kStrike, Gesture::Casting);
-    else if (bomb) press(kBomb, Gesture::Casting);
+    if (strike)
+        press(kStrike, Gesture::Casting);
+    else if (bomb)
+        press(kBomb, Gesture::Casting);
     if (events.empty() && line) press(kLine, Gesture::Drawing);
     return events;
 }
@@ -185,4 +189,4 @@ std::vector<InputEvent> AutoPlayer::continueSkill(unsigned long frame, const VqF
     return events;
 }
 
-} // namespace desktop
+}   // namespace desktop

@@ -54,12 +54,12 @@ private:
     enum class Gesture { None, Casting, Drawing };
 
     bool m_fingerDown = false;
-    bool m_tapping = false;       // a tap on an overlay is halfway: lift it next frame
-    bool m_finished = false;      // the fight has a result: the bot is done
+    bool m_tapping = false;    // a tap on an overlay is halfway: lift it next frame
+    bool m_finished = false;   // the fight has a result: the bot is done
     Gesture m_gesture = Gesture::None;
-    int m_castButton = -1;        // the strike's or the bomb's, while casting
+    int m_castButton = -1;   // the strike's or the bomb's, while casting
     engine::Vec2 m_finger;
     std::unique_ptr<CasualHand> m_hand;   // the casual player's; none for the expert
 };
 
-} // namespace desktop
+}   // namespace desktop

@@ -18,12 +18,12 @@ struct Delay {
     float least, most;
 };
 constexpr Delay kCueDelays[] = {
-    {0.6f, 1.6f},    // a guide or dialog: read, then tapped away
-    {0.8f, 3.0f},    // the rage button, noticed
-    {1.5f, 5.0f},    // the strike ready
-    {2.0f, 6.0f},    // the line ready
-    {2.0f, 6.0f},    // the bomb ready
-    {40.0f, 120.0f}, // a weapon switch, once in a long while
+    {0.6f, 1.6f},      // a guide or dialog: read, then tapped away
+    {0.8f, 3.0f},      // the rage button, noticed
+    {1.5f, 5.0f},      // the strike ready
+    {2.0f, 6.0f},      // the line ready
+    {2.0f, 6.0f},      // the bomb ready
+    {40.0f, 120.0f},   // a weapon switch, once in a long while
 };
 constexpr Delay kTurnDelay{0.22f, 0.45f};   // from picking a target to the finger starting for it
 constexpr Delay kKeepTarget{1.0f, 2.8f};    // how long a target is kept before looking around
@@ -32,16 +32,21 @@ constexpr Delay kLeadShare{0.6f, 1.0f};     // how much of a target's walk a per
 // The aim error, across the line of fire, in points: a steady part and parts that grow with the
 // target's speed (points a second) and its distance from the post.
 constexpr float kErrorSteady = 2, kErrorPerSpeed = 0.1f, kErrorPerDistance = 0.02f;
-constexpr float kDragPerFrame = 26;       // a finger dragged over the glass, points a frame
-constexpr float kTrackingReach = 20;      // the kept target is the monster this near where it walked to
+constexpr float kDragPerFrame = 26;    // a finger dragged over the glass, points a frame
+constexpr float kTrackingReach = 20;   // the kept target is the monster this near where it walked to
 constexpr float kBossTrackingReach = 60;
-constexpr float kBadCastChance = 0.25f;   // a skill let go off the mark
-constexpr Delay kBadCastMiss{0.5f, 1.1f}; // by this share of its reach
+constexpr float kBadCastChance = 0.25f;     // a skill let go off the mark
+constexpr Delay kBadCastMiss{0.5f, 1.1f};   // by this share of its reach
 
-unsigned long frames(float seconds) { return static_cast<unsigned long>(std::lround(seconds * kFramesPerSecond)); }
-} // namespace
+unsigned long frames(float seconds)
+{
+    return static_cast<unsigned long>(std::lround(seconds * kFramesPerSecond));
+}
+}   // namespace
 
-CasualHand::CasualHand(uint32_t gameSeed) : m_random(gameSeed ^ kStreamSalt) {}
+CasualHand::CasualHand(uint32_t gameSeed) : m_random(gameSeed ^ kStreamSalt)
+{
+}
 
 float CasualHand::gaussian()
 {
@@ -107,9 +112,9 @@ std::optional<engine::Vec2> CasualHand::aim(const VqFightView& view, unsigned lo
     m_targetAt = target->position;
     if (frame < m_turnAt) return finger;   // not yet turned to it: the finger stays where it was
 
-    const engine::Vec2 aimed = target->boss ? target->hitBox.origin + engine::Vec2{target->hitBox.size.width / 2,
-                                                                                     target->hitBox.size.height / 2}
-                                            : leadPoint(view, *target, m_leadShare);
+    const engine::Vec2 aimed = target->boss
+                                   ? target->hitBox.origin + engine::Vec2{target->hitBox.size.width / 2, target->hitBox.size.height / 2}
+                                   : leadPoint(view, *target, m_leadShare);
     if (frame >= m_wobbleUntil) {
         const float distance = aimed.distance(view.playerPosition);
         const float speed = target->velocity.length();
@@ -140,4 +145,4 @@ engine::Vec2 CasualHand::dragged(engine::Vec2 from, engine::Vec2 to)
     return from + step * (kDragPerFrame / length);
 }
 
-} // namespace desktop
+}   // namespace desktop

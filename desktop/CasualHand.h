@@ -46,13 +46,13 @@ private:
     } m_cues[6];
 
     bool m_hasTarget = false;
-    engine::Vec2 m_targetAt;              // where the kept target was last seen
+    engine::Vec2 m_targetAt;   // where the kept target was last seen
     bool m_targetIsBoss = false;
-    unsigned long m_keepUntil = 0;        // the frame it looks for another target
-    unsigned long m_turnAt = 0;           // the finger starts for the new target at this frame
-    unsigned long m_wobbleUntil = 0;      // the aim error is drawn again at this frame
-    engine::Vec2 m_error;                 // the hand's miss, across the line of fire
-    float m_leadShare = 1;                // how much of the target's walk the hand allows for
+    unsigned long m_keepUntil = 0;     // the frame it looks for another target
+    unsigned long m_turnAt = 0;        // the finger starts for the new target at this frame
+    unsigned long m_wobbleUntil = 0;   // the aim error is drawn again at this frame
+    engine::Vec2 m_error;              // the hand's miss, across the line of fire
+    float m_leadShare = 1;             // how much of the target's walk the hand allows for
 };
 
-} // namespace desktop
+}   // namespace desktop

@@ -51,7 +51,7 @@ ParsedCommandLine failure(std::string message)
     result.error = std::move(message);
     return result;
 }
-} // namespace
+}   // namespace
 
 const char* usageText()
 {
@@ -85,8 +85,8 @@ const char* usageText()
            "  --version                show the version and the commit it was built from\n";
 }
 
-std::optional<std::string> adoptRecordedStart(Options& options, const std::optional<uint32_t>& seed,
-                                              const std::optional<std::tm>& date, const std::optional<std::string>& language)
+std::optional<std::string> adoptRecordedStart(Options& options, const std::optional<uint32_t>& seed, const std::optional<std::tm>& date,
+                                              const std::optional<std::string>& language)
 {
     if (seed && options.seed && *seed != *options.seed)
         return "--seed " + std::to_string(*options.seed) + " differs from the input file's seed " + std::to_string(*seed) +
@@ -111,33 +111,49 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
         const std::string& flag = args[i];
         static const std::set<std::string> repeatable = {"--screenshot", "--dump-tree"};
         static const std::set<std::string> switches = {"--fullscreen", "--mute", "--headless", "--autoplay",
-                                                        "--verbose", "--help", "-h", "--version"};
-        static const std::set<std::string> withValue = {"--resources", "--save-dir", "--window", "--seed", "--frames",
-                                                        "--input", "--record", "--screenshot", "--dump-tree", "--date",
-                                                        "--gate", "--lang"};
+                                                       "--verbose",    "--help", "-h",         "--version"};
+        static const std::set<std::string> withValue = {"--resources", "--save-dir",   "--window",    "--seed", "--frames", "--input",
+                                                        "--record",    "--screenshot", "--dump-tree", "--date", "--gate",   "--lang"};
         if (!switches.count(flag) && !withValue.count(flag)) {
             if (flag.rfind("-", 0) == 0) return failure("unknown option " + flag);
             return failure("unexpected argument '" + flag + "'");
         }
         if (!repeatable.count(flag) && !seen.insert(flag).second) return failure(flag + " is given twice");
 
-        if (flag == "--help" || flag == "-h") { options.help = true; continue; }
-        if (flag == "--version") { options.version = true; continue; }
-        if (flag == "--fullscreen") { options.fullscreen = true; continue; }
-        if (flag == "--mute") { options.mute = true; continue; }
-        if (flag == "--headless") { options.headless = true; continue; }
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (flag == "--version") {
+            options.version = true;
+            continue;
+        }
+        if (flag == "--fullscreen") {
+            options.fullscreen = true;
+            continue;
+        }
+        if (flag == "--mute") {
+            options.mute = true;
+            continue;
+        }
+        if (flag == "--headless") {
+            options.headless = true;
+            continue;
+        }
         if (flag == "--autoplay") {
             options.autoplay = true;
             // An optional style: the casual player, or the expert (the default).
             if (i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) {
                 const std::string& style = args[++i];
-                if (style != "casual" && style != "expert")
-                    return failure("--autoplay takes casual or expert, not '" + style + "'");
+                if (style != "casual" && style != "expert") return failure("--autoplay takes casual or expert, not '" + style + "'");
                 options.casual = style == "casual";
             }
             continue;
         }
-        if (flag == "--verbose") { options.verbose = true; continue; }
+        if (flag == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
 
         if (i + 1 >= args.size()) return failure(flag + " needs a value");
         const std::string& value = args[++i];
@@ -194,8 +210,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
     if (options.headless && !options.frames) return failure("--headless needs --frames N");
     if (options.headless && !options.recordFile.empty() && !options.autoplay)
         return failure("--record needs a window or --autoplay; a headless run has no other live input");
-    if (options.autoplay && !options.inputFile.empty())
-        return failure("--autoplay and --input both move the finger; give one of them");
+    if (options.autoplay && !options.inputFile.empty()) return failure("--autoplay and --input both move the finger; give one of them");
     std::error_code inputError;   // a path that cannot even be examined is as unreadable as a missing one
     if (!options.inputFile.empty() && !std::filesystem::is_regular_file(options.inputFile, inputError))
         return failure("--input: cannot read " + options.inputFile);
@@ -213,4 +228,4 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, const s
     return result;
 }
 
-} // namespace desktop
+}   // namespace desktop

@@ -15,13 +15,13 @@ struct FrameFile {
 
 // Everything the command line of `outpost` can ask for, validated.
 struct Options {
-    std::string resources;                 // the resource search path
-    std::string saveDir;                   // empty: the user's data directory
+    std::string resources;   // the resource search path
+    std::string saveDir;     // empty: the user's data directory
     int windowWidth = 800;
     int windowHeight = 480;
-    bool windowSizeGiven = false;          // --window wins over the remembered size for its run
+    bool windowSizeGiven = false;   // --window wins over the remembered size for its run
     bool fullscreen = false;
-    bool mute = false;                     // the host's answer to "is music on?"
+    bool mute = false;   // the host's answer to "is music on?"
     std::optional<uint32_t> seed;
     bool headless = false;
     std::optional<unsigned long> frames;   // stop after this many frames
@@ -40,8 +40,8 @@ struct Options {
 };
 
 struct ParsedCommandLine {
-    std::optional<Options> options;        // set when the command line is valid
-    std::string error;                     // one line, otherwise
+    std::optional<Options> options;   // set when the command line is valid
+    std::string error;                // one line, otherwise
 };
 
 // args excludes the program name. defaultResources is used when --resources is not given.
@@ -52,8 +52,7 @@ const char* usageText();
 // exactly. The same value on the command line is fine; a different one is refused (one line), since
 // the replay could not be the recorded run. Its `# lang` line becomes the run's language unless
 // --lang asks for another: the fight is the same in every language.
-std::optional<std::string> adoptRecordedStart(Options& options, const std::optional<uint32_t>& seed,
-                                              const std::optional<std::tm>& date,
+std::optional<std::string> adoptRecordedStart(Options& options, const std::optional<uint32_t>& seed, const std::optional<std::tm>& date,
                                               const std::optional<std::string>& language = std::nullopt);
 
-} // namespace desktop
+}   // namespace desktop

@@ -39,4 +39,4 @@ std::optional<std::string> contentFolderFault(const std::string& folder)
     return std::nullopt;
 }
 
-} // namespace desktop
+}   // namespace desktop

@@ -14,4 +14,4 @@ std::vector<std::string> filesNamedOutright();
 // file; nothing when every file named outright is there.
 std::optional<std::string> contentFolderFault(const std::string& folder);
 
-} // namespace desktop
+}   // namespace desktop

@@ -48,7 +48,8 @@ nlohmann::json soundId(const std::string& path)
 {
     std::string stem = path.substr(path.find_last_of('/') + 1);
     stem = stem.substr(0, stem.find('.'));
-    const bool numeric = !stem.empty() && stem.size() < 10 && std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    const bool numeric =
+        !stem.empty() && stem.size() < 10 && std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
     if (numeric) return std::stoul(stem);
     return stem;
 }
@@ -71,8 +72,8 @@ void showGameIcon(SDL_Window* window)
     const auto bytes = files.getFileData(path);
     engine::Image image;
     if (!bytes || !engine::Image::decode(*bytes, path, image)) return;   // both log the path
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
-                                                              image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
@@ -108,7 +109,7 @@ nlohmann::ordered_json fightJson(const std::optional<VqFightView>& fight)
     return summary;
 }
 
-} // namespace
+}   // namespace
 
 engine::Node* rootLayerOf(engine::Scene* scene)
 {
@@ -120,13 +121,11 @@ engine::Node* rootLayerOf(engine::Scene* scene)
 }
 
 DesktopHost::DesktopHost(Options options, InputScript input)
-    : m_options(std::move(options)),
-      m_input(std::move(input)),
-      m_clock(kTick, kMaxCatchUpTicks),
-      m_finger([this](InputEvent::Type type, engine::Vec2 at) { send(InputEvent{m_frame + 1, type, at.x, at.y}); }),
-      m_keyboardMouse(m_finger, [this] { sendBack(); }),
-      m_pads(m_finger, [this] { sendBack(); }),
-      m_settingsFile(std::string())
+    : m_options(std::move(options)), m_input(std::move(input)), m_clock(kTick, kMaxCatchUpTicks),
+      m_finger([this](InputEvent::Type type, engine::Vec2 at) {
+          send(InputEvent{m_frame + 1, type, at.x, at.y});
+      }),
+      m_keyboardMouse(m_finger, [this] { sendBack(); }), m_pads(m_finger, [this] { sendBack(); }), m_settingsFile(std::string())
 {
 }
 
@@ -236,7 +235,8 @@ void DesktopHost::configureEngine()
         if (damaged) m_settingsFile.save(m_settings);   // the defaults replace what cannot be read
     }
     setHostMusicOn(!m_options.mute && m_settings.music);
-    m_language = chooseLanguage(m_options.language, m_options.headless, m_settings.language, [](const char* name) { return std::getenv(name); });
+    m_language =
+        chooseLanguage(m_options.language, m_options.headless, m_settings.language, [](const char* name) { return std::getenv(name); });
     setGameLanguage(m_language);
 }
 
@@ -256,7 +256,8 @@ int DesktopHost::holdSaveFolder()
         std::fprintf(stderr, "outpost: cannot keep the profile in %s: %s\n", folder.c_str(), error.c_str());
         return 1;
     case FolderLock::Outcome::HeldElsewhere: {
-        std::fprintf(stderr, "outpost: another game is running on the save folder %s: this one quits so that neither loses the other's progress\n",
+        std::fprintf(stderr,
+                     "outpost: another game is running on the save folder %s: this one quits so that neither loses the other's progress\n",
                      folder.c_str());
         if (!m_options.headless) {
             const std::string message = "另一个游戏正在使用存档文件夹：\n" + folder + "\n请先关闭那个游戏，以免进度互相覆盖。";
@@ -384,7 +385,10 @@ void deliverInput(const InputEvent& event)
     }
 }
 
-void DesktopHost::deliver(const InputEvent& event) { deliverInput(event); }
+void DesktopHost::deliver(const InputEvent& event)
+{
+    deliverInput(event);
+}
 
 bool DesktopHost::isScreenshotDue() const
 {
@@ -480,7 +484,8 @@ int DesktopHost::stepWindow()
     engine::Director& director = *engine::Director::shared();
     handlePendingEvents();
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double elapsed = m_lastCounter ? static_cast<double>(now - m_lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency()) : 0;
+    const double elapsed =
+        m_lastCounter ? static_cast<double>(now - m_lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency()) : 0;
     m_lastCounter = now;
     if (m_inBackground || !director.isAnimating()) {
         // Frozen, but a window uncovered or resized still shows the last picture.
@@ -593,4 +598,4 @@ void DesktopHost::setFullscreen(bool on)
         m_settings.fullscreen = on;
 }
 
-} // namespace desktop
+}   // namespace desktop

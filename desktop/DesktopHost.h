@@ -48,12 +48,12 @@ public:
     int run();   // the process exit code: start, the frames until the end, finish
 
     // The same steps one by one, for a driver of its own (a test that plays with keys and pads):
-    int start();                               // 0 when the game runs, else the exit code
-    void handlePendingEvents();                // every SDL event waiting, as the window loop takes them
+    int start();                  // 0 when the game runs, else the exit code
+    void handlePendingEvents();   // every SDL event waiting, as the window loop takes them
     void handleEvent(const SDL_Event& event);
-    void runFrame();                           // due input, the controls, one tick, due frame files
+    void runFrame();   // due input, the controls, one tick, due frame files
     bool isFinished() const;
-    int finish();                              // the exit line (headless), the settings saved; the exit code
+    int finish();   // the exit line (headless), the settings saved; the exit code
     // One turn of the window loop, for a loop that belongs to someone else (a browser's frames):
     // events, the ticks the real clock has made due, a picture; the milliseconds the caller may
     // wait before the next turn (0: go on at once).
@@ -64,14 +64,14 @@ public:
 
 private:
     void configureEngine();
-    int holdSaveFolder();                      // 0 when the save folder is this game's, else the exit code
+    int holdSaveFolder();   // 0 when the save folder is this game's, else the exit code
     bool launch();
     bool openWindow();
     void closeWindow();
     void runWindowLoop();
 
     void deliver(const InputEvent& event);
-    void send(const InputEvent& event);        // recorded, then delivered
+    void send(const InputEvent& event);   // recorded, then delivered
     void sendBack();
     void writeFrameFiles();
     void reportFilesNotReached();
@@ -89,25 +89,25 @@ private:
     Options m_options;
     InputScript m_input;
     InputRecorder m_recorder;
-    AutoPlayer m_bot;                    // plays when --autoplay is given
+    AutoPlayer m_bot;   // plays when --autoplay is given
     std::unique_ptr<engine::Application> m_application;
     SDL_Window* m_window = nullptr;
-    unsigned long m_frame = 0;           // ticks run so far; frame numbers count from 1
-    FrameClock m_clock;                  // the window's ticks from the real clock
-    uint64_t m_lastCounter = 0;          // the performance counter at the last window turn (0: none yet)
+    unsigned long m_frame = 0;    // ticks run so far; frame numbers count from 1
+    FrameClock m_clock;           // the window's ticks from the real clock
+    uint64_t m_lastCounter = 0;   // the performance counter at the last window turn (0: none yet)
     Finger m_finger;
     KeyboardMouse m_keyboardMouse;
     PadControls m_pads;
-    SettingsFile m_settingsFile;         // no path in a headless run
-    DesktopSettings m_settings;          // as they stand now
-    DesktopSettings m_savedSettings;     // as the file holds them
-    SoundSwitches m_switches;            // the game's, as last seen
-    std::string m_language;              // the game's, as last seen
+    SettingsFile m_settingsFile;       // no path in a headless run
+    DesktopSettings m_settings;        // as they stand now
+    DesktopSettings m_savedSettings;   // as the file holds them
+    SoundSwitches m_switches;          // the game's, as last seen
+    std::string m_language;            // the game's, as last seen
     bool m_inBackground = false;
     bool m_needsRedraw = false;
     bool m_quit = false;
     bool m_fileFailed = false;
-    FolderLock m_saveLock;               // the save folder, this game's alone while it runs
+    FolderLock m_saveLock;   // the save folder, this game's alone while it runs
 };
 
-} // namespace desktop
+}   // namespace desktop

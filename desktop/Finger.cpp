@@ -27,8 +27,10 @@ void Finger::up(engine::Vec2 at)
 
 void Finger::letGo()
 {
-    if (m_holder == Holder::KeySkill || m_holder == Holder::PadSkill) cancelSkill();
-    else lift();
+    if (m_holder == Holder::KeySkill || m_holder == Holder::PadSkill)
+        cancelSkill();
+    else
+        lift();
 }
 
 void Finger::tap(engine::Vec2 at)
@@ -41,4 +43,4 @@ void Finger::tap(engine::Vec2 at)
     if (holder == Holder::Mouse || holder == Holder::PadTrigger) down(holder, held);
 }
 
-} // namespace desktop
+}   // namespace desktop

@@ -23,9 +23,15 @@ public:
     void down(Holder holder, engine::Vec2 at);   // lifts it first when another holder has it
     void move(engine::Vec2 at);                  // only while down, and only when it moves
     void up(engine::Vec2 at);
-    void lift() { if (isDown()) up(m_at); }      // where it is
+    void lift()
+    {
+        if (isDown()) up(m_at);
+    }   // where it is
     // Lets go of a skill without casting it: over the bottom strip, where a skill is not cast.
-    void cancelSkill() { if (isDown()) up(kCancelPoint); }
+    void cancelSkill()
+    {
+        if (isDown()) up(kCancelPoint);
+    }
     // Whoever holds it lets go: a skill without being cast, a trigger where it is.
     void letGo();
     // Presses a button and lets go of it; a held trigger (mouse or pad) goes down again where it
@@ -40,4 +46,4 @@ private:
     engine::Vec2 m_at;
 };
 
-} // namespace desktop
+}   // namespace desktop

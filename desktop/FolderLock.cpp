@@ -49,4 +49,4 @@ FolderLock::Outcome FolderLock::take(const std::string& folder, std::string& err
     return Outcome::Taken;
 }
 
-} // namespace desktop
+}   // namespace desktop

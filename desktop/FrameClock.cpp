@@ -19,4 +19,4 @@ int FrameClock::advance(double elapsedSeconds)
     return ticks;
 }
 
-} // namespace desktop
+}   // namespace desktop

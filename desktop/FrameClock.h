@@ -7,10 +7,9 @@ namespace desktop {
 // that the game slows down for a moment instead of freezing to catch up.
 class FrameClock {
 public:
-    explicit FrameClock(double tickSeconds = 1.0 / 60, int maxTicksPerStep = 5)
-        : m_tick(tickSeconds), m_maxTicks(maxTicksPerStep) {}
+    explicit FrameClock(double tickSeconds = 1.0 / 60, int maxTicksPerStep = 5) : m_tick(tickSeconds), m_maxTicks(maxTicksPerStep) {}
 
-    int advance(double elapsedSeconds);   // how many ticks to run now
+    int advance(double elapsedSeconds);        // how many ticks to run now
     void discardBacklog() { m_pending = 0; }   // after a pause: no burst of ticks on return
 
 private:
@@ -19,4 +18,4 @@ private:
     double m_pending = 0;
 };
 
-} // namespace desktop
+}   // namespace desktop

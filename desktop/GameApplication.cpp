@@ -110,4 +110,4 @@ void setSoundSwitches(SoundSwitches switches)
     sound->setEffValue(switches.effects ? 1.0f : 0.0f);
 }
 
-} // namespace desktop
+}   // namespace desktop

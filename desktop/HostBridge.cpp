@@ -12,7 +12,9 @@ void androidExit()
     engine::Director::shared()->end();   // the window loop (or the headless run) ends after this tick
 }
 
-void androidAbout() {}
+void androidAbout()
+{
+}
 
 // The desktop has no page of other games; the home screen says so itself.
 bool androidMoreGame()
@@ -52,5 +54,4 @@ bool androidAsksBeforeExit()
 {
     return true;
 }
-
 }

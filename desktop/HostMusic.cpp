@@ -8,9 +8,15 @@ bool& musicOn()
     static bool on = true;
     return on;
 }
-} // namespace
+}   // namespace
 
-void setHostMusicOn(bool on) { musicOn() = on; }
-bool isHostMusicOn() { return musicOn(); }
+void setHostMusicOn(bool on)
+{
+    musicOn() = on;
+}
+bool isHostMusicOn()
+{
+    return musicOn();
+}
 
-} // namespace desktop
+}   // namespace desktop

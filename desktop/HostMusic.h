@@ -6,4 +6,4 @@ namespace desktop {
 void setHostMusicOn(bool on);
 bool isHostMusicOn();
 
-} // namespace desktop
+}   // namespace desktop

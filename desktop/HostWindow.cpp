@@ -8,9 +8,15 @@ HostWindowControls& controls()
     static HostWindowControls held;
     return held;
 }
-} // namespace
+}   // namespace
 
-void setHostWindowControls(HostWindowControls given) { controls() = std::move(given); }
-const HostWindowControls& hostWindowControls() { return controls(); }
+void setHostWindowControls(HostWindowControls given)
+{
+    controls() = std::move(given);
+}
+const HostWindowControls& hostWindowControls()
+{
+    return controls();
+}
 
-} // namespace desktop
+}   // namespace desktop

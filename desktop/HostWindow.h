@@ -14,4 +14,4 @@ struct HostWindowControls {
 void setHostWindowControls(HostWindowControls controls);   // empty controls: no window
 const HostWindowControls& hostWindowControls();
 
-} // namespace desktop
+}   // namespace desktop

@@ -38,7 +38,7 @@ std::string formatCoordinate(float value)
     }
     return buffer;
 }
-} // namespace
+}   // namespace
 
 // Reads an input file one line at a time, keeping only what the next line's checks need: the line
 // number, the finger, the last frame and the start lines. Every way of reading a script uses it.
@@ -101,7 +101,8 @@ private:
     {
         const std::string& what = fields[1];
         if (m_lastFrame) return fail("'# " + what + "' belongs before the first event");
-        if ((what == "seed" && m_seed) || (what == "date" && m_date) || (what == "lang" && m_language)) return fail("'# " + what + "' is given twice");
+        if ((what == "seed" && m_seed) || (what == "date" && m_date) || (what == "lang" && m_language))
+            return fail("'# " + what + "' is given twice");
         const std::string value = fields.size() == 3 ? fields[2] : "";
         if (what == "seed") {
             unsigned long long number = 0;
@@ -202,8 +203,8 @@ std::string InputScript::formatEvent(const InputEvent& event)
 std::string InputScript::formatDate(const std::tm& date)
 {
     char buffer[80];   // room for six ints of any size, so no date is cut short
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", date.tm_year + 1900, date.tm_mon + 1,
-                  date.tm_mday, date.tm_hour, date.tm_min, date.tm_sec);
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday, date.tm_hour,
+                  date.tm_min, date.tm_sec);
     return buffer;
 }
 
@@ -273,4 +274,4 @@ void InputRecorder::write(const InputEvent& event)
     std::fflush(m_file);
 }
 
-} // namespace desktop
+}   // namespace desktop

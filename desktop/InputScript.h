@@ -18,10 +18,7 @@ struct InputEvent {
     Type type = Type::Down;
     float x = 0, y = 0;   // not used by Back
 
-    bool operator==(const InputEvent& other) const
-    {
-        return frame == other.frame && type == other.type && x == other.x && y == other.y;
-    }
+    bool operator==(const InputEvent& other) const { return frame == other.frame && type == other.type && x == other.x && y == other.y; }
 };
 
 // The timed input file: one event a line, `FRAME down|move|up X Y` or `FRAME key back`; blank
@@ -55,8 +52,8 @@ private:
 
     std::vector<InputEvent> m_events;
     std::size_t m_next = 0;
-    std::shared_ptr<std::ifstream> m_file;               // streamed playback: the file, and
-    std::shared_ptr<class InputLineReader> m_fileReader; // the reader of its lines
+    std::shared_ptr<std::ifstream> m_file;                 // streamed playback: the file, and
+    std::shared_ptr<class InputLineReader> m_fileReader;   // the reader of its lines
     std::optional<uint32_t> m_seed;
     std::optional<std::tm> m_date;
     std::optional<std::string> m_language;
@@ -81,4 +78,4 @@ private:
     std::FILE* m_file = nullptr;
 };
 
-} // namespace desktop
+}   // namespace desktop

@@ -19,9 +19,12 @@ constexpr float kPageDrag = 120;
 constexpr float kWheelDrag = 64;
 const engine::Vec2 kCarouselMiddle{400, 240};
 
-engine::Scene* runningScene() { return engine::Director::shared()->getRunningScene(); }
+engine::Scene* runningScene()
+{
+    return engine::Director::shared()->getRunningScene();
+}
 
-} // namespace
+}   // namespace
 
 engine::Vec2 KeyboardMouse::designPoint(int windowX, int windowY)
 {
@@ -37,9 +40,7 @@ bool KeyboardMouse::handle(const SDL_Event& event)
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) onButtonUp(designPoint(event.button.x, event.button.y));
         return true;
-    case SDL_MOUSEMOTION:
-        onMotion(designPoint(event.motion.x, event.motion.y));
-        return true;
+    case SDL_MOUSEMOTION: onMotion(designPoint(event.motion.x, event.motion.y)); return true;
     case SDL_MOUSEWHEEL: {
         const int steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
         if (steps != 0) turnWheel(steps);
@@ -48,8 +49,7 @@ bool KeyboardMouse::handle(const SDL_Event& event)
     case SDL_KEYDOWN:
         if (!event.key.repeat) onKey(event.key.keysym.sym);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -139,8 +139,10 @@ void KeyboardMouse::pause()
 void KeyboardMouse::pressMainButton()
 {
     if (liveFightOf(runningScene())) return;
-    if (const std::optional<ScreenButton> button = mainButton(runningScene())) m_finger.tap(button->centre());
-    else if (frontWaitsForATap(runningScene())) m_finger.tap(kAnywhereTap);
+    if (const std::optional<ScreenButton> button = mainButton(runningScene()))
+        m_finger.tap(button->centre());
+    else if (frontWaitsForATap(runningScene()))
+        m_finger.tap(kAnywhereTap);
 }
 
 // In a fight the wheel switches weapons (up: the previous one); over the chapter carousel it turns
@@ -174,4 +176,4 @@ void KeyboardMouse::turnCarousel(bool forward)
     m_finger.up({kCarouselMiddle.x + dx, kCarouselMiddle.y});
 }
 
-} // namespace desktop
+}   // namespace desktop

@@ -41,4 +41,4 @@ private:
     engine::Vec2 m_pointer{400, 240};   // where the mouse was last seen, in design space
 };
 
-} // namespace desktop
+}   // namespace desktop

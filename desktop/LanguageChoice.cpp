@@ -15,8 +15,8 @@ std::string localeLanguage(const EnvironmentLookup& variable)
     return "en";
 }
 
-std::string chooseLanguage(const std::optional<std::string>& commandLine, bool headless,
-                           const std::optional<std::string>& remembered, const EnvironmentLookup& variable)
+std::string chooseLanguage(const std::optional<std::string>& commandLine, bool headless, const std::optional<std::string>& remembered,
+                           const EnvironmentLookup& variable)
 {
     if (commandLine) return *commandLine;
     if (headless) return "zh";
@@ -24,4 +24,4 @@ std::string chooseLanguage(const std::optional<std::string>& commandLine, bool h
     return localeLanguage(variable);
 }
 
-} // namespace desktop
+}   // namespace desktop

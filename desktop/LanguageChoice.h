@@ -14,7 +14,7 @@ std::string localeLanguage(const EnvironmentLookup& variable);
 // The language a run speaks: --lang when given; else a window takes the one the settings screen
 // left (remembered), then the locale's; a headless run speaks Chinese, so that tests, bots and
 // recordings read the same whatever the machine's locale.
-std::string chooseLanguage(const std::optional<std::string>& commandLine, bool headless,
-                           const std::optional<std::string>& remembered, const EnvironmentLookup& variable);
+std::string chooseLanguage(const std::optional<std::string>& commandLine, bool headless, const std::optional<std::string>& remembered,
+                           const EnvironmentLookup& variable);
 
-} // namespace desktop
+}   // namespace desktop

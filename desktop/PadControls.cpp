@@ -16,12 +16,15 @@ namespace desktop {
 
 namespace {
 constexpr float kAxisFull = 32767;
-constexpr float kDeadZone = 0.25f;          // of the stick's travel, for worn sticks that never centre
+constexpr float kDeadZone = 0.25f;   // of the stick's travel, for worn sticks that never centre
 constexpr float kTriggerIn = 0.5f;
 constexpr float kTick = 1.0f / 60;
 constexpr int kFirstRepeat = 20, kRepeat = 8;   // frames before a held stick steps again in menus
 
-engine::Scene* runningScene() { return engine::Director::shared()->getRunningScene(); }
+engine::Scene* runningScene()
+{
+    return engine::Director::shared()->getRunningScene();
+}
 
 int skillOfButton(int button)
 {
@@ -32,11 +35,16 @@ int skillOfButton(int button)
     default: return -1;
     }
 }
-} // namespace
+}   // namespace
 
-PadControls::PadControls(Finger& finger, BackKey back) : m_finger(finger), m_back(std::move(back)) {}
+PadControls::PadControls(Finger& finger, BackKey back) : m_finger(finger), m_back(std::move(back))
+{
+}
 
-PadControls::~PadControls() { closeAll(); }
+PadControls::~PadControls()
+{
+    closeAll();
+}
 
 void PadControls::closeAll()
 {
@@ -189,11 +197,14 @@ void PadControls::followTriggers(bool fire, bool rage)
     } else if (fire && holder == Finger::Holder::None) {
         m_finger.down(Finger::Holder::PadTrigger, m_cursor);
     } else if (holder == Finger::Holder::PadTrigger) {
-        if (fire) m_finger.move(m_cursor);
-        else m_finger.up(m_cursor);
+        if (fire)
+            m_finger.move(m_cursor);
+        else
+            m_finger.up(m_cursor);
     }
     if (rage && !m_rageHeld)
-        if (const std::optional<VqFightView> fight = liveFightOf(runningScene()); fight && fight->rageButtonShown) m_finger.tap(fight->rageButton);
+        if (const std::optional<VqFightView> fight = liveFightOf(runningScene()); fight && fight->rageButtonShown)
+            m_finger.tap(fight->rageButton);
     m_rageHeld = rage;
 }
 
@@ -244,8 +255,10 @@ void PadControls::steerHighlight(int dx, int dy)
 void PadControls::pressHighlighted()
 {
     showHighlight();
-    if (m_highlighted) m_finger.tap(m_highlight);
-    else if (frontWaitsForATap(runningScene())) m_finger.tap(kAnywhereTap);
+    if (m_highlighted)
+        m_finger.tap(m_highlight);
+    else if (frontWaitsForATap(runningScene()))
+        m_finger.tap(kAnywhereTap);
 }
 
-} // namespace desktop
+}   // namespace desktop

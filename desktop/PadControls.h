@@ -55,13 +55,13 @@ private:
     std::vector<_SDL_GameController*> m_pads;
     PadMarker m_marker;
     engine::Vec2 m_cursor{400, 240};
-    int m_skillButton = -1;          // the face button holding a skill armed
-    bool m_rageHeld = false;         // the left trigger is in, pressed once
+    int m_skillButton = -1;    // the face button holding a skill armed
+    bool m_rageHeld = false;   // the left trigger is in, pressed once
     bool m_highlighted = false;
-    engine::Vec2 m_highlight;        // the centre of the highlighted button
-    std::string m_frontHandlers;     // the front layer's buttons when it was highlighted: another layer starts afresh
-    int m_stickX = 0, m_stickY = 0;  // the stick's direction in menus, and the frames until it repeats
+    engine::Vec2 m_highlight;         // the centre of the highlighted button
+    std::string m_frontHandlers;      // the front layer's buttons when it was highlighted: another layer starts afresh
+    int m_stickX = 0, m_stickY = 0;   // the stick's direction in menus, and the frames until it repeats
     int m_stickRepeat = 0;
 };
 
-} // namespace desktop
+}   // namespace desktop

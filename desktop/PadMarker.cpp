@@ -12,9 +12,11 @@ constexpr float kCursorRadius = 14, kDot = 3;
 constexpr int kCursorDots = 24;
 const engine::Color4B kMarkColour{255, 236, 64, 230};
 const engine::Color4B kCentreColour{255, 64, 32, 255};
-} // namespace
+}   // namespace
 
-PadMarker::PadMarker() : m_node(engine::DrawNode::create()) {}
+PadMarker::PadMarker() : m_node(engine::DrawNode::create())
+{
+}
 
 PadMarker::~PadMarker()
 {
@@ -67,4 +69,4 @@ void PadMarker::hide()
     if (m_node) m_node->removeFromParentAndCleanup(true);
 }
 
-} // namespace desktop
+}   // namespace desktop

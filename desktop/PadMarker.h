@@ -34,4 +34,4 @@ private:
     enum class Shape { None, Cursor, Frame } m_shape = Shape::None;
 };
 
-} // namespace desktop
+}   // namespace desktop

@@ -12,7 +12,7 @@ float distanceSquared(engine::Vec2 a, engine::Vec2 b)
     const float dx = a.x - b.x, dy = a.y - b.y;
     return dx * dx + dy * dy;
 }
-} // namespace
+}   // namespace
 
 std::optional<engine::Vec2> propWorthShooting(const VqFightView& view)
 {
@@ -35,4 +35,4 @@ std::optional<engine::Vec2> propWorthShooting(const VqFightView& view)
     return best;
 }
 
-} // namespace desktop
+}   // namespace desktop

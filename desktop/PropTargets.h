@@ -10,4 +10,4 @@ namespace desktop {
 // otherwise, and the built-in player shoots the monsters themselves.
 std::optional<engine::Vec2> propWorthShooting(const VqFightView& view);
 
-} // namespace desktop
+}   // namespace desktop

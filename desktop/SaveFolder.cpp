@@ -14,7 +14,7 @@ bool holdsAProfile(const std::filesystem::path& folder)
     std::error_code error;
     return std::filesystem::exists(std::filesystem::symlink_status(folder / VqSaveFile::kProfileName, error));
 }
-} // namespace
+}   // namespace
 
 std::string SaveFolder::defaultPath()
 {
@@ -25,4 +25,4 @@ std::string SaveFolder::defaultPath()
     return (!holdsAProfile(folder) && holdsAProfile(earlier) ? earlier : folder).string();
 }
 
-} // namespace desktop
+}   // namespace desktop

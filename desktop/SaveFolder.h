@@ -11,4 +11,4 @@ public:
     static std::string defaultPath();
 };
 
-} // namespace desktop
+}   // namespace desktop

@@ -25,7 +25,7 @@ bool isOneOf(const std::string& handler, const char* const (&names)[N])
 
 struct Group {
     int priority = 0;
-    int order = 0;              // the order its layer was reached in drawing order
+    int order = 0;   // the order its layer was reached in drawing order
     bool claimsEveryTouch = false;
     std::vector<ScreenButton> buttons;
 };
@@ -61,7 +61,7 @@ void collect(engine::Node* node, engine::Node* owner, const engine::Menu* menu, 
     }
     for (engine::Node* child : node->getChildren()) collect(child, owner, menu, groups, order);
 }
-} // namespace
+}   // namespace
 
 namespace {
 bool isAskedBefore(const Group& group, const Group* other)
@@ -87,7 +87,7 @@ std::optional<Group> frontGroup(engine::Node* root)
     if (withButtons) return *withButtons;
     return std::nullopt;
 }
-} // namespace
+}   // namespace
 
 std::vector<ScreenButton> frontButtons(engine::Node* root)
 {
@@ -136,4 +136,4 @@ std::optional<std::size_t> buttonToward(const std::vector<ScreenButton>& buttons
     return best;
 }
 
-} // namespace desktop
+}   // namespace desktop

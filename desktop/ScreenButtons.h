@@ -13,8 +13,8 @@ namespace desktop {
 
 // A button a tap could press now, as the keyboard and the gamepad find them on any screen.
 struct ScreenButton {
-    engine::Rect box;       // in design space
-    std::string handler;    // the layout's handler name ("onStartEvent")
+    engine::Rect box;      // in design space
+    std::string handler;   // the layout's handler name ("onStartEvent")
     engine::Vec2 centre() const { return {box.midX(), box.midY()}; }
 };
 
@@ -42,4 +42,4 @@ std::optional<ScreenButton> mainButton(engine::Node* root);
 // judged from the centres; nothing when no button lies that way.
 std::optional<std::size_t> buttonToward(const std::vector<ScreenButton>& buttons, engine::Vec2 from, int dx, int dy);
 
-} // namespace desktop
+}   // namespace desktop

@@ -17,4 +17,4 @@ bool writeScreenshot(engine::RenderBackend& backend, const std::string& path)
     return canvas.savePng(path);
 }
 
-} // namespace desktop
+}   // namespace desktop

@@ -11,4 +11,4 @@ namespace desktop {
 // false when the backend keeps no pixels or the file cannot be written.
 bool writeScreenshot(engine::RenderBackend& backend, const std::string& path);
 
-} // namespace desktop
+}   // namespace desktop

@@ -27,14 +27,13 @@ bool isCorner(const nlohmann::json& value)
 {
     return value.is_number_integer() && std::llabs(value.get<long long>()) <= kFarthestCorner;
 }
-} // namespace
+}   // namespace
 
 bool DesktopSettings::operator==(const DesktopSettings& other) const
 {
-    return music == other.music && effects == other.effects && windowWidth == other.windowWidth &&
-           windowHeight == other.windowHeight && windowX == other.windowX && windowY == other.windowY &&
-           fullscreen == other.fullscreen && stretch == other.stretch && musicVolume == other.musicVolume &&
-           effectsVolume == other.effectsVolume && language == other.language;
+    return music == other.music && effects == other.effects && windowWidth == other.windowWidth && windowHeight == other.windowHeight &&
+           windowX == other.windowX && windowY == other.windowY && fullscreen == other.fullscreen && stretch == other.stretch &&
+           musicVolume == other.musicVolume && effectsVolume == other.effectsVolume && language == other.language;
 }
 
 std::string SettingsFile::defaultPath()
@@ -94,8 +93,7 @@ std::optional<DesktopSettings> SettingsFile::parse(const std::string& text)
     }
     if (!json.contains("window")) return settings;
     const nlohmann::json& window = json["window"];
-    if (!window.is_object() || !readSwitch(window, "fullscreen", settings.fullscreen) ||
-        !readSwitch(window, "stretch", settings.stretch))
+    if (!window.is_object() || !readSwitch(window, "fullscreen", settings.fullscreen) || !readSwitch(window, "stretch", settings.stretch))
         return std::nullopt;
     if (window.contains("width") || window.contains("height")) {
         if (!isSide(window.value("width", nlohmann::json())) || !isSide(window.value("height", nlohmann::json()))) return std::nullopt;
@@ -133,4 +131,4 @@ bool SettingsFile::save(const DesktopSettings& settings) const
     return engine::SafeFile::replace(m_path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-} // namespace desktop
+}   // namespace desktop

@@ -13,8 +13,8 @@ struct DesktopSettings {
     int windowHeight = 480;
     std::optional<int> windowX, windowY;   // nothing: the window opens centred
     bool fullscreen = false;
-    bool stretch = false;                  // the picture fills the window whatever its shape, unbarred
-    float musicVolume = 1;                 // the settings screen's sliders, 0..1
+    bool stretch = false;    // the picture fills the window whatever its shape, unbarred
+    float musicVolume = 1;   // the settings screen's sliders, 0..1
     float effectsVolume = 1;
     std::optional<std::string> language;   // "zh" or "en"; nothing: the player never chose one
 
@@ -47,4 +47,4 @@ private:
     std::string m_path;
 };
 
-} // namespace desktop
+}   // namespace desktop

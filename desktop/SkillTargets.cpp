@@ -8,7 +8,10 @@ namespace desktop {
 namespace {
 constexpr float kLowestCast = 81;   // skills let go below 80 are cancelled
 
-bool canBeHit(const VqFightView::Monster& monster) { return monster.active && monster.onScreen; }
+bool canBeHit(const VqFightView::Monster& monster)
+{
+    return monster.active && monster.onScreen;
+}
 
 // A boss is struck anywhere in its box; a monster at its feet.
 engine::Vec2 centreOf(const VqFightView::Monster& monster)
@@ -17,8 +20,11 @@ engine::Vec2 centreOf(const VqFightView::Monster& monster)
     return monster.hitBox.origin + engine::Vec2{monster.hitBox.size.width / 2, monster.hitBox.size.height / 2};
 }
 
-float distanceToPost(const VqFightView& view, engine::Vec2 point) { return point.distance(view.playerPosition); }
-} // namespace
+float distanceToPost(const VqFightView& view, engine::Vec2 point)
+{
+    return point.distance(view.playerPosition);
+}
+}   // namespace
 
 std::optional<SkillTarget> thickestCluster(const VqFightView& view, float reach, float leadSeconds)
 {
@@ -53,4 +59,4 @@ std::optional<engine::Vec2> nearestBurnPoint(const VqFightView& view)
     return nearest;
 }
 
-} // namespace desktop
+}   // namespace desktop

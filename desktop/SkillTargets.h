@@ -19,4 +19,4 @@ std::optional<SkillTarget> thickestCluster(const VqFightView& view, float reach,
 // Where the finger burns the monster nearest the post; nothing when no monster can be hit.
 std::optional<engine::Vec2> nearestBurnPoint(const VqFightView& view);
 
-} // namespace desktop
+}   // namespace desktop

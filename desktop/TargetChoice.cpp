@@ -9,7 +9,10 @@ namespace {
 // A monster with this many times the hit points of the softest on the field is a tough one.
 constexpr int kToughness = 2;
 
-bool canBeShot(const VqFightView::Monster& monster) { return monster.active && monster.onScreen; }
+bool canBeShot(const VqFightView::Monster& monster)
+{
+    return monster.active && monster.onScreen;
+}
 
 float distanceSquared(engine::Vec2 a, engine::Vec2 b)
 {
@@ -32,7 +35,7 @@ const VqFightView::Monster* nearest(const VqFightView& view, Wanted wanted)
     }
     return best;
 }
-} // namespace
+}   // namespace
 
 const VqFightView::Monster* chooseTarget(const VqFightView& view)
 {
@@ -48,4 +51,4 @@ const VqFightView::Monster* chooseTarget(const VqFightView& view)
     return first ? first : closest;
 }
 
-} // namespace desktop
+}   // namespace desktop

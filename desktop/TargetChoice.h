@@ -12,4 +12,4 @@ const VqFightView::Monster* chooseTarget(const VqFightView& view);
 // A monster this near the post strikes it within moments: it is shot first.
 constexpr float kPressingDistance = 190;
 
-} // namespace desktop
+}   // namespace desktop

@@ -64,7 +64,7 @@ nlohmann::ordered_json describeNode(engine::Node& node, bool ancestorsVisible)
     object["children"] = std::move(children);
     return object;
 }
-} // namespace
+}   // namespace
 
 std::string classNameOf(const engine::Node& node)
 {
@@ -96,4 +96,4 @@ bool writeTreeDump(engine::Node& root, const std::string& path)
     return true;
 }
 
-} // namespace desktop
+}   // namespace desktop

@@ -20,4 +20,4 @@ nlohmann::ordered_json describeTree(engine::Node& root);
 // Writes describeTree(root) to `path`; logs one line and answers false when it cannot.
 bool writeTreeDump(engine::Node& root, const std::string& path);
 
-} // namespace desktop
+}   // namespace desktop

@@ -24,7 +24,7 @@ std::string underHome(const char* variable, const char* fallback)
     return base.empty() ? std::string() : (std::filesystem::path(base) / fallback).string();
 }
 
-} // namespace
+}   // namespace
 
 std::string UserFolders::home()
 {
@@ -44,4 +44,4 @@ std::string UserFolders::configHome()
     return underHome("XDG_CONFIG_HOME", ".config");
 }
 
-} // namespace desktop
+}   // namespace desktop

@@ -13,4 +13,4 @@ public:
     static std::string configHome();   // $XDG_CONFIG_HOME, else <home>/.config
 };
 
-} // namespace desktop
+}   // namespace desktop

@@ -7,4 +7,4 @@ WindowPoint framePlaceOf(WindowPoint client, const WindowBorders& borders)
     return {client.x - borders.left, client.y - borders.top};
 }
 
-} // namespace desktop
+}   // namespace desktop

@@ -23,4 +23,4 @@ WindowPoint framePlaceOf(WindowPoint client, const WindowBorders& borders);
 constexpr int kMinimumWindowWidth = 480;
 constexpr int kMinimumWindowHeight = 288;
 
-} // namespace desktop
+}   // namespace desktop

@@ -4,14 +4,37 @@
 
 extern "C" {
 
-void androidExit() {}
-void androidAbout() {}
-bool androidMoreGame() { return false; }
-bool androidMusic() { return false; }
-bool androidAsksBeforeExit() { return false; }
-bool androidHasKeyboard() { return false; }
-bool androidHasWindow() { return false; }
-bool androidIsFullscreen() { return false; }
-void androidSetFullscreen(bool) {}
-
+void androidExit()
+{
+}
+void androidAbout()
+{
+}
+bool androidMoreGame()
+{
+    return false;
+}
+bool androidMusic()
+{
+    return false;
+}
+bool androidAsksBeforeExit()
+{
+    return false;
+}
+bool androidHasKeyboard()
+{
+    return false;
+}
+bool androidHasWindow()
+{
+    return false;
+}
+bool androidIsFullscreen()
+{
+    return false;
+}
+void androidSetFullscreen(bool)
+{
+}
 }

@@ -9,20 +9,19 @@
 
 namespace {
 
-const char* kUsage =
-    "Usage: outpost-tool --version\n"
-    "  or:  outpost-tool content build --out DIR\n"
-    "  or:  outpost-tool validate --resources DIR\n"
-    "  or:  outpost-tool tables dump TABLE [--resources DIR]\n"
-    "  or:  outpost-tool save dump FILE\n"
-    "  or:  outpost-tool save new FILE [--profile new|earned|maxed] [--gate ID] [--resources DIR]\n"
-    "  or:  outpost-tool save set FILE FIELD=VALUE[,VALUE...]...\n"
-    "  or:  outpost-tool map dump FILE\n"
-    "  or:  outpost-tool gallery --out DIR [--lang zh|en] [--game PROGRAM] [--resources DIR] [--plan FILE]\n"
-    "  or:  outpost-tool locale update [LANGUAGE] [--content DIR]\n"
-    "  or:  outpost-tool balance [--out DIR] [--seeds N] [--profiles LIST] [--gates LIST] [--jobs N] [--frames CAP]\n"
-    "  or:  outpost-tool balance --campaign [--out DIR] [--seeds N] [--policies LIST] [--gates LIST] [--items N]\n"
-    "                                       [--player casual|expert]\n";
+const char* kUsage = "Usage: outpost-tool --version\n"
+                     "  or:  outpost-tool content build --out DIR\n"
+                     "  or:  outpost-tool validate --resources DIR\n"
+                     "  or:  outpost-tool tables dump TABLE [--resources DIR]\n"
+                     "  or:  outpost-tool save dump FILE\n"
+                     "  or:  outpost-tool save new FILE [--profile new|earned|maxed] [--gate ID] [--resources DIR]\n"
+                     "  or:  outpost-tool save set FILE FIELD=VALUE[,VALUE...]...\n"
+                     "  or:  outpost-tool map dump FILE\n"
+                     "  or:  outpost-tool gallery --out DIR [--lang zh|en] [--game PROGRAM] [--resources DIR] [--plan FILE]\n"
+                     "  or:  outpost-tool locale update [LANGUAGE] [--content DIR]\n"
+                     "  or:  outpost-tool balance [--out DIR] [--seeds N] [--profiles LIST] [--gates LIST] [--jobs N] [--frames CAP]\n"
+                     "  or:  outpost-tool balance --campaign [--out DIR] [--seeds N] [--policies LIST] [--gates LIST] [--items N]\n"
+                     "                                       [--player casual|expert]\n";
 
 int runCommand(const ToolArgs& words)
 {
@@ -47,12 +46,11 @@ int runCommand(const ToolArgs& words)
         std::fputs(kUsage, stdout);
         return 0;
     }
-    std::fprintf(stderr, "outpost-tool: unknown command%s%s\n%s", words.empty() ? "" : ": ",
-                 words.empty() ? "" : words[0].c_str(), kUsage);
+    std::fprintf(stderr, "outpost-tool: unknown command%s%s\n%s", words.empty() ? "" : ": ", words.empty() ? "" : words[0].c_str(), kUsage);
     return 2;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -15,7 +15,7 @@ engine::Ptr<VqGameManager>& instance()
 constexpr unsigned kWaveSlots = 10;
 constexpr int kRoadWave = 0, kAreaWave = 1;
 
-} // namespace
+}   // namespace
 
 VqGameManager* VqGameManager::sharedGameManager()
 {

@@ -13,16 +13,16 @@ public:
     static void reset();   // tests: forget the singleton
 
     unsigned getGateId() const { return m_gateId; }
-    void setGateId(unsigned gateId);                  // looks the record up; null when the table lacks it
+    void setGateId(unsigned gateId);   // looks the record up; null when the table lacks it
     VqLocalGateInfo* getGateInfo() const { return m_gateInfo.get(); }
     unsigned getCurrentWaveNo() const { return m_currentWaveNo; }
     void setCurrentWaveNo(unsigned waveNo) { m_currentWaveNo = waveNo; }
     unsigned getCurGateTotalWaveNum() const;
-    int getMapId() const;                             // the chapter's picture number (unused in battle)
-    bool getIsEnemyOver() const;                      // every wave of the gate has been started
-    bool isBossGate() const;                          // one of its waves brings a boss
+    int getMapId() const;                                        // the chapter's picture number (unused in battle)
+    bool getIsEnemyOver() const;                                 // every wave of the gate has been started
+    bool isBossGate() const;                                     // one of its waves brings a boss
     VqLocalWaveInfo* getCurrentWaveInfo(unsigned index) const;   // null past the gate's waves or slot 9
-    float getTotalTime(unsigned gateId) const;        // sum of the durations of that gate's waves (ten at most)
+    float getTotalTime(unsigned gateId) const;                   // sum of the durations of that gate's waves (ten at most)
     void reStartFight();
 
     // Shared counters of the present fight: the battle counts, the result screens read.

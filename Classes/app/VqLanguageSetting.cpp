@@ -12,7 +12,8 @@ void VqLanguageSetting::apply(VqLanguage language)
     VqTexts::shared()->setLanguage(language);
     engine::Label::setDefaultFontFile(fontOf(language));
     char folder[32] = "";
-    if (language != VqLanguage::Chinese) std::snprintf(folder, sizeof folder, VqResourcePaths::kLanguagePicturesPattern, vqLanguageCode(language));
+    if (language != VqLanguage::Chinese)
+        std::snprintf(folder, sizeof folder, VqResourcePaths::kLanguagePicturesPattern, vqLanguageCode(language));
     engine::FileUtils& files = engine::FileUtils::shared();
     if (files.preferredFolder() == folder) return;
     files.setPreferredFolder(folder);

@@ -38,8 +38,7 @@ engine::Node* unreadableProfileNotice(const VqSaveFile::Unreadable& profile)
 {
     engine::Node* notice = engine::Node::create();
     notice->addChild(engine::LayerColor::create({27, 27, 36, 220}, 800, kNoticeHeight));
-    const std::string lines[] = {"存档无法读取：本次游戏的进度不会保存，原存档也不会被覆盖",
-                                 profile.path + "（" + profile.reason + "）"};
+    const std::string lines[] = {"存档无法读取：本次游戏的进度不会保存，原存档也不会被覆盖", profile.path + "（" + profile.reason + "）"};
     for (int i = 0; i < 2; ++i) {
         engine::Label* line = engine::Label::create(lines[i], VqResourcePaths::kTextFont, 15);
         line->setPosition(400, kNoticeHeight * (3 - 2 * i) / 4);
@@ -47,7 +46,7 @@ engine::Node* unreadableProfileNotice(const VqSaveFile::Unreadable& profile)
     }
     return notice;
 }
-} // namespace
+}   // namespace
 
 engine::Scene* VqMainUi::scene()
 {
@@ -67,8 +66,7 @@ bool VqMainUi::init()
     setKeypadEnabled(true);
     VqDBManager::sharedDBManager();
     VqSaveFile::shareSaveFile()->readPlayerInfo(VqSaveFile::kProfileName);
-    if (const auto& unreadable = VqSaveFile::shareSaveFile()->unreadableProfile())
-        addChild(unreadableProfileNotice(*unreadable), kNoticeZ);
+    if (const auto& unreadable = VqSaveFile::shareSaveFile()->unreadableProfile()) addChild(unreadableProfileNotice(*unreadable), kNoticeZ);
     // A new calendar day starts the daily missions again; the profile is saved either way.
     if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) profile->checkNewDay();
     return true;

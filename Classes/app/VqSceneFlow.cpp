@@ -73,7 +73,7 @@ bool battleMapIsReadable()
     return false;
 }
 
-} // namespace
+}   // namespace
 
 namespace VqSceneFlow {
 
@@ -121,4 +121,4 @@ void startFightFromLaunch(unsigned gateId)
     director.pushScene(preGame);
 }
 
-} // namespace VqSceneFlow
+}   // namespace VqSceneFlow

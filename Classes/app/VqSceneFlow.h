@@ -9,10 +9,10 @@ void openPreGame(unsigned gateId);   // from the gate screen: a pre-game scene p
 // From the pre-game scene: the battle of the fight state's gate replaces it. When the gate's
 // battle map cannot be read the fight is refused with a tip, and false.
 bool startFight();
-void openPreGameAgain();             // from a result screen: a new pre-game scene for the fight state's gate
-void backToMenu();                   // back to the menu scene, which still shows the gate screen
+void openPreGameAgain();   // from a result screen: a new pre-game scene for the fight state's gate
+void backToMenu();         // back to the menu scene, which still shows the gate screen
 // The menu scene shows that gate's screen; its fight runs above (its pre-game screen, with the
 // tip, when the battle map cannot be read).
 void startFightFromLaunch(unsigned gateId);
 
-} // namespace VqSceneFlow
+}   // namespace VqSceneFlow

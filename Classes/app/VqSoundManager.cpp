@@ -21,10 +21,8 @@ engine::Ptr<VqSoundManager>& instance()
     return manager;
 }
 
-constexpr unsigned kPriorityIds[] = {VqSound::kWin,     VqSound::kLose,      VqSound::kStrike,
-                                     VqSound::kBombDrop,   VqSound::kRevival, VqSound::kHurtCry,
-                                     VqSound::kWaveAlarm,  VqSound::kGirlLands, VqSound::kGirlFalls,
-                                     VqSound::kRageFull};
+constexpr unsigned kPriorityIds[] = {VqSound::kWin,     VqSound::kLose,      VqSound::kStrike,    VqSound::kBombDrop,  VqSound::kRevival,
+                                     VqSound::kHurtCry, VqSound::kWaveAlarm, VqSound::kGirlLands, VqSound::kGirlFalls, VqSound::kRageFull};
 constexpr unsigned kBattleMusic[] = {VqSound::kBattleMusicA, VqSound::kBattleMusicB};
 
 // "sound/<file>" of the record, or empty when the table has no such id (the registry logged it).
@@ -36,7 +34,7 @@ std::string soundPath(unsigned id)
     return VqResourcePaths::soundFile(std::string(record->mFileName, strnlen(record->mFileName, sizeof record->mFileName)).c_str());
 }
 
-} // namespace
+}   // namespace
 
 VqSoundManager* VqSoundManager::shareSoundManager()
 {

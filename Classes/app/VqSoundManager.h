@@ -23,7 +23,7 @@ public:
     void unloadEff(const char* path);
     void stopMusic(bool release);
     void pauseMusic();
-    void resumeMusic();    // one of the two battle tracks, at random
+    void resumeMusic();   // one of the two battle tracks, at random
 
     static bool isPriorityId(unsigned id);
 

@@ -25,8 +25,8 @@ public:
     {
         if (m_members.erase(actor) == 0) return;
         changed();
-        m_actors.erase(std::find_if(m_actors.begin(), m_actors.end(),
-                                    [actor](const engine::Ptr<Actor>& held) { return held.get() == actor; }));
+        m_actors.erase(
+            std::find_if(m_actors.begin(), m_actors.end(), [actor](const engine::Ptr<Actor>& held) { return held.get() == actor; }));
     }
     bool contains(const Actor* actor) const { return m_members.count(actor) > 0; }
     std::vector<engine::Ptr<Actor>> snapshot() const { return m_actors; }
@@ -61,7 +61,7 @@ private:
     }
 
     std::vector<engine::Ptr<Actor>> m_actors;
-    std::unordered_set<const Actor*> m_members;   // the same actors, for membership only (never walked)
+    std::unordered_set<const Actor*> m_members;                                // the same actors, for membership only (never walked)
     mutable std::shared_ptr<const std::vector<engine::Ptr<Actor>>> m_shared;   // the walks' copy, until a change
     unsigned long m_changes = 0;
 };

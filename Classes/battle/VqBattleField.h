@@ -36,7 +36,7 @@ public:
     virtual VqActorList<VqBuff>& getBuffArray() = 0;
     virtual VqActorList<VqProp>& getPropArray() = 0;
     virtual VqActorList<VqGirl>& getGirlArray() = 0;
-    virtual VqEffectPool& getEffectPool() = 0;       // the hit sparks and impact sparks that have played
+    virtual VqEffectPool& getEffectPool() = 0;   // the hit sparks and impact sparks that have played
 
     // What the fight allows now, and what it counts
     virtual bool allows(VqFightAct act) const = 0;
@@ -47,7 +47,7 @@ public:
     virtual engine::Vec2 getRandomPointByPlayer() = 0;
     virtual bool isPtInPolygon(engine::Vec2 point, const std::vector<engine::Vec2>& polygon) const = 0;
     virtual void stopMonsterMoveAndAttack(bool sparesBosses) = 0;
-    virtual void DestroyAllMonsters() = 0;                   // a fallen boss's last explosion: the others die with it
+    virtual void DestroyAllMonsters() = 0;   // a fallen boss's last explosion: the others die with it
 
     // The finger's line skill, as the line's trail draws it
     virtual engine::Vec2 getTouchPoint() const = 0;
@@ -55,15 +55,15 @@ public:
     virtual std::vector<engine::Vec2>& getLinePoints() = 0;
 
     // What the actors' deeds set going
-    virtual void pullTrigger() = 0;                           // the held trigger fires the weapon in hand now
-    virtual void onPlayerHurt() = 0;                          // the post lost hit points
-    virtual void setPlayerScale() = 0;                        // the health bar after a change of hit points
-    virtual void refreshSkillButtons() = 0;                   // after a change of cooldowns
-    virtual void addRageForKill(bool headshot) = 0;           // a monster fell: its rage points
-    virtual void onRageCutInEnded() = 0;                      // the rage cut-in is over: the strikes begin
-    virtual void shakeGameNode() = 0;                         // a landing skill shakes the battlefield
-    virtual void showDodgeTip() = 0;                          // a monster's blow was dodged
-    virtual void showAntiInjuryTip() = 0;                     // a monster's blow was absorbed
+    virtual void pullTrigger() = 0;                   // the held trigger fires the weapon in hand now
+    virtual void onPlayerHurt() = 0;                  // the post lost hit points
+    virtual void setPlayerScale() = 0;                // the health bar after a change of hit points
+    virtual void refreshSkillButtons() = 0;           // after a change of cooldowns
+    virtual void addRageForKill(bool headshot) = 0;   // a monster fell: its rage points
+    virtual void onRageCutInEnded() = 0;              // the rage cut-in is over: the strikes begin
+    virtual void shakeGameNode() = 0;                 // a landing skill shakes the battlefield
+    virtual void showDodgeTip() = 0;                  // a monster's blow was dodged
+    virtual void showAntiInjuryTip() = 0;             // a monster's blow was absorbed
 
 protected:
     ~VqBattleField() = default;   // actors never delete the fight they point at

@@ -19,7 +19,7 @@ constexpr bool kAllowed[kActs][kPhases] = {
     /* HurtPost     */ {true, true, false, false, false},
 };
 
-} // namespace
+}   // namespace
 
 bool vqPhaseAllows(VqFightPhase phase, VqFightAct act)
 {
@@ -30,4 +30,3 @@ bool vqPhaseMayFollow(VqFightPhase from, VqFightPhase to)
 {
     return static_cast<int>(to) > static_cast<int>(from);
 }
-

@@ -28,7 +28,7 @@ auto recordOf(int id) -> decltype(std::declval<const Info&>().getLocalInfo())
         if (info->getLocalInfo()->mId == id) return info->getLocalInfo();
     return nullptr;
 }
-} // namespace
+}   // namespace
 
 namespace {
 bool& enabled()
@@ -36,7 +36,7 @@ bool& enabled()
     static bool on = false;
     return on;
 }
-} // namespace
+}   // namespace
 
 void VqFightPreloader::setEnabled(bool on)
 {
@@ -68,9 +68,9 @@ void VqFightPreloader::plan(VqEffectPool& sparks)
     for (const char* picture : VqResourcePaths::kFixedPictures)
         m_loads.push_back([picture] { engine::TextureCache::shared().addImage(picture); });
     for (const char* sheet : VqResourcePaths::kFixedSheets)
-        m_loads.push_back([sheet] { engine::SpriteFrameCache::shared().addSpriteFramesWithFile(sheet, VqResourcePaths::sheetTexture(sheet)); });
-    for (const char* font : VqResourcePaths::kBitmapFonts)
-        m_loads.push_back([font] { engine::LabelBMFont::create("0", font); });
+        m_loads.push_back(
+            [sheet] { engine::SpriteFrameCache::shared().addSpriteFramesWithFile(sheet, VqResourcePaths::sheetTexture(sheet)); });
+    for (const char* font : VqResourcePaths::kBitmapFonts) m_loads.push_back([font] { engine::LabelBMFont::create("0", font); });
     m_loads.push_back([&sparks] { sparks.giveBack(sparks.takeSpark()); });
     for (const char* layout : {VqResourcePaths::kWinLayout, VqResourcePaths::kLoseLayout})
         m_loads.push_back([layout] { engine::LayoutReader::preloadPictures(layout); });

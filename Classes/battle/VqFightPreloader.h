@@ -25,6 +25,6 @@ private:
     void planEffect(int effectId);
 
     std::vector<std::function<void()>> m_loads;
-    std::vector<int> m_planned;        // monster and effect ids already in the list
+    std::vector<int> m_planned;   // monster and effect ids already in the list
     std::size_t m_next = 0;
 };

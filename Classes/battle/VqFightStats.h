@@ -4,19 +4,19 @@
 // What one fight has done so far, counted by the battle scene as it happens, for the exit line and
 // the balance report. Plain counters; the scene owns it, actors add to it through the scene.
 struct VqFightStats {
-    int frames = 0;        // ticks from the countdown's start until the fight is decided (pauses excluded)
-    int lowestHp = 0;      // the post's fewest hit points so far
-    int spawned = 0;       // monsters placed on the field, bosses included
-    int64_t killGold = 0;  // gold the kills paid by their records
-    int64_t bonusGold = 0; // gold the extra-gold upgrade added to the kills' own
-    int64_t shotGold = 0;  // gold the weapons that cost per pull took
-    int shots = 0;         // bullets the soldier fired (each pellet of a scatter gun counts)
-    int hits = 0;          // of those, the ones that struck a monster
-    int strikes = 0;       // air strikes cast
-    int lines = 0;         // lines drawn
-    int bombs = 0;         // nuclear bombs thrown
-    int rageUses = 0;      // times the full rage bar was spent
-    int headshots = 0;     // kills that were headshots
+    int frames = 0;          // ticks from the countdown's start until the fight is decided (pauses excluded)
+    int lowestHp = 0;        // the post's fewest hit points so far
+    int spawned = 0;         // monsters placed on the field, bosses included
+    int64_t killGold = 0;    // gold the kills paid by their records
+    int64_t bonusGold = 0;   // gold the extra-gold upgrade added to the kills' own
+    int64_t shotGold = 0;    // gold the weapons that cost per pull took
+    int shots = 0;           // bullets the soldier fired (each pellet of a scatter gun counts)
+    int hits = 0;            // of those, the ones that struck a monster
+    int strikes = 0;         // air strikes cast
+    int lines = 0;           // lines drawn
+    int bombs = 0;           // nuclear bombs thrown
+    int rageUses = 0;        // times the full rage bar was spent
+    int headshots = 0;       // kills that were headshots
 
     void start(int hp)
     {

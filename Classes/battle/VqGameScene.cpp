@@ -53,7 +53,7 @@ VqPlayerInfo* profile()
     return VqDBManager::sharedDBManager()->getPlayerInfo();
 }
 
-} // namespace
+}   // namespace
 
 engine::Scene* VqGameScene::getInstance()
 {
@@ -63,7 +63,9 @@ engine::Scene* VqGameScene::getInstance()
     return scene;
 }
 
-VqGameScene::VqGameScene() : VqNodeStack(this) {}
+VqGameScene::VqGameScene() : VqNodeStack(this)
+{
+}
 
 VqGameScene* VqGameScene::create()
 {
@@ -102,35 +104,35 @@ void VqGameScene::onExit()
 engine::MenuHandler VqGameScene::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
 {
     return vqFindHandler<VqGameScene>(handlerName, {
-        {"nextWeaponEvent", &VqGameScene::nextWeaponEvent},
-        {"previousWeaponEvent", &VqGameScene::previousWeaponEvent},
-        {"onBaoEvent", &VqGameScene::onBaoEvent},
-        {"onPauseEvent", &VqGameScene::onPauseEvent},
-    });
+                                                       {"nextWeaponEvent", &VqGameScene::nextWeaponEvent},
+                                                       {"previousWeaponEvent", &VqGameScene::previousWeaponEvent},
+                                                       {"onBaoEvent", &VqGameScene::onBaoEvent},
+                                                       {"onPauseEvent", &VqGameScene::onPauseEvent},
+                                                   });
 }
 
 bool VqGameScene::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
 {
-    return vqBindMember(name, "pUINode", node, pUINode, kSource, __LINE__)
-        || vqBindMember(name, "pGameNode", node, pGameNode, kSource, __LINE__)
-        || vqBindMember(name, "pCurWeaponIcon", node, pCurWeaponIcon, kSource, __LINE__)
-        || vqBindMember(name, "pSkillOne", node, pSkillOne, kSource, __LINE__)
-        || vqBindMember(name, "pSkillTwo", node, pSkillTwo, kSource, __LINE__)
-        || vqBindMember(name, "pSkillThree", node, pSkillThree, kSource, __LINE__)
-        || vqBindMember(name, "pProgressOne", node, pProgressOne, kSource, __LINE__)
-        || vqBindMember(name, "pProgressTwo", node, pProgressTwo, kSource, __LINE__)
-        || vqBindMember(name, "pProgressThree", node, pProgressThree, kSource, __LINE__)
-        || vqBindMember(name, "pPlayerBlood", node, pPlayerBlood, kSource, __LINE__)
-        || vqBindMember(name, "monsterProgressBar", node, monsterProgressBar, kSource, __LINE__)
-        || vqBindMember(name, "pBaoBar", node, pBaoBar, kSource, __LINE__)
-        || vqBindMember(name, "pBaoButton", node, pBaoButton, kSource, __LINE__)
-        || vqBindMember(name, "pGoldNumLabel", node, pGoldNumLabel, kSource, __LINE__)
-        || vqBindMember(name, "pHpLabel", node, pHpLabel, kSource, __LINE__)
-        || vqBindMember(name, "pHeDanCountLabel", node, pHeDanCountLabel, kSource, __LINE__)
-        || vqBindMember(name, "pBaoFx", node, pBaoFx, kSource, __LINE__)
-        || vqBindMember(name, "pSkillOneFx", node, pSkillOneFx, kSource, __LINE__)
-        || vqBindMember(name, "pSkillTwoFx", node, pSkillTwoFx, kSource, __LINE__)
-        || vqBindMember(name, "pSkillThreeFx", node, pSkillThreeFx, kSource, __LINE__);
+    return vqBindMember(name, "pUINode", node, pUINode, kSource, __LINE__) ||
+           vqBindMember(name, "pGameNode", node, pGameNode, kSource, __LINE__) ||
+           vqBindMember(name, "pCurWeaponIcon", node, pCurWeaponIcon, kSource, __LINE__) ||
+           vqBindMember(name, "pSkillOne", node, pSkillOne, kSource, __LINE__) ||
+           vqBindMember(name, "pSkillTwo", node, pSkillTwo, kSource, __LINE__) ||
+           vqBindMember(name, "pSkillThree", node, pSkillThree, kSource, __LINE__) ||
+           vqBindMember(name, "pProgressOne", node, pProgressOne, kSource, __LINE__) ||
+           vqBindMember(name, "pProgressTwo", node, pProgressTwo, kSource, __LINE__) ||
+           vqBindMember(name, "pProgressThree", node, pProgressThree, kSource, __LINE__) ||
+           vqBindMember(name, "pPlayerBlood", node, pPlayerBlood, kSource, __LINE__) ||
+           vqBindMember(name, "monsterProgressBar", node, monsterProgressBar, kSource, __LINE__) ||
+           vqBindMember(name, "pBaoBar", node, pBaoBar, kSource, __LINE__) ||
+           vqBindMember(name, "pBaoButton", node, pBaoButton, kSource, __LINE__) ||
+           vqBindMember(name, "pGoldNumLabel", node, pGoldNumLabel, kSource, __LINE__) ||
+           vqBindMember(name, "pHpLabel", node, pHpLabel, kSource, __LINE__) ||
+           vqBindMember(name, "pHeDanCountLabel", node, pHeDanCountLabel, kSource, __LINE__) ||
+           vqBindMember(name, "pBaoFx", node, pBaoFx, kSource, __LINE__) ||
+           vqBindMember(name, "pSkillOneFx", node, pSkillOneFx, kSource, __LINE__) ||
+           vqBindMember(name, "pSkillTwoFx", node, pSkillTwoFx, kSource, __LINE__) ||
+           vqBindMember(name, "pSkillThreeFx", node, pSkillThreeFx, kSource, __LINE__);
 }
 
 void VqGameScene::onLayoutLoaded(engine::Node*)
@@ -244,8 +246,8 @@ void VqGameScene::setUpFightWeapons()
     // The remembered index may point past a list that has since shrunk: the last weapon is taken.
     const int count = static_cast<int>(info.mFightWeapons.size());
     m_weaponIndex = info.mCurWeaponIdx >= 0 && info.mCurWeaponIdx < count ? info.mCurWeaponIdx : count - 1;
-    const unsigned weaponId = m_weaponIndex >= 0 ? info.mFightWeapons[static_cast<std::size_t>(m_weaponIndex)]
-                                                 : VqPlayerInfo::kStartingWeaponId;
+    const unsigned weaponId =
+        m_weaponIndex >= 0 ? info.mFightWeapons[static_cast<std::size_t>(m_weaponIndex)] : VqPlayerInfo::kStartingWeaponId;
     if (weaponId != 0) m_player->getWeapon()->changeWeaponById(weaponId);
     setUpDialogue();
     updateFireInterval();
@@ -265,7 +267,6 @@ void VqGameScene::updateLayer(float dt)
         m_headshotTimer = 0;
         VqGameManager::sharedGameManager()->m_headshotStreak = 0;
     }
-
 }
 
 void VqGameScene::setMonsterZorder()
@@ -325,9 +326,8 @@ void VqGameScene::shakeGameNode()
     pGameNode->stopActionByTag(kShakeTag);
     pGameNode->setPosition(0, 0);
     engine::Action* shake = pGameNode->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.04f, {-8, 6}), engine::MoveTo::create(0.04f, {8, -6}),
-        engine::MoveTo::create(0.04f, {-6, -4}), engine::MoveTo::create(0.04f, {6, 4}),
-        engine::MoveTo::create(0.04f, {0, 0})));
+        engine::MoveTo::create(0.04f, {-8, 6}), engine::MoveTo::create(0.04f, {8, -6}), engine::MoveTo::create(0.04f, {-6, -4}),
+        engine::MoveTo::create(0.04f, {6, 4}), engine::MoveTo::create(0.04f, {0, 0})));
     shake->setTag(kShakeTag);
 }
 
@@ -351,7 +351,8 @@ void VqGameScene::showTip(int tag, const char* picture, float height)
     tip->setPosition(400, height);
     pUINode->addChild(tip, 0, tag);
     tip->runAction(engine::Sequence::create(engine::MoveBy::create(0.1f, {0, 24}), engine::DelayTime::create(0.3f),
-                                            engine::FadeOut::create(0.1f), engine::CallFuncN::create([](engine::Node* node) { node->removeFromParent(); })));
+                                            engine::FadeOut::create(0.1f),
+                                            engine::CallFuncN::create([](engine::Node* node) { node->removeFromParent(); })));
 }
 
 void VqGameScene::stopMonsterMoveAndAttack(bool sparesBosses)
@@ -377,7 +378,7 @@ void VqGameScene::resumeMonsterMoveAndAttack()
 
 void VqGameScene::onPauseEvent(engine::Ref*)
 {
-    if (!allows(VqFightAct::Pause)) return;                // decided: the result screen comes
+    if (!allows(VqFightAct::Pause)) return;               // decided: the result screen comes
     if (engine::Director::shared()->isPaused()) return;   // already paused: a guide or the dialog is open
     VqSoundManager* sound = VqSoundManager::shareSoundManager();
     sound->mPriorityMode = false;

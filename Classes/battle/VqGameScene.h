@@ -32,7 +32,7 @@ class ParticleSystem;
 class ProgressTimer;
 class Scene;
 class Sprite;
-}
+}   // namespace engine
 class VqPostAlarm;
 
 // The battle layer, root of the battle scene: sets the battlefield up for the gate held by the fight
@@ -61,13 +61,13 @@ public:
     static engine::Scene* getInstance();   // a new scene holding a new battle layer from "ccb/vq_game_scene.ccbi"
     static VqGameScene* create();
     bool init() override;
-    void onExit() override;                // leaving the tree ends the fight: lists emptied, timers stopped
+    void onExit() override;   // leaving the tree ends the fight: lists emptied, timers stopped
 
     // Layout
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;
     bool bindLayoutMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     void onLayoutLoaded(engine::Node* node) override;
-    void keyBackClicked() override;        // the back key opens the pause dialog while the fight takes input
+    void keyBackClicked() override;   // the back key opens the pause dialog while the fight takes input
 
     // The field as the actors reach it (VqBattleField)
     VqMap* getMap() const override { return m_map; }
@@ -84,28 +84,28 @@ public:
     engine::Vec2 getTouchPoint() const override { return m_touchPoint; }
     bool isDrawingLine() const override { return m_skillFinger.isDrawingLine(); }
     std::vector<engine::Vec2>& getLinePoints() override { return m_skillFinger.linePoints(); }   // the line's trail, oldest first
-    void refreshSkillButtons() override;               // after a change of cooldowns: the bombs, then the buttons' looks
+    void refreshSkillButtons() override;   // after a change of cooldowns: the bombs, then the buttons' looks
     void pullTrigger() override;
-    void setPlayerScale() override;                            // health bar after a change of hit points
+    void setPlayerScale() override;   // health bar after a change of hit points
     engine::Vec2 getRandomPointByRect(const engine::Rect& rect) override;
     engine::Vec2 getRandomPointByCircle(engine::Vec2 center, int radius);
     engine::Vec2 getRandomPointByPlayer() override;
     void setMonsterZorder();
     bool isPtInPolygon(engine::Vec2 point, const std::vector<engine::Vec2>& polygon) const override;
-    void shakeGameNode() override;                             // from its origin, replacing a shake under way
+    void shakeGameNode() override;   // from its origin, replacing a shake under way
     void showDodgeTip() override;
     void showAntiInjuryTip() override;
     void stopMonsterMoveAndAttack(bool sparesBosses) override;
     void resumeMonsterMoveAndAttack();
     void DestroyAllMonsters() override;
-    void onPlayerHurt() override;                              // on a boss gate the last hit point loses at once
+    void onPlayerHurt() override;   // on a boss gate the last hit point loses at once
     void addRageForKill(bool headshot) override;
     void onRageCutInEnded() override;
     // The fight's phase decides what every touch, button, key, routine and actor may do.
     VqFightPhase getPhase() const { return m_outcome.phase(); }
     bool allows(VqFightAct act) const override { return m_outcome.allows(act); }
     bool isFightOver() const { return m_outcome.isDecided(); }
-    VqFightStats& getStats() override { return m_stats; }      // the actors count kills' gold and hits here
+    VqFightStats& getStats() override { return m_stats; }   // the actors count kills' gold and hits here
 
     // The fight as the bot and the exit line read it
     VqFightView view() const;
@@ -116,13 +116,13 @@ public:
     void updateNextBullet(float dt);   // one volley
     void checkEndShot(float dt);       // the stop timer after a release
     void updateWave(float dt);         // the wave timer, every frame
-    void checkOutcome(float dt);         // the end checks, every frame
+    void checkOutcome(float dt);       // the end checks, every frame
     void checkBossOutcome(float dt);   // the end checks of a boss gate, every frame
     void update321(float dt);          // the countdown, every second
     void preloadNext(float dt);        // one of the fight's pictures, every frame until all are loaded
     void updateResumeEff(float dt);    // ends the sound manager's priority mode
     void enableBackKey(float dt);      // the back key opens the pause dialog again
-    void rainRageStrikes(float dt);       // the rage strikes, every 0.3 s
+    void rainRageStrikes(float dt);    // the rage strikes, every 0.3 s
     void countFightFrame(float dt);    // the fight's clock for its statistics, every frame
 
     // Handlers, by the names the battle's layout gives its buttons (so they stay as it spells them)
@@ -145,31 +145,31 @@ private:
     void placeCovers();
     void setUpFightWeapons();
     void showTip(int tag, const char* picture, float height);
-    bool hasOverlay() const;                           // a guide, dialog or result screen lies over the fight
+    bool hasOverlay() const;   // a guide, dialog or result screen lies over the fight
 
     // Waves and outcome (VqGameSceneWaves.cpp)
     void startFight();
     void setEnemyByWave(const WAVE_LOCAL_INFO& wave);
     void stopAllUpdate();
     void stopFiring();
-    void decide(VqFightView::Result outcome);          // the outcome is known: deciding, the finger let go
-    void letGoOfFinger();                              // no trigger held, no skill armed, no line burning
+    void decide(VqFightView::Result outcome);   // the outcome is known: deciding, the finger let go
+    void letGoOfFinger();                       // no trigger held, no skill armed, no line burning
     void onWinEvent();
-    void decideVictory();                              // graded, paid, recorded and saved in one write
-    void showWinScreen();                              // the victory screen with the decided grade and gold
+    void decideVictory();   // graded, paid, recorded and saved in one write
+    void showWinScreen();   // the victory screen with the decided grade and gold
     void onLoseEvent();
     void showGold();
     void showHitPoints();
     void switchPriorityOnFor(float seconds);
 
     // The field: props, the ally and their banners (VqGameSceneField.cpp)
-    void startFieldEvents(unsigned waveNo);            // the wave number has risen: props, the ally
+    void startFieldEvents(unsigned waveNo);   // the wave number has risen: props, the ally
     void placeProps();
     void placeGirls();
-    void onShowYouZha();                               // the props banner
-    void onShowTianJiang();                            // the ally banner
+    void onShowYouZha();      // the props banner
+    void onShowTianJiang();   // the ally banner
     void showBanner(int tag, const char* picture, engine::Vec2 at);
-    void setFieldZorder();                             // props and allies in the depth sort
+    void setFieldZorder();   // props and allies in the depth sort
     void addFieldToView(VqFightView& view) const;
 
     // Bosses (VqGameSceneBoss.cpp)
@@ -178,26 +178,26 @@ private:
 
     // Rage (VqGameSceneRage.cpp): the state is m_rage's, the looks and the strikes the scene's
     void showRageBar();
-    void showRageButton();                             // the bar has just filled: its button, sound, sparkles, guide
-    void backTurnBlack();                              // the dark look of rage mode, the post shielded
+    void showRageButton();   // the bar has just filled: its button, sound, sparkles, guide
+    void backTurnBlack();    // the dark look of rage mode, the post shielded
     void backTurnWhite();
     void endRageMode();
 
     // The first gate's guides (VqGameSceneGuides.cpp)
-    void runFirstGateGuides();                         // with the wave timer, every frame
-    void showRageGuide();                              // the rage bar is full for the first time
-    void finishFirstGateGuides();                      // the fight has ended: its guides are over
+    void runFirstGateGuides();      // with the wave timer, every frame
+    void showRageGuide();           // the rage bar is full for the first time
+    void finishFirstGateGuides();   // the fight has ended: its guides are over
     void showGuide(const char* layout);
 
     // Skill buttons (VqGameSceneSkills.cpp). The player's cooldowns alone decide when a button is
     // ready; the buttons, their bars and sparkles show it every frame, and at once after a change
     // (refreshSkillButtons).
-    void setUpSkillButtons();                          // marks, bomb hint, touch areas, bars, the line's trail
-    void startSkillButtons();                          // fight start: every button cooling, its routine running
-    void updateSkillButtons(float dt);                 // every frame: bombs, the line, the buttons' looks
+    void setUpSkillButtons();            // marks, bomb hint, touch areas, bars, the line's trail
+    void startSkillButtons();            // fight start: every button cooling, its routine running
+    void updateSkillButtons(float dt);   // every frame: bombs, the line, the buttons' looks
     void showSkillButton(int button);
-    void beginSkillTouch(engine::Vec2 point);          // a press on a button, or anywhere while the line runs
-    void disarmSkill();                                // a skill waiting for its target is let go uncast
+    void beginSkillTouch(engine::Vec2 point);   // a press on a button, or anywhere while the line runs
+    void disarmSkill();                         // a skill waiting for its target is let go uncast
     void moveSkillTouch(engine::Vec2 point, engine::Vec2 previous);
     void endSkillTouch(engine::Vec2 point);
     void startLine(engine::Vec2 point);
@@ -213,7 +213,7 @@ private:
     void addBullet(double sin, double cos, engine::Vec2 start);
     void updateWeaponAnimate();
     void changeWeaponTo(int index);
-    void switchToFreeWeapon();                         // the gold for a shot is missing
+    void switchToFreeWeapon();   // the gold for a shot is missing
     void showGoldCost(int cost);
     void addVolley();
     void setUpDialogue();
@@ -232,7 +232,7 @@ private:
 
     // The fight
     engine::Ptr<VqMap> m_map;
-    engine::Ptr<VqPostAlarm> m_postAlarm;              // the post's hits and low hit points, on the HUD
+    engine::Ptr<VqPostAlarm> m_postAlarm;   // the post's hits and low hit points, on the HUD
     engine::Ptr<VqPlayer> m_player;
     VqActorList<VqMonster> m_monsters;
     VqActorList<VqBullet> m_bullets;
@@ -254,11 +254,11 @@ private:
     bool m_isBossGate = false;
     float m_headshotTimer = 0;
     VqTrigger m_trigger;
-    int m_weaponIndex = -1;                            // in the profile's fight list; -1 when it is empty
+    int m_weaponIndex = -1;   // in the profile's fight list; -1 when it is empty
     bool m_fightSetUp = false;
-    bool m_routeLogged = false;                        // a route without a path was reported once
+    bool m_routeLogged = false;   // a route without a path was reported once
 
-    VqFightOutcome m_outcome;                          // the phase, and the outcome once decided
+    VqFightOutcome m_outcome;   // the phase, and the outcome once decided
     VqFightStats m_stats;
 };
 

@@ -19,7 +19,7 @@ namespace {
 constexpr unsigned kMaxSlots = 10;
 constexpr float kVictoryScreenDelay = 3;   // seconds from the fall to the victory screen
 
-} // namespace
+}   // namespace
 
 void VqGameScene::spawnBossWave(const WAVE_LOCAL_INFO& wave)
 {
@@ -62,8 +62,7 @@ void VqGameScene::onPlayerHurt()
 {
     if (m_postAlarm) m_postAlarm->showHit();
     if (m_player && !isFightOver()) m_stats.noteHitPoints(m_player->getCurrentHP());
-    if (m_isBossGate && !isFightOver() && m_player && m_player->getCurrentHP() <= 0)
-        checkBossOutcome(0);
+    if (m_isBossGate && !isFightOver() && m_player && m_player->getCurrentHP() <= 0) checkBossOutcome(0);
 }
 
 void VqGameScene::onBossFallen()

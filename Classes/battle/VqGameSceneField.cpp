@@ -35,7 +35,7 @@ int standingZ(const engine::Node& node)
     return static_cast<int>(1000 - (node.getPositionY() - kStandingFoot));
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The wave events: the map's props come with the third wave, its allies halfway through the gate.
@@ -110,8 +110,9 @@ void VqGameScene::showBanner(int tag, const char* picture, engine::Vec2 at)
     banner->setOpacity(0);
     banner->setScale(3 * kBannerScale);
     pUINode->addChild(banner, 0, tag);
-    banner->runAction(engine::Sequence::create(engine::Spawn::create(engine::FadeIn::create(0.25f), engine::ScaleTo::create(0.25f, kBannerScale)),
-                                               engine::DelayTime::create(kBannerHoldSeconds), engine::FadeOut::create(0.3f)));
+    banner->runAction(
+        engine::Sequence::create(engine::Spawn::create(engine::FadeIn::create(0.25f), engine::ScaleTo::create(0.25f, kBannerScale)),
+                                 engine::DelayTime::create(kBannerHoldSeconds), engine::FadeOut::create(0.3f)));
 }
 
 // ---------------------------------------------------------------------------------------------

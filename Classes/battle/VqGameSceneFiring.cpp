@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr float kAimFloor = 60;          // touches below this strip (player and HUD) do not aim
-constexpr float kWeaponRestY = 70;       // the weapon's height in the player
+constexpr float kAimFloor = 60;      // touches below this strip (player and HUD) do not aim
+constexpr float kWeaponRestY = 70;   // the weapon's height in the player
 constexpr float kRecoil = 10;
 constexpr double kMuzzleBeyondWeapon = 20;
 constexpr int kRecoilTag = 0x7e01;
@@ -52,7 +52,7 @@ const WEAPON_LOCAL_INFO* recordOf(unsigned weaponId)
     return info ? info->getLocalInfo() : nullptr;
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Touches
@@ -308,9 +308,9 @@ void VqGameScene::setUpDialogue()
     bubble->setString(VqTexts::shared()->tableText("weapon", record->mId, "mDialogue", record->mDialogue));
     vqFitSpeechBubble(bubble);
     weapon->stopActionByTag(kDialogueTag);
-    engine::Action* talk = weapon->runAction(engine::Sequence::create(
-        engine::DelayTime::create(5), engine::CallFuncND::create(this, &VqGameScene::popDialogueUpdate, nullptr),
-        engine::DelayTime::create(2), engine::CallFuncND::create(this, &VqGameScene::popDialogueUpdate, this)));
+    engine::Action* talk = weapon->runAction(
+        engine::Sequence::create(engine::DelayTime::create(5), engine::CallFuncND::create(this, &VqGameScene::popDialogueUpdate, nullptr),
+                                 engine::DelayTime::create(2), engine::CallFuncND::create(this, &VqGameScene::popDialogueUpdate, this)));
     talk->setTag(kDialogueTag);
 }
 

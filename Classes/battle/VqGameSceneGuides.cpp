@@ -37,7 +37,7 @@ VqPlayerInfo* firstGateProfile()
     return VqDBManager::sharedDBManager()->getPlayerInfo();
 }
 
-} // namespace
+}   // namespace
 
 void VqGameScene::runFirstGateGuides()
 {

@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr float kRageBarHeight = 179;      // the full height of the bar's picture
-constexpr float kRagePriorityTime = 2.8f;  // seconds the rage cry keeps the other sounds quiet
+constexpr float kRageBarHeight = 179;       // the full height of the bar's picture
+constexpr float kRagePriorityTime = 2.8f;   // seconds the rage cry keeps the other sounds quiet
 const engine::Color3B kDarkCover{50, 50, 50};
 
-} // namespace
+}   // namespace
 
 void VqGameScene::addRageForKill(bool headshot)
 {

@@ -27,7 +27,7 @@ namespace {
 enum SkillButton { kStrikeButton = 0, kLineButton = 1, kBombButton = 2 };
 constexpr int kSkillIds[3] = {13001, 13002, 13003};
 constexpr int kLineBurnSkillId = 13017;
-constexpr float kCastFloor = 80;        // a skill let go over the bottom strip is cancelled
+constexpr float kCastFloor = 80;   // a skill let go over the bottom strip is cancelled
 const engine::Color3B kCoolingTint{80, 80, 80};
 
 VqPlayerInfo* profile()
@@ -53,7 +53,7 @@ void saveProfile()
     VqSaveFile::shareSaveFile()->writePlayerInfo(VqSaveFile::kProfileName);
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Set-up and the per-frame routine

@@ -24,13 +24,13 @@
 namespace {
 
 constexpr float kTimeLineEndX = 593;
-constexpr float kPriorityTime = 1.8f;    // seconds the important sound keeps the others quiet
+constexpr float kPriorityTime = 1.8f;   // seconds the important sound keeps the others quiet
 constexpr unsigned kThirdWave = 3;
 constexpr unsigned kMaxSlots = 10;
 
 enum SpawnMode { kAlongRoads = 0, kFromAreas = 1 };
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Fight start and the countdown
@@ -148,8 +148,7 @@ void VqGameScene::setEnemyByWave(const WAVE_LOCAL_INFO& wave)
             monster->setRoadId(static_cast<unsigned>(route), static_cast<unsigned>(wave.mType));
             if (!monster->hasRoute()) {
                 if (!m_routeLogged)
-                    engine::log("battle: wave %d: route %zu of mode %d has no path; its monsters stay away",
-                                wave.mId, route, wave.mType);
+                    engine::log("battle: wave %d: route %zu of mode %d has no path; its monsters stay away", wave.mId, route, wave.mType);
                 m_routeLogged = true;
                 continue;
             }
@@ -249,8 +248,8 @@ void VqGameScene::decideVictory()
     // One write holds the whole victory, the grade, the next gate and the prize: a game killed
     // before the screen shows keeps all of it or, killed before the write, none of it.
     VqGameManager* fight = VqGameManager::sharedGameManager();
-    const VqFightScore score = m_player ? vqScoreForHitPoints(m_player->getCurrentHP(), m_player->getTotalHP())
-                                        : VqFightScore{GATE_SCORE_F, 0};
+    const VqFightScore score =
+        m_player ? vqScoreForHitPoints(m_player->getCurrentHP(), m_player->getTotalHP()) : VqFightScore{GATE_SCORE_F, 0};
     if (VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo()) {
         profile->updateGateInfo(fight->getGateId(), score.grade);
         profile->addGold(score.gold);

@@ -32,10 +32,10 @@ struct Kind {
     const char* idKey;
     bool foundById;
 };
-constexpr Kind kKinds[] = {{"road", "roadId", true},   {"scale", "scaleId", true}, {"obstacle", "obstacleId", true},
+constexpr Kind kKinds[] = {{"road", "roadId", true},    {"scale", "scaleId", true}, {"obstacle", "obstacleId", true},
                            {"cover", "coverId", false}, {"prop", "propId", false},  {"girl", "girlId", false}};
 
-} // namespace
+}   // namespace
 
 VqMap* VqMap::getInstance(const char* path)
 {
@@ -119,8 +119,7 @@ std::vector<engine::Vec2> VqMap::roadPathOf(const Object& road)
             token += c;
         }
     }
-    for (std::size_t i = 0; i + 1 < values.size(); i += 2)
-        path.push_back({float(anchorX + values[i]), float(anchorY - values[i + 1])});
+    for (std::size_t i = 0; i + 1 < values.size(); i += 2) path.push_back({float(anchorX + values[i]), float(anchorY - values[i + 1])});
     return path;
 }
 

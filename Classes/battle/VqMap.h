@@ -33,10 +33,10 @@ public:
     const std::vector<const Object*>& getPropArray() const { return m_props.inOrder; }
     const std::vector<const Object*>& getGirlArray() const { return m_girls.inOrder; }
 
-    std::vector<engine::Vec2> getRoadById(int id) const;       // the path monsters walk, entry first
+    std::vector<engine::Vec2> getRoadById(int id) const;   // the path monsters walk, entry first
     // The polygon's corners in order (empty for an unknown id); read once, as every bullet asks each tick.
     const std::vector<engine::Vec2>& getObstacleById(int id) const;
-    engine::Rect getScaleById(int id) const;                   // bottom-left corner and size
+    engine::Rect getScaleById(int id) const;   // bottom-left corner and size
 
     // The kinds of object the game reads, by the object's name ("road", "scale", ...), and the
     // property that holds each kind's id; null for a name the game ignores ("player" has no id).

@@ -15,7 +15,7 @@ constexpr const char* kWholeNow = "当前 ： %d ";
 constexpr const char* kWholeNowAndNext = "当前 ： %d   下一等级 ： %d ";
 constexpr const char* kSecondsNow = "当前 ： %d.%d 秒";
 constexpr const char* kSecondsNowAndNext = "当前 ： %d.%d 秒   下一等级 ： %d.%d 秒";
-constexpr const char* kItemAndEffect = "%s : %s";      // an upgrade item's name and what it does
+constexpr const char* kItemAndEffect = "%s : %s";   // an upgrade item's name and what it does
 
 // The victory's summary under the gold: accuracy and headshots, the gold of the kills and shots.
 constexpr const char* kAccuracyAndHeadshots = "命中率 %d%%    爆头 %d";
@@ -24,15 +24,15 @@ constexpr const char* kKillGold = "击杀金币 +%lld";
 constexpr const char* kKillGoldAndShotCost = "击杀金币 +%lld    射击花费 -%lld";
 
 constexpr const char* kChapterAndGate = "第 %d 章 · 第 %d 关";   // the pre-game screen's gate
-constexpr const char* kQuitQuestion = "要退出游戏吗？";         // Esc on the home screen
+constexpr const char* kQuitQuestion = "要退出游戏吗？";          // Esc on the home screen
 // The settings screen's strip in a window.
 constexpr const char* kMusicVolume = "音乐";
 constexpr const char* kEffectsVolume = "音效";
 constexpr const char* kFullScreen = "全屏";
 
-constexpr const char* kAll[] = {kOpensInArea,     kPercentNow,        kPercentNowAndNext, kWholeNow, kWholeNowAndNext,
-                                kSecondsNow,      kSecondsNowAndNext, kItemAndEffect,
-                                kAccuracyAndHeadshots, kNoShotsAndHeadshots, kKillGold, kKillGoldAndShotCost,
-                                kChapterAndGate, kQuitQuestion, kMusicVolume, kEffectsVolume, kFullScreen};
+constexpr const char* kAll[] = {
+    kOpensInArea,   kPercentNow,           kPercentNowAndNext,   kWholeNow, kWholeNowAndNext,     kSecondsNow,     kSecondsNowAndNext,
+    kItemAndEffect, kAccuracyAndHeadshots, kNoShotsAndHeadshots, kKillGold, kKillGoldAndShotCost, kChapterAndGate, kQuitQuestion,
+    kMusicVolume,   kEffectsVolume,        kFullScreen};
 
-} // namespace VqCodeTexts
+}   // namespace VqCodeTexts

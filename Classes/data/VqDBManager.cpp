@@ -20,7 +20,7 @@ engine::Ptr<VqDBManager>& instance()
     return registry;
 }
 
-} // namespace
+}   // namespace
 
 template <class Record>
 void readDataInfoFromBinaryFile(const std::string& fileName, std::vector<Record>& records)
@@ -102,9 +102,9 @@ void VqDBManager::holdToLimits(const VqTableInfo& table, uint8_t* records, std::
 {
     // A table loaded again replaces what its last load found.
     const std::string prefix = std::string(table.stem) + " ";
-    m_limitFaults.erase(std::remove_if(m_limitFaults.begin(), m_limitFaults.end(),
-                                       [&](const std::string& fault) { return fault.rfind(prefix, 0) == 0; }),
-                        m_limitFaults.end());
+    m_limitFaults.erase(
+        std::remove_if(m_limitFaults.begin(), m_limitFaults.end(), [&](const std::string& fault) { return fault.rfind(prefix, 0) == 0; }),
+        m_limitFaults.end());
     std::size_t moved = 0;
     std::string first;
     for (std::size_t i = 0; i < count; ++i) {
@@ -118,23 +118,62 @@ void VqDBManager::holdToLimits(const VqTableInfo& table, uint8_t* records, std::
     }
     // One line a table, however damaged the file.
     if (moved > 0)
-        engine::log("VqDBManager: %s: %zu numbers outside what the game plays with were brought in (first: %s)",
-                    vqTableFile(table).c_str(), moved, first.c_str());
+        engine::log("VqDBManager: %s: %zu numbers outside what the game plays with were brought in (first: %s)", vqTableFile(table).c_str(),
+                    moved, first.c_str());
 }
 
-void VqDBManager::initLocalWeaponInfo() { loadTable<VqLocalWeaponInfo>(__LINE__); }
-void VqDBManager::initLocalBulletInfo() { loadTable<VqLocalBulletInfo>(__LINE__); }
-void VqDBManager::initLocalMonsterInfo() { loadTable<VqLocalMonsterInfo>(__LINE__); }
-void VqDBManager::initLocalSkillInfo() { loadTable<VqLocalSkillInfo>(__LINE__); }
-void VqDBManager::initLocalCopyInfo() { loadTable<VqLocalCopyInfo>(__LINE__); }
-void VqDBManager::initLocalGateInfo() { loadTable<VqLocalGateInfo>(__LINE__); }
-void VqDBManager::initLocalWaveInfo() { loadTable<VqLocalWaveInfo>(__LINE__); }
-void VqDBManager::initLocalBuffInfo() { loadTable<VqLocalBuffInfo>(__LINE__); }
-void VqDBManager::initLocalSceneInfo() { loadTable<VqLocalSceneInfo>(__LINE__); }
-void VqDBManager::initLocalEffInfo() { loadTable<VqLocalEffInfo>(__LINE__); }
-void VqDBManager::initLocalShopInfo() { loadTable<VqLocalShopInfo>(__LINE__); }
-void VqDBManager::initLocalSoundInfo() { loadTable<VqLocalSoundInfo>(__LINE__); }
-void VqDBManager::initLocalPropInfo() { loadTable<VqLocalProInfo>(__LINE__); }
+void VqDBManager::initLocalWeaponInfo()
+{
+    loadTable<VqLocalWeaponInfo>(__LINE__);
+}
+void VqDBManager::initLocalBulletInfo()
+{
+    loadTable<VqLocalBulletInfo>(__LINE__);
+}
+void VqDBManager::initLocalMonsterInfo()
+{
+    loadTable<VqLocalMonsterInfo>(__LINE__);
+}
+void VqDBManager::initLocalSkillInfo()
+{
+    loadTable<VqLocalSkillInfo>(__LINE__);
+}
+void VqDBManager::initLocalCopyInfo()
+{
+    loadTable<VqLocalCopyInfo>(__LINE__);
+}
+void VqDBManager::initLocalGateInfo()
+{
+    loadTable<VqLocalGateInfo>(__LINE__);
+}
+void VqDBManager::initLocalWaveInfo()
+{
+    loadTable<VqLocalWaveInfo>(__LINE__);
+}
+void VqDBManager::initLocalBuffInfo()
+{
+    loadTable<VqLocalBuffInfo>(__LINE__);
+}
+void VqDBManager::initLocalSceneInfo()
+{
+    loadTable<VqLocalSceneInfo>(__LINE__);
+}
+void VqDBManager::initLocalEffInfo()
+{
+    loadTable<VqLocalEffInfo>(__LINE__);
+}
+void VqDBManager::initLocalShopInfo()
+{
+    loadTable<VqLocalShopInfo>(__LINE__);
+}
+void VqDBManager::initLocalSoundInfo()
+{
+    loadTable<VqLocalSoundInfo>(__LINE__);
+}
+void VqDBManager::initLocalPropInfo()
+{
+    loadTable<VqLocalProInfo>(__LINE__);
+}
 
 template <class Info>
 Info* VqDBManager::find(int id, const char* message, const char* operation, int line) const
@@ -210,8 +249,7 @@ VqLocalSoundInfo* VqDBManager::getLocalSoundInfoById(int id) const
 
 VqLocalProInfo* VqDBManager::getLocalPropByPropId(unsigned id) const
 {
-    return find<VqLocalProInfo>(static_cast<int>(id), "ERROR: VqLocalProInfo not found...", "getLocalPropByPropId",
-                                __LINE__);
+    return find<VqLocalProInfo>(static_cast<int>(id), "ERROR: VqLocalProInfo not found...", "getLocalPropByPropId", __LINE__);
 }
 
 std::vector<const uint8_t*> VqDBManager::getLocalRecordBytes(std::string_view stem) const

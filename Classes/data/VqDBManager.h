@@ -25,7 +25,7 @@ public:
     static VqDBManager* sharedDBManager();   // created and loaded on first call
     static void reset();                     // tests: forget the registry; the next call loads anew
 
-    bool init();                             // the thirteen tables in their fixed order, then the profile
+    bool init();   // the thirteen tables in their fixed order, then the profile
 
     void initLocalWeaponInfo();
     void initLocalBulletInfo();
@@ -59,7 +59,10 @@ public:
     const VqInfoList<VqLocalBuffInfo>& getLocalBuffArray() const { return getLocalArray<VqLocalBuffInfo>(); }
     const VqInfoList<VqLocalShopInfo>& getLocalShopArray() const { return getLocalArray<VqLocalShopInfo>(); }
     template <class Info>
-    const VqInfoList<Info>& getLocalArray() const { return std::get<Table<Info>>(m_tables).ordered; }
+    const VqInfoList<Info>& getLocalArray() const
+    {
+        return std::get<Table<Info>>(m_tables).ordered;
+    }
     // The bytes of every record of the table with that stem ("weapon") as the file stores them,
     // before the loader held its numbers to their ranges, in file order; valid until the table
     // loads again.
@@ -76,14 +79,14 @@ public:
     VqLocalCopyInfo* getLocalCopyByGateId(unsigned gateId) const;
     VqLocalSceneInfo* getLocalSceneByCopyId(unsigned copyId) const;
 
-    VqPlayerInfo* loadPlayerInfo();          // a new player's profile, kept by the registry
+    VqPlayerInfo* loadPlayerInfo();   // a new player's profile, kept by the registry
     VqPlayerInfo* getPlayerInfo() const { return m_playerInfo.get(); }
 
 private:
     template <class Info>
     struct Table {
         std::list<std::vector<typename Info::RecordType>> records;   // every load adds a block; none is freed early
-        std::vector<typename Info::RecordType> stored;                // the last load's records as stored
+        std::vector<typename Info::RecordType> stored;               // the last load's records as stored
         std::unordered_map<int32_t, engine::Ptr<Info>> byId;
         VqInfoList<Info> ordered;
     };
@@ -95,11 +98,9 @@ private:
     template <class Info>
     Info* find(int id, const char* message, const char* operation, int line) const;
 
-    std::tuple<Table<VqLocalWeaponInfo>, Table<VqLocalBulletInfo>, Table<VqLocalMonsterInfo>,
-               Table<VqLocalSkillInfo>, Table<VqLocalCopyInfo>, Table<VqLocalGateInfo>,
-               Table<VqLocalWaveInfo>, Table<VqLocalBuffInfo>, Table<VqLocalSceneInfo>,
-               Table<VqLocalEffInfo>, Table<VqLocalShopInfo>, Table<VqLocalSoundInfo>,
-               Table<VqLocalProInfo>>
+    std::tuple<Table<VqLocalWeaponInfo>, Table<VqLocalBulletInfo>, Table<VqLocalMonsterInfo>, Table<VqLocalSkillInfo>,
+               Table<VqLocalCopyInfo>, Table<VqLocalGateInfo>, Table<VqLocalWaveInfo>, Table<VqLocalBuffInfo>, Table<VqLocalSceneInfo>,
+               Table<VqLocalEffInfo>, Table<VqLocalShopInfo>, Table<VqLocalSoundInfo>, Table<VqLocalProInfo>>
         m_tables;
     engine::Ptr<VqPlayerInfo> m_playerInfo;
     std::vector<std::string> m_limitFaults;

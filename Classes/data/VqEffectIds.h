@@ -8,19 +8,19 @@ namespace VqEffectId {
 
 constexpr unsigned kWeaponChange = 20013;
 constexpr unsigned kBuffRelease = 20016;
-constexpr unsigned kHitSpark = 20041;         // a bullet meets a monster
+constexpr unsigned kHitSpark = 20041;   // a bullet meets a monster
 constexpr unsigned kMonsterAppears = 20042;
 constexpr unsigned kBlast = 20043;
-constexpr unsigned kGunfire = 20046;          // the home screen's gun
-constexpr unsigned kCoin = 20047;             // a dead monster's gold flying to the counter; loops
-constexpr unsigned kSignReminder = 42003;     // the home screen's
-constexpr unsigned kMissionReminder = 42004;  // the chapter and gate screens'
+constexpr unsigned kGunfire = 20046;           // the home screen's gun
+constexpr unsigned kCoin = 20047;              // a dead monster's gold flying to the counter; loops
+constexpr unsigned kSignReminder = 42003;      // the home screen's
+constexpr unsigned kMissionReminder = 42004;   // the chapter and gate screens'
 constexpr unsigned kGirlLeaves = 42005;
-constexpr unsigned kBossExplosion = 20016;    // the chain of a falling boss (the buff's blast too)
+constexpr unsigned kBossExplosion = 20016;   // the chain of a falling boss (the buff's blast too)
 
 inline constexpr unsigned kAllPlayed[] = {
-    kWeaponChange, kBuffRelease, kHitSpark, kMonsterAppears, kBlast, kGunfire, kCoin,
-    kSignReminder, kMissionReminder, kGirlLeaves, kBossExplosion,
+    kWeaponChange, kBuffRelease,  kHitSpark,        kMonsterAppears, kBlast,         kGunfire,
+    kCoin,         kSignReminder, kMissionReminder, kGirlLeaves,     kBossExplosion,
 };
 
-} // namespace VqEffectId
+}   // namespace VqEffectId

@@ -17,7 +17,7 @@ engine::Sprite* spriteFor(const WEAPON_LOCAL_INFO* info, std::string (*path)(int
     return engine::Sprite::create(path(info->mResId));
 }
 
-} // namespace
+}   // namespace
 
 engine::Sprite* VqLocalWeaponInfo::getWeaponSprite() const
 {

@@ -1,7 +1,9 @@
 #pragma once
 #include "data/VqLocalInfo.h"
 
-namespace engine { class Sprite; }
+namespace engine {
+class Sprite;
+}
 
 // The weapon wrapper: besides its record it builds the weapon's pictures from the record's mResId.
 // Each sprite is new and autoreleased; null (and a log line from the sprite) when the picture is missing.

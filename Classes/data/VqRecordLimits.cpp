@@ -32,7 +32,7 @@ std::string number(double value)
     return text;
 }
 
-} // namespace
+}   // namespace
 
 std::vector<VqLimitBreach> vqHoldRecordToLimits(const VqTableInfo& table, uint8_t* record)
 {
@@ -64,6 +64,6 @@ std::vector<VqLimitBreach> vqHoldRecordToLimits(const VqTableInfo& table, uint8_
 std::string vqDescribeBreach(const VqTableInfo& table, int32_t recordId, const VqLimitBreach& breach)
 {
     const VqFieldInfo& field = *breach.field;
-    return std::string(table.stem) + " " + std::to_string(recordId) + ": " + field.name + " " + number(breach.stored) +
-           " is outside " + number(field.lowest) + " to " + number(field.highest) + "; read as " + number(breach.readAs);
+    return std::string(table.stem) + " " + std::to_string(recordId) + ": " + field.name + " " + number(breach.stored) + " is outside " +
+           number(field.lowest) + " to " + number(field.highest) + "; read as " + number(breach.readAs);
 }

@@ -24,30 +24,39 @@ enum class VqFieldKind : uint8_t {
 
 struct VqFieldInfo {
     const char* name;
-    std::size_t offset;      // place in the record, as the file format fixes it
-    std::size_t width;       // bytes of the whole field
+    std::size_t offset;   // place in the record, as the file format fixes it
+    std::size_t width;    // bytes of the whole field
     VqFieldKind kind;
-    std::size_t count;       // numbers in the field: 1, or the length of a fixed array
+    std::size_t count;          // numbers in the field: 1, or the length of a fixed array
     std::size_t memberOffset;   // where the struct really puts it; checked equal to offset
     // The range the game can play with: counts that make objects, divisors, rates and amounts that
     // feed sums. The loader brings a number outside it to the nearer end (NaN to the lower one).
     double lowest = -std::numeric_limits<double>::infinity();
     double highest = std::numeric_limits<double>::infinity();
     bool isArray() const { return count > 1; }
-    bool isLimited() const { return lowest > -std::numeric_limits<double>::infinity() || highest < std::numeric_limits<double>::infinity(); }
+    bool isLimited() const
+    {
+        return lowest > -std::numeric_limits<double>::infinity() || highest < std::numeric_limits<double>::infinity();
+    }
 };
 
 // One entry of a field table: the documented offset next to what the compiler lays out.
-#define VQ_FIELD(Record, documentedOffset, member, fieldKind)                                         \
-    VqFieldInfo{#member, documentedOffset, sizeof(Record::member), VqFieldKind::fieldKind,            \
-                (VqFieldKind::fieldKind == VqFieldKind::Text || VqFieldKind::fieldKind == VqFieldKind::Reserved) \
-                    ? 1 : sizeof(Record::member) / 4,                                                 \
-                offsetof(Record, member)}
+#define VQ_FIELD(Record, documentedOffset, member, fieldKind)                                                                              \
+    VqFieldInfo                                                                                                                            \
+    {                                                                                                                                      \
+#member, documentedOffset, sizeof(Record::member), VqFieldKind::fieldKind,                                                         \
+            (VqFieldKind::fieldKind == VqFieldKind::Text || VqFieldKind::fieldKind == VqFieldKind::Reserved)                               \
+            ? 1 : sizeof(Record::member) / 4,                                                                                              \
+            offsetof(Record, member)                                                                                                       \
+    }
 
 // A numeric field that the loader holds within [low, high].
-#define VQ_FIELD_IN(Record, documentedOffset, member, fieldKind, low, high)                          \
-    VqFieldInfo{#member, documentedOffset, sizeof(Record::member), VqFieldKind::fieldKind,            \
-                sizeof(Record::member) / 4, offsetof(Record, member), low, high}
+#define VQ_FIELD_IN(Record, documentedOffset, member, fieldKind, low, high)                                                                \
+    VqFieldInfo                                                                                                                            \
+    {                                                                                                                                      \
+#member, documentedOffset, sizeof(Record::member), VqFieldKind::fieldKind, sizeof(Record::member) / 4, offsetof(Record, member),   \
+            low, high                                                                                                                      \
+    }
 
 // Index of the first field that is out of place (a gap, an overlap, a wrong documented offset, a
 // numeric field that is not whole 32-bit words), or -1 when the table tiles the record exactly.
@@ -58,15 +67,14 @@ constexpr int vqFirstBadField(const VqFieldInfo (&fields)[N], std::size_t record
     for (std::size_t i = 0; i < N; ++i) {
         const VqFieldInfo& f = fields[i];
         bool numeric = f.kind == VqFieldKind::Int32 || f.kind == VqFieldKind::UInt32 || f.kind == VqFieldKind::Float;
-        if (f.offset != at || f.memberOffset != f.offset || (numeric && f.width != 4 * f.count) || f.width == 0)
-            return static_cast<int>(i);
+        if (f.offset != at || f.memberOffset != f.offset || (numeric && f.width != 4 * f.count) || f.width == 0) return static_cast<int>(i);
         at += f.width;
     }
     return at == recordSize ? -1 : static_cast<int>(N);
 }
 
-#define VQ_CHECK_LAYOUT(Record, fields, size)                                                         \
-    static_assert(sizeof(Record) == size, #Record " has the wrong size");                             \
+#define VQ_CHECK_LAYOUT(Record, fields, size)                                                                                              \
+    static_assert(sizeof(Record) == size, #Record " has the wrong size");                                                                  \
     static_assert(vqFirstBadField(fields, size) == -1, #Record ": a field is out of place")
 
 #pragma pack(push, 1)
@@ -270,12 +278,9 @@ inline constexpr VqFieldInfo kSkillFields[] = {
 VQ_CHECK_LAYOUT(SKILL_LOCAL_INFO, kSkillFields, 132);
 
 inline constexpr VqFieldInfo kCopyFields[] = {
-    VQ_FIELD(COPY_LOCAL_INFO, 0, mId, Int32),
-    VQ_FIELD(COPY_LOCAL_INFO, 4, mSceneId, Int32),
-    VQ_FIELD(COPY_LOCAL_INFO, 8, mFirstGateId, Int32),
-    VQ_FIELD(COPY_LOCAL_INFO, 12, mLastGateId, Int32),
-    VQ_FIELD(COPY_LOCAL_INFO, 16, mMapId, Int32),
-    VQ_FIELD(COPY_LOCAL_INFO, 20, mNameResId, Int32),
+    VQ_FIELD(COPY_LOCAL_INFO, 0, mId, Int32),          VQ_FIELD(COPY_LOCAL_INFO, 4, mSceneId, Int32),
+    VQ_FIELD(COPY_LOCAL_INFO, 8, mFirstGateId, Int32), VQ_FIELD(COPY_LOCAL_INFO, 12, mLastGateId, Int32),
+    VQ_FIELD(COPY_LOCAL_INFO, 16, mMapId, Int32),      VQ_FIELD(COPY_LOCAL_INFO, 20, mNameResId, Int32),
 };
 VQ_CHECK_LAYOUT(COPY_LOCAL_INFO, kCopyFields, 24);
 
@@ -352,9 +357,9 @@ VQ_CHECK_LAYOUT(PRO_LOCAL_INFO, kPropFields, 20);
 
 // One data table: its file, its record and the registry step that loads it.
 struct VqTableInfo {
-    const char* stem;          // "weapon": source content/tables/weapon.json, file data/weapon_binary
-    const char* recordName;    // "WEAPON_LOCAL_INFO"
-    const char* loadStep;      // "initLocalWeaponInfo", named in the empty-load message
+    const char* stem;         // "weapon": source content/tables/weapon.json, file data/weapon_binary
+    const char* recordName;   // "WEAPON_LOCAL_INFO"
+    const char* loadStep;     // "initLocalWeaponInfo", named in the empty-load message
     std::size_t recordSize;
     const VqFieldInfo* fields;
     std::size_t fieldCount;
@@ -363,8 +368,11 @@ struct VqTableInfo {
     const VqFieldInfo* end() const { return fields + fieldCount; }
 };
 
-#define VQ_TABLE(stem, Record, step, fields) \
-    VqTableInfo{stem, #Record, step, sizeof(Record), fields, sizeof(fields) / sizeof(fields[0])}
+#define VQ_TABLE(stem, Record, step, fields)                                                                                               \
+    VqTableInfo                                                                                                                            \
+    {                                                                                                                                      \
+        stem, #Record, step, sizeof(Record), fields, sizeof(fields) / sizeof(fields[0])                                                    \
+    }
 
 // In the order the registry loads them.
 inline constexpr VqTableInfo kVqTables[] = {
@@ -386,10 +394,15 @@ inline constexpr VqTableInfo kVqTables[] = {
 #undef VQ_TABLE
 
 // The table of a record type, for code that is generic over records.
-template <class Record> constexpr const VqTableInfo& vqTableOf();
-#define VQ_TABLE_OF(Record, index)                                                                    \
-    static_assert(std::string_view(kVqTables[index].recordName) == #Record, "table order");           \
-    template <> constexpr const VqTableInfo& vqTableOf<Record>() { return kVqTables[index]; }
+template <class Record>
+constexpr const VqTableInfo& vqTableOf();
+#define VQ_TABLE_OF(Record, index)                                                                                                         \
+    static_assert(std::string_view(kVqTables[index].recordName) == #Record, "table order");                                                \
+    template <>                                                                                                                            \
+    constexpr const VqTableInfo& vqTableOf<Record>()                                                                                       \
+    {                                                                                                                                      \
+        return kVqTables[index];                                                                                                           \
+    }
 VQ_TABLE_OF(WEAPON_LOCAL_INFO, 0)
 VQ_TABLE_OF(BULLET_LOCAL_INFO, 1)
 VQ_TABLE_OF(MONSTER_LOCAL_INFO, 2)

@@ -32,16 +32,31 @@ constexpr int kWeaponShotFrames = 2;
 constexpr const char* kWeaponIconPattern = "res/weapon/%d/icon_%d.png";
 constexpr const char* kWeaponSmallIconPattern = "res/weapon/%d/sicon_%d.png";
 constexpr const char* kWeaponNamePattern = "res/weapon/%d/name_%d.png";
-inline std::string weaponPicture(int n) { return format(kWeaponPicturePattern, n, n); }
-inline std::string weaponShotFrame(int n, int frame) { return format(kWeaponShotFramePattern, n, n, frame); }
-inline std::string weaponIcon(int n) { return format(kWeaponIconPattern, n, n); }
-inline std::string weaponSmallIcon(int n) { return format(kWeaponSmallIconPattern, n, n); }
-inline std::string weaponName(int nameResId) { return format(kWeaponNamePattern, nameResId, nameResId); }
+inline std::string weaponPicture(int n)
+{
+    return format(kWeaponPicturePattern, n, n);
+}
+inline std::string weaponShotFrame(int n, int frame)
+{
+    return format(kWeaponShotFramePattern, n, n, frame);
+}
+inline std::string weaponIcon(int n)
+{
+    return format(kWeaponIconPattern, n, n);
+}
+inline std::string weaponSmallIcon(int n)
+{
+    return format(kWeaponSmallIconPattern, n, n);
+}
+inline std::string weaponName(int nameResId)
+{
+    return format(kWeaponNamePattern, nameResId, nameResId);
+}
 
 // Monsters and bosses: state 0 walking, 1 attacking; view 0 front (towards the player), 1 side.
-constexpr const char* kMonsterWalkSheetPattern = "res/monster/%d/%d_walk_%d.plist";       // model, model, view
+constexpr const char* kMonsterWalkSheetPattern = "res/monster/%d/%d_walk_%d.plist";   // model, model, view
 constexpr const char* kMonsterAttackSheetPattern = "res/monster/%d/%d_attack_%d.plist";
-constexpr const char* kMonsterWalkFramePattern = "%d_walk_%d_%02d.png";                  // model, view, frame
+constexpr const char* kMonsterWalkFramePattern = "%d_walk_%d_%02d.png";   // model, view, frame
 constexpr const char* kMonsterAttackFramePattern = "%d_attack_%d_%02d.png";
 inline std::string monsterSheet(int model, int state, int view)
 {
@@ -56,11 +71,23 @@ constexpr const char* kBossSheetPattern = "res/boss/%d_alive.plist";
 constexpr const char* kBossFramePattern = "%d_alive_%02d.png";
 constexpr const char* kBossDeadPattern = "res/boss/%d_dead_00.png";
 constexpr const char* kBossMuzzleFlashPattern = "res/boss/%d_huohua_00.png";
-inline std::string bossSheet(int model) { return format(kBossSheetPattern, model); }
-inline std::string bossFrame(int model, int frame) { return format(kBossFramePattern, model, frame); }
+inline std::string bossSheet(int model)
+{
+    return format(kBossSheetPattern, model);
+}
+inline std::string bossFrame(int model, int frame)
+{
+    return format(kBossFramePattern, model, frame);
+}
 constexpr int kBossFrames = 2;
-inline std::string bossDeadPicture(int model) { return format(kBossDeadPattern, model); }
-inline std::string bossMuzzleFlash(int model) { return format(kBossMuzzleFlashPattern, model); }
+inline std::string bossDeadPicture(int model)
+{
+    return format(kBossDeadPattern, model);
+}
+inline std::string bossMuzzleFlash(int model)
+{
+    return format(kBossMuzzleFlashPattern, model);
+}
 
 // The player's body: 0 left, 1 right, 2 left-middle, 3 right-middle, 4 middle.
 inline const char* playerDirectionName(int direction)
@@ -68,16 +95,28 @@ inline const char* playerDirectionName(int direction)
     static const char* const names[] = {"left", "right", "leftmiddle", "rightmiddle", "middle"};
     return direction >= 0 && direction < 5 ? names[direction] : "";
 }
-inline std::string playerSheet(int direction) { return std::string("res/player/player_") + playerDirectionName(direction) + ".plist"; }
-inline std::string playerFrame(int direction, int frame) { return std::string("player_") + playerDirectionName(direction) + format("_%02d.png", frame); }
+inline std::string playerSheet(int direction)
+{
+    return std::string("res/player/player_") + playerDirectionName(direction) + ".plist";
+}
+inline std::string playerFrame(int direction, int frame)
+{
+    return std::string("player_") + playerDirectionName(direction) + format("_%02d.png", frame);
+}
 constexpr int kPlayerFrames = 3;
 
 // The ally girl: one sheet, pose 0..3, frame 0..3.
 constexpr int kGirlSheet = 90000;
 constexpr const char* kGirlSheetPattern = "res/player/girl/%02d.plist";
 constexpr const char* kGirlFramePattern = "%02d_%02d_%02d.png";   // sheet, pose, frame
-inline std::string girlSheet(int sheet) { return format(kGirlSheetPattern, sheet); }
-inline std::string girlFrame(int sheet, int pose, int frame) { return format(kGirlFramePattern, sheet, pose, frame); }
+inline std::string girlSheet(int sheet)
+{
+    return format(kGirlSheetPattern, sheet);
+}
+inline std::string girlFrame(int sheet, int pose, int frame)
+{
+    return format(kGirlFramePattern, sheet, pose, frame);
+}
 constexpr int kGirlPoses = 4;
 constexpr int kGirlFrames = 4;
 
@@ -88,12 +127,30 @@ constexpr const char* kEffectPicturePattern = "res/effect/%d.png";   // buff ico
 constexpr const char* kPropPicturePattern = "res/qita/%d.png";
 constexpr const char* kBulletFramePattern = "%d.png";
 constexpr const char* kBloodFramePattern = "xue_%02d.png";
-inline std::string effectSheet(int resId) { return format(kEffectSheetPattern, resId); }
-inline std::string effectFrame(int resId, int frame) { return format(kEffectFramePattern, resId, frame); }
-inline std::string effectPicture(int resId) { return format(kEffectPicturePattern, resId); }
-inline std::string propPicture(int resId) { return format(kPropPicturePattern, resId); }
-inline std::string bulletFrame(int resId) { return format(kBulletFramePattern, resId); }
-inline std::string bloodFrame(int stain) { return format(kBloodFramePattern, stain); }
+inline std::string effectSheet(int resId)
+{
+    return format(kEffectSheetPattern, resId);
+}
+inline std::string effectFrame(int resId, int frame)
+{
+    return format(kEffectFramePattern, resId, frame);
+}
+inline std::string effectPicture(int resId)
+{
+    return format(kEffectPicturePattern, resId);
+}
+inline std::string propPicture(int resId)
+{
+    return format(kPropPicturePattern, resId);
+}
+inline std::string bulletFrame(int resId)
+{
+    return format(kBulletFramePattern, resId);
+}
+inline std::string bloodFrame(int stain)
+{
+    return format(kBloodFramePattern, stain);
+}
 constexpr int kBloodStains = 5;
 
 // Maps and chapters
@@ -101,66 +158,87 @@ constexpr const char* kBattleMapPattern = "res/map/%d.tmx";
 constexpr const char* kCoverPicturePattern = "res/map/%d.png";
 constexpr const char* kChapterPicturePattern = "res/map/%d.jpg";
 constexpr const char* kChapterTitlePattern = "res/map/%d.png";
-inline std::string battleMap(int mapId) { return format(kBattleMapPattern, mapId); }
-inline std::string coverPicture(int coverId) { return format(kCoverPicturePattern, coverId); }
-inline std::string chapterPicture(int mapId) { return format(kChapterPicturePattern, mapId); }
-inline std::string chapterTitle(int nameResId) { return format(kChapterTitlePattern, nameResId); }
+inline std::string battleMap(int mapId)
+{
+    return format(kBattleMapPattern, mapId);
+}
+inline std::string coverPicture(int coverId)
+{
+    return format(kCoverPicturePattern, coverId);
+}
+inline std::string chapterPicture(int mapId)
+{
+    return format(kChapterPicturePattern, mapId);
+}
+inline std::string chapterTitle(int nameResId)
+{
+    return format(kChapterTitlePattern, nameResId);
+}
 
 // Screens
 constexpr const char* kShopPicturePattern = "res/ui/ui_3/%d_1.png";
 constexpr const char* kCountdownPattern = "res/ui/djs%d.png";
-constexpr int kCountdownFrom = 3;   // djs3, djs2, djs1
+constexpr int kCountdownFrom = 3;                                     // djs3, djs2, djs1
 constexpr const char* kHelpPagePattern = "res/ui/ui_5/help_%d.png";   // 0 the dialog's background, then its pages
-inline std::string shopPicture(int resId) { return format(kShopPicturePattern, resId); }
-inline std::string countdownPicture(int number) { return format(kCountdownPattern, number); }
-inline std::string helpPage(int page) { return format(kHelpPagePattern, page); }
+inline std::string shopPicture(int resId)
+{
+    return format(kShopPicturePattern, resId);
+}
+inline std::string countdownPicture(int number)
+{
+    return format(kCountdownPattern, number);
+}
+inline std::string helpPage(int page)
+{
+    return format(kHelpPagePattern, page);
+}
 constexpr int kHelpControlsPage = 4;   // the keys, the mouse and the pad, after the game's three pages
-inline std::string soundFile(const char* fileName) { return std::string("sound/") + fileName; }
+inline std::string soundFile(const char* fileName)
+{
+    return std::string("sound/") + fileName;
+}
 
 // The game's icon, square, in the sizes desktops and browsers ask for; the window shows one of them.
 constexpr const char* kIconPattern = "res/icon/%d.png";
 inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 192, 256, 512};
-inline std::string icon(int size) { return format(kIconPattern, size); }
+inline std::string icon(int size)
+{
+    return format(kIconPattern, size);
+}
 constexpr const char* kWindowIcon = "res/icon/64.png";
 
 // The single pictures named by numbers, with what fills each pattern; the validator walks them all.
 // Sheets with frames and the maps' pictures go family by family through the functions above.
 enum class NumberedBy {
-    WeaponResId,       // every weapon's mResId, twice
-    WeaponShotFrame,   // every weapon's mResId twice, then frame 1 .. kWeaponShotFrames
-    WeaponNameResId,   // every weapon's mNameResId, twice
-    BuffResId,         // every buff's mResId
-    PropResId,         // every prop's mResId
-    ChapterMapId,      // every chapter's mMapId
-    ChapterNameResId,  // every chapter's mNameResId
-    ShopResId,         // every shop entry's mResId
-    Countdown,         // 1 .. kCountdownFrom
-    HelpPage,          // 0 .. the help dialog's pages
+    WeaponResId,        // every weapon's mResId, twice
+    WeaponShotFrame,    // every weapon's mResId twice, then frame 1 .. kWeaponShotFrames
+    WeaponNameResId,    // every weapon's mNameResId, twice
+    BuffResId,          // every buff's mResId
+    PropResId,          // every prop's mResId
+    ChapterMapId,       // every chapter's mMapId
+    ChapterNameResId,   // every chapter's mNameResId
+    ShopResId,          // every shop entry's mResId
+    Countdown,          // 1 .. kCountdownFrom
+    HelpPage,           // 0 .. the help dialog's pages
 };
 struct PicturePattern {
     const char* format;
     NumberedBy numbers;
 };
 inline constexpr PicturePattern kPicturePatterns[] = {
-    {kWeaponPicturePattern, NumberedBy::WeaponResId},
-    {kWeaponShotFramePattern, NumberedBy::WeaponShotFrame},
-    {kWeaponIconPattern, NumberedBy::WeaponResId},
-    {kWeaponSmallIconPattern, NumberedBy::WeaponResId},
-    {kWeaponNamePattern, NumberedBy::WeaponNameResId},
-    {kEffectPicturePattern, NumberedBy::BuffResId},
-    {kPropPicturePattern, NumberedBy::PropResId},
-    {kChapterPicturePattern, NumberedBy::ChapterMapId},
-    {kChapterTitlePattern, NumberedBy::ChapterNameResId},
-    {kShopPicturePattern, NumberedBy::ShopResId},
-    {kCountdownPattern, NumberedBy::Countdown},
-    {kHelpPagePattern, NumberedBy::HelpPage},
+    {kWeaponPicturePattern, NumberedBy::WeaponResId},     {kWeaponShotFramePattern, NumberedBy::WeaponShotFrame},
+    {kWeaponIconPattern, NumberedBy::WeaponResId},        {kWeaponSmallIconPattern, NumberedBy::WeaponResId},
+    {kWeaponNamePattern, NumberedBy::WeaponNameResId},    {kEffectPicturePattern, NumberedBy::BuffResId},
+    {kPropPicturePattern, NumberedBy::PropResId},         {kChapterPicturePattern, NumberedBy::ChapterMapId},
+    {kChapterTitlePattern, NumberedBy::ChapterNameResId}, {kShopPicturePattern, NumberedBy::ShopResId},
+    {kCountdownPattern, NumberedBy::Countdown},           {kHelpPagePattern, NumberedBy::HelpPage},
 };
 
 // ---- Names the game spells outright ----
 
 // The menu screens' pictures
 constexpr const char* kCloseButton = "res/ui/ui_4/x.png";
-constexpr const char* kSwitchOnButton = "res/ui/ui_5/kai.png";      // a settings switch that is on
+constexpr const char* kSwitchOnButton = "res/ui/ui_5/kai.png";   // a settings switch that is on
 constexpr const char* kSwitchOnButtonPressed = "res/ui/ui_5/kai2.png";
 constexpr const char* kSwitchOffButton = "res/ui/ui_5/guan.png";
 constexpr const char* kSwitchOffButtonPressed = "res/ui/ui_5/guan2.png";
@@ -179,9 +257,8 @@ constexpr const char* kUnloadButtonPressed = "res/ui/ui_3/xiexia2.png";
 constexpr const char* kEquippedButton = "res/ui/ui_3/yizhuangbei.png";
 constexpr const char* kWeaponMarker = "res/ui/ui_3/maiqiang.png";   // the selected row of the weapon list
 // The weapon list's frame by quality: white, green, blue, purple, gold.
-inline constexpr const char* kQualityFrames[] = {"res/ui/ui_3/baikuang.png", "res/ui/ui_3/lvkuang.png",
-                                                 "res/ui/ui_3/lankuang.png", "res/ui/ui_3/zikuang.png",
-                                                 "res/ui/ui_3/huangkuang.png"};
+inline constexpr const char* kQualityFrames[] = {"res/ui/ui_3/baikuang.png", "res/ui/ui_3/lvkuang.png", "res/ui/ui_3/lankuang.png",
+                                                 "res/ui/ui_3/zikuang.png", "res/ui/ui_3/huangkuang.png"};
 constexpr const char* kChapterFrame = "res/ui/ui_1/xzkuang.png";
 constexpr const char* kChapterLock = "res/ui/ui_1/weijiesuo.png";
 constexpr const char* kMissionDoneMark = "res/ui/ui_5/g.png";
@@ -189,8 +266,8 @@ constexpr const char* kSignedStamp = "res/ui/ui_5/ylq.png";
 constexpr const char* kAboutPage = "res/ui/about.png";
 constexpr const char* kLockedChapterTip = "res/ui/22.png";
 constexpr const char* kLockedAreaTip = "res/ui/22_area.png";   // the world map's
-constexpr const char* kHomeLogo = "res/ui/home/logo.png";     // the game's title on the home screen
-constexpr const char* kHomeFlame = "res/ui/home/flame.png";   // one tongue of the home screen's fire
+constexpr const char* kHomeLogo = "res/ui/home/logo.png";      // the game's title on the home screen
+constexpr const char* kHomeFlame = "res/ui/home/flame.png";    // one tongue of the home screen's fire
 constexpr const char* kHomeBackdrop = "res/ui/home/backdrop.jpg";
 constexpr const char* kWorldMapBackdrop = "res/ui/map/world.jpg";
 // Short tips, a line over the screen for a moment: too little gold, no page of other games, no
@@ -205,13 +282,19 @@ constexpr const char* kGradeS = "res/qita/s.png";
 constexpr const char* kGradeA = "res/qita/a.png";
 constexpr const char* kGradeB = "res/qita/b.png";
 constexpr const char* kGradeC = "res/qita/c.png";
-constexpr const char* kGradeF = "res/qita/f.png";             // a defeat's
-constexpr const char* kGradeFWon = "res/qita/f_won.png";     // a gate won with the lowest grade
+constexpr const char* kGradeF = "res/qita/f.png";          // a defeat's
+constexpr const char* kGradeFWon = "res/qita/f_won.png";   // a gate won with the lowest grade
 inline constexpr const char* kGradePictures[] = {kGradeS, kGradeA, kGradeB, kGradeC, kGradeF};
 // The badge of grade 1 (S) to 5 (F); null for any other number.
-inline const char* gradePicture(unsigned grade) { return grade >= 1 && grade <= 5 ? kGradePictures[grade - 1] : nullptr; }
+inline const char* gradePicture(unsigned grade)
+{
+    return grade >= 1 && grade <= 5 ? kGradePictures[grade - 1] : nullptr;
+}
 // The badge of a gate won with that grade: a won F is not the defeat's.
-inline const char* wonGradePicture(unsigned grade) { return grade == 5 ? kGradeFWon : gradePicture(grade); }
+inline const char* wonGradePicture(unsigned grade)
+{
+    return grade == 5 ? kGradeFWon : gradePicture(grade);
+}
 
 // The battle's pictures: banners, marks and bars, the rage strike's stamps, the feedback tips.
 constexpr const char* kTapHint = "res/ui/dianji.png";
@@ -271,25 +354,111 @@ constexpr const char* kKillsMark = "res/ui/result/kill.png";
 constexpr const char* kGoldMark = "res/ui/result/gold.png";
 
 inline constexpr const char* kFixedPictures[] = {
-    kCloseButton, kCloseButtonPressed, kSwitchOnButton, kSwitchOnButtonPressed, kSwitchOffButton, kSwitchOffButtonPressed,
-    kConfirmButton, kConfirmButtonPressed, kCancelButton, kCancelButtonPressed, kBuyButton, kBuyButtonPressed, kEquipButton, kEquipButtonPressed,
-    kEquipButtonDisabled, kUnloadButton, kUnloadButtonPressed, kEquippedButton, kWeaponMarker,
-    kQualityFrames[0], kQualityFrames[1], kQualityFrames[2], kQualityFrames[3], kQualityFrames[4],
-    kChapterFrame, kChapterLock, kMissionDoneMark, kSignedStamp, kAboutPage, kLockedChapterTip, kLockedAreaTip, kHomeLogo, kHomeFlame,
-    kHomeBackdrop, kWorldMapBackdrop,
-    kNoGoldTip, kNoMoreGamesTip, kNotForSaleTip, kSaveFailedTip, kMapUnreadableTip,
-    kGradeS, kGradeA, kGradeB, kGradeC, kGradeF, kGradeFWon,
-    kTapHint, kTapHintRight, kSupplyParachute, kGirlParachute, kSupplyBanner, kAlliesBanner, kRageBanner,
-    kRageStamps[0], kRageStamps[1], kRageStamps[2], kRageStamps[3],
-    kRageStampFlashes[0], kRageStampFlashes[1], kRageStampFlashes[2], kRageStampFlashes[3],
-    kPlayerHalo, kSmallAimMark, kLargeAimMark, kMonsterHealthBar, kMonsterHealthBack, kBulletTracer, kHurtEdge,
-    kBossHealthBar, kBossHealthFrame,
-    kHurtStainLeft, kHurtStainRight, kMuzzleFlash, kHeadshotTip, kShieldTip, kShadow, kRapidFireIcon, kShieldIcon,
-    kDodgeTip, kNoDamageTip,
-    kSkillStrikeButton, kSkillLineButton, kSkillBombButton, kCooldownBar, kCooldownFrame, kGoldIcon,
-    kHitPointsIcon, kBombIcon, kTimeLine, kTimeLineMarker, kWeaponHolder, kRageButton, kPlayerHealthBar,
-    kPlayerHealthFrame, kRageBar, kRageFrame, kSpeechBubble,
-    kWinTitle, kLoseTitle, kPauseTitle, kWinRing, kLoseRing, kKillsMark, kGoldMark, kWindowIcon,
+    kCloseButton,
+    kCloseButtonPressed,
+    kSwitchOnButton,
+    kSwitchOnButtonPressed,
+    kSwitchOffButton,
+    kSwitchOffButtonPressed,
+    kConfirmButton,
+    kConfirmButtonPressed,
+    kCancelButton,
+    kCancelButtonPressed,
+    kBuyButton,
+    kBuyButtonPressed,
+    kEquipButton,
+    kEquipButtonPressed,
+    kEquipButtonDisabled,
+    kUnloadButton,
+    kUnloadButtonPressed,
+    kEquippedButton,
+    kWeaponMarker,
+    kQualityFrames[0],
+    kQualityFrames[1],
+    kQualityFrames[2],
+    kQualityFrames[3],
+    kQualityFrames[4],
+    kChapterFrame,
+    kChapterLock,
+    kMissionDoneMark,
+    kSignedStamp,
+    kAboutPage,
+    kLockedChapterTip,
+    kLockedAreaTip,
+    kHomeLogo,
+    kHomeFlame,
+    kHomeBackdrop,
+    kWorldMapBackdrop,
+    kNoGoldTip,
+    kNoMoreGamesTip,
+    kNotForSaleTip,
+    kSaveFailedTip,
+    kMapUnreadableTip,
+    kGradeS,
+    kGradeA,
+    kGradeB,
+    kGradeC,
+    kGradeF,
+    kGradeFWon,
+    kTapHint,
+    kTapHintRight,
+    kSupplyParachute,
+    kGirlParachute,
+    kSupplyBanner,
+    kAlliesBanner,
+    kRageBanner,
+    kRageStamps[0],
+    kRageStamps[1],
+    kRageStamps[2],
+    kRageStamps[3],
+    kRageStampFlashes[0],
+    kRageStampFlashes[1],
+    kRageStampFlashes[2],
+    kRageStampFlashes[3],
+    kPlayerHalo,
+    kSmallAimMark,
+    kLargeAimMark,
+    kMonsterHealthBar,
+    kMonsterHealthBack,
+    kBulletTracer,
+    kHurtEdge,
+    kBossHealthBar,
+    kBossHealthFrame,
+    kHurtStainLeft,
+    kHurtStainRight,
+    kMuzzleFlash,
+    kHeadshotTip,
+    kShieldTip,
+    kShadow,
+    kRapidFireIcon,
+    kShieldIcon,
+    kDodgeTip,
+    kNoDamageTip,
+    kSkillStrikeButton,
+    kSkillLineButton,
+    kSkillBombButton,
+    kCooldownBar,
+    kCooldownFrame,
+    kGoldIcon,
+    kHitPointsIcon,
+    kBombIcon,
+    kTimeLine,
+    kTimeLineMarker,
+    kWeaponHolder,
+    kRageButton,
+    kPlayerHealthBar,
+    kPlayerHealthFrame,
+    kRageBar,
+    kRageFrame,
+    kSpeechBubble,
+    kWinTitle,
+    kLoseTitle,
+    kPauseTitle,
+    kWinRing,
+    kLoseRing,
+    kKillsMark,
+    kGoldMark,
+    kWindowIcon,
 };
 
 // Sheets: the bullets' frames are their records' (bulletFrame), the blood's bloodFrame.
@@ -300,11 +469,11 @@ inline constexpr const char* kFixedSheets[] = {kBulletSheet, kBloodSheet};
 
 // Fonts: two bitmap fonts for numbers (every language), and the TTF of each language's labels,
 // cut to the characters its texts use.
-constexpr const char* kNumberFont = "font/futura-48.fnt";    // large gold figures ("+25$")
-constexpr const char* kCounterFont = "font/dsdfsdfsdf.fnt";  // small counters ("X3")
+constexpr const char* kNumberFont = "font/futura-48.fnt";     // large gold figures ("+25$")
+constexpr const char* kCounterFont = "font/dsdfsdfsdf.fnt";   // small counters ("X3")
 inline constexpr const char* kBitmapFonts[] = {kNumberFont, kCounterFont};
-constexpr const char* kTextFont = "font/cjk.ttf";            // Chinese, and the language switch's own label
-constexpr const char* kLatinFont = "font/latin.ttf";         // English
+constexpr const char* kTextFont = "font/cjk.ttf";      // Chinese, and the language switch's own label
+constexpr const char* kLatinFont = "font/latin.ttf";   // English
 inline constexpr const char* kTextFonts[] = {kTextFont, kLatinFont};
 // A picture with words has one version a language: Chinese at its own path, another language's
 // below this folder ("lang/en/res/ui/button/start.png"), looked up first in that language.
@@ -337,10 +506,11 @@ constexpr const char* kLoseLayout = "ccb/vq_lose_ui.ccbi";
 constexpr const char* kPauseLayout = "ccb/vq_pause_ui.ccbi";
 constexpr const char* kHitSparkLayout = "ccb/vq_test_ui.ccbi";   // the spark over a hit
 inline constexpr const char* kLayouts[] = {
-    kMainLayout, kHomeLayout,    kMapLayout,    kCopyLayout,    kGateLayout, kMissionLayout,     kSetUpLayout,
-    kSignLayout, kPreGameLayout, kWeaponLayout, kUplevelLayout, kShopLayout, kWeaponGuideLayout, kUplevelGuideLayout,
-    kBattleLayout, kBattleGuideLayout, kStrikeGuideLayout, kLineGuideLayout, kBombGuideLayout, kWeaponSwitchGuideLayout,
-    kRageGuideLayout, kWinLayout, kLoseLayout, kPauseLayout, kHitSparkLayout,
+    kMainLayout,        kHomeLayout,        kMapLayout,         kCopyLayout,         kGateLayout,
+    kMissionLayout,     kSetUpLayout,       kSignLayout,        kPreGameLayout,      kWeaponLayout,
+    kUplevelLayout,     kShopLayout,        kWeaponGuideLayout, kUplevelGuideLayout, kBattleLayout,
+    kBattleGuideLayout, kStrikeGuideLayout, kLineGuideLayout,   kBombGuideLayout,    kWeaponSwitchGuideLayout,
+    kRageGuideLayout,   kWinLayout,         kLoseLayout,        kPauseLayout,        kHitSparkLayout,
 };
 
-} // namespace VqResourcePaths
+}   // namespace VqResourcePaths

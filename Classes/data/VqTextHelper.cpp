@@ -30,15 +30,14 @@ Conversion convert(const char* to, const char* from, const std::string& input)
     char* out = output.data();
     std::size_t outLeft = output.size();
     std::size_t done = iconv(converter, &in, &inLeft, &out, &outLeft);
-    if (done != static_cast<std::size_t>(-1))
-        done = iconv(converter, nullptr, nullptr, &out, &outLeft);
+    if (done != static_cast<std::size_t>(-1)) done = iconv(converter, nullptr, nullptr, &out, &outLeft);
     result.complete = done != static_cast<std::size_t>(-1) && inLeft == 0;
     result.text.assign(output.data(), out - output.data());
     iconv_close(converter);
     return result;
 }
 
-} // namespace
+}   // namespace
 
 std::string VqTextHelper::gb2312ToUtf8(const std::string& gb2312)
 {

@@ -11,7 +11,10 @@ public:
     // A fixed text field: stops at its NUL or at the end of the field, whichever comes first.
     static std::string gb2312ToUtf8(const char* field, std::size_t fieldWidth);
     template <std::size_t N>
-    static std::string gb2312ToUtf8(const char (&field)[N]) { return gb2312ToUtf8(field, N); }
+    static std::string gb2312ToUtf8(const char (&field)[N])
+    {
+        return gb2312ToUtf8(field, N);
+    }
 
     // Strict: nothing when the text holds a character GB2312 cannot encode or is not valid UTF-8.
     static std::optional<std::string> utf8ToGb2312(const std::string& utf8);

@@ -24,7 +24,7 @@ std::string layoutNameOf(const std::string& path)
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
-} // namespace
+}   // namespace
 
 const char* vqLanguageCode(VqLanguage language)
 {
@@ -92,7 +92,8 @@ std::string VqTexts::codeText(const char* source) const
     if (m_language == VqLanguage::Chinese) return source;
     const std::string* found = m_catalog ? m_catalog->bySource(source) : nullptr;
     if (found && conversionsOf(*found) != conversionsOf(source)) {
-        engine::log("the %s text of \"%s\" has other conversions than its source: the Chinese is shown", vqLanguageCode(m_language), source);
+        engine::log("the %s text of \"%s\" has other conversions than its source: the Chinese is shown", vqLanguageCode(m_language),
+                    source);
         return source;
     }
     return translated(found, source, source);

@@ -9,8 +9,8 @@
 // it lives (layouts, tables, code), and English is looked up in the catalogue beside them.
 enum class VqLanguage { Chinese, English };
 
-const char* vqLanguageCode(VqLanguage language);                           // "zh", "en"
-std::optional<VqLanguage> vqLanguageFromCode(const std::string& code);    // "zh" or "en" only
+const char* vqLanguageCode(VqLanguage language);                         // "zh", "en"
+std::optional<VqLanguage> vqLanguageFromCode(const std::string& code);   // "zh" or "en" only
 
 // A text field of a table shown to the player (file names and the like are not).
 struct VqTableTextField {
@@ -47,7 +47,7 @@ public:
 
     // The keys of the catalogue, one form per kind of text.
     static std::string layoutKey(const std::string& layoutName, const std::string& key);   // layout/vq_home_ui/title
-    static std::string tableKey(const char* table, int id, const char* field);           // table/skill/13001/mName
+    static std::string tableKey(const char* table, int id, const char* field);             // table/skill/13001/mName
     static const std::vector<VqTableTextField>& tableTextFields();
     // The printf conversions of a format, in order ("%s%d" for "%s ... %d%%"): a translation keeps them.
     static std::string conversionsOf(const std::string& format);

@@ -12,7 +12,7 @@ namespace {
 const engine::Vec2 kCanvasCentre{400, 240};
 const engine::Vec2 kClosePosition{239, 150};
 const engine::Color4B kBackdrop{0, 0, 0, 150};
-} // namespace
+}   // namespace
 
 VqAbout* VqAbout::create()
 {
@@ -34,8 +34,8 @@ bool VqAbout::init()
         backdrop->setPosition(-kCanvasCentre.x, -kCanvasCentre.y);
         addChild(backdrop, -1);
     }
-    engine::MenuItemImage* close = engine::MenuItemImage::create(VqResourcePaths::kCloseButton, VqResourcePaths::kCloseButtonPressed,
-                                                                 "", this, &VqAbout::onCloseEvent);
+    engine::MenuItemImage* close = engine::MenuItemImage::create(VqResourcePaths::kCloseButton, VqResourcePaths::kCloseButtonPressed, "",
+                                                                 this, &VqAbout::onCloseEvent);
     engine::Menu* menu = engine::Menu::create();
     if (close && menu) {
         close->setSelectorName("onCloseEvent");

@@ -13,14 +13,14 @@ public:
     static constexpr int kTouchPriority = -128;
 
     static VqAbout* create();
-    static VqAbout* getInstance();                    // a new dialog each time
+    static VqAbout* getInstance();   // a new dialog each time
     bool init() override;
 
-    void setShow(engine::Sprite* sprite);             // replaces the picture shown
+    void setShow(engine::Sprite* sprite);   // replaces the picture shown
     engine::Sprite* getShow() const { return m_showSprite; }
-    void showDialog(engine::Node* parent);            // nothing without a parent
+    void showDialog(engine::Node* parent);   // nothing without a parent
     void onCloseEvent(engine::Ref* sender);
-    void onBackKeyEvent() override;                   // as the close button
+    void onBackKeyEvent() override;   // as the close button
 
     // Touch: every touch is claimed, so nothing beneath reacts; the close button answers first.
     bool touchBegan(engine::Touch* touch) override { return true; }

@@ -32,7 +32,7 @@ float pageWidth()
     return engine::Director::shared()->getVisibleSize().width * 0.5f;
 }
 
-} // namespace
+}   // namespace
 
 VqCopyUi* VqCopyUi::getInstance()
 {
@@ -211,8 +211,7 @@ void VqCopyUi::updateCopyIconSize(float)
     // judged by place rather than by page, it stays right when a finger drags past a whole page or
     // lets go (changing the page) before the next frame.
     for (int i = 0; i < m_pageCount; ++i)
-        if (engine::Node* icon = m_strip->getChildByTag(i))
-            icon->setScale(1 + std::max(0.0f, 1 - std::fabs(i * w - scrolled) / w));
+        if (engine::Node* icon = m_strip->getChildByTag(i)) icon->setScale(1 + std::max(0.0f, 1 - std::fabs(i * w - scrolled) / w));
 }
 
 void VqCopyUi::resetAnimate()
@@ -278,19 +277,19 @@ void VqCopyUi::onMissionEvent(engine::Ref*)
 engine::MenuHandler VqCopyUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
 {
     return vqFindHandler<VqCopyUi>(handlerName, {
-        {"onReturnEvent", &VqCopyUi::onReturnEvent},
-        {"onSureEvent", &VqCopyUi::onSureEvent},
-        {"onMissionEvent", &VqCopyUi::onMissionEvent},
-    });
+                                                    {"onReturnEvent", &VqCopyUi::onReturnEvent},
+                                                    {"onSureEvent", &VqCopyUi::onSureEvent},
+                                                    {"onMissionEvent", &VqCopyUi::onMissionEvent},
+                                                });
 }
 
 bool VqCopyUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
 {
-    return vqBindMember(name, "pTableViewNode", node, pTableViewNode, kSource, __LINE__)
-        || vqBindMember(name, "pMissionButton", node, pMissionButton, kSource, __LINE__)
-        || vqBindMember(name, "pReturnButton", node, pReturnButton, kSource, __LINE__)
-        || vqBindMember(name, "pSureButton", node, pSureButton, kSource, __LINE__)
-        || vqBindMember(name, "pMissionSprite", node, pMissionSprite, kSource, __LINE__);
+    return vqBindMember(name, "pTableViewNode", node, pTableViewNode, kSource, __LINE__) ||
+           vqBindMember(name, "pMissionButton", node, pMissionButton, kSource, __LINE__) ||
+           vqBindMember(name, "pReturnButton", node, pReturnButton, kSource, __LINE__) ||
+           vqBindMember(name, "pSureButton", node, pSureButton, kSource, __LINE__) ||
+           vqBindMember(name, "pMissionSprite", node, pMissionSprite, kSource, __LINE__);
 }
 
 void VqCopyUi::onLayoutLoaded(engine::Node*)

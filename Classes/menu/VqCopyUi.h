@@ -12,7 +12,7 @@ namespace engine {
 class MenuItemImage;
 class ScrollView;
 class Sprite;
-}
+}   // namespace engine
 
 // The chapter carousel of one area: the area's chapters side by side on a strip the finger drags,
 // the middle one drawn twice as large. A tap on the middle chapter, or the confirm button, opens its

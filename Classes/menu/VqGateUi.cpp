@@ -28,7 +28,7 @@ constexpr float kMarkerBelow = 92;
 constexpr float kMarkerBob = 10;
 constexpr float kMarkerBobTime = 0.5f;
 
-} // namespace
+}   // namespace
 
 VqGateUi* VqGateUi::getInstance()
 {
@@ -88,7 +88,8 @@ void VqGateUi::refreshGates()
             if (engine::Sprite* badge = engine::Sprite::create(badgePicture(profile->getScoreByGateId(gate)))) {
                 addChild(badge, 0, static_cast<int>(position));
                 badge->setScale(0.5f);
-                if (button) badge->setPosition(convertToNodeSpace(button->convertToWorldSpace(button->getAnchorPointInPoints())) + kBadgeOffset);
+                if (button)
+                    badge->setPosition(convertToNodeSpace(button->convertToWorldSpace(button->getAnchorPointInPoints())) + kBadgeOffset);
             }
         }
         if (gate == next) m_markedPosition = static_cast<int>(position);
@@ -130,9 +131,18 @@ void VqGateUi::startGate(unsigned offset)
     VqSceneFlow::openPreGame(gateId);
 }
 
-void VqGateUi::onOpenGateOne(engine::Ref*) { startGate(0); }
-void VqGateUi::onOpenGateTwo(engine::Ref*) { startGate(1); }
-void VqGateUi::onOpenGateThree(engine::Ref*) { startGate(2); }
+void VqGateUi::onOpenGateOne(engine::Ref*)
+{
+    startGate(0);
+}
+void VqGateUi::onOpenGateTwo(engine::Ref*)
+{
+    startGate(1);
+}
+void VqGateUi::onOpenGateThree(engine::Ref*)
+{
+    startGate(2);
+}
 
 void VqGateUi::onSureEvent(engine::Ref*)
 {
@@ -160,22 +170,22 @@ void VqGateUi::onReturnEvent(engine::Ref*)
 engine::MenuHandler VqGateUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
 {
     return vqFindHandler<VqGateUi>(handlerName, {
-        {"onReturnEvent", &VqGateUi::onReturnEvent},
-        {"onSureEvent", &VqGateUi::onSureEvent},
-        {"onMissionEvent", &VqGateUi::onMissionEvent},
-        {"onOpenGateOne", &VqGateUi::onOpenGateOne},
-        {"onOpenGateTwo", &VqGateUi::onOpenGateTwo},
-        {"onOpenGateThree", &VqGateUi::onOpenGateThree},
-    });
+                                                    {"onReturnEvent", &VqGateUi::onReturnEvent},
+                                                    {"onSureEvent", &VqGateUi::onSureEvent},
+                                                    {"onMissionEvent", &VqGateUi::onMissionEvent},
+                                                    {"onOpenGateOne", &VqGateUi::onOpenGateOne},
+                                                    {"onOpenGateTwo", &VqGateUi::onOpenGateTwo},
+                                                    {"onOpenGateThree", &VqGateUi::onOpenGateThree},
+                                                });
 }
 
 bool VqGateUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
 {
-    return vqBindMember(name, "pGateOneButton", node, pGateOneButton, kSource, __LINE__)
-        || vqBindMember(name, "pGateTwoButton", node, pGateTwoButton, kSource, __LINE__)
-        || vqBindMember(name, "pGateThreeButton", node, pGateThreeButton, kSource, __LINE__)
-        || vqBindMember(name, "pLightSprite", node, pLightSprite, kSource, __LINE__)
-        || vqBindMember(name, "pMissionSprite", node, pMissionSprite, kSource, __LINE__);
+    return vqBindMember(name, "pGateOneButton", node, pGateOneButton, kSource, __LINE__) ||
+           vqBindMember(name, "pGateTwoButton", node, pGateTwoButton, kSource, __LINE__) ||
+           vqBindMember(name, "pGateThreeButton", node, pGateThreeButton, kSource, __LINE__) ||
+           vqBindMember(name, "pLightSprite", node, pLightSprite, kSource, __LINE__) ||
+           vqBindMember(name, "pMissionSprite", node, pMissionSprite, kSource, __LINE__);
 }
 
 void VqGateUi::onLayoutLoaded(engine::Node*)

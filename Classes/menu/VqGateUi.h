@@ -10,7 +10,7 @@
 namespace engine {
 class MenuItemImage;
 class Sprite;
-}
+}   // namespace engine
 
 // The three gates of one chapter: won gates carry their grade badge, the next gate to play is
 // marked by the tap marker bobbing under it, later gates cannot be pressed. A gate button (or confirm, for the

@@ -16,7 +16,7 @@ const engine::Size kCellSize{540, 300};   // taller than the view: each page scr
 const engine::Vec2 kViewPosition{130, 100};
 const engine::Vec2 kClosePosition{650, 400};
 const engine::Color4B kBackdrop{0, 0, 0, 150};
-} // namespace
+}   // namespace
 
 VqHelpUi* VqHelpUi::create()
 {

@@ -13,10 +13,7 @@
 // button. It sits above its own list and menu in touch priority and hands each touch to whichever
 // of them claimed it. Owns the list, the page items and the close menu (the list and the menu are
 // also children).
-class VqHelpUi : public engine::Layer,
-                 public VqBackKeyHandler,
-                 public engine::TableViewDataSource,
-                 public engine::TableViewDelegate {
+class VqHelpUi : public engine::Layer, public VqBackKeyHandler, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     static constexpr int kTouchPriority = -130;
     static constexpr unsigned kPages = 3;
@@ -24,11 +21,11 @@ public:
     static_assert(kControlsPage == unsigned(VqResourcePaths::kHelpControlsPage));
 
     static VqHelpUi* create();
-    static VqHelpUi* getInstance();                   // a new dialog each time
+    static VqHelpUi* getInstance();   // a new dialog each time
     bool init() override;
-    void showDialog(engine::Node* parent);            // nothing without a parent
+    void showDialog(engine::Node* parent);   // nothing without a parent
     void onReturnEvent(engine::Ref* sender);
-    void onBackKeyEvent() override;                   // as the close button
+    void onBackKeyEvent() override;   // as the close button
 
     engine::TableView* getTableView() const { return m_tableView; }
     VqHelpItem* getItem(unsigned index) const;

@@ -58,7 +58,7 @@ engine::ParticleSystem* createFlatFire()
     return fire;
 }
 
-} // namespace
+}   // namespace
 
 VqHomeUi* VqHomeUi::getInstance()
 {
@@ -96,8 +96,7 @@ void VqHomeUi::update(float)
     VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
     if (!profile) return;
     const PLAYER_LOCAL_INFO& info = *profile->getLocalInfo();
-    const std::pair<engine::Label*, int> shown[] = {
-        {pGoldLabel, info.mGold}, {pDiamondLabel, info.mDiamond}, {pBombLabel, info.mNBombNum}};
+    const std::pair<engine::Label*, int> shown[] = {{pGoldLabel, info.mGold}, {pDiamondLabel, info.mDiamond}, {pBombLabel, info.mNBombNum}};
     for (const auto& [label, amount] : shown) {
         const std::string text = std::to_string(amount);
         if (label && label->getString() != text) label->setString(text);
@@ -111,8 +110,8 @@ void VqHomeUi::resetAnimate()
 
 void VqHomeUi::setButtonsEnable(bool enabled)
 {
-    for (engine::MenuItemImage* button : {pSetButton.get(), pHelpButton.get(), pExitButton.get(), pStartButton.get(),
-                                          pSignButton.get(), pShopButton.get(), pAboutButton.get(), pMoreButton.get()})
+    for (engine::MenuItemImage* button : {pSetButton.get(), pHelpButton.get(), pExitButton.get(), pStartButton.get(), pSignButton.get(),
+                                          pShopButton.get(), pAboutButton.get(), pMoreButton.get()})
         if (button) button->setEnabled(enabled);
 }
 
@@ -220,31 +219,31 @@ void VqHomeUi::onShopEvent(engine::Ref*)
 engine::MenuHandler VqHomeUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
 {
     return vqFindHandler<VqHomeUi>(handlerName, {
-        {"onStartEvent", &VqHomeUi::onStartEvent},
-        {"onExitEvent", &VqHomeUi::onExitEvent},
-        {"onHelpEvent", &VqHomeUi::onHelpEvent},
-        {"onAboutEvent", &VqHomeUi::onAboutEvent},
-        {"onSignEvent", &VqHomeUi::onSignEvent},
-        {"onSetEvent", &VqHomeUi::onSetEvent},
-        {"onMoreGameEvent", &VqHomeUi::onMoreGameEvent},
-        {"onShopEvent", &VqHomeUi::onShopEvent},
-    });
+                                                    {"onStartEvent", &VqHomeUi::onStartEvent},
+                                                    {"onExitEvent", &VqHomeUi::onExitEvent},
+                                                    {"onHelpEvent", &VqHomeUi::onHelpEvent},
+                                                    {"onAboutEvent", &VqHomeUi::onAboutEvent},
+                                                    {"onSignEvent", &VqHomeUi::onSignEvent},
+                                                    {"onSetEvent", &VqHomeUi::onSetEvent},
+                                                    {"onMoreGameEvent", &VqHomeUi::onMoreGameEvent},
+                                                    {"onShopEvent", &VqHomeUi::onShopEvent},
+                                                });
 }
 
 bool VqHomeUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
 {
-    return vqBindMember(name, "pStartButton", node, pStartButton, kSource, __LINE__)
-        || vqBindMember(name, "pAboutButton", node, pAboutButton, kSource, __LINE__)
-        || vqBindMember(name, "pHelpButton", node, pHelpButton, kSource, __LINE__)
-        || vqBindMember(name, "pSetButton", node, pSetButton, kSource, __LINE__)
-        || vqBindMember(name, "pSignButton", node, pSignButton, kSource, __LINE__)
-        || vqBindMember(name, "pExitButton", node, pExitButton, kSource, __LINE__)
-        || vqBindMember(name, "pMoreButton", node, pMoreButton, kSource, __LINE__)
-        || vqBindMember(name, "pShopButton", node, pShopButton, kSource, __LINE__)
-        || vqBindMember(name, "pSignSprite", node, pSignSprite, kSource, __LINE__)
-        || vqBindMember(name, "pGoldLabel", node, pGoldLabel, kSource, __LINE__)
-        || vqBindMember(name, "pDiamondLabel", node, pDiamondLabel, kSource, __LINE__)
-        || vqBindMember(name, "pBombLabel", node, pBombLabel, kSource, __LINE__);
+    return vqBindMember(name, "pStartButton", node, pStartButton, kSource, __LINE__) ||
+           vqBindMember(name, "pAboutButton", node, pAboutButton, kSource, __LINE__) ||
+           vqBindMember(name, "pHelpButton", node, pHelpButton, kSource, __LINE__) ||
+           vqBindMember(name, "pSetButton", node, pSetButton, kSource, __LINE__) ||
+           vqBindMember(name, "pSignButton", node, pSignButton, kSource, __LINE__) ||
+           vqBindMember(name, "pExitButton", node, pExitButton, kSource, __LINE__) ||
+           vqBindMember(name, "pMoreButton", node, pMoreButton, kSource, __LINE__) ||
+           vqBindMember(name, "pShopButton", node, pShopButton, kSource, __LINE__) ||
+           vqBindMember(name, "pSignSprite", node, pSignSprite, kSource, __LINE__) ||
+           vqBindMember(name, "pGoldLabel", node, pGoldLabel, kSource, __LINE__) ||
+           vqBindMember(name, "pDiamondLabel", node, pDiamondLabel, kSource, __LINE__) ||
+           vqBindMember(name, "pBombLabel", node, pBombLabel, kSource, __LINE__);
 }
 
 void VqHomeUi::onLayoutLoaded(engine::Node*)

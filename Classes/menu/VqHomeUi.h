@@ -12,7 +12,7 @@ class Label;
 class MenuItemImage;
 class ParticleSystem;
 class Sprite;
-}
+}   // namespace engine
 
 // The first screen: start, sign-in, settings, help, shop, about, more games and exit, the player's
 // gold, diamonds and bombs, a fire along the bottom and the sign-in reminder. Start plays a short

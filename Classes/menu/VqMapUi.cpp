@@ -19,7 +19,7 @@ constexpr unsigned kAreaLA = 19002;
 constexpr unsigned kAreaEE = 19001;
 constexpr unsigned kAreaAI = 19004;
 
-} // namespace
+}   // namespace
 
 VqMapUi* VqMapUi::getInstance()
 {
@@ -102,10 +102,22 @@ void VqMapUi::openArea(unsigned sceneId, unsigned sound)
     if (m_container) m_container->pushNode(carousel);
 }
 
-void VqMapUi::onEnterLAEvent(engine::Ref*) { openArea(kAreaLA, VqSound::kClick); }
-void VqMapUi::onEnterEEEvent(engine::Ref*) { openArea(kAreaEE, VqSound::kEnter); }
-void VqMapUi::onEnterEAEvent(engine::Ref*) { openArea(kAreaEA, VqSound::kClick); }
-void VqMapUi::onEnterAIEvent(engine::Ref*) { openArea(kAreaAI, VqSound::kClick); }
+void VqMapUi::onEnterLAEvent(engine::Ref*)
+{
+    openArea(kAreaLA, VqSound::kClick);
+}
+void VqMapUi::onEnterEEEvent(engine::Ref*)
+{
+    openArea(kAreaEE, VqSound::kEnter);
+}
+void VqMapUi::onEnterEAEvent(engine::Ref*)
+{
+    openArea(kAreaEA, VqSound::kClick);
+}
+void VqMapUi::onEnterAIEvent(engine::Ref*)
+{
+    openArea(kAreaAI, VqSound::kClick);
+}
 
 void VqMapUi::onBackKeyEvent()
 {
@@ -123,21 +135,21 @@ void VqMapUi::onReturnEvent(engine::Ref*)
 engine::MenuHandler VqMapUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
 {
     return vqFindHandler<VqMapUi>(handlerName, {
-        {"onReturnEvent", &VqMapUi::onReturnEvent},
-        {"onEnterLAEvent", &VqMapUi::onEnterLAEvent},
-        {"onEnterEEEvent", &VqMapUi::onEnterEEEvent},
-        {"onEnterEAEvent", &VqMapUi::onEnterEAEvent},
-        {"onEnterAIEvent", &VqMapUi::onEnterAIEvent},
-    });
+                                                   {"onReturnEvent", &VqMapUi::onReturnEvent},
+                                                   {"onEnterLAEvent", &VqMapUi::onEnterLAEvent},
+                                                   {"onEnterEEEvent", &VqMapUi::onEnterEEEvent},
+                                                   {"onEnterEAEvent", &VqMapUi::onEnterEAEvent},
+                                                   {"onEnterAIEvent", &VqMapUi::onEnterAIEvent},
+                                               });
 }
 
 bool VqMapUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
 {
-    return vqBindMember(name, "pReturnButton", node, pReturnButton, kSource, __LINE__)
-        || vqBindMember(name, "pLAButton", node, pLAButton, kSource, __LINE__)
-        || vqBindMember(name, "pEEButton", node, pEEButton, kSource, __LINE__)
-        || vqBindMember(name, "pEAButton", node, pEAButton, kSource, __LINE__)
-        || vqBindMember(name, "pAIButton", node, pAIButton, kSource, __LINE__);
+    return vqBindMember(name, "pReturnButton", node, pReturnButton, kSource, __LINE__) ||
+           vqBindMember(name, "pLAButton", node, pLAButton, kSource, __LINE__) ||
+           vqBindMember(name, "pEEButton", node, pEEButton, kSource, __LINE__) ||
+           vqBindMember(name, "pEAButton", node, pEAButton, kSource, __LINE__) ||
+           vqBindMember(name, "pAIButton", node, pAIButton, kSource, __LINE__);
 }
 
 void VqMapUi::onLayoutLoaded(engine::Node*)

@@ -21,7 +21,7 @@ VqPlayerInfo* player()
 {
     return VqDBManager::sharedDBManager()->getPlayerInfo();
 }
-} // namespace
+}   // namespace
 
 VqMissionUi* VqMissionUi::create()
 {
@@ -48,9 +48,9 @@ void VqMissionUi::showDialog(engine::Node* parent)
 engine::MenuHandler VqMissionUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
 {
     return vqFindHandler<VqMissionUi>(handlerName, {
-        {"onPrizeEvent", &VqMissionUi::onPrizeEvent},
-        {"onReturnEvent", &VqMissionUi::onReturnEvent},
-    });
+                                                       {"onPrizeEvent", &VqMissionUi::onPrizeEvent},
+                                                       {"onReturnEvent", &VqMissionUi::onReturnEvent},
+                                                   });
 }
 
 bool VqMissionUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
@@ -101,14 +101,20 @@ void VqMissionUi::onLayoutLoaded(engine::Node*)
     }
     m_missionOneState = stateOf(local.mKillOneNum, kWalkerTarget, local.mMissionOnePrize);
     m_missionTwoState = stateOf(local.mKillTwoNum, kDogTarget, local.mMissionTwoPrize);
-    if (m_missionOneState == kPrizeTaken) showDoneMark(pMissionOneNode);
-    else showProgress(pMissionOneNode, local.mKillOneNum, kWalkerTarget);
-    if (m_missionTwoState == kPrizeTaken) showDoneMark(pMissionTwoNode);
-    else showProgress(pMissionTwoNode, local.mKillTwoNum, kDogTarget);
+    if (m_missionOneState == kPrizeTaken)
+        showDoneMark(pMissionOneNode);
+    else
+        showProgress(pMissionOneNode, local.mKillOneNum, kWalkerTarget);
+    if (m_missionTwoState == kPrizeTaken)
+        showDoneMark(pMissionTwoNode);
+    else
+        showProgress(pMissionTwoNode, local.mKillTwoNum, kDogTarget);
 
     if (!pPrizeButton) return;
-    if (m_missionOneState == kPrizeTaken && m_missionTwoState == kPrizeTaken) pPrizeButton->setEnabled(false);
-    else if (m_missionOneState != kDone && m_missionTwoState != kDone) pPrizeButton->setVisible(false);
+    if (m_missionOneState == kPrizeTaken && m_missionTwoState == kPrizeTaken)
+        pPrizeButton->setEnabled(false);
+    else if (m_missionOneState != kDone && m_missionTwoState != kDone)
+        pPrizeButton->setVisible(false);
 }
 
 void VqMissionUi::onPrizeEvent(engine::Ref*)

@@ -25,9 +25,9 @@ public:
     static constexpr int kDiamondsPerMission = 2;
 
     static VqMissionUi* create();
-    static VqMissionUi* getInstance();                // a new dialog read from "ccb/vq_mission_ui.ccbi"
+    static VqMissionUi* getInstance();   // a new dialog read from "ccb/vq_mission_ui.ccbi"
     bool init() override;
-    void showDialog(engine::Node* parent);            // nothing without a parent
+    void showDialog(engine::Node* parent);   // nothing without a parent
 
     static State stateOf(int count, int target, int prizeTaken);
     State getMissionOneState() const { return m_missionOneState; }

@@ -18,7 +18,7 @@ const engine::Color4B kRim{217, 169, 63, 255};
 const engine::Color4B kPanel{36, 48, 64, 255};
 const engine::Rect kPanelPlace{220, 150, 360, 180};
 constexpr int kOverEverything = 1000;   // the home screen's fire included
-} // namespace
+}   // namespace
 
 VqQuitAskUi* VqQuitAskUi::create()
 {
@@ -43,10 +43,10 @@ bool VqQuitAskUi::init()
         addChild(question);
     }
     engine::Menu* menu = engine::Menu::create();
-    engine::MenuItemImage* quit = engine::MenuItemImage::create(VqResourcePaths::kConfirmButton, VqResourcePaths::kConfirmButtonPressed,
-                                                                "", this, &VqQuitAskUi::onSureEvent);
-    engine::MenuItemImage* cancel = engine::MenuItemImage::create(VqResourcePaths::kCancelButton, VqResourcePaths::kCancelButtonPressed,
-                                                                  "", this, &VqQuitAskUi::onReturnEvent);
+    engine::MenuItemImage* quit = engine::MenuItemImage::create(VqResourcePaths::kConfirmButton, VqResourcePaths::kConfirmButtonPressed, "",
+                                                                this, &VqQuitAskUi::onSureEvent);
+    engine::MenuItemImage* cancel = engine::MenuItemImage::create(VqResourcePaths::kCancelButton, VqResourcePaths::kCancelButtonPressed, "",
+                                                                  this, &VqQuitAskUi::onReturnEvent);
     if (menu && quit && cancel) {
         quit->setSelectorName("onSureEvent");
         cancel->setSelectorName("onReturnEvent");

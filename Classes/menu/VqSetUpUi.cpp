@@ -35,7 +35,7 @@ engine::Label* stripLabel(const char* text, float x)
     label->setPosition(x, kRowY);
     return label;
 }
-} // namespace
+}   // namespace
 
 VqSetUpUi* VqSetUpUi::create()
 {
@@ -62,14 +62,14 @@ void VqSetUpUi::showDialog(engine::Node* parent)
 engine::MenuHandler VqSetUpUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
 {
     return vqFindHandler<VqSetUpUi>(handlerName, {
-        {"onOpenMusicEvent", &VqSetUpUi::onOpenMusicEvent},
-        {"onCloseMusicEvent", &VqSetUpUi::onCloseMusicEvent},
-        {"onOpenSoundEvent", &VqSetUpUi::onOpenSoundEvent},
-        {"onCloseSoundEvent", &VqSetUpUi::onCloseSoundEvent},
-        {"onLanguageEvent", &VqSetUpUi::onLanguageEvent},
-        {"onReturnEvent", &VqSetUpUi::onReturnEvent},
-        {"onFullScreenEvent", &VqSetUpUi::onFullScreenEvent},
-    });
+                                                     {"onOpenMusicEvent", &VqSetUpUi::onOpenMusicEvent},
+                                                     {"onCloseMusicEvent", &VqSetUpUi::onCloseMusicEvent},
+                                                     {"onOpenSoundEvent", &VqSetUpUi::onOpenSoundEvent},
+                                                     {"onCloseSoundEvent", &VqSetUpUi::onCloseSoundEvent},
+                                                     {"onLanguageEvent", &VqSetUpUi::onLanguageEvent},
+                                                     {"onReturnEvent", &VqSetUpUi::onReturnEvent},
+                                                     {"onFullScreenEvent", &VqSetUpUi::onFullScreenEvent},
+                                                 });
 }
 
 bool VqSetUpUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
@@ -106,7 +106,7 @@ void VqSetUpUi::addWindowStrip()
         float x;
         float value;
     } rows[] = {{m_musicSlider, VqCodeTexts::kMusicVolume, 205, audio.getBackgroundMusicVolume()},
-                  {m_effectsSlider, VqCodeTexts::kEffectsVolume, 360, audio.getEffectsVolume()}};
+                {m_effectsSlider, VqCodeTexts::kEffectsVolume, 360, audio.getEffectsVolume()}};
     for (const auto& row : rows) {
         if (engine::Label* label = stripLabel(row.name, row.x)) addChild(label);
         if (!row.slider) continue;
@@ -117,8 +117,8 @@ void VqSetUpUi::addWindowStrip()
     if (engine::Label* label = stripLabel(VqCodeTexts::kFullScreen, 515)) addChild(label);
     m_fullScreenOn = engine::MenuItemImage::create(VqResourcePaths::kSwitchOnButton, VqResourcePaths::kSwitchOnButtonPressed, "", this,
                                                    &VqSetUpUi::onFullScreenEvent);
-    m_fullScreenOff = engine::MenuItemImage::create(VqResourcePaths::kSwitchOffButton, VqResourcePaths::kSwitchOffButtonPressed, "",
-                                                    this, &VqSetUpUi::onFullScreenEvent);
+    m_fullScreenOff = engine::MenuItemImage::create(VqResourcePaths::kSwitchOffButton, VqResourcePaths::kSwitchOffButtonPressed, "", this,
+                                                    &VqSetUpUi::onFullScreenEvent);
     for (engine::MenuItemSprite* item : {m_fullScreenOn.get(), m_fullScreenOff.get()}) {
         if (!item || !pMenu) continue;
         item->setSelectorName("onFullScreenEvent");
@@ -156,20 +156,26 @@ bool VqSetUpUi::touchBegan(engine::Touch* touch)
 
 void VqSetUpUi::touchMoved(engine::Touch* touch)
 {
-    if (m_dragged) m_dragged->dragTo(touch->getLocation());
-    else VqMenuDialog::touchMoved(touch);
+    if (m_dragged)
+        m_dragged->dragTo(touch->getLocation());
+    else
+        VqMenuDialog::touchMoved(touch);
 }
 
 void VqSetUpUi::touchEnded(engine::Touch* touch)
 {
-    if (m_dragged) m_dragged = nullptr;
-    else VqMenuDialog::touchEnded(touch);
+    if (m_dragged)
+        m_dragged = nullptr;
+    else
+        VqMenuDialog::touchEnded(touch);
 }
 
 void VqSetUpUi::touchCancelled(engine::Touch* touch)
 {
-    if (m_dragged) m_dragged = nullptr;
-    else VqMenuDialog::touchCancelled(touch);
+    if (m_dragged)
+        m_dragged = nullptr;
+    else
+        VqMenuDialog::touchCancelled(touch);
 }
 
 void VqSetUpUi::showSwitches()

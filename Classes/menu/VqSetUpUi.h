@@ -28,18 +28,18 @@ public:
     static constexpr int kTouchPriority = -130;
 
     static VqSetUpUi* create();
-    static VqSetUpUi* getInstance();                  // a new dialog read from "ccb/vq_setup_ui.ccbi"
+    static VqSetUpUi* getInstance();   // a new dialog read from "ccb/vq_setup_ui.ccbi"
     bool init() override;
-    void showDialog(engine::Node* parent);            // nothing without a parent
+    void showDialog(engine::Node* parent);   // nothing without a parent
 
     // Buttons
-    void onOpenMusicEvent(engine::Ref* sender);       // music off
-    void onCloseMusicEvent(engine::Ref* sender);      // music on: a battle track starts
-    void onOpenSoundEvent(engine::Ref* sender);       // effects off
-    void onCloseSoundEvent(engine::Ref* sender);      // effects on
-    void onLanguageEvent(engine::Ref* sender);        // the other language: the dialog comes back in it
+    void onOpenMusicEvent(engine::Ref* sender);    // music off
+    void onCloseMusicEvent(engine::Ref* sender);   // music on: a battle track starts
+    void onOpenSoundEvent(engine::Ref* sender);    // effects off
+    void onCloseSoundEvent(engine::Ref* sender);   // effects on
+    void onLanguageEvent(engine::Ref* sender);     // the other language: the dialog comes back in it
     void onReturnEvent(engine::Ref* sender);
-    void onFullScreenEvent(engine::Ref* sender);      // the window full screen, or back
+    void onFullScreenEvent(engine::Ref* sender);   // the window full screen, or back
 
     bool touchBegan(engine::Touch* touch) override;   // a slider first, else the menu
     void touchMoved(engine::Touch* touch) override;
@@ -70,7 +70,7 @@ private:
     engine::Ptr<engine::MenuItemSprite> pSoundOpenButton;
     engine::Ptr<VqVolumeSlider> m_musicSlider, m_effectsSlider;
     engine::Ptr<engine::MenuItemSprite> m_fullScreenOn, m_fullScreenOff;
-    VqVolumeSlider* m_dragged = nullptr;              // the slider the finger holds
+    VqVolumeSlider* m_dragged = nullptr;   // the slider the finger holds
 };
 
 VQ_SCREEN_LOADER(VqSetUpUi);

@@ -18,7 +18,7 @@ PLAYER_LOCAL_INFO& profile()
 {
     return *VqDBManager::sharedDBManager()->getPlayerInfo()->getLocalInfo();
 }
-} // namespace
+}   // namespace
 
 VqSignUi* VqSignUi::create()
 {
@@ -45,16 +45,16 @@ void VqSignUi::showDialog(engine::Node* parent)
 engine::MenuHandler VqSignUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
 {
     return vqFindHandler<VqSignUi>(handlerName, {
-        {"onFirstEvent", &VqSignUi::onFirstEvent},
-        {"onSecondEvent", &VqSignUi::onSecondEvent},
-        {"onThirdEvent", &VqSignUi::onThirdEvent},
-        {"onForthEvent", &VqSignUi::onForthEvent},
-        {"onFifthEvent", &VqSignUi::onFifthEvent},
-        {"onSixthEvent", &VqSignUi::onSixthEvent},
-        {"onSeventhEvent", &VqSignUi::onSeventhEvent},
-        {"onPrizeEvent", &VqSignUi::onPrizeEvent},
-        {"onReturnEvent", &VqSignUi::onReturnEvent},
-    });
+                                                    {"onFirstEvent", &VqSignUi::onFirstEvent},
+                                                    {"onSecondEvent", &VqSignUi::onSecondEvent},
+                                                    {"onThirdEvent", &VqSignUi::onThirdEvent},
+                                                    {"onForthEvent", &VqSignUi::onForthEvent},
+                                                    {"onFifthEvent", &VqSignUi::onFifthEvent},
+                                                    {"onSixthEvent", &VqSignUi::onSixthEvent},
+                                                    {"onSeventhEvent", &VqSignUi::onSeventhEvent},
+                                                    {"onPrizeEvent", &VqSignUi::onPrizeEvent},
+                                                    {"onReturnEvent", &VqSignUi::onReturnEvent},
+                                                });
 }
 
 bool VqSignUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
@@ -72,8 +72,8 @@ bool VqSignUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::N
 
 engine::MenuItemSprite* VqSignUi::dayButton(int index) const
 {
-    const engine::Ptr<engine::MenuItemSprite>* const buttons[kDays] = {
-        &pFirstButton, &pSecondButton, &pThirdButton, &pForthButton, &pFifthButton, &pSixthButton, &pSeventhButton};
+    const engine::Ptr<engine::MenuItemSprite>* const buttons[kDays] = {&pFirstButton, &pSecondButton, &pThirdButton,  &pForthButton,
+                                                                       &pFifthButton, &pSixthButton,  &pSeventhButton};
     return index >= 0 && index < kDays ? buttons[index]->get() : nullptr;
 }
 
@@ -178,9 +178,15 @@ void VqSignUi::onFifthEvent(engine::Ref*)
     takeDay(5);
 }
 
-void VqSignUi::onSixthEvent(engine::Ref*) { takeDay(6); }
+void VqSignUi::onSixthEvent(engine::Ref*)
+{
+    takeDay(6);
+}
 
-void VqSignUi::onSeventhEvent(engine::Ref*) { takeDay(7); }
+void VqSignUi::onSeventhEvent(engine::Ref*)
+{
+    takeDay(7);
+}
 
 void VqSignUi::onBackKeyEvent()
 {

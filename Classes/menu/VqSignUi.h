@@ -30,13 +30,13 @@ public:
     static constexpr int kStampTag = 7001;   // the taken stamp on a day button
 
     static VqSignUi* create();
-    static VqSignUi* getInstance();                   // a new dialog read from "ccb/vq_sign_ui.ccbi"
+    static VqSignUi* getInstance();   // a new dialog read from "ccb/vq_sign_ui.ccbi"
     bool init() override;
-    void showDialog(engine::Node* parent);            // nothing without a parent
+    void showDialog(engine::Node* parent);   // nothing without a parent
 
-    static VqSignReward rewardForDay(int index);      // index 0..6; nothing for any other
-    void calcSign(int index);                         // pays the reward of a day index
-    void updateSignUi(int isSigned, int index);       // enables the days up to index, stamps the taken ones
+    static VqSignReward rewardForDay(int index);   // index 0..6; nothing for any other
+    void calcSign(int index);                      // pays the reward of a day index
+    void updateSignUi(int isSigned, int index);    // enables the days up to index, stamps the taken ones
 
     // Buttons
     void onFirstEvent(engine::Ref* sender);
@@ -65,8 +65,8 @@ protected:
     void closeWithoutMenu() override { onReturnEvent(this); }
 
 private:
-    void takeDay(int day);       // day 1..7
-    void saveWithToday();        // today's prize taken, the profile saved
+    void takeDay(int day);   // day 1..7
+    void saveWithToday();    // today's prize taken, the profile saved
 
     engine::Ptr<engine::Menu> pMenu;
     engine::Ptr<engine::MenuItemSprite> pFirstButton;

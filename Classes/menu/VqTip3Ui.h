@@ -11,7 +11,7 @@ class Menu;
 // that the next touch anywhere (or the back key) removes. Holds its (empty) menu; its parent owns it.
 class VqTip3Ui : public engine::Layer, public VqBackKeyHandler {
 public:
-    static VqTip3Ui* getInstance();   // a new tip each call: a locked chapter
+    static VqTip3Ui* getInstance();       // a new tip each call: a locked chapter
     static VqTip3Ui* getAreaInstance();   // a locked area of the world map
     static VqTip3Ui* create(const char* picture);
     bool init(const char* picture);

@@ -35,7 +35,7 @@ const engine::Vec2 kOpenLabelPosition{206, 6};
 // Drawing order inside a row: frame, pictures, buttons, then the selection marker around it all.
 enum { kFrameZ = 0, kPieceZ = 1, kMenuZ = 2, kMarkerZ = 3 };
 
-} // namespace
+}   // namespace
 
 AXAllEquipCell* AXAllEquipCell::create()
 {
@@ -61,10 +61,10 @@ bool AXAllEquipCell::init()
 
     m_equipButton = engine::MenuItemImage::create(VqResourcePaths::kEquipButton, VqResourcePaths::kEquipButtonPressed,
                                                   VqResourcePaths::kEquipButtonDisabled, this, &AXAllEquipCell::onLoadEquipEvent);
-    m_unloadButton = engine::MenuItemImage::create(VqResourcePaths::kUnloadButton, VqResourcePaths::kUnloadButtonPressed, "",
-                                                   this, &AXAllEquipCell::onUnloadEquipEvent);
-    m_haveEquipButton = engine::MenuItemImage::create(VqResourcePaths::kEquippedButton, VqResourcePaths::kEquippedButton, "",
-                                                      this, &AXAllEquipCell::onHaveEquipEvent);
+    m_unloadButton = engine::MenuItemImage::create(VqResourcePaths::kUnloadButton, VqResourcePaths::kUnloadButtonPressed, "", this,
+                                                   &AXAllEquipCell::onUnloadEquipEvent);
+    m_haveEquipButton = engine::MenuItemImage::create(VqResourcePaths::kEquippedButton, VqResourcePaths::kEquippedButton, "", this,
+                                                      &AXAllEquipCell::onHaveEquipEvent);
     m_menu = engine::Menu::create();
     m_menu->setPosition({0, 0});
     for (engine::MenuItemImage* button : {m_equipButton.get(), m_unloadButton.get(), m_haveEquipButton.get()}) {

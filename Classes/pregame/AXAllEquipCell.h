@@ -6,7 +6,7 @@ namespace engine {
 class Menu;
 class MenuItemImage;
 class Sprite;
-}
+}   // namespace engine
 class AllEquipItem;
 class VqWeaponUi;
 struct WEAPON_LOCAL_INFO;
@@ -50,7 +50,7 @@ protected:
 private:
     void showPiece(engine::Ptr<engine::Node>& slot, engine::Node* piece, engine::Vec2 position);
     void selectThisRow();
-    void saveChoice();      // an equip or unload is kept at once
+    void saveChoice();                              // an equip or unload is kept at once
     const WEAPON_LOCAL_INFO* shownWeapon() const;   // the record of the item shown; null without one
 
     engine::Ptr<AllEquipItem> m_item;

@@ -6,7 +6,7 @@
 namespace engine {
 class Label;
 class Sprite;
-}
+}   // namespace engine
 
 // The weapon screen's model of one weapon: its record, what the profile says about it, and the
 // row's pictures, made on first request and kept so that they can move from cell to cell. Holds

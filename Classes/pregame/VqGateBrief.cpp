@@ -20,7 +20,7 @@ constexpr std::size_t kMostPictures = 5;
 constexpr float kPictureHeight = 44;
 constexpr float kPictureSpacing = 40;
 constexpr float kTitleY = 40, kNumbersY = 8, kMonstersY = -40;
-} // namespace
+}   // namespace
 
 VqGateBrief* VqGateBrief::create(int gateId)
 {
@@ -42,8 +42,8 @@ bool VqGateBrief::init(int gateId)
         addChild(title);
     }
     char numbers[96];
-    std::snprintf(numbers, sizeof numbers, VqTexts::shared()->codeText(VqCodeTexts::kChapterAndGate).c_str(), chapter.mId - kFirstChapter + 1,
-                  gate.mId - chapter.mFirstGateId + 1);
+    std::snprintf(numbers, sizeof numbers, VqTexts::shared()->codeText(VqCodeTexts::kChapterAndGate).c_str(),
+                  chapter.mId - kFirstChapter + 1, gate.mId - chapter.mFirstGateId + 1);
     if (engine::Label* label = engine::Label::create(numbers, "Arial", 18)) {
         label->setColor({244, 239, 226});
         label->setPosition(0, kNumbersY);
@@ -75,10 +75,10 @@ void VqGateBrief::addMonsters(const GATE_LOCAL_INFO& gate)
     const float left = -kPictureSpacing * float(kinds.size() - 1) / 2;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const int model = kinds[i]->mResId;
-        engine::Sprite* picture = kinds[i]->mType == kBossType
-                                      ? factory->addSpriteFromPlist(VqResourcePaths::bossFrame(model, 0), VqResourcePaths::bossSheet(model))
-                                      : factory->addSpriteFromPlist(VqResourcePaths::monsterFrame(model, 0, 0, 0),
-                                                                    VqResourcePaths::monsterSheet(model, 0, 0));
+        engine::Sprite* picture =
+            kinds[i]->mType == kBossType
+                ? factory->addSpriteFromPlist(VqResourcePaths::bossFrame(model, 0), VqResourcePaths::bossSheet(model))
+                : factory->addSpriteFromPlist(VqResourcePaths::monsterFrame(model, 0, 0, 0), VqResourcePaths::monsterSheet(model, 0, 0));
         if (!picture) continue;
         const engine::Size size = picture->getContentSize();
         picture->setScale(std::min(kPictureHeight / std::max(1.0f, size.height), (kPictureSpacing + 8) / std::max(1.0f, size.width)));

@@ -18,7 +18,7 @@
 namespace {
 const char* const kSource = "Classes/pregame/VqPreGameUI";
 const engine::Vec2 kBriefPlace{110, 180};   // the middle of the left column, between the tabs and start
-} // namespace
+}   // namespace
 
 VqPreGameUI* VqPreGameUI::getInstance()
 {
@@ -146,18 +146,18 @@ void VqPreGameUI::onExit(engine::Ref*)
 engine::MenuHandler VqPreGameUI::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
 {
     return vqFindHandler<VqPreGameUI>(handlerName, {
-        {"onStartGame", &VqPreGameUI::onStartGame},
-        {"onExit", &VqPreGameUI::onExit},
-        {"onWeaponEvent", &VqPreGameUI::onWeaponEvent},
-        {"onUpdateEvent", &VqPreGameUI::onUpdateEvent},
-    });
+                                                       {"onStartGame", &VqPreGameUI::onStartGame},
+                                                       {"onExit", &VqPreGameUI::onExit},
+                                                       {"onWeaponEvent", &VqPreGameUI::onWeaponEvent},
+                                                       {"onUpdateEvent", &VqPreGameUI::onUpdateEvent},
+                                                   });
 }
 
 bool VqPreGameUI::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
 {
-    return vqBindMember(name, "pChildUiNode", node, pChildUiNode, kSource, __LINE__)
-        || vqBindMember(name, "pGoldNumLabel", node, pGoldNumLabel, kSource, __LINE__)
-        || vqBindMember(name, "pStartButton", node, pStartButton, kSource, __LINE__)
-        || vqBindMember(name, "pWeaponButton", node, pWeaponButton, kSource, __LINE__)
-        || vqBindMember(name, "pUpdateButton", node, pUpdateButton, kSource, __LINE__);
+    return vqBindMember(name, "pChildUiNode", node, pChildUiNode, kSource, __LINE__) ||
+           vqBindMember(name, "pGoldNumLabel", node, pGoldNumLabel, kSource, __LINE__) ||
+           vqBindMember(name, "pStartButton", node, pStartButton, kSource, __LINE__) ||
+           vqBindMember(name, "pWeaponButton", node, pWeaponButton, kSource, __LINE__) ||
+           vqBindMember(name, "pUpdateButton", node, pUpdateButton, kSource, __LINE__);
 }

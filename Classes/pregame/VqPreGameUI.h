@@ -10,7 +10,7 @@
 namespace engine {
 class Label;
 class MenuItemImage;
-}
+}   // namespace engine
 
 // The last stop before a fight, in a scene of its own: the player's gold, the weapon or upgrade
 // screen in a holder switched by two tabs, a start button and a back button (also the back key). Claims every touch
@@ -26,7 +26,7 @@ public:
     static VqPreGameUI* getInstance();   // a new screen read from "ccb/vq_pregame_ui.ccbi"
     static VqPreGameUI* create();
     bool init() override;
-    void update(float dt) override;      // the gold label follows the profile
+    void update(float dt) override;   // the gold label follows the profile
 
     void setGateId(unsigned gateId);   // 0: the fight state's gate; the brief in the left column names it
     unsigned getGateId() const { return m_gateId; }

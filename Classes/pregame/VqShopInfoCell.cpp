@@ -16,7 +16,7 @@ const engine::Vec2 kSecondPicturePosition{550, 60};
 const engine::Vec2 kPictureAnchor{1.0f, 0.5f};
 constexpr float kPictureScale = 0.8f;
 
-} // namespace
+}   // namespace
 
 VqShopInfoCell* VqShopInfoCell::create()
 {

@@ -15,7 +15,7 @@ namespace {
 const char* const kSource = "Classes/pregame/VqShopUi";
 const engine::Vec2 kClosePosition{744, 434};
 
-} // namespace
+}   // namespace
 
 VqShopUi* VqShopUi::getInstance()
 {
@@ -124,9 +124,9 @@ engine::MenuHandler VqShopUi::resolveMenuHandler(engine::Ref*, const std::string
 
 bool VqShopUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
 {
-    return vqBindMember(name, "pTableViewNode", node, pTableViewNode, kSource, __LINE__)
-        || vqBindMember(name, "pSprite1", node, pSprite1, kSource, __LINE__)
-        || vqBindMember(name, "pSprite2", node, pSprite2, kSource, __LINE__);
+    return vqBindMember(name, "pTableViewNode", node, pTableViewNode, kSource, __LINE__) ||
+           vqBindMember(name, "pSprite1", node, pSprite1, kSource, __LINE__) ||
+           vqBindMember(name, "pSprite2", node, pSprite2, kSource, __LINE__);
 }
 
 void VqShopUi::onLayoutLoaded(engine::Node*)
@@ -138,8 +138,10 @@ void VqShopUi::onLayoutLoaded(engine::Node*)
         m_tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TopDown);
         m_tableView->setPosition(0, 0);
         m_tableView->setTouchEnabled(false);   // its touches come through the shop
-        if (pTableViewNode) pTableViewNode->addChild(m_tableView);
-        else addChild(m_tableView);
+        if (pTableViewNode)
+            pTableViewNode->addChild(m_tableView);
+        else
+            addChild(m_tableView);
         m_tableView->reloadData();
     }
     if (pSprite1) m_upHintStart = pSprite1->getPosition();

@@ -23,16 +23,13 @@ const char* const kSource = "Classes/pregame/VqUplevelUi";
 constexpr int kGuideZ = 100;   // above the focus frame and everything else of the panel
 
 // The layout names the nine level labels with one odd spelling ("pthree..."); kept as written.
-const char* const kLevelLabelNames[VqUplevelUi::kItems] = {
-    "pOneButtonLevelLabel", "pTwoButtonLevelLabel", "pthreeButtonLevelLabel",
-    "pFourButtonLevelLabel", "pFiveButtonLevelLabel", "pSixButtonLevelLabel",
-    "pSevenButtonLevelLabel", "pEightButtonLevelLabel", "pNineButtonLevelLabel"};
+const char* const kLevelLabelNames[VqUplevelUi::kItems] = {"pOneButtonLevelLabel",   "pTwoButtonLevelLabel",   "pthreeButtonLevelLabel",
+                                                           "pFourButtonLevelLabel",  "pFiveButtonLevelLabel",  "pSixButtonLevelLabel",
+                                                           "pSevenButtonLevelLabel", "pEightButtonLevelLabel", "pNineButtonLevelLabel"};
 
 // Centres of the grid cells, rows from the top.
-const engine::Vec2 kFocusPositions[VqUplevelUi::kItems] = {
-    {313, 342}, {478, 342}, {643, 342},
-    {313, 255}, {478, 255}, {643, 255},
-    {313, 168}, {478, 168}, {643, 168}};
+const engine::Vec2 kFocusPositions[VqUplevelUi::kItems] = {{313, 342}, {478, 342}, {643, 342}, {313, 255}, {478, 255},
+                                                           {643, 255}, {313, 168}, {478, 168}, {643, 168}};
 
 enum ShowType { kShowPercent = 0, kShowWhole = 1, kShowSeconds = 3 };
 
@@ -75,7 +72,7 @@ int levelOf(unsigned item)
     return std::clamp(player->getLocalInfo()->mUpLevels[item - 1], 1, int(VqUplevelUi::kMaxLevel));
 }
 
-} // namespace
+}   // namespace
 
 VqUplevelUi* VqUplevelUi::getInstance()
 {
@@ -119,8 +116,7 @@ std::optional<std::string> VqUplevelUi::valueLine(int showType, unsigned item, i
     case kShowSeconds: {
         const int nowTenths = cutToWhole(now * 10.0), nextTenths = cutToWhole(next * 10.0);
         return last ? printedText(VqCodeTexts::kSecondsNow, nowTenths / 10, nowTenths % 10)
-                    : printedText(VqCodeTexts::kSecondsNowAndNext, nowTenths / 10, nowTenths % 10, nextTenths / 10,
-                                  nextTenths % 10);
+                    : printedText(VqCodeTexts::kSecondsNowAndNext, nowTenths / 10, nowTenths % 10, nextTenths / 10, nextTenths % 10);
     }
     default: return std::nullopt;
     }
@@ -140,8 +136,7 @@ void VqUplevelUi::updateUpLevel()
 {
     for (unsigned item = 1; item <= kItems; ++item) {
         const int level = levelOf(item);
-        if (engine::Label* label = pLevelLabels[item - 1])
-            label->setString(level == kMaxLevel ? std::string("MAX") : printed("%d", level));
+        if (engine::Label* label = pLevelLabels[item - 1]) label->setString(level == kMaxLevel ? std::string("MAX") : printed("%d", level));
     }
 
     const int level = levelOf(m_selectedItem);
@@ -182,15 +177,42 @@ void VqUplevelUi::selectItem(unsigned item)
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kClick);
 }
 
-void VqUplevelUi::onOneEvent(engine::Ref*) { selectItem(1); }
-void VqUplevelUi::onTwoEvent(engine::Ref*) { selectItem(2); }
-void VqUplevelUi::onThreeEvent(engine::Ref*) { selectItem(3); }
-void VqUplevelUi::onFourEvent(engine::Ref*) { selectItem(4); }
-void VqUplevelUi::onFiveEvent(engine::Ref*) { selectItem(5); }
-void VqUplevelUi::onSixEvent(engine::Ref*) { selectItem(6); }
-void VqUplevelUi::onSevenEvent(engine::Ref*) { selectItem(7); }
-void VqUplevelUi::onEightEvent(engine::Ref*) { selectItem(8); }
-void VqUplevelUi::onNineEvent(engine::Ref*) { selectItem(9); }
+void VqUplevelUi::onOneEvent(engine::Ref*)
+{
+    selectItem(1);
+}
+void VqUplevelUi::onTwoEvent(engine::Ref*)
+{
+    selectItem(2);
+}
+void VqUplevelUi::onThreeEvent(engine::Ref*)
+{
+    selectItem(3);
+}
+void VqUplevelUi::onFourEvent(engine::Ref*)
+{
+    selectItem(4);
+}
+void VqUplevelUi::onFiveEvent(engine::Ref*)
+{
+    selectItem(5);
+}
+void VqUplevelUi::onSixEvent(engine::Ref*)
+{
+    selectItem(6);
+}
+void VqUplevelUi::onSevenEvent(engine::Ref*)
+{
+    selectItem(7);
+}
+void VqUplevelUi::onEightEvent(engine::Ref*)
+{
+    selectItem(8);
+}
+void VqUplevelUi::onNineEvent(engine::Ref*)
+{
+    selectItem(9);
+}
 
 void VqUplevelUi::onGoldUpLevel(engine::Ref*)
 {
@@ -215,28 +237,28 @@ void VqUplevelUi::onGoldUpLevel(engine::Ref*)
 engine::MenuHandler VqUplevelUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
 {
     return vqFindHandler<VqUplevelUi>(handlerName, {
-        {"onOneEvent", &VqUplevelUi::onOneEvent},
-        {"onTwoEvent", &VqUplevelUi::onTwoEvent},
-        {"onThreeEvent", &VqUplevelUi::onThreeEvent},
-        {"onFourEvent", &VqUplevelUi::onFourEvent},
-        {"onFiveEvent", &VqUplevelUi::onFiveEvent},
-        {"onSixEvent", &VqUplevelUi::onSixEvent},
-        {"onSevenEvent", &VqUplevelUi::onSevenEvent},
-        {"onEightEvent", &VqUplevelUi::onEightEvent},
-        {"onNineEvent", &VqUplevelUi::onNineEvent},
-        {"onGoldUpLevel", &VqUplevelUi::onGoldUpLevel},
-    });
+                                                       {"onOneEvent", &VqUplevelUi::onOneEvent},
+                                                       {"onTwoEvent", &VqUplevelUi::onTwoEvent},
+                                                       {"onThreeEvent", &VqUplevelUi::onThreeEvent},
+                                                       {"onFourEvent", &VqUplevelUi::onFourEvent},
+                                                       {"onFiveEvent", &VqUplevelUi::onFiveEvent},
+                                                       {"onSixEvent", &VqUplevelUi::onSixEvent},
+                                                       {"onSevenEvent", &VqUplevelUi::onSevenEvent},
+                                                       {"onEightEvent", &VqUplevelUi::onEightEvent},
+                                                       {"onNineEvent", &VqUplevelUi::onNineEvent},
+                                                       {"onGoldUpLevel", &VqUplevelUi::onGoldUpLevel},
+                                                   });
 }
 
 bool VqUplevelUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
 {
     for (unsigned i = 0; i < kItems; ++i)
         if (vqBindMember(name, kLevelLabelNames[i], node, pLevelLabels[i], kSource, __LINE__)) return true;
-    return vqBindMember(name, "pLabel1", node, pLabel1, kSource, __LINE__)
-        || vqBindMember(name, "pLabel2", node, pLabel2, kSource, __LINE__)
-        || vqBindMember(name, "pMoneyPrice", node, pMoneyPrice, kSource, __LINE__)
-        || vqBindMember(name, "pFocusSprite", node, pFocusSprite, kSource, __LINE__)
-        || vqBindMember(name, "onGoldUpLevelButton", node, onGoldUpLevelButton, kSource, __LINE__);
+    return vqBindMember(name, "pLabel1", node, pLabel1, kSource, __LINE__) ||
+           vqBindMember(name, "pLabel2", node, pLabel2, kSource, __LINE__) ||
+           vqBindMember(name, "pMoneyPrice", node, pMoneyPrice, kSource, __LINE__) ||
+           vqBindMember(name, "pFocusSprite", node, pFocusSprite, kSource, __LINE__) ||
+           vqBindMember(name, "onGoldUpLevelButton", node, onGoldUpLevelButton, kSource, __LINE__);
 }
 
 void VqUplevelUi::onLayoutLoaded(engine::Node*)

@@ -12,7 +12,7 @@ namespace engine {
 class Label;
 class MenuItemImage;
 class Sprite;
-}
+}   // namespace engine
 
 // The upgrade panel of the pre-game screen: nine upgrade items in a 3 x 3 grid, each with a level
 // from 1 to 10 that the player raises with gold. The selected item's name, description, value now
@@ -38,12 +38,12 @@ public:
     static int getUpLevelPrice(int level);                                // gold for the level after `level`
     // The value line of an item at a level for a record's show type; nothing for a type without one.
     static std::optional<std::string> valueLine(int showType, unsigned item, int level);
-    static engine::Vec2 focusPosition(unsigned item);                     // the focus frame over item 1-9
+    static engine::Vec2 focusPosition(unsigned item);   // the focus frame over item 1-9
 
     // The panel
-    void updateUpLevel();            // every label and the buy button from the profile
-    void calcUpLevel(int item);      // after a purchase: the derived values, then the save
-    void selectItem(unsigned item);  // 1-9: focus, refresh, click
+    void updateUpLevel();             // every label and the buy button from the profile
+    void calcUpLevel(int item);       // after a purchase: the derived values, then the save
+    void selectItem(unsigned item);   // 1-9: focus, refresh, click
     unsigned getSelectedItem() const { return m_selectedItem; }
 
     // Buttons

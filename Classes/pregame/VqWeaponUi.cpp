@@ -21,16 +21,16 @@ constexpr int kNewProfileStep = -1;
 constexpr int kGuideZ = 100;
 constexpr float kHintHold = 0.5f;
 
-} // namespace
+}   // namespace
 
 const char* const VqWeaponUi::kUpdateNotification = "update_weapon_info";
 
 engine::Action* VqWeaponUi::scrollHintSteps(engine::Vec2 start, float step)
 {
-    return engine::RepeatForever::create(engine::Sequence::create(
-        engine::Place::create(start), engine::DelayTime::create(kHintHold),
-        engine::Place::create(start + engine::Vec2{0, step}), engine::DelayTime::create(kHintHold),
-        engine::Place::create(start + engine::Vec2{0, 2 * step}), engine::DelayTime::create(kHintHold)));
+    return engine::RepeatForever::create(
+        engine::Sequence::create(engine::Place::create(start), engine::DelayTime::create(kHintHold),
+                                 engine::Place::create(start + engine::Vec2{0, step}), engine::DelayTime::create(kHintHold),
+                                 engine::Place::create(start + engine::Vec2{0, 2 * step}), engine::DelayTime::create(kHintHold)));
 }
 
 VqWeaponUi* VqWeaponUi::getInstance()
@@ -97,8 +97,10 @@ void VqWeaponUi::onLayoutLoaded(engine::Node*)
         // Registered after the pre-game screen at the same priority, so the list answers first.
         m_list->setTouchPriority(kVqScreenTouchPriority);
         m_list->setPosition({0, 0});
-        if (pListNode) pListNode->addChild(m_list);
-        else addChild(m_list);
+        if (pListNode)
+            pListNode->addChild(m_list);
+        else
+            addChild(m_list);
     }
     if (pSprite1) m_sprite1Start = pSprite1->getPosition();
     if (pSprite2) m_sprite2Start = pSprite2->getPosition();
@@ -239,9 +241,9 @@ void VqWeaponUi::resetAnimate()
 engine::MenuHandler VqWeaponUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
 {
     return vqFindHandler<VqWeaponUi>(handlerName, {
-        {"onListUpEvent", &VqWeaponUi::onListUpEvent},
-        {"onListDownEvent", &VqWeaponUi::onListDownEvent},
-    });
+                                                      {"onListUpEvent", &VqWeaponUi::onListUpEvent},
+                                                      {"onListDownEvent", &VqWeaponUi::onListDownEvent},
+                                                  });
 }
 
 // A page is the list's height: the rows above (up) or below (down) the ones in view.
@@ -261,16 +263,16 @@ void VqWeaponUi::onListDownEvent(engine::Ref*)
 
 bool VqWeaponUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)
 {
-    return vqBindMember(name, "pPowerProgress", node, pPowerProgress, kSource, __LINE__)
-        || vqBindMember(name, "pShotRateProgress", node, pShotRateProgress, kSource, __LINE__)
-        || vqBindMember(name, "pConsumeProgress", node, pConsumeProgress, kSource, __LINE__)
-        || vqBindMember(name, "pWeaponIcon", node, pWeaponIcon, kSource, __LINE__)
-        || vqBindMember(name, "pCurWeaponIcon", node, pCurWeaponIcon, kSource, __LINE__)
-        || vqBindMember(name, "pOneWeapon", node, pOneWeapon, kSource, __LINE__)
-        || vqBindMember(name, "pTwoWeapon", node, pTwoWeapon, kSource, __LINE__)
-        || vqBindMember(name, "pThreeWeapon", node, pThreeWeapon, kSource, __LINE__)
-        || vqBindMember(name, "pFourWeapon", node, pFourWeapon, kSource, __LINE__)
-        || vqBindMember(name, "pListNode", node, pListNode, kSource, __LINE__)
-        || vqBindMember(name, "pSprite1", node, pSprite1, kSource, __LINE__)
-        || vqBindMember(name, "pSprite2", node, pSprite2, kSource, __LINE__);
+    return vqBindMember(name, "pPowerProgress", node, pPowerProgress, kSource, __LINE__) ||
+           vqBindMember(name, "pShotRateProgress", node, pShotRateProgress, kSource, __LINE__) ||
+           vqBindMember(name, "pConsumeProgress", node, pConsumeProgress, kSource, __LINE__) ||
+           vqBindMember(name, "pWeaponIcon", node, pWeaponIcon, kSource, __LINE__) ||
+           vqBindMember(name, "pCurWeaponIcon", node, pCurWeaponIcon, kSource, __LINE__) ||
+           vqBindMember(name, "pOneWeapon", node, pOneWeapon, kSource, __LINE__) ||
+           vqBindMember(name, "pTwoWeapon", node, pTwoWeapon, kSource, __LINE__) ||
+           vqBindMember(name, "pThreeWeapon", node, pThreeWeapon, kSource, __LINE__) ||
+           vqBindMember(name, "pFourWeapon", node, pFourWeapon, kSource, __LINE__) ||
+           vqBindMember(name, "pListNode", node, pListNode, kSource, __LINE__) ||
+           vqBindMember(name, "pSprite1", node, pSprite1, kSource, __LINE__) ||
+           vqBindMember(name, "pSprite2", node, pSprite2, kSource, __LINE__);
 }

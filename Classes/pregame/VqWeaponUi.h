@@ -12,7 +12,7 @@
 namespace engine {
 class Action;
 class Sprite;
-}
+}   // namespace engine
 class AllEquipItem;
 
 // The weapon tab of the pre-game screen: the list of every weapon (owned, equipped, or still locked
@@ -42,10 +42,10 @@ public:
     // The screen
     void setWeaponTag(unsigned row) { m_weaponTag = row; }
     unsigned getWeaponTag() const { return m_weaponTag; }
-    void updateWeaponArrayInfo();        // rebuilds the items and reloads the list where it is scrolled
-    void updateCurWeaponInfo(int row);   // the large picture and the bars of a row
-    void updateEquipedIcons();           // the five holders, in ascending id order
-    void resetAnimate();                 // the scroll hints
+    void updateWeaponArrayInfo();                // rebuilds the items and reloads the list where it is scrolled
+    void updateCurWeaponInfo(int row);           // the large picture and the bars of a row
+    void updateEquipedIcons();                   // the five holders, in ascending id order
+    void resetAnimate();                         // the scroll hints
     void onListUpEvent(engine::Ref* sender);     // the hints pressed: the list a page up
     void onListDownEvent(engine::Ref* sender);   // or down
     // A scroll hint's steps, forever: start, start + step, start + 2 steps (upwards for a positive

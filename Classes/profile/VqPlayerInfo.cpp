@@ -20,7 +20,7 @@ bool contains(const std::vector<uint32_t>& list, unsigned id)
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-} // namespace
+}   // namespace
 
 VqPlayerInfo* VqPlayerInfo::create()
 {
@@ -74,7 +74,7 @@ double VqPlayerInfo::upgradeValue(unsigned item, double level)
     case 5:
     case 6:
     case 7:
-    case 9: return (level - 1) / 100 + 0.02;               // dodge, absorb, critical hit, double gold
+    case 9: return (level - 1) / 100 + 0.02;   // dodge, absorb, critical hit, double gold
     default: return 0;
     }
 }
@@ -151,8 +151,10 @@ void VqPlayerInfo::updateGateInfo(unsigned gateId, GATE_SCORE score)
 {
     PLAYER_LOCAL_INFO& info = *m_localInfo;
     auto stored = info.mGateScores.find(gateId);
-    if (stored == info.mGateScores.end()) info.mGateScores[gateId] = score;
-    else if (stored->second > uint32_t(score)) stored->second = score;
+    if (stored == info.mGateScores.end())
+        info.mGateScores[gateId] = score;
+    else if (stored->second > uint32_t(score))
+        stored->second = score;
 
     if (gateId != info.mNextGateId) return;
     info.mNextGateId += 1;
@@ -203,8 +205,17 @@ bool VqPlayerInfo::isSameDay(const int32_t lastTime[11], int dayOfMonth, int mon
 
 void VqPlayerInfo::storeLastTime(const std::tm& time)
 {
-    const int32_t words[11] = {time.tm_sec, time.tm_min, time.tm_hour, time.tm_mday, time.tm_mon, time.tm_year,
-                               time.tm_wday, time.tm_yday, time.tm_isdst, int32_t(time.tm_gmtoff), 0};
+    const int32_t words[11] = {time.tm_sec,
+                               time.tm_min,
+                               time.tm_hour,
+                               time.tm_mday,
+                               time.tm_mon,
+                               time.tm_year,
+                               time.tm_wday,
+                               time.tm_yday,
+                               time.tm_isdst,
+                               int32_t(time.tm_gmtoff),
+                               0};
     std::copy(std::begin(words), std::end(words), m_localInfo->mLastTime);
 }
 

@@ -44,7 +44,7 @@ struct PLAYER_LOCAL_INFO {
     int32_t mIsSigned = 0;
     int32_t mStep = 0;
     int32_t mSkillStep = 0;
-    int32_t mLastSignDate = 0;    // the day the last sign-in prize was taken, YYYYMMDD; 0 = never (a word once reserved)
+    int32_t mLastSignDate = 0;   // the day the last sign-in prize was taken, YYYYMMDD; 0 = never (a word once reserved)
 };
 
 // The one profile of the game; owns its record. Reads weapon and map records through the registry.
@@ -63,24 +63,24 @@ public:
     void addNBomb(int amount) { m_localInfo->mNBombNum = saturatedSum(m_localInfo->mNBombNum, amount); }
     static int32_t saturatedSum(int32_t held, int64_t amount);
 
-    void updateInfo();                       // the derived values from the upgrade levels
+    void updateInfo();   // the derived values from the upgrade levels
     // What upgrade item 1-9 gives at a level (0 for other items): the one formula the fight uses
     // and the upgrade screen shows.
     static double upgradeValue(unsigned item, double level);
 
     // Weapons
-    bool isOpenWeaponById(unsigned weaponId) const;    // its area has been reached
-    bool isUseWeaponById(unsigned weaponId) const;     // owned, or a premium weapon
+    bool isOpenWeaponById(unsigned weaponId) const;   // its area has been reached
+    bool isUseWeaponById(unsigned weaponId) const;    // owned, or a premium weapon
     bool isEquipWeaponById(unsigned weaponId) const;
     void buyWeapon(unsigned weaponId);
-    void equipWeapon(unsigned weaponId);               // five at most: the smallest id above 10002 makes room
+    void equipWeapon(unsigned weaponId);   // five at most: the smallest id above 10002 makes room
     void unLoadWeapon(unsigned weaponId);
     void sortEquipWeapon();
 
     // Progress
     void updateGateInfo(unsigned gateId, GATE_SCORE score);
-    int getScoreByGateId(unsigned gateId) const;       // -1 when never won
-    static int areaRank(unsigned sceneId);             // 19003, 19002, 19001, 19004 rank 0 to 3; others 4
+    int getScoreByGateId(unsigned gateId) const;   // -1 when never won
+    static int areaRank(unsigned sceneId);         // 19003, 19002, 19001, 19004 rank 0 to 3; others 4
 
     // Daily missions, tutorial steps, the day check
     void addMissionWalker();
@@ -97,7 +97,7 @@ public:
     // Stores a broken-down local time into mLastTime (the eleventh word carries no meaning).
     void storeLastTime(const std::tm& time);
 
-    static constexpr unsigned kLegacyWeaponId = 10001;     // retired: a save that names it means 10002
+    static constexpr unsigned kLegacyWeaponId = 10001;   // retired: a save that names it means 10002
     static constexpr unsigned kStartingWeaponId = 10002;
     static constexpr unsigned kFirstGateId = 19201;
     static constexpr unsigned kLastGateId = 19272;

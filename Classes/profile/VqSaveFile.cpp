@@ -177,7 +177,7 @@ std::string writablePath(const char* name)
     return engine::FileUtils::shared().getWritablePath() + name;
 }
 
-} // namespace
+}   // namespace
 
 VqSaveFile* VqSaveFile::shareSaveFile()
 {
@@ -212,8 +212,8 @@ std::vector<uint8_t> VqSaveFile::encode(const PLAYER_LOCAL_INFO& info)
     out.raw(info.mReserved160, sizeof info.mReserved160);
     for (int i = 0; i < 10; ++i) out.i32(info.mLastTime[i]);
     out.i32(0);   // the eleventh word of the date carries no meaning
-    for (int32_t value : {info.mKillOneNum, info.mKillTwoNum, info.mMissionOnePrize, info.mMissionTwoPrize,
-                          info.mSignDayIdx, info.mIsSigned, info.mStep, info.mSkillStep, info.mLastSignDate, info.mNBombNum})
+    for (int32_t value : {info.mKillOneNum, info.mKillTwoNum, info.mMissionOnePrize, info.mMissionTwoPrize, info.mSignDayIdx,
+                          info.mIsSigned, info.mStep, info.mSkillStep, info.mLastSignDate, info.mNBombNum})
         out.i32(value);
     return out.take();
 }
@@ -245,9 +245,8 @@ bool VqSaveFile::decode(const std::vector<uint8_t>& bytes, PLAYER_LOCAL_INFO& in
         for (int32_t& word : lastTime)
             if (!in.i32(word)) return false;
         std::memcpy(info.mLastTime, lastTime, sizeof lastTime);
-        for (int32_t* field : {&info.mKillOneNum, &info.mKillTwoNum, &info.mMissionOnePrize, &info.mMissionTwoPrize,
-                               &info.mSignDayIdx, &info.mIsSigned, &info.mStep, &info.mSkillStep, &info.mLastSignDate,
-                               &info.mNBombNum})
+        for (int32_t* field : {&info.mKillOneNum, &info.mKillTwoNum, &info.mMissionOnePrize, &info.mMissionTwoPrize, &info.mSignDayIdx,
+                               &info.mIsSigned, &info.mStep, &info.mSkillStep, &info.mLastSignDate, &info.mNBombNum})
             if (!in.i32(*field)) return false;
         return true;
     };

@@ -31,7 +31,7 @@ class VqSaveWriter;
 class VqSaveFile : public engine::Ref {
 public:
     static constexpr const char* kProfileName = "user.sys";   // the game's one profile file
-    static constexpr std::size_t kMaxBytes = 64 * 1024;        // a profile is a few hundred bytes
+    static constexpr std::size_t kMaxBytes = 64 * 1024;       // a profile is a few hundred bytes
 
     struct Unreadable {
         std::string path;
@@ -57,7 +57,7 @@ public:
     // Off by default: headless runs and tests write in their frame. `write` stands in for the
     // storage's atomic replacement (tests hold a write back with it).
     void setWritesInBackground(bool background, std::function<bool(const std::string&, const std::vector<uint8_t>&)> write = {});
-    bool isWriting();      // a failed background write, once over, calls the failure notice
+    bool isWriting();   // a failed background write, once over, calls the failure notice
     void waitForWrites();
 
     // The file format itself, for the tool and the tests.

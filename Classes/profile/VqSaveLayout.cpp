@@ -28,8 +28,14 @@ std::optional<uint32_t> countAt(const std::vector<uint8_t>& bytes, std::size_t a
     return uint32_t(std::max<int32_t>(int32_t(*word), 0));
 }
 
-std::size_t equippedCountAt(uint32_t owned) { return VqSaveLayout::countOffset(Count::Equipped, {owned, 0, 0}); }
-std::size_t scoresCountAt(const Counts& c) { return VqSaveLayout::countOffset(Count::Scores, c); }
+std::size_t equippedCountAt(uint32_t owned)
+{
+    return VqSaveLayout::countOffset(Count::Equipped, {owned, 0, 0});
+}
+std::size_t scoresCountAt(const Counts& c)
+{
+    return VqSaveLayout::countOffset(Count::Scores, c);
+}
 
 bool allWords(const std::vector<uint8_t>& bytes, std::size_t at, uint32_t count, bool (*accept)(uint32_t))
 {
@@ -38,8 +44,14 @@ bool allWords(const std::vector<uint8_t>& bytes, std::size_t at, uint32_t count,
     return true;
 }
 
-bool isArea(uint32_t id) { return VqPlayerInfo::areaRank(id) < 4; }
-bool isChapterId(uint32_t id) { return id >= 19101 && id <= 19199; }
+bool isArea(uint32_t id)
+{
+    return VqPlayerInfo::areaRank(id) < 4;
+}
+bool isChapterId(uint32_t id)
+{
+    return id >= 19101 && id <= 19199;
+}
 
 // A corrected reading is believed only when every id it would read lies in its range: the owned
 // and equipped weapons, the next gate, the furthest area and chapter, and every gate and grade.
@@ -60,7 +72,7 @@ bool isPlausible(const std::vector<uint8_t>& bytes, const Counts& c)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 bool VqSaveLayout::isGateId(uint32_t id)
 {

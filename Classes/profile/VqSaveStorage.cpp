@@ -26,7 +26,7 @@ bool holds(const fs::path& path, const std::vector<uint8_t>& bytes)
     return file.outcome == engine::SafeFile::Read::Outcome::Read && file.bytes == bytes;
 }
 
-} // namespace
+}   // namespace
 
 bool VqSaveStorage::replaceAtomically(const std::string& path, const std::vector<uint8_t>& bytes)
 {
@@ -46,8 +46,8 @@ std::optional<std::string> VqSaveStorage::keepCopy(const std::string& path, cons
             return entry.path().string();
     }
     char stamp[80];
-    std::snprintf(stamp, sizeof stamp, "-%04d%02d%02d-%02d%02d%02d", when.tm_year + 1900, when.tm_mon + 1, when.tm_mday,
-                  when.tm_hour, when.tm_min, when.tm_sec);
+    std::snprintf(stamp, sizeof stamp, "-%04d%02d%02d-%02d%02d%02d", when.tm_year + 1900, when.tm_mon + 1, when.tm_mday, when.tm_hour,
+                  when.tm_min, when.tm_sec);
     const std::string base = path + ".damaged" + stamp;
     for (int serial = 1; serial < 1000; ++serial) {
         const std::string name = serial == 1 ? base : base + "-" + std::to_string(serial);

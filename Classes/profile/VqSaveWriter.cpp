@@ -1,6 +1,8 @@
 #include "profile/VqSaveWriter.h"
 
-VqSaveWriter::VqSaveWriter(Write write) : m_write(std::move(write)) {}
+VqSaveWriter::VqSaveWriter(Write write) : m_write(std::move(write))
+{
+}
 
 VqSaveWriter::~VqSaveWriter()
 {

@@ -23,8 +23,8 @@ public:
     VqSaveWriter& operator=(const VqSaveWriter&) = delete;
 
     void submit(std::string path, std::vector<uint8_t> bytes);
-    bool busy() const;   // a write is waiting or under way
-    void wait();         // until every write handed over has ended
+    bool busy() const;         // a write is waiting or under way
+    void wait();               // until every write handed over has ended
     unsigned takeFailures();   // writes that failed since the last call (the old profile stayed)
 
 private:

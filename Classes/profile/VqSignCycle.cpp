@@ -26,7 +26,7 @@ int64_t daysFromCivil(int64_t year, int month, int day)
     return era * 146097 + dayOfEra - 719468;
 }
 
-} // namespace
+}   // namespace
 
 int32_t VqSignCycle::dateWord(const std::tm& day)
 {
@@ -45,8 +45,8 @@ bool VqSignCycle::dayNumber(int32_t word, int64_t& days)
 void VqSignCycle::bringToToday(PLAYER_LOCAL_INFO& info, const std::tm& today)
 {
     int64_t todayNumber = 0, lastNumber = 0;
-    const bool known = dayNumber(dateWord(today), todayNumber) && dayNumber(info.mLastSignDate, lastNumber) &&
-                       info.mSignDayIdx >= 0 && info.mSignDayIdx < kDays;
+    const bool known = dayNumber(dateWord(today), todayNumber) && dayNumber(info.mLastSignDate, lastNumber) && info.mSignDayIdx >= 0 &&
+                       info.mSignDayIdx < kDays;
     if (known && lastNumber == todayNumber) {
         info.mIsSigned = 1;
     } else if (known && lastNumber + 1 == todayNumber) {

@@ -69,8 +69,9 @@ void LsTouchEvent::addLsTouch(LsTouch* touch, int eventId)
 
 void LsTouchEvent::removeLsTouch(LsTouch* touch)
 {
-    m_touches.erase(std::remove_if(m_touches.begin(), m_touches.end(), [touch](const engine::Ptr<LsTouch>& held) { return held.get() == touch; }),
-                    m_touches.end());
+    m_touches.erase(
+        std::remove_if(m_touches.begin(), m_touches.end(), [touch](const engine::Ptr<LsTouch>& held) { return held.get() == touch; }),
+        m_touches.end());
 }
 
 LsTouch* LsTouchEvent::getPriorityTouch(LsTouch* a, LsTouch* b) const

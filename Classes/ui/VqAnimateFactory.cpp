@@ -29,7 +29,10 @@ engine::Ptr<VqAnimateFactory>& instance()
     return factory;
 }
 
-engine::SpriteFrameCache& cache() { return engine::SpriteFrameCache::shared(); }
+engine::SpriteFrameCache& cache()
+{
+    return engine::SpriteFrameCache::shared();
+}
 
 // The frames of a fixed-count sheet, loaded first. The content holds every one; a missing frame is
 // left out (the cache logs its name) rather than stopping the actor.
@@ -71,7 +74,7 @@ long long effectFrameIndex(const std::string& name, int resId)
     return index;
 }
 
-} // namespace
+}   // namespace
 
 VqAnimateFactory* VqAnimateFactory::sharedAnimateFactory()
 {
@@ -122,8 +125,7 @@ engine::Animation* VqAnimateFactory::effectAnimation(unsigned effectId)
     VqLocalEffInfo* info = VqDBManager::sharedDBManager()->getLocalEffInfoById(static_cast<int>(effectId));
     if (!info || info->getLocalInfo()->mFrameNum == 0) return nullptr;
     const EFF_LOCAL_INFO& record = *info->getLocalInfo();
-    return engine::Animation::create(effectFrames(record.mResId, record.mFrameNum),
-                                     record.mTime / static_cast<float>(record.mFrameNum));
+    return engine::Animation::create(effectFrames(record.mResId, record.mFrameNum), record.mTime / static_cast<float>(record.mFrameNum));
 }
 
 engine::ActionInterval* VqAnimateFactory::getAnimateByIDStateDirection(unsigned modelId, unsigned state, unsigned direction)

@@ -12,7 +12,7 @@ class ActionInterval;
 class Animation;
 class Sprite;
 class SpriteFrame;
-}
+}   // namespace engine
 
 // The one builder of the game's frame animations: turns a monster model, a boss, a player body
 // direction, the ally or an effect id into an animate action over its sprite sheet, by the sheets'
@@ -32,15 +32,17 @@ public:
     static void reset();   // tests: forget the singleton
     bool init() { return true; }
 
-    engine::ActionInterval* getAnimateByIDStateDirection(unsigned modelId, unsigned state, unsigned direction);   // endless; null for an unknown state
-    engine::ActionInterval* getAnimateByBossId(unsigned modelId);                                             // endless
-    engine::ActionInterval* getAnimateByDirection(unsigned direction);                                          // endless; null above 4
-    engine::ActionInterval* getAnimateByDirectionEx(int girlId, int pose);                                     // endless
+    engine::ActionInterval* getAnimateByIDStateDirection(unsigned modelId, unsigned state,
+                                                         unsigned direction);   // endless; null for an unknown state
+    engine::ActionInterval* getAnimateByBossId(unsigned modelId);               // endless
+    engine::ActionInterval* getAnimateByDirection(unsigned direction);          // endless; null above 4
+    engine::ActionInterval* getAnimateByDirectionEx(int girlId, int pose);      // endless
     // Effects play once, mTime spread over mFrameNum; frames the sheet lacks are skipped. Null (and
     // nothing loaded) for an id without a record or a record of 0 frames.
-    engine::ActionInterval* getEffectById(unsigned effectId);                      // the earlier frame put back
-    engine::ActionInterval* getEffectById(unsigned effectId, bool keepLastFrame);  // the last frame kept, either way
-    engine::Sprite* addSpriteFromPlist(const std::string& frameName, const std::string& plistPath);   // empty sprite when the frame is missing
+    engine::ActionInterval* getEffectById(unsigned effectId);                       // the earlier frame put back
+    engine::ActionInterval* getEffectById(unsigned effectId, bool keepLastFrame);   // the last frame kept, either way
+    engine::Sprite* addSpriteFromPlist(const std::string& frameName,
+                                       const std::string& plistPath);   // empty sprite when the frame is missing
 
     // A reminder on a screen: stops the sprite's actions, then plays the effect (its earlier frame
     // put back) and rests `rest` seconds, over and over. Nothing runs on a null sprite or an effect

@@ -22,7 +22,7 @@ void findTopHandler(engine::Node* node, VqBackKeyHandler*& top, engine::Node*& t
     for (; i < children.size(); ++i) findTopHandler(children[i], top, topNode);
 }
 
-} // namespace
+}   // namespace
 
 bool vqDeliverBackKey(engine::Node* root)
 {

@@ -11,7 +11,7 @@
 namespace engine {
 class ActionInterval;
 class Sprite;
-}
+}   // namespace engine
 
 // Shared helpers of the screens read from layout files.
 //
@@ -49,13 +49,12 @@ inline void vqClaimEveryTouch(engine::Layer* layer, int priority = kVqScreenTouc
 // Binds one layout member when its name is `wanted`: stores the node when it has the kind T, else
 // logs an assertion (source file, operation, line) and stores null. Answers whether the name matched.
 template <class T>
-bool vqBindMember(const std::string& memberName, const char* wanted, engine::Node* node, engine::Ptr<T>& member,
-                  const char* source, int line)
+bool vqBindMember(const std::string& memberName, const char* wanted, engine::Node* node, engine::Ptr<T>& member, const char* source,
+                  int line)
 {
     if (memberName != wanted) return false;
     T* typed = dynamic_cast<T*>(node);
-    if (node && !typed)
-        engine::logAssertion("layout member " + memberName + " has the wrong kind", "bindLayoutMember", source, line);
+    if (node && !typed) engine::logAssertion("layout member " + memberName + " has the wrong kind", "bindLayoutMember", source, line);
     member = typed;
     return true;
 }
@@ -78,10 +77,10 @@ public:
 };
 
 // Declares the named loader class of a screen (VqHomeUiLoader for VqHomeUi) with its loader() factory.
-#define VQ_SCREEN_LOADER(Screen)                                                          \
-    class Screen##Loader : public VqScreenLoader<Screen> {                                \
-    public:                                                                               \
-        static Screen##Loader* loader() { return engine::autoreleased(new Screen##Loader()); } \
+#define VQ_SCREEN_LOADER(Screen)                                                                                                           \
+    class Screen##Loader : public VqScreenLoader<Screen> {                                                                                 \
+    public:                                                                                                                                \
+        static Screen##Loader* loader() { return engine::autoreleased(new Screen##Loader()); }                                             \
     }
 
 // Every game screen class a layout may name, each with its loader, added to a library (the content

@@ -12,7 +12,7 @@ const engine::Vec2 kCanvasCentre{400, 240};
 constexpr float kShown = 1.2f;
 constexpr float kFade = 0.3f;
 constexpr int kOverEverything = 10000;
-} // namespace
+}   // namespace
 
 void vqShowShortTip(const char* picture)
 {

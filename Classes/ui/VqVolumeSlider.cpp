@@ -11,7 +11,7 @@ constexpr float kReach = 16;   // a finger this far from the track still takes t
 const engine::Color4B kTrack{27, 36, 48, 255};
 const engine::Color4B kFill{217, 169, 63, 255};
 const engine::Color4B kKnob{244, 239, 226, 255};
-} // namespace
+}   // namespace
 
 VqVolumeSlider* VqVolumeSlider::create(float width, std::function<void(float)> onChange)
 {

@@ -15,7 +15,7 @@ public:
     void setValue(float value);   // clamped to 0..1; tells no one
     float getValue() const { return m_value; }
     bool isNear(engine::Vec2 worldPoint) const;   // on the track or a knob's height about it
-    void dragTo(engine::Vec2 worldPoint);          // the value under the point, told to onChange
+    void dragTo(engine::Vec2 worldPoint);         // the value under the point, told to onChange
 
 private:
     VqVolumeSlider() = default;

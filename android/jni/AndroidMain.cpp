@@ -41,7 +41,7 @@ void sendOutputToAndroidLog()
     }).detach();
 }
 
-} // namespace
+}   // namespace
 
 extern "C" int SDL_main(int, char**)
 {

@@ -41,17 +41,37 @@ void callVoid(const char* name)
     if (call.env->ExceptionCheck()) call.env->ExceptionClear();
 }
 
-} // namespace
+}   // namespace
 
 extern "C" {
 
-void androidExit() { callVoid("exitGame"); }
-bool androidAsksBeforeExit() { return false; }
-bool androidHasKeyboard() { return false; }   // a phone: the finger only
-bool androidHasWindow() { return false; }     // the whole screen, always
-bool androidIsFullscreen() { return true; }
-void androidSetFullscreen(bool) {}   // the phone's back key leaves as it always has
-void androidAbout() { callVoid("about"); }
+void androidExit()
+{
+    callVoid("exitGame");
+}
+bool androidAsksBeforeExit()
+{
+    return false;
+}
+bool androidHasKeyboard()
+{
+    return false;
+}   // a phone: the finger only
+bool androidHasWindow()
+{
+    return false;
+}   // the whole screen, always
+bool androidIsFullscreen()
+{
+    return true;
+}
+void androidSetFullscreen(bool)
+{
+}   // the phone's back key leaves as it always has
+void androidAbout()
+{
+    callVoid("about");
+}
 bool androidMoreGame()
 {
     callVoid("moreGame");
@@ -69,5 +89,4 @@ bool androidMusic()
     }
     return on == JNI_TRUE;
 }
-
 }

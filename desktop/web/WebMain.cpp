@@ -39,7 +39,7 @@ void stepFrame()
     EM_ASM({ Module.gameEnded($0); }, code);
 }
 
-} // namespace
+}   // namespace
 
 // What the page's test reads: the ticks the game has run (to hold against the browser's frames),
 // the mean time of a step since the last call, and the class of the screen in front (of the root

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 // Fixed ticks of 1/60 s do not add up exactly; a 1 s action must end on its 60th step.
 constexpr float kTolerance = 1e-5f;
-} // namespace
+}   // namespace
 
 void Action::startWithTarget(Node* target)
 {
@@ -50,4 +50,4 @@ void ActionInterval::step(float dt)
     update(t);
 }
 
-} // namespace engine
+}   // namespace engine

@@ -16,7 +16,7 @@ public:
     static constexpr int kInvalidTag = -1;
 
     virtual void startWithTarget(Node* target);
-    virtual void stop();                    // the target is forgotten; the manager drops the action
+    virtual void stop();   // the target is forgotten; the manager drops the action
     virtual bool isDone() const { return true; }
     virtual void step(float dt) {}
     virtual void update(float t) {}
@@ -72,4 +72,4 @@ protected:
     float m_elapsed = 0;
 };
 
-} // namespace engine
+}   // namespace engine

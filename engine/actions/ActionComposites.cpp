@@ -22,7 +22,7 @@ std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>
     return kept;
 }
 
-} // namespace
+}   // namespace
 
 // Sequence
 
@@ -208,7 +208,10 @@ void Repeat::stop()
     ActionInterval::stop();
 }
 
-Repeat* Repeat::reverse() const { return create(m_inner->reverse(), m_times); }
+Repeat* Repeat::reverse() const
+{
+    return create(m_inner->reverse(), m_times);
+}
 
 // RepeatForever
 
@@ -248,7 +251,10 @@ void RepeatForever::stop()
     ActionInterval::stop();
 }
 
-RepeatForever* RepeatForever::reverse() const { return create(m_inner->reverse()); }
+RepeatForever* RepeatForever::reverse() const
+{
+    return create(m_inner->reverse());
+}
 
 // Speed
 
@@ -270,7 +276,10 @@ void Speed::startWithTarget(Node* target)
     m_inner->startWithTarget(target);
 }
 
-void Speed::step(float dt) { m_inner->step(dt * m_speed); }
+void Speed::step(float dt)
+{
+    m_inner->step(dt * m_speed);
+}
 
 void Speed::stop()
 {
@@ -278,8 +287,14 @@ void Speed::stop()
     Action::stop();
 }
 
-bool Speed::isDone() const { return m_inner->isDone(); }
+bool Speed::isDone() const
+{
+    return m_inner->isDone();
+}
 
-Speed* Speed::reverse() const { return create(m_inner->reverse(), m_speed); }
+Speed* Speed::reverse() const
+{
+    return create(m_inner->reverse(), m_speed);
+}
 
-} // namespace engine
+}   // namespace engine

@@ -17,7 +17,10 @@ class Sequence : public ActionInterval {
 public:
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... More>
-    static Sequence* create(FiniteTimeAction* first, More*... more) { return create(std::vector<FiniteTimeAction*>{first, more...}); }
+    static Sequence* create(FiniteTimeAction* first, More*... more)
+    {
+        return create(std::vector<FiniteTimeAction*>{first, more...});
+    }
     static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
 
     void startWithTarget(Node* target) override;
@@ -40,7 +43,10 @@ class Spawn : public ActionInterval {
 public:
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... More>
-    static Spawn* create(FiniteTimeAction* first, More*... more) { return create(std::vector<FiniteTimeAction*>{first, more...}); }
+    static Spawn* create(FiniteTimeAction* first, More*... more)
+    {
+        return create(std::vector<FiniteTimeAction*>{first, more...});
+    }
     static Spawn* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
 
     void startWithTarget(Node* target) override;
@@ -106,4 +112,4 @@ private:
     float m_speed = 1;
 };
 
-} // namespace engine
+}   // namespace engine

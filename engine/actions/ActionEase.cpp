@@ -11,7 +11,7 @@ namespace {
 constexpr float kHalfPi = 1.57079632679489661923f;
 constexpr float kBackOvershoot = 1.70158f;   // about a tenth past the end
 
-} // namespace
+}   // namespace
 
 template <class T>
 T* ActionEase::wrap(T* ease, ActionInterval* inner)
@@ -51,9 +51,15 @@ EaseIn* EaseIn::create(ActionInterval* action, float rate)
     return wrap(ease, action);
 }
 
-float EaseIn::ease(float t) const { return std::pow(t, m_rate); }
+float EaseIn::ease(float t) const
+{
+    return std::pow(t, m_rate);
+}
 
-ActionEase* EaseIn::reverse() const { return EaseOut::create(m_inner->reverse(), m_rate); }
+ActionEase* EaseIn::reverse() const
+{
+    return EaseOut::create(m_inner->reverse(), m_rate);
+}
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate)
 {
@@ -62,9 +68,15 @@ EaseOut* EaseOut::create(ActionInterval* action, float rate)
     return wrap(ease, action);
 }
 
-float EaseOut::ease(float t) const { return std::pow(t, 1 / m_rate); }
+float EaseOut::ease(float t) const
+{
+    return std::pow(t, 1 / m_rate);
+}
 
-ActionEase* EaseOut::reverse() const { return EaseIn::create(m_inner->reverse(), m_rate); }
+ActionEase* EaseOut::reverse() const
+{
+    return EaseIn::create(m_inner->reverse(), m_rate);
+}
 
 EaseInOut* EaseInOut::create(ActionInterval* action, float rate)
 {
@@ -80,9 +92,15 @@ float EaseInOut::ease(float t) const
     return 1.0f - 0.5f * std::pow(2 - t, m_rate);
 }
 
-ActionEase* EaseInOut::reverse() const { return EaseInOut::create(m_inner->reverse(), m_rate); }
+ActionEase* EaseInOut::reverse() const
+{
+    return EaseInOut::create(m_inner->reverse(), m_rate);
+}
 
-EaseBackOut* EaseBackOut::create(ActionInterval* action) { return wrap(new EaseBackOut(), action); }
+EaseBackOut* EaseBackOut::create(ActionInterval* action)
+{
+    return wrap(new EaseBackOut(), action);
+}
 
 float EaseBackOut::ease(float t) const
 {
@@ -90,24 +108,54 @@ float EaseBackOut::ease(float t) const
     return t * t * ((kBackOvershoot + 1) * t + kBackOvershoot) + 1;
 }
 
-ActionEase* EaseBackOut::reverse() const { return EaseBackIn::create(m_inner->reverse()); }
+ActionEase* EaseBackOut::reverse() const
+{
+    return EaseBackIn::create(m_inner->reverse());
+}
 
-EaseBackIn* EaseBackIn::create(ActionInterval* action) { return wrap(new EaseBackIn(), action); }
+EaseBackIn* EaseBackIn::create(ActionInterval* action)
+{
+    return wrap(new EaseBackIn(), action);
+}
 
-float EaseBackIn::ease(float t) const { return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot); }
+float EaseBackIn::ease(float t) const
+{
+    return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot);
+}
 
-ActionEase* EaseBackIn::reverse() const { return EaseBackOut::create(m_inner->reverse()); }
+ActionEase* EaseBackIn::reverse() const
+{
+    return EaseBackOut::create(m_inner->reverse());
+}
 
-EaseSineIn* EaseSineIn::create(ActionInterval* action) { return wrap(new EaseSineIn(), action); }
+EaseSineIn* EaseSineIn::create(ActionInterval* action)
+{
+    return wrap(new EaseSineIn(), action);
+}
 
-float EaseSineIn::ease(float t) const { return 1 - std::cos(t * kHalfPi); }
+float EaseSineIn::ease(float t) const
+{
+    return 1 - std::cos(t * kHalfPi);
+}
 
-ActionEase* EaseSineIn::reverse() const { return EaseSineOut::create(m_inner->reverse()); }
+ActionEase* EaseSineIn::reverse() const
+{
+    return EaseSineOut::create(m_inner->reverse());
+}
 
-EaseSineOut* EaseSineOut::create(ActionInterval* action) { return wrap(new EaseSineOut(), action); }
+EaseSineOut* EaseSineOut::create(ActionInterval* action)
+{
+    return wrap(new EaseSineOut(), action);
+}
 
-float EaseSineOut::ease(float t) const { return std::sin(t * kHalfPi); }
+float EaseSineOut::ease(float t) const
+{
+    return std::sin(t * kHalfPi);
+}
 
-ActionEase* EaseSineOut::reverse() const { return EaseSineIn::create(m_inner->reverse()); }
+ActionEase* EaseSineOut::reverse() const
+{
+    return EaseSineIn::create(m_inner->reverse());
+}
 
-} // namespace engine
+}   // namespace engine

@@ -26,6 +26,7 @@ protected:
 class EaseRateAction : public ActionEase {
 public:
     float getRate() const { return m_rate; }
+
 protected:
     float m_rate = 1;
 };
@@ -82,4 +83,4 @@ public:
     ActionEase* reverse() const override;
 };
 
-} // namespace engine
+}   // namespace engine

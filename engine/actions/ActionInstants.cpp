@@ -17,34 +17,55 @@ void Place::update(float)
     if (m_target) m_target->setPosition(m_position);
 }
 
-Place* Place::reverse() const { return create(m_position); }
+Place* Place::reverse() const
+{
+    return create(m_position);
+}
 
-Show* Show::create() { return autoreleased(new Show()); }
+Show* Show::create()
+{
+    return autoreleased(new Show());
+}
 
 void Show::update(float)
 {
     if (m_target) m_target->setVisible(true);
 }
 
-ActionInstant* Show::reverse() const { return Hide::create(); }
+ActionInstant* Show::reverse() const
+{
+    return Hide::create();
+}
 
-Hide* Hide::create() { return autoreleased(new Hide()); }
+Hide* Hide::create()
+{
+    return autoreleased(new Hide());
+}
 
 void Hide::update(float)
 {
     if (m_target) m_target->setVisible(false);
 }
 
-ActionInstant* Hide::reverse() const { return Show::create(); }
+ActionInstant* Hide::reverse() const
+{
+    return Show::create();
+}
 
-ToggleVisibility* ToggleVisibility::create() { return autoreleased(new ToggleVisibility()); }
+ToggleVisibility* ToggleVisibility::create()
+{
+    return autoreleased(new ToggleVisibility());
+}
 
 void ToggleVisibility::update(float)
 {
     if (m_target) m_target->setVisible(!m_target->isVisible());
 }
 
-ToggleVisibility* ToggleVisibility::reverse() const { return create(); }
+ToggleVisibility* ToggleVisibility::reverse() const
+{
+    return create();
+}
 
 FlipX* FlipX::create(bool flip)
 {
@@ -58,9 +79,15 @@ void FlipX::update(float)
     if (auto* sprite = dynamic_cast<Sprite*>(m_target)) sprite->setFlipX(m_flip);
 }
 
-FlipX* FlipX::reverse() const { return create(!m_flip); }
+FlipX* FlipX::reverse() const
+{
+    return create(!m_flip);
+}
 
-CallFunc* CallFunc::create(std::function<void()> callback) { return create(nullptr, std::move(callback)); }
+CallFunc* CallFunc::create(std::function<void()> callback)
+{
+    return create(nullptr, std::move(callback));
+}
 
 CallFunc* CallFunc::create(Ref* retained, std::function<void()> callback)
 {
@@ -75,9 +102,15 @@ void CallFunc::update(float)
     if (m_callback) m_callback();
 }
 
-CallFunc* CallFunc::reverse() const { return create(m_retained.get(), m_callback); }
+CallFunc* CallFunc::reverse() const
+{
+    return create(m_retained.get(), m_callback);
+}
 
-CallFuncN* CallFuncN::create(std::function<void(Node*)> callback) { return create(nullptr, std::move(callback)); }
+CallFuncN* CallFuncN::create(std::function<void(Node*)> callback)
+{
+    return create(nullptr, std::move(callback));
+}
 
 CallFuncN* CallFuncN::create(Ref* retained, std::function<void(Node*)> callback)
 {
@@ -92,7 +125,10 @@ void CallFuncN::update(float)
     if (m_callback) m_callback(m_target);
 }
 
-CallFuncN* CallFuncN::reverse() const { return create(m_retained.get(), m_callback); }
+CallFuncN* CallFuncN::reverse() const
+{
+    return create(m_retained.get(), m_callback);
+}
 
 CallFuncND* CallFuncND::create(std::function<void(Node*, void*)> callback, void* data)
 {
@@ -113,6 +149,9 @@ void CallFuncND::update(float)
     if (m_callback) m_callback(m_target, m_data);
 }
 
-CallFuncND* CallFuncND::reverse() const { return create(m_retained.get(), m_callback, m_data); }
+CallFuncND* CallFuncND::reverse() const
+{
+    return create(m_retained.get(), m_callback, m_data);
+}
 
-} // namespace engine
+}   // namespace engine

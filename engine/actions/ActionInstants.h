@@ -15,6 +15,7 @@ public:
     static Place* create(Vec2 position);
     void update(float t) override;
     Place* reverse() const override;
+
 private:
     Vec2 m_position;
 };
@@ -94,7 +95,8 @@ public:
     template <class T, class U>
     static CallFuncND* create(T* target, void (U::*callback)(Node*, void*), void* data)
     {
-        return create(target, [target, callback](Node* node, void* d) { (target->*callback)(node, d); }, data);
+        return create(
+            target, [target, callback](Node* node, void* d) { (target->*callback)(node, d); }, data);
     }
     static CallFuncND* create(std::function<void(Node*, void*)> callback, void* data);
     void update(float t) override;
@@ -107,4 +109,4 @@ protected:
     void* m_data = nullptr;
 };
 
-} // namespace engine
+}   // namespace engine

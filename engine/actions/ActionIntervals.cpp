@@ -30,7 +30,7 @@ unsigned char addClamped(unsigned char base, float delta)
     return static_cast<unsigned char>(std::clamp<long>(std::lround(base + delta), 0, 255));
 }
 
-} // namespace
+}   // namespace
 
 // Moves
 
@@ -57,7 +57,10 @@ void MoveBy::update(float t)
     m_previous = position;
 }
 
-MoveBy* MoveBy::reverse() const { return create(m_duration, -m_delta); }
+MoveBy* MoveBy::reverse() const
+{
+    return create(m_duration, -m_delta);
+}
 
 MoveTo* MoveTo::create(float duration, Vec2 position)
 {
@@ -79,7 +82,10 @@ void MoveTo::update(float t)
     m_target->setPosition(t == 1 ? m_end : m_start + (m_end - m_start) * t);
 }
 
-MoveTo* MoveTo::reverse() const { return create(m_duration, m_end); }
+MoveTo* MoveTo::reverse() const
+{
+    return create(m_duration, m_end);
+}
 
 JumpBy* JumpBy::create(float duration, Vec2 delta, float height, unsigned jumps)
 {
@@ -107,7 +113,10 @@ void JumpBy::update(float t)
     m_previous = position;
 }
 
-JumpBy* JumpBy::reverse() const { return create(m_duration, -m_delta, m_height, m_jumps); }
+JumpBy* JumpBy::reverse() const
+{
+    return create(m_duration, -m_delta, m_height, m_jumps);
+}
 
 JumpTo* JumpTo::create(float duration, Vec2 position, float height, unsigned jumps)
 {
@@ -124,7 +133,10 @@ void JumpTo::startWithTarget(Node* target)
     m_delta = m_end - m_start;
 }
 
-JumpTo* JumpTo::reverse() const { return create(m_duration, m_end, m_height, m_jumps); }
+JumpTo* JumpTo::reverse() const
+{
+    return create(m_duration, m_end, m_height, m_jumps);
+}
 
 // Rotations
 
@@ -149,7 +161,10 @@ void RotateTo::update(float t)
     if (m_target) m_target->setRotation(m_start + m_diff * t);
 }
 
-RotateTo* RotateTo::reverse() const { return create(m_duration, m_end); }
+RotateTo* RotateTo::reverse() const
+{
+    return create(m_duration, m_end);
+}
 
 RotateBy* RotateBy::create(float duration, float degrees)
 {
@@ -169,11 +184,17 @@ void RotateBy::update(float t)
     if (m_target) m_target->setRotation(m_start + m_angle * t);
 }
 
-RotateBy* RotateBy::reverse() const { return create(m_duration, -m_angle); }
+RotateBy* RotateBy::reverse() const
+{
+    return create(m_duration, -m_angle);
+}
 
 // Scales
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale)
+{
+    return create(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY)
 {
@@ -202,9 +223,15 @@ void ScaleTo::update(float t)
     m_target->setScaleY(m_startY + (m_endY - m_startY) * t);
 }
 
-ScaleTo* ScaleTo::reverse() const { return create(m_duration, m_endX, m_endY); }
+ScaleTo* ScaleTo::reverse() const
+{
+    return create(m_duration, m_endX, m_endY);
+}
 
-ScaleBy* ScaleBy::create(float duration, float factor) { return create(duration, factor, factor); }
+ScaleBy* ScaleBy::create(float duration, float factor)
+{
+    return create(duration, factor, factor);
+}
 
 ScaleBy* ScaleBy::create(float duration, float factorX, float factorY)
 {
@@ -221,7 +248,10 @@ void ScaleBy::startWithTarget(Node* target)
     m_endY = m_startY * m_factorY;
 }
 
-ScaleBy* ScaleBy::reverse() const { return create(m_duration, 1 / m_factorX, 1 / m_factorY); }
+ScaleBy* ScaleBy::reverse() const
+{
+    return create(m_duration, 1 / m_factorX, 1 / m_factorY);
+}
 
 // Opacity
 
@@ -243,7 +273,10 @@ void FadeTo::update(float t)
     if (m_target) m_target->setOpacity(lerpByte(m_start, m_end, t));
 }
 
-FadeTo* FadeTo::reverse() const { return create(m_duration, m_end); }
+FadeTo* FadeTo::reverse() const
+{
+    return create(m_duration, m_end);
+}
 
 FadeIn* FadeIn::create(float duration)
 {
@@ -252,7 +285,10 @@ FadeIn* FadeIn::create(float duration)
     return withDuration(action, duration);
 }
 
-FadeTo* FadeIn::reverse() const { return FadeOut::create(m_duration); }
+FadeTo* FadeIn::reverse() const
+{
+    return FadeOut::create(m_duration);
+}
 
 FadeOut* FadeOut::create(float duration)
 {
@@ -261,7 +297,10 @@ FadeOut* FadeOut::create(float duration)
     return withDuration(action, duration);
 }
 
-FadeTo* FadeOut::reverse() const { return FadeIn::create(m_duration); }
+FadeTo* FadeOut::reverse() const
+{
+    return FadeIn::create(m_duration);
+}
 
 // Colour
 
@@ -284,7 +323,10 @@ void TintTo::update(float t)
     m_target->setColor({lerpByte(m_start.r, m_end.r, t), lerpByte(m_start.g, m_end.g, t), lerpByte(m_start.b, m_end.b, t)});
 }
 
-TintTo* TintTo::reverse() const { return create(m_duration, m_end.r, m_end.g, m_end.b); }
+TintTo* TintTo::reverse() const
+{
+    return create(m_duration, m_end.r, m_end.g, m_end.b);
+}
 
 TintBy* TintBy::create(float duration, short deltaRed, short deltaGreen, short deltaBlue)
 {
@@ -346,12 +388,21 @@ void Blink::stop()
     ActionInterval::stop();
 }
 
-Blink* Blink::reverse() const { return create(m_duration, m_times); }
+Blink* Blink::reverse() const
+{
+    return create(m_duration, m_times);
+}
 
 // Delay
 
-DelayTime* DelayTime::create(float duration) { return withDuration(new DelayTime(), duration); }
+DelayTime* DelayTime::create(float duration)
+{
+    return withDuration(new DelayTime(), duration);
+}
 
-DelayTime* DelayTime::reverse() const { return create(m_duration); }
+DelayTime* DelayTime::reverse() const
+{
+    return create(m_duration);
+}
 
-} // namespace engine
+}   // namespace engine

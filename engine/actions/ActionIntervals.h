@@ -15,6 +15,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     MoveBy* reverse() const override;
+
 protected:
     Vec2 m_delta, m_start, m_previous;
 };
@@ -25,6 +26,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     MoveTo* reverse() const override;
+
 private:
     Vec2 m_end, m_start;
 };
@@ -36,6 +38,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     JumpBy* reverse() const override;
+
 protected:
     Vec2 m_delta, m_start, m_previous;
     float m_height = 0;
@@ -47,6 +50,7 @@ public:
     static JumpTo* create(float duration, Vec2 position, float height, unsigned jumps);
     void startWithTarget(Node* target) override;
     JumpTo* reverse() const override;
+
 private:
     Vec2 m_end;
 };
@@ -58,6 +62,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     RotateTo* reverse() const override;
+
 private:
     float m_end = 0, m_start = 0, m_diff = 0;
 };
@@ -68,6 +73,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     RotateBy* reverse() const override;
+
 private:
     float m_angle = 0, m_start = 0;
 };
@@ -79,6 +85,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     ScaleTo* reverse() const override;
+
 protected:
     float m_endX = 1, m_endY = 1, m_startX = 1, m_startY = 1;
 };
@@ -90,6 +97,7 @@ public:
     static ScaleBy* create(float duration, float factorX, float factorY);
     void startWithTarget(Node* target) override;
     ScaleBy* reverse() const override;
+
 private:
     float m_factorX = 1, m_factorY = 1;
 };
@@ -101,6 +109,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     FadeTo* reverse() const override;
+
 protected:
     unsigned char m_end = 255, m_start = 255;
 };
@@ -123,6 +132,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     TintTo* reverse() const override;
+
 private:
     Color3B m_end, m_start;
 };
@@ -134,6 +144,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     TintBy* reverse() const override;
+
 private:
     short m_deltaR = 0, m_deltaG = 0, m_deltaB = 0;
     Color3B m_start;
@@ -147,6 +158,7 @@ public:
     void update(float t) override;
     void stop() override;
     Blink* reverse() const override;
+
 private:
     unsigned m_times = 1;
     bool m_originalVisible = true;
@@ -159,4 +171,4 @@ public:
     DelayTime* reverse() const override;
 };
 
-} // namespace engine
+}   // namespace engine

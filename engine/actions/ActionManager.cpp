@@ -13,19 +13,19 @@ namespace engine {
 
 namespace {
 struct Target {
-    Ptr<Node> node;                        // kept alive while it has actions
-    std::vector<Ptr<Action>> actions;      // a stopped action leaves a null slot until compaction
+    Ptr<Node> node;                     // kept alive while it has actions
+    std::vector<Ptr<Action>> actions;   // a stopped action leaves a null slot until compaction
     bool paused = false;
     bool removed = false;
 };
-} // namespace
+}   // namespace
 
 struct ActionManager::State {
-    std::vector<std::unique_ptr<Target>> targets;   // in the order targets got their first action
+    std::vector<std::unique_ptr<Target>> targets;      // in the order targets got their first action
     std::unordered_map<const Node*, Target*> byNode;   // the live entry of each target
     bool updating = false;
     bool sweeping = false;
-    std::size_t emptied = 0;   // targets let go of since the last sweep, still in `targets`
+    std::size_t emptied = 0;                          // targets let go of since the last sweep, still in `targets`
     std::unordered_set<const Action*> freshActions;   // added during the tick in progress
 
     bool isFresh(const Action* action) const { return freshActions.count(action) > 0; }
@@ -48,8 +48,7 @@ struct ActionManager::State {
             dropEmptySlots(*target);
             if (target->actions.empty()) released.push_back(letGo(*target));
         }
-        targets.erase(std::remove_if(targets.begin(), targets.end(),
-                                     [](const std::unique_ptr<Target>& target) { return target->removed; }),
+        targets.erase(std::remove_if(targets.begin(), targets.end(), [](const std::unique_ptr<Target>& target) { return target->removed; }),
                       targets.end());
         emptied = 0;
         sweeping = false;
@@ -70,8 +69,7 @@ struct ActionManager::State {
     static void dropEmptySlots(Target& target)
     {
         auto& actions = target.actions;
-        actions.erase(std::remove_if(actions.begin(), actions.end(), [](const Ptr<Action>& a) { return !a; }),
-                      actions.end());
+        actions.erase(std::remove_if(actions.begin(), actions.end(), [](const Ptr<Action>& a) { return !a; }), actions.end());
     }
 
     // Forgets an emptied target; the caller releases its node, the next sweep drops the entry.
@@ -93,7 +91,9 @@ struct ActionManager::State {
     }
 };
 
-ActionManager::ActionManager() : m_state(std::make_unique<State>()) {}
+ActionManager::ActionManager() : m_state(std::make_unique<State>())
+{
+}
 
 ActionManager::~ActionManager()
 {
@@ -179,8 +179,7 @@ unsigned ActionManager::numberOfRunningActionsInTarget(const Node* target) const
 {
     Target* entry = m_state->find(target);
     if (!entry) return 0;
-    return static_cast<unsigned>(std::count_if(entry->actions.begin(), entry->actions.end(),
-                                               [](const Ptr<Action>& a) { return bool(a); }));
+    return static_cast<unsigned>(std::count_if(entry->actions.begin(), entry->actions.end(), [](const Ptr<Action>& a) { return bool(a); }));
 }
 
 void ActionManager::pauseTarget(Node* target)
@@ -217,4 +216,4 @@ void ActionManager::update(float dt)
     state.compact();
 }
 
-} // namespace engine
+}   // namespace engine

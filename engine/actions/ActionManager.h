@@ -31,4 +31,4 @@ private:
     std::unique_ptr<State> m_state;
 };
 
-} // namespace engine
+}   // namespace engine

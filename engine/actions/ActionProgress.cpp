@@ -9,7 +9,7 @@ void setPercentage(Node* target, float from, float to, float t)
 {
     if (auto* bar = dynamic_cast<ProgressTimer*>(target)) bar->setPercentage(t == 1 ? to : from + (to - from) * t);
 }
-} // namespace
+}   // namespace
 
 ProgressFromTo* ProgressFromTo::create(float duration, float fromPercentage, float toPercentage)
 {
@@ -20,9 +20,15 @@ ProgressFromTo* ProgressFromTo::create(float duration, float fromPercentage, flo
     return autoreleased(action);
 }
 
-void ProgressFromTo::update(float t) { setPercentage(m_target, m_from, m_to, t); }
+void ProgressFromTo::update(float t)
+{
+    setPercentage(m_target, m_from, m_to, t);
+}
 
-ProgressFromTo* ProgressFromTo::reverse() const { return create(m_duration, m_to, m_from); }
+ProgressFromTo* ProgressFromTo::reverse() const
+{
+    return create(m_duration, m_to, m_from);
+}
 
 ProgressTo* ProgressTo::create(float duration, float percentage)
 {
@@ -38,8 +44,14 @@ void ProgressTo::startWithTarget(Node* target)
     if (auto* bar = dynamic_cast<ProgressTimer*>(target)) m_from = bar->getPercentage();
 }
 
-void ProgressTo::update(float t) { setPercentage(m_target, m_from, m_to, t); }
+void ProgressTo::update(float t)
+{
+    setPercentage(m_target, m_from, m_to, t);
+}
 
-ProgressTo* ProgressTo::reverse() const { return create(m_duration, m_to); }
+ProgressTo* ProgressTo::reverse() const
+{
+    return create(m_duration, m_to);
+}
 
-} // namespace engine
+}   // namespace engine

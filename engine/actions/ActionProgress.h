@@ -26,4 +26,4 @@ private:
     float m_to = 100, m_from = 0;
 };
 
-} // namespace engine
+}   // namespace engine

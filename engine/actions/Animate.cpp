@@ -12,7 +12,7 @@ namespace {
 // Ticks of 1/60 s add up slightly short of a frame's boundary; this margin lets a frame change on
 // the tick where its time is reached.
 constexpr double kBoundaryMargin = 1e-5;
-} // namespace
+}   // namespace
 
 Animate* Animate::create(Animation* animation)
 {
@@ -115,4 +115,4 @@ Animate* Animate::reverse() const
     return create(reversed);
 }
 
-} // namespace engine
+}   // namespace engine

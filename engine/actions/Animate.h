@@ -41,4 +41,4 @@ private:
     double m_endlessTime = 0;   // endless runs keep their own clock: a float would drift over hours
 };
 
-} // namespace engine
+}   // namespace engine

@@ -28,4 +28,4 @@ public:
     virtual void setEffectsVolume(float volume) = 0;
 };
 
-} // namespace engine
+}   // namespace engine

@@ -19,7 +19,7 @@ std::string resolve(const std::string& path)
 {
     return FileUtils::shared().fullPathForFilename(path);
 }
-} // namespace
+}   // namespace
 
 AudioEngine& AudioEngine::shared()
 {
@@ -35,7 +35,9 @@ void AudioEngine::reset()
     engine.m_effectsVolume = 1;
 }
 
-AudioEngine::AudioEngine() : m_backend(std::make_unique<RecordingBackend>()) {}
+AudioEngine::AudioEngine() : m_backend(std::make_unique<RecordingBackend>())
+{
+}
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend)
 {
@@ -49,10 +51,22 @@ void AudioEngine::playBackgroundMusic(const std::string& path, bool loop)
     m_backend->playMusic(resolve(path), loop, m_musicVolume);
 }
 
-void AudioEngine::stopBackgroundMusic(bool releaseData) { m_backend->stopMusic(releaseData); }
-void AudioEngine::pauseBackgroundMusic() { m_backend->pauseMusic(); }
-void AudioEngine::resumeBackgroundMusic() { m_backend->resumeMusic(); }
-bool AudioEngine::isBackgroundMusicPlaying() const { return m_backend->isMusicPlaying(); }
+void AudioEngine::stopBackgroundMusic(bool releaseData)
+{
+    m_backend->stopMusic(releaseData);
+}
+void AudioEngine::pauseBackgroundMusic()
+{
+    m_backend->pauseMusic();
+}
+void AudioEngine::resumeBackgroundMusic()
+{
+    m_backend->resumeMusic();
+}
+bool AudioEngine::isBackgroundMusicPlaying() const
+{
+    return m_backend->isMusicPlaying();
+}
 
 void AudioEngine::setBackgroundMusicVolume(float volume)
 {
@@ -65,12 +79,30 @@ unsigned AudioEngine::playEffect(const std::string& path, bool loop)
     return m_backend->playEffect(resolve(path), loop, m_effectsVolume);
 }
 
-void AudioEngine::stopEffect(unsigned effectId) { m_backend->stopEffect(effectId); }
-void AudioEngine::stopAllEffects() { m_backend->stopAllEffects(); }
-void AudioEngine::pauseAllEffects() { m_backend->pauseAllEffects(); }
-void AudioEngine::resumeAllEffects() { m_backend->resumeAllEffects(); }
-void AudioEngine::preloadEffect(const std::string& path) { m_backend->preloadEffect(resolve(path)); }
-void AudioEngine::unloadEffect(const std::string& path) { m_backend->unloadEffect(resolve(path)); }
+void AudioEngine::stopEffect(unsigned effectId)
+{
+    m_backend->stopEffect(effectId);
+}
+void AudioEngine::stopAllEffects()
+{
+    m_backend->stopAllEffects();
+}
+void AudioEngine::pauseAllEffects()
+{
+    m_backend->pauseAllEffects();
+}
+void AudioEngine::resumeAllEffects()
+{
+    m_backend->resumeAllEffects();
+}
+void AudioEngine::preloadEffect(const std::string& path)
+{
+    m_backend->preloadEffect(resolve(path));
+}
+void AudioEngine::unloadEffect(const std::string& path)
+{
+    m_backend->unloadEffect(resolve(path));
+}
 
 void AudioEngine::setEffectsVolume(float volume)
 {
@@ -78,4 +110,4 @@ void AudioEngine::setEffectsVolume(float volume)
     m_backend->setEffectsVolume(m_effectsVolume);
 }
 
-} // namespace engine
+}   // namespace engine

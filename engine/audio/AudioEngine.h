@@ -33,7 +33,7 @@ public:
     void resumeAllEffects();
     void preloadEffect(const std::string& path);
     void unloadEffect(const std::string& path);
-    void setEffectsVolume(float volume);           // clamped to [0, 1]; playing effects follow
+    void setEffectsVolume(float volume);   // clamped to [0, 1]; playing effects follow
     float getEffectsVolume() const { return m_effectsVolume; }
 
 private:
@@ -44,4 +44,4 @@ private:
     float m_effectsVolume = 1;
 };
 
-} // namespace engine
+}   // namespace engine

@@ -10,7 +10,7 @@ AudioCall call(AudioCall::Kind kind, const std::string& path = {})
     c.path = path;
     return c;
 }
-} // namespace
+}   // namespace
 
 uint32_t AudioPlayLog::indexOf(const std::string& path)
 {
@@ -59,7 +59,6 @@ void RecordingBackend::resumeMusic()
     m_musicPaused = false;
 }
 
-
 void RecordingBackend::setMusicVolume(float volume)
 {
     AudioCall c = call(AudioCall::Kind::MusicVolume);
@@ -84,7 +83,10 @@ void RecordingBackend::stopEffect(unsigned effectId)
     record(c);
 }
 
-void RecordingBackend::stopAllEffects() { record(call(AudioCall::Kind::StopAllEffects)); }
+void RecordingBackend::stopAllEffects()
+{
+    record(call(AudioCall::Kind::StopAllEffects));
+}
 
 void RecordingBackend::pauseAllEffects()
 {
@@ -131,4 +133,4 @@ void RecordingBackend::clear()
     m_plays = {};
 }
 
-} // namespace engine
+}   // namespace engine

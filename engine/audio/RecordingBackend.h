@@ -11,15 +11,25 @@ namespace engine {
 // One call that reached the audio backend, as the recorder saw it.
 struct AudioCall {
     enum class Kind {
-        PlayMusic, StopMusic, PauseMusic, ResumeMusic, MusicVolume,
-        PlayEffect, StopEffect, StopAllEffects, PauseAllEffects, ResumeAllEffects,
-        PreloadEffect, UnloadEffect, EffectsVolume,
+        PlayMusic,
+        StopMusic,
+        PauseMusic,
+        ResumeMusic,
+        MusicVolume,
+        PlayEffect,
+        StopEffect,
+        StopAllEffects,
+        PauseAllEffects,
+        ResumeAllEffects,
+        PreloadEffect,
+        UnloadEffect,
+        EffectsVolume,
     };
     Kind kind = Kind::PlayMusic;
-    std::string path;        // plays, preload, unload
-    bool loop = false;       // plays
-    float volume = 0;        // plays and volume changes
-    unsigned effectId = 0;   // effect plays and stops
+    std::string path;           // plays, preload, unload
+    bool loop = false;          // plays
+    float volume = 0;           // plays and volume changes
+    unsigned effectId = 0;      // effect plays and stops
     bool releaseData = false;   // stop music
 };
 
@@ -84,4 +94,4 @@ private:
     std::set<std::string> m_preloaded;
 };
 
-} // namespace engine
+}   // namespace engine

@@ -14,7 +14,10 @@ namespace engine {
 namespace {
 constexpr int kChannels = 16;
 
-int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
+int mixerVolume(float volume)
+{
+    return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
+}
 
 // While it lives, standard error goes nowhere. The sound drivers SDL tries print their own
 // complaints there on a machine without a sound card (ALSA a dozen lines); the one line logged
@@ -60,7 +63,7 @@ bool openDevice(std::string& error)
     }
     return true;
 }
-} // namespace
+}   // namespace
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open()
 {
@@ -120,10 +123,22 @@ void SdlMixerBackend::stopMusic(bool releaseData)
     if (releaseData) freeMusic();
 }
 
-void SdlMixerBackend::pauseMusic() { Mix_PauseMusic(); }
-void SdlMixerBackend::resumeMusic() { Mix_ResumeMusic(); }
-bool SdlMixerBackend::isMusicPlaying() const { return Mix_PlayingMusic() && !Mix_PausedMusic(); }
-void SdlMixerBackend::setMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
+void SdlMixerBackend::pauseMusic()
+{
+    Mix_PauseMusic();
+}
+void SdlMixerBackend::resumeMusic()
+{
+    Mix_ResumeMusic();
+}
+bool SdlMixerBackend::isMusicPlaying() const
+{
+    return Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+void SdlMixerBackend::setMusicVolume(float volume)
+{
+    Mix_VolumeMusic(mixerVolume(volume));
+}
 
 Mix_Chunk* SdlMixerBackend::chunkFor(const std::string& path)
 {
@@ -158,10 +173,22 @@ void SdlMixerBackend::stopEffect(unsigned effectId)
         if (m_channelEffect[channel] == effectId && Mix_Playing(channel)) Mix_HaltChannel(channel);
 }
 
-void SdlMixerBackend::stopAllEffects() { Mix_HaltChannel(-1); }
-void SdlMixerBackend::pauseAllEffects() { Mix_Pause(-1); }
-void SdlMixerBackend::resumeAllEffects() { Mix_Resume(-1); }
-void SdlMixerBackend::preloadEffect(const std::string& path) { chunkFor(path); }
+void SdlMixerBackend::stopAllEffects()
+{
+    Mix_HaltChannel(-1);
+}
+void SdlMixerBackend::pauseAllEffects()
+{
+    Mix_Pause(-1);
+}
+void SdlMixerBackend::resumeAllEffects()
+{
+    Mix_Resume(-1);
+}
+void SdlMixerBackend::preloadEffect(const std::string& path)
+{
+    chunkFor(path);
+}
 
 void SdlMixerBackend::unloadEffect(const std::string& path)
 {
@@ -174,6 +201,9 @@ void SdlMixerBackend::unloadEffect(const std::string& path)
     m_chunks.erase(found);
 }
 
-void SdlMixerBackend::setEffectsVolume(float volume) { Mix_Volume(-1, mixerVolume(volume)); }
+void SdlMixerBackend::setEffectsVolume(float volume)
+{
+    Mix_Volume(-1, mixerVolume(volume));
+}
 
-} // namespace engine
+}   // namespace engine

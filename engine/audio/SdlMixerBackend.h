@@ -51,4 +51,4 @@ private:
     std::set<std::string> m_failedPaths;
 };
 
-} // namespace engine
+}   // namespace engine

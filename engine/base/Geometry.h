@@ -12,8 +12,18 @@ struct Vec2 {
     constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator-() const { return {-x, -y}; }
-    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+    Vec2& operator+=(Vec2 o)
+    {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(Vec2 o)
+    {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(Vec2 o) const { return x == o.x && y == o.y; }
     constexpr bool operator!=(Vec2 o) const { return !(*this == o); }
     float length() const { return std::sqrt(x * x + y * y); }
@@ -58,9 +68,8 @@ struct AffineTransform {
     // this after other: first other, then this.
     constexpr AffineTransform concat(const AffineTransform& other) const
     {
-        return {a * other.a + c * other.b, b * other.a + d * other.b,
-                a * other.c + c * other.d, b * other.c + d * other.d,
-                a * other.tx + c * other.ty + tx, b * other.tx + d * other.ty + ty};
+        return {a * other.a + c * other.b, b * other.a + d * other.b,        a * other.c + c * other.d,
+                b * other.c + d * other.d, a * other.tx + c * other.ty + tx, b * other.tx + d * other.ty + ty};
     }
     AffineTransform inverted() const;
     Rect applyToRect(const Rect& r) const;   // bounding box of the transformed rectangle
@@ -89,7 +98,13 @@ struct Color4F {
     float r = 1, g = 1, b = 1, a = 1;
 };
 
-constexpr float degreesToRadians(float degrees) { return degrees * 3.14159265358979323846f / 180.0f; }
-constexpr float radiansToDegrees(float radians) { return radians * 180.0f / 3.14159265358979323846f; }
+constexpr float degreesToRadians(float degrees)
+{
+    return degrees * 3.14159265358979323846f / 180.0f;
+}
+constexpr float radiansToDegrees(float radians)
+{
+    return radians * 180.0f / 3.14159265358979323846f;
+}
 
-} // namespace engine
+}   // namespace engine

@@ -39,8 +39,10 @@ std::string oneLine(std::string text)
 void emit(Level level, const std::string& text)
 {
     const std::string line = oneLine(text);
-    if (sink()) sink()(line);
-    else if (level != Level::Debug || verbose()) std::fprintf(stderr, "%s\n", line.c_str());
+    if (sink())
+        sink()(line);
+    else if (level != Level::Debug || verbose())
+        std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 std::string formatted(const char* format, va_list args)
@@ -54,7 +56,7 @@ std::string formatted(const char* format, va_list args)
     std::vsnprintf(buffer.data(), buffer.size(), format, args);
     return std::string(buffer.data(), static_cast<size_t>(length));
 }
-} // namespace
+}   // namespace
 
 void log(const char* format, ...)
 {
@@ -95,4 +97,4 @@ void setAssertionHook(AssertionHook hook)
     assertionHook() = std::move(hook);
 }
 
-} // namespace engine
+}   // namespace engine

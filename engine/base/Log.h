@@ -29,4 +29,4 @@ using AssertionHook = std::function<void(const AssertionRecord&)>;
 void logAssertion(const std::string& message, const std::string& operation, const std::string& source, int line);
 void setAssertionHook(AssertionHook hook);   // an empty hook removes it
 
-} // namespace engine
+}   // namespace engine

@@ -45,9 +45,8 @@ int NotificationCenter::removeAllObservers(Ref* target)
 
 bool NotificationCenter::hasObserver(Ref* target, const std::string& name) const
 {
-    return std::any_of(m_observers.begin(), m_observers.end(), [&](const Observer& observer) {
-        return !observer.removed && observer.target == target && observer.name == name;
-    });
+    return std::any_of(m_observers.begin(), m_observers.end(),
+                       [&](const Observer& observer) { return !observer.removed && observer.target == target && observer.name == name; });
 }
 
 void NotificationCenter::postNotification(const std::string& name, Ref* object)
@@ -69,9 +68,8 @@ void NotificationCenter::postNotification(const std::string& name, Ref* object)
 void NotificationCenter::compactIfIdle()
 {
     if (m_postDepth > 0) return;
-    m_observers.erase(std::remove_if(m_observers.begin(), m_observers.end(),
-                                     [](const Observer& observer) { return observer.removed; }),
+    m_observers.erase(std::remove_if(m_observers.begin(), m_observers.end(), [](const Observer& observer) { return observer.removed; }),
                       m_observers.end());
 }
 
-} // namespace engine
+}   // namespace engine

@@ -14,7 +14,7 @@ using NotificationHandler = void (Ref::*)(Ref* object);
 class NotificationCenter {
 public:
     static NotificationCenter& shared();
-    void reset();                          // tests: forgets every observer
+    void reset();   // tests: forgets every observer
 
     // Observers: one registration per (target, name); a second add for the same pair is ignored.
     // With an object filter, only posts of that very object reach the observer.
@@ -46,4 +46,4 @@ private:
     int m_postDepth = 0;
 };
 
-} // namespace engine
+}   // namespace engine

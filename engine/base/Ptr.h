@@ -9,10 +9,16 @@ template <class T>
 class Ptr {
 public:
     Ptr() = default;
-    Ptr(T* object) : m_object(object) { if (m_object) m_object->retain(); }
+    Ptr(T* object) : m_object(object)
+    {
+        if (m_object) m_object->retain();
+    }
     Ptr(const Ptr& other) : Ptr(other.m_object) {}
     Ptr(Ptr&& other) noexcept : m_object(std::exchange(other.m_object, nullptr)) {}
-    ~Ptr() { if (m_object) m_object->release(); }
+    ~Ptr()
+    {
+        if (m_object) m_object->release();
+    }
 
     Ptr& operator=(T* object)
     {
@@ -41,4 +47,4 @@ private:
     T* m_object = nullptr;
 };
 
-} // namespace engine
+}   // namespace engine

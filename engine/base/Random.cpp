@@ -10,7 +10,7 @@ uint64_t splitMix(uint64_t& x)
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-} // namespace
+}   // namespace
 
 Random& Random::shared()
 {
@@ -63,4 +63,4 @@ float Random::between(float low, float high)
     return low + (high - low) * unit();
 }
 
-} // namespace engine
+}   // namespace engine

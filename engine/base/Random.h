@@ -16,10 +16,10 @@ public:
     void setSeed(uint32_t seed);
     uint32_t seed() const { return m_seed; }
 
-    uint32_t next();                         // uniform over all 32-bit values
-    uint32_t below(uint32_t bound);          // next() % bound; 0 when bound is 0
-    float unit();                            // uniform in [0, 1)
-    float between(float low, float high);    // uniform in [low, high)
+    uint32_t next();                        // uniform over all 32-bit values
+    uint32_t below(uint32_t bound);         // next() % bound; 0 when bound is 0
+    float unit();                           // uniform in [0, 1)
+    float between(float low, float high);   // uniform in [low, high)
 
 private:
     void seedState(uint32_t seed);
@@ -28,4 +28,4 @@ private:
     uint64_t m_state[2] = {};
 };
 
-} // namespace engine
+}   // namespace engine

@@ -45,4 +45,4 @@ void AutoreleasePool::drain()
     for (Ref* object : objects) object->release();
 }
 
-} // namespace engine
+}   // namespace engine

@@ -14,8 +14,8 @@ public:
     virtual ~Ref();
 
     void retain();
-    void release();          // deletes the object when the last reference goes
-    Ref* autorelease();      // the pool releases it once when it drains
+    void release();       // deletes the object when the last reference goes
+    Ref* autorelease();   // the pool releases it once when it drains
     unsigned referenceCount() const { return m_references; }
 
 private:
@@ -42,4 +42,4 @@ T* autoreleased(T* object)
     return object;
 }
 
-} // namespace engine
+}   // namespace engine

@@ -4,7 +4,10 @@
 
 namespace engine {
 
-Animation* Animation::create() { return autoreleased(new Animation()); }
+Animation* Animation::create()
+{
+    return autoreleased(new Animation());
+}
 
 Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops)
 {
@@ -28,4 +31,4 @@ void Animation::addSpriteFrameWithFileName(const std::string& path)
     addSpriteFrame(SpriteFrame::create(texture, {Vec2(), size}, false, {}, size));
 }
 
-} // namespace engine
+}   // namespace engine

@@ -27,7 +27,7 @@ public:
     // Timing
     void setDelayPerUnit(float seconds) { m_delayPerUnit = seconds; }
     float getDelayPerUnit() const { return m_delayPerUnit; }
-    void setLoops(unsigned loops) { m_loops = loops; }           // kLoopForever: plays until stopped
+    void setLoops(unsigned loops) { m_loops = loops; }   // kLoopForever: plays until stopped
     unsigned getLoops() const { return m_loops; }
     bool isEndless() const { return m_loops == kLoopForever; }
     float getDuration() const { return m_delayPerUnit * m_frames.size(); }   // one pass over the frames
@@ -43,4 +43,4 @@ private:
     bool m_restoreOriginalFrame = false;
 };
 
-} // namespace engine
+}   // namespace engine

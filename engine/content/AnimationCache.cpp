@@ -16,9 +16,14 @@ AnimationCache& AnimationCache::shared()
     return cache;
 }
 
-void AnimationCache::reset() { shared().removeAllAnimations(); }
+void AnimationCache::reset()
+{
+    shared().removeAllAnimations();
+}
 
-AnimationCache::AnimationCache() : m_state(std::make_unique<State>()) {}
+AnimationCache::AnimationCache() : m_state(std::make_unique<State>())
+{
+}
 
 AnimationCache::~AnimationCache() = default;
 
@@ -37,8 +42,14 @@ Animation* AnimationCache::animationByName(const std::string& name) const
     return found->second.get();
 }
 
-void AnimationCache::removeAnimationByName(const std::string& name) { m_state->animations.erase(name); }
+void AnimationCache::removeAnimationByName(const std::string& name)
+{
+    m_state->animations.erase(name);
+}
 
-void AnimationCache::removeAllAnimations() { m_state->animations.clear(); }
+void AnimationCache::removeAllAnimations()
+{
+    m_state->animations.clear();
+}
 
-} // namespace engine
+}   // namespace engine

@@ -28,7 +28,9 @@ struct FntLine {
 bool splitLine(const std::string& line, FntLine& out, std::string& error)
 {
     std::size_t i = 0;
-    auto skipSpaces = [&] { while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i; };
+    auto skipSpaces = [&] {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    };
     skipSpaces();
     while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') out.tag += line[i++];
     for (skipSpaces(); i < line.size(); skipSpaces()) {
@@ -86,7 +88,7 @@ uint64_t kerningKey(uint32_t first, uint32_t second)
     return (uint64_t(first) << 32) | second;
 }
 
-} // namespace
+}   // namespace
 
 BitmapFont* BitmapFont::load(const std::string& fntPath)
 {
@@ -153,14 +155,12 @@ BitmapFont* BitmapFont::parse(const std::string& text, const std::string& fntPat
             pages[v] = directoryOf(fntPath) + file->second;
         } else if (line.tag == "char") {
             long id, x, y, width, height, xOffset, yOffset, xAdvance, page = 0;
-            if (!readInt(line, "id", true, id, error) || !readInt(line, "x", true, x, error) ||
-                !readInt(line, "y", true, y, error) || !readInt(line, "width", true, width, error) ||
-                !readInt(line, "height", true, height, error) || !readInt(line, "xoffset", true, xOffset, error) ||
-                !readInt(line, "yoffset", true, yOffset, error) || !readInt(line, "xadvance", true, xAdvance, error) ||
-                !readInt(line, "page", false, page, error))
+            if (!readInt(line, "id", true, id, error) || !readInt(line, "x", true, x, error) || !readInt(line, "y", true, y, error) ||
+                !readInt(line, "width", true, width, error) || !readInt(line, "height", true, height, error) ||
+                !readInt(line, "xoffset", true, xOffset, error) || !readInt(line, "yoffset", true, yOffset, error) ||
+                !readInt(line, "xadvance", true, xAdvance, error) || !readInt(line, "page", false, page, error))
                 return fail(lineNumber, error);
-            if (id < 0 || x < 0 || y < 0 || width < 0 || height < 0 || page < 0)
-                return fail(lineNumber, "negative char field");
+            if (id < 0 || x < 0 || y < 0 || width < 0 || height < 0 || page < 0) return fail(lineNumber, "negative char field");
             BitmapGlyph glyph;
             glyph.id = uint32_t(id);
             glyph.rect = Rect(float(x), float(y), float(width), float(height));
@@ -189,8 +189,7 @@ BitmapFont* BitmapFont::parse(const std::string& text, const std::string& fntPat
     if (pageCount >= 0 && pageCount != long(pages.size()))
         return fail(0, "common says " + std::to_string(pageCount) + " pages, found " + std::to_string(pages.size()));
     for (const BitmapGlyph& glyph : glyphs) {
-        if (glyph.page >= int(font->m_pages.size()))
-            return fail(0, "char " + std::to_string(glyph.id) + " is on a missing page");
+        if (glyph.page >= int(font->m_pages.size())) return fail(0, "char " + std::to_string(glyph.id) + " is on a missing page");
         font->m_glyphs[glyph.id] = glyph;
     }
     return autoreleased(font.release());
@@ -208,4 +207,4 @@ int BitmapFont::kerning(uint32_t first, uint32_t second) const
     return found == m_kernings.end() ? 0 : found->second;
 }
 
-} // namespace engine
+}   // namespace engine

@@ -13,8 +13,8 @@ namespace engine {
 struct BitmapGlyph {
     uint32_t id = 0;
     Rect rect;
-    int xOffset = 0;     // from the pen to the picture's left edge
-    int yOffset = 0;     // from the line's top down to the picture's top edge
+    int xOffset = 0;   // from the pen to the picture's left edge
+    int yOffset = 0;   // from the line's top down to the picture's top edge
     int xAdvance = 0;
     int page = 0;
 };
@@ -49,4 +49,4 @@ private:
     std::map<uint64_t, int> m_kernings;
 };
 
-} // namespace engine
+}   // namespace engine

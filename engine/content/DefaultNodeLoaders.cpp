@@ -21,14 +21,15 @@ const std::string& valueOr(const LayoutEntry& entry, const std::string& key, con
     return value ? *value : fallback;
 }
 
-
 // A loader made of a creation function and the extra keys that creation consumed.
 class SimpleLoader : public NodeLoader {
 public:
     using Factory = std::function<Node*(const LayoutEntry&, LayoutReader&)>;
     using Extra = std::function<bool(Node*, const std::string&, const std::string&, LayoutReader&)>;
     SimpleLoader(Factory factory, std::initializer_list<const char*> creationKeys, Extra extra = nullptr)
-        : m_factory(std::move(factory)), m_creationKeys(creationKeys), m_extra(std::move(extra)) {}
+        : m_factory(std::move(factory)), m_creationKeys(creationKeys), m_extra(std::move(extra))
+    {
+    }
 
     Node* createNode(const LayoutEntry& entry, LayoutReader& reader) override { return m_factory(entry, reader); }
     bool applyProperty(Node* node, const std::string& key, const std::string& value, LayoutReader& reader) override
@@ -70,7 +71,8 @@ Node* createSprite(const LayoutEntry& entry, LayoutReader& reader)
         sprite = Sprite::create(file);
     }
     if (!sprite) {
-        if (!file.empty() || !frame.empty()) reader.reportFault(entry.line, "picture \"" + (frame.empty() ? file : frame) + "\" is missing");
+        if (!file.empty() || !frame.empty())
+            reader.reportFault(entry.line, "picture \"" + (frame.empty() ? file : frame) + "\" is missing");
         sprite = Sprite::create();
     }
     return sprite;
@@ -89,26 +91,31 @@ bool spriteExtra(Node* node, const std::string& key, const std::string& value, L
 Node* createLabel(const LayoutEntry& entry, LayoutReader& reader)
 {
     float fontSize = 20;
-    if (const std::string* size = entry.find("fontSize");
-        size && !LayoutReader::parseFloatIn(*size, 1, Label::kMaxFontSize, fontSize))
-        reader.reportFault(entry.line, "\"fontSize\" needs a number from 1 to " + std::to_string(int(Label::kMaxFontSize)) +
-                                           ", got \"" + *size + "\"");
+    if (const std::string* size = entry.find("fontSize"); size && !LayoutReader::parseFloatIn(*size, 1, Label::kMaxFontSize, fontSize))
+        reader.reportFault(entry.line,
+                           "\"fontSize\" needs a number from 1 to " + std::to_string(int(Label::kMaxFontSize)) + ", got \"" + *size + "\"");
     Size box;
     if (const std::string* dimensions = entry.find("dimensions")) {
         Vec2 pair;
-        if (LayoutReader::parsePairIn(*dimensions, 0, Label::kMaxDimension, pair)) box = {pair.x, pair.y};
-        else reader.reportFault(entry.line, "\"dimensions\" needs w,h from 0 to " + std::to_string(int(Label::kMaxDimension)) +
-                                                ", got \"" + *dimensions + "\"");
+        if (LayoutReader::parsePairIn(*dimensions, 0, Label::kMaxDimension, pair))
+            box = {pair.x, pair.y};
+        else
+            reader.reportFault(entry.line, "\"dimensions\" needs w,h from 0 to " + std::to_string(int(Label::kMaxDimension)) + ", got \"" +
+                                               *dimensions + "\"");
     }
     std::string text = valueOr(entry, "text", "");
     if (const std::string* key = entry.find("key")) text = reader.textFor(*key, text);
     Label* label = Label::create(text, valueOr(entry, "font", "Arial"), fontSize, box);
     if (!label) return nullptr;
     if (const std::string* align = entry.find("align")) {
-        if (*align == "left") label->setHorizontalAlignment(TextAlignment::Left);
-        else if (*align == "center") label->setHorizontalAlignment(TextAlignment::Center);
-        else if (*align == "right") label->setHorizontalAlignment(TextAlignment::Right);
-        else reader.reportFault(entry.line, "\"align\" is left, center or right");
+        if (*align == "left")
+            label->setHorizontalAlignment(TextAlignment::Left);
+        else if (*align == "center")
+            label->setHorizontalAlignment(TextAlignment::Center);
+        else if (*align == "right")
+            label->setHorizontalAlignment(TextAlignment::Right);
+        else
+            reader.reportFault(entry.line, "\"align\" is left, center or right");
     }
     return label;
 }
@@ -123,7 +130,10 @@ Node* createBitmapLabel(const LayoutEntry& entry, LayoutReader& reader)
     return LabelBMFont::create(valueOr(entry, "text", ""), *fnt);
 }
 
-Node* createMenu(const LayoutEntry&, LayoutReader&) { return Menu::create(); }
+Node* createMenu(const LayoutEntry&, LayoutReader&)
+{
+    return Menu::create();
+}
 
 bool menuExtra(Node* node, const std::string& key, const std::string& value, LayoutReader&)
 {
@@ -173,22 +183,26 @@ NodeLoader* make(Args&&... args)
     return loader;
 }
 
-} // namespace
+}   // namespace
 
 NodeLoaderLibrary* NodeLoaderLibrary::createWithDefaults()
 {
     NodeLoaderLibrary* library = create();
-    library->registerLoader("Node", make<SimpleLoader>([](const LayoutEntry&, LayoutReader&) { return Node::create(); },
-                                                       std::initializer_list<const char*>{}));
+    library->registerLoader(
+        "Node", make<SimpleLoader>([](const LayoutEntry&, LayoutReader&) { return Node::create(); }, std::initializer_list<const char*>{}));
     library->registerLoader("Layer", make<PlainLayerLoader>());
     library->registerLoader("LayerColor", make<LayerColorLoader>());
-    library->registerLoader("Sprite", make<SimpleLoader>(createSprite, std::initializer_list<const char*>{"file", "frame", "plist"}, spriteExtra));
-    library->registerLoader("Label", make<SimpleLoader>(createLabel, std::initializer_list<const char*>{"text", "key", "font", "fontSize", "dimensions", "align"}));
+    library->registerLoader("Sprite",
+                            make<SimpleLoader>(createSprite, std::initializer_list<const char*>{"file", "frame", "plist"}, spriteExtra));
+    library->registerLoader("Label", make<SimpleLoader>(createLabel, std::initializer_list<const char*>{"text", "key", "font", "fontSize",
+                                                                                                        "dimensions", "align"}));
     library->registerLoader("LabelBMFont", make<SimpleLoader>(createBitmapLabel, std::initializer_list<const char*>{"text", "fnt"}));
     library->registerLoader("Menu", make<SimpleLoader>(createMenu, std::initializer_list<const char*>{}, menuExtra));
-    library->registerLoader("MenuItemImage", make<SimpleLoader>(createMenuItemImage, std::initializer_list<const char*>{"normal", "pressed", "disabled"}, menuItemExtra));
+    library->registerLoader(
+        "MenuItemImage",
+        make<SimpleLoader>(createMenuItemImage, std::initializer_list<const char*>{"normal", "pressed", "disabled"}, menuItemExtra));
     library->registerLoader("ParticleSystem", make<SimpleLoader>(createParticleSystem, std::initializer_list<const char*>{"preset"}));
     return library;
 }
 
-} // namespace engine
+}   // namespace engine

@@ -23,7 +23,9 @@ LayoutEntry parseLine(const std::string& text, std::size_t at, int line)
 {
     LayoutEntry entry;
     entry.line = line;
-    auto skipSpaces = [&] { while (at < text.size() && text[at] == ' ') ++at; };
+    auto skipSpaces = [&] {
+        while (at < text.size() && text[at] == ' ') ++at;
+    };
     while (at < text.size() && isNameChar(text[at])) entry.className += text[at++];
     if (entry.className.empty()) throw LineFault{line, "expected a class name"};
     for (;;) {
@@ -39,7 +41,10 @@ LayoutEntry parseLine(const std::string& text, std::size_t at, int line)
             bool closed = false;
             while (at < text.size()) {
                 char c = text[at++];
-                if (c == '"') { closed = true; break; }
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
                 if (c == '\\' && at < text.size()) {
                     char escaped = text[at++];
                     value += escaped == 'n' ? '\n' : escaped;
@@ -60,7 +65,7 @@ LayoutEntry parseLine(const std::string& text, std::size_t at, int line)
     return entry;
 }
 
-} // namespace
+}   // namespace
 
 const std::string* LayoutEntry::find(const std::string& key) const
 {
@@ -114,4 +119,4 @@ std::optional<LayoutDocument> LayoutDocument::parse(const std::string& text, con
     return document;
 }
 
-} // namespace engine
+}   // namespace engine

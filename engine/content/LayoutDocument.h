@@ -31,4 +31,4 @@ struct LayoutDocument {
     static std::optional<LayoutDocument> parse(const std::string& text, const std::string& path);
 };
 
-} // namespace engine
+}   // namespace engine

@@ -18,8 +18,8 @@ namespace {
 bool splitPair(const std::string& text, float& a, float& b)
 {
     auto comma = text.find(',');
-    return comma != std::string::npos && LayoutReader::parseFloat(text.substr(0, comma), a)
-        && LayoutReader::parseFloat(text.substr(comma + 1), b);
+    return comma != std::string::npos && LayoutReader::parseFloat(text.substr(0, comma), a) &&
+           LayoutReader::parseFloat(text.substr(comma + 1), b);
 }
 
 // What a layout may ask of a node: generous beside the 800 x 480 canvas, small enough that no
@@ -27,9 +27,9 @@ bool splitPair(const std::string& text, float& a, float& b)
 constexpr float kMaxCoordinate = 100000;   // positions and sizes, in points
 constexpr float kMaxAnchor = 1000;         // in fractions of the content size
 constexpr float kMaxScale = 1000;
-constexpr float kMaxRotation = 100000;     // in degrees
+constexpr float kMaxRotation = 100000;   // in degrees
 
-} // namespace
+}   // namespace
 
 bool LayoutReader::parseFloat(const std::string& text, float& out)
 {
@@ -51,8 +51,14 @@ bool LayoutReader::parseInt(const std::string& text, int& out)
     return true;
 }
 
-bool LayoutReader::parsePoint(const std::string& text, Vec2& out) { return splitPair(text, out.x, out.y); }
-bool LayoutReader::parseSize(const std::string& text, Size& out) { return splitPair(text, out.width, out.height); }
+bool LayoutReader::parsePoint(const std::string& text, Vec2& out)
+{
+    return splitPair(text, out.x, out.y);
+}
+bool LayoutReader::parseSize(const std::string& text, Size& out)
+{
+    return splitPair(text, out.width, out.height);
+}
 
 bool LayoutReader::parseFloatIn(const std::string& text, float low, float high, float& out)
 {
@@ -159,7 +165,7 @@ LayoutReader::TextLookup& textLookup()
     static LayoutReader::TextLookup lookup;
     return lookup;
 }
-} // namespace
+}   // namespace
 
 void LayoutReader::setTextLookup(TextLookup lookup)
 {
@@ -242,8 +248,10 @@ Node* LayoutReader::build(const LayoutEntry& entry, Node* parent)
     const std::string* handlerName = nullptr;
     for (const auto& [key, value] : entry.properties) {
         m_currentLine = entry.line;
-        if (key == "member") memberName = &value;
-        else if (key == "handler") handlerName = &value;
+        if (key == "member")
+            memberName = &value;
+        else if (key == "handler")
+            handlerName = &value;
         else if (!loader->applyProperty(node, key, value, *this))
             reportFault(entry.line, "a " + entry.className + " has no property \"" + key + "\"");
     }
@@ -260,8 +268,7 @@ void LayoutReader::bindMember(const LayoutEntry& entry, Node* node, const std::s
     Ref* target = dynamic_cast<LayoutMemberBinder*>(m_root) ? static_cast<Ref*>(m_root) : m_owner;
     auto* binder = dynamic_cast<LayoutMemberBinder*>(target);
     if (!binder || node == m_root) return;
-    if (!binder->bindLayoutMember(target, memberName, node))
-        reportFault(entry.line, "the owner has no member \"" + memberName + "\"");
+    if (!binder->bindLayoutMember(target, memberName, node)) reportFault(entry.line, "the owner has no member \"" + memberName + "\"");
 }
 
 void LayoutReader::bindHandler(const LayoutEntry& entry, Node* node, const std::string& handlerName)
@@ -295,4 +302,4 @@ void LayoutReader::notifyLoaded(Node* root)
     if (auto* owner = dynamic_cast<LayoutLoadedListener*>(m_owner); owner && m_owner != root) owner->onLayoutLoaded(root);
 }
 
-} // namespace engine
+}   // namespace engine

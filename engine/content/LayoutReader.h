@@ -54,8 +54,9 @@ public:
 // Class name -> loader. Retains its loaders.
 class NodeLoaderLibrary : public Ref {
 public:
-    static NodeLoaderLibrary* create();                 // empty
-    static NodeLoaderLibrary* createWithDefaults();     // Node, Layer, LayerColor, Sprite, Label, LabelBMFont, Menu, MenuItemImage, ParticleSystem
+    static NodeLoaderLibrary* create();   // empty
+    static NodeLoaderLibrary*
+    createWithDefaults();   // Node, Layer, LayerColor, Sprite, Label, LabelBMFont, Menu, MenuItemImage, ParticleSystem
     void registerLoader(const std::string& className, NodeLoader* loader);
     NodeLoader* loaderFor(const std::string& className) const;
 
@@ -108,9 +109,9 @@ private:
 
     Ptr<NodeLoaderLibrary> m_library;
     std::string m_path;
-    Ref* m_owner = nullptr;      // during a read: the explicit owner
-    Node* m_root = nullptr;      // during a read: the root node, owner of members when it binds them
+    Ref* m_owner = nullptr;   // during a read: the explicit owner
+    Node* m_root = nullptr;   // during a read: the root node, owner of members when it binds them
     int m_currentLine = 0;
 };
 
-} // namespace engine
+}   // namespace engine

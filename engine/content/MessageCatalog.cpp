@@ -43,7 +43,7 @@ private:
     bool m_swapped;
 };
 
-} // namespace
+}   // namespace
 
 std::optional<MessageCatalog> MessageCatalog::parse(const std::vector<uint8_t>& bytes, const std::string& path)
 {
@@ -72,8 +72,10 @@ std::optional<MessageCatalog> MessageCatalog::parse(const std::vector<uint8_t>& 
         translation = translation.substr(0, translation.find('\0'));
         if (original.empty() || translation.empty()) continue;   // the header entry, or nothing translated
         const std::size_t end = original.find(kContextEnd);
-        if (end == std::string::npos) catalog.m_bySource.emplace(original, translation);
-        else catalog.m_byKey.emplace(original.substr(0, end), translation);
+        if (end == std::string::npos)
+            catalog.m_bySource.emplace(original, translation);
+        else
+            catalog.m_byKey.emplace(original.substr(0, end), translation);
     }
     return catalog;
 }
@@ -97,4 +99,4 @@ const std::string* MessageCatalog::bySource(const std::string& source) const
     return found == m_bySource.end() ? nullptr : &found->second;
 }
 
-} // namespace engine
+}   // namespace engine

@@ -32,4 +32,4 @@ private:
     std::map<std::string, std::string> m_bySource;
 };
 
-} // namespace engine
+}   // namespace engine

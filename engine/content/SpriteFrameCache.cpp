@@ -29,7 +29,10 @@ const XMLElement* dictValue(const XMLElement* dict, const char* name)
     return nullptr;
 }
 
-bool isDict(const XMLElement* element) { return element && std::strcmp(element->Name(), "dict") == 0; }
+bool isDict(const XMLElement* element)
+{
+    return element && std::strcmp(element->Name(), "dict") == 0;
+}
 
 std::optional<bool> boolValue(const XMLElement* element)
 {
@@ -150,8 +153,7 @@ bool insideTexture(const FrameRecord& frame, const Texture2D& texture)
     // A rotated frame is stored turned a quarter, so its width runs down the texture.
     float width = frame.rotated ? frame.rect.size.height : frame.rect.size.width;
     float height = frame.rotated ? frame.rect.size.width : frame.rect.size.height;
-    return frame.rect.origin.x >= 0 && frame.rect.origin.y >= 0 &&
-           frame.rect.origin.x + width <= texture.getPixelsWide() &&
+    return frame.rect.origin.x >= 0 && frame.rect.origin.y >= 0 && frame.rect.origin.x + width <= texture.getPixelsWide() &&
            frame.rect.origin.y + height <= texture.getPixelsHigh();
 }
 
@@ -164,18 +166,17 @@ std::string folderOf(const std::string& path)
 std::string texturePathBeside(const std::string& plistPath)
 {
     const std::string extension = ".plist";
-    if (plistPath.size() >= extension.size() &&
-        plistPath.compare(plistPath.size() - extension.size(), extension.size(), extension) == 0)
+    if (plistPath.size() >= extension.size() && plistPath.compare(plistPath.size() - extension.size(), extension.size(), extension) == 0)
         return plistPath.substr(0, plistPath.size() - extension.size()) + ".png";
     return plistPath + ".png";
 }
 
-} // namespace
+}   // namespace
 
 struct SpriteFrameCache::State {
     std::unordered_map<std::string, Ptr<SpriteFrame>> frames;
-    std::unordered_map<std::string, std::string> sheetOfFrame;            // frame name -> sheet key
-    std::unordered_map<std::string, std::vector<std::string>> sheets;     // sheet key -> frame names
+    std::unordered_map<std::string, std::string> sheetOfFrame;          // frame name -> sheet key
+    std::unordered_map<std::string, std::vector<std::string>> sheets;   // sheet key -> frame names
 
     // sheet is empty for frames added by hand.
     void store(const std::string& name, SpriteFrame* frame, const std::string& sheet)
@@ -203,9 +204,14 @@ SpriteFrameCache& SpriteFrameCache::shared()
     return cache;
 }
 
-void SpriteFrameCache::reset() { shared().removeSpriteFrames(); }
+void SpriteFrameCache::reset()
+{
+    shared().removeSpriteFrames();
+}
 
-SpriteFrameCache::SpriteFrameCache() : m_state(std::make_unique<State>()) {}
+SpriteFrameCache::SpriteFrameCache() : m_state(std::make_unique<State>())
+{
+}
 
 SpriteFrameCache::~SpriteFrameCache() = default;
 
@@ -295,8 +301,7 @@ bool SpriteFrameCache::loadSheet(const std::string& plistPath, const std::string
         if (!texture) return false;   // the texture cache has logged the path
     }
     for (const FrameRecord& record : records) {
-        if (!insideTexture(record, *texture))
-            return malformed("frame " + record.name + " lies outside its texture " + texture->getName());
+        if (!insideTexture(record, *texture)) return malformed("frame " + record.name + " lies outside its texture " + texture->getName());
     }
 
     std::vector<std::string> names;
@@ -325,7 +330,10 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const
     return found->second.get();
 }
 
-bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const { return m_state->frames.count(name) > 0; }
+bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const
+{
+    return m_state->frames.count(name) > 0;
+}
 
 std::vector<std::string> SpriteFrameCache::spriteFrameNamesOfSheet(const std::string& plistPath) const
 {
@@ -349,7 +357,10 @@ void SpriteFrameCache::removeUnusedSpriteFrames()
     for (const std::string& name : unused) m_state->forgetFrame(name);
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { m_state->forgetFrame(name); }
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
+{
+    m_state->forgetFrame(name);
+}
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath)
 {
@@ -359,4 +370,4 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath)
     for (const std::string& name : names) m_state->forgetFrame(name);
 }
 
-} // namespace engine
+}   // namespace engine

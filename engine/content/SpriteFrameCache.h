@@ -34,7 +34,7 @@ public:
 
     // Removal (a removed sheet loads again on the next request)
     void removeSpriteFrames();
-    void removeUnusedSpriteFrames();                       // frames nobody else holds
+    void removeUnusedSpriteFrames();   // frames nobody else holds
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFramesFromFile(const std::string& plistPath);
 
@@ -46,4 +46,4 @@ private:
     std::unique_ptr<State> m_state;
 };
 
-} // namespace engine
+}   // namespace engine

@@ -37,8 +37,10 @@ std::string resolveRelative(const std::string& folder, const std::string& name)
     std::istringstream in(folder + name);
     for (std::string part; std::getline(in, part, '/');) {
         if (part.empty() || part == ".") continue;
-        if (part == ".." && !parts.empty() && parts.back() != "..") parts.pop_back();
-        else parts.push_back(part);
+        if (part == ".." && !parts.empty() && parts.back() != "..")
+            parts.pop_back();
+        else
+            parts.push_back(part);
     }
     std::string out = (!folder.empty() && folder[0] == '/') ? "/" : "";
     for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? "/" : "") + parts[i];
@@ -97,7 +99,7 @@ std::vector<uint8_t> decodeBase64(const std::string& text)
     unsigned buffer = 0;
     int bits = 0;
     for (char c : text) {
-        if (c == '=' ) break;
+        if (c == '=') break;
         if (c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
         int v = valueOf(c);
         if (v < 0) throw ParseError{"invalid base64 data"};
@@ -141,12 +143,13 @@ std::vector<uint32_t> readLayerData(const XMLElement* data, std::size_t count)
     if (data->FirstChildElement("chunk")) throw ParseError{"infinite maps (chunked layers) are not supported"};
 
     if (encoding.empty()) {
-        for (const XMLElement* tile = data->FirstChildElement("tile"); tile && gids.size() <= count; tile = tile->NextSiblingElement("tile"))
+        for (const XMLElement* tile = data->FirstChildElement("tile"); tile && gids.size() <= count;
+             tile = tile->NextSiblingElement("tile"))
             gids.push_back(tile->UnsignedAttribute("gid", 0));
     } else if (encoding == "csv") {
         const char* text = data->GetText();
         std::string token;
-        for (const char* c = text ? text : ""; ; ++c) {
+        for (const char* c = text ? text : "";; ++c) {
             if (*c >= '0' && *c <= '9') {
                 token += *c;
             } else {
@@ -160,15 +163,16 @@ std::vector<uint32_t> readLayerData(const XMLElement* data, std::size_t count)
     } else if (encoding == "base64") {
         const char* text = data->GetText();
         std::vector<uint8_t> bytes = decodeBase64(text ? text : "");
-        if (compression == "zlib" || compression == "gzip") bytes = inflateAll(bytes, count * 4);
-        else if (!compression.empty()) throw ParseError{"unsupported layer compression \"" + compression + "\""};
+        if (compression == "zlib" || compression == "gzip")
+            bytes = inflateAll(bytes, count * 4);
+        else if (!compression.empty())
+            throw ParseError{"unsupported layer compression \"" + compression + "\""};
         for (std::size_t i = 0; i + 3 < bytes.size(); i += 4)
             gids.push_back(uint32_t(bytes[i]) | uint32_t(bytes[i + 1]) << 8 | uint32_t(bytes[i + 2]) << 16 | uint32_t(bytes[i + 3]) << 24);
     } else {
         throw ParseError{"unsupported layer encoding \"" + encoding + "\""};
     }
-    if (gids.size() != count)
-        throw ParseError{"layer holds " + std::to_string(gids.size()) + " tiles, expected " + std::to_string(count)};
+    if (gids.size() != count) throw ParseError{"layer holds " + std::to_string(gids.size()) + " tiles, expected " + std::to_string(count)};
     return gids;
 }
 
@@ -280,8 +284,8 @@ TileMapInfo readMap(const XMLElement* root, const std::string& path)
     map.tileWidth = intAttribute(root, "tilewidth");
     map.tileHeight = intAttribute(root, "tileheight");
     constexpr int kSide = TileMapInfo::kMaxSide;
-    if (map.width <= 0 || map.height <= 0 || map.tileWidth <= 0 || map.tileHeight <= 0 || map.width > kSide ||
-        map.height > kSide || map.tileWidth > kSide || map.tileHeight > kSide)
+    if (map.width <= 0 || map.height <= 0 || map.tileWidth <= 0 || map.tileHeight <= 0 || map.width > kSide || map.height > kSide ||
+        map.tileWidth > kSide || map.tileHeight > kSide)
         throw ParseError{"map size or tile size missing or out of range"};
     map.properties = readProperties(root);
     const std::string folder = folderOf(path);
@@ -290,10 +294,12 @@ TileMapInfo readMap(const XMLElement* root, const std::string& path)
     for (const XMLElement* child = root->FirstChildElement(); child; child = child->NextSiblingElement()) {
         const std::string kind = child->Name();
         if (kind == "tileset") {
-            if (map.tileSets.size() == TileMapInfo::kMaxTileSets) throw ParseError{"more than " + std::to_string(TileMapInfo::kMaxTileSets) + " tile sets"};
+            if (map.tileSets.size() == TileMapInfo::kMaxTileSets)
+                throw ParseError{"more than " + std::to_string(TileMapInfo::kMaxTileSets) + " tile sets"};
             map.tileSets.push_back(readTileSet(child, folder));
         } else if (kind == "layer") {
-            if (map.layers.size() == TileMapInfo::kMaxLayers) throw ParseError{"more than " + std::to_string(TileMapInfo::kMaxLayers) + " layers"};
+            if (map.layers.size() == TileMapInfo::kMaxLayers)
+                throw ParseError{"more than " + std::to_string(TileMapInfo::kMaxLayers) + " layers"};
             TileLayerInfo layer;
             if (const char* name = child->Attribute("name")) layer.name = name;
             layer.width = intAttribute(child, "width", map.width);
@@ -302,7 +308,8 @@ TileMapInfo readMap(const XMLElement* root, const std::string& path)
                 throw ParseError{"layer \"" + layer.name + "\" has a bad size"};
             const std::size_t count = std::size_t(layer.width) * std::size_t(layer.height);
             tiles += count;
-            if (tiles > TileMapInfo::kMaxTiles) throw ParseError{"the layers hold more than " + std::to_string(TileMapInfo::kMaxTiles) + " tiles"};
+            if (tiles > TileMapInfo::kMaxTiles)
+                throw ParseError{"the layers hold more than " + std::to_string(TileMapInfo::kMaxTiles) + " tiles"};
             layer.visible = child->IntAttribute("visible", 1) != 0;
             const float opacity = child->FloatAttribute("opacity", 1);
             layer.opacity = std::isnan(opacity) ? 1.0f : std::clamp(opacity, 0.0f, 1.0f);
@@ -316,7 +323,8 @@ TileMapInfo readMap(const XMLElement* root, const std::string& path)
             if (const char* name = child->Attribute("name")) group.name = name;
             group.properties = readProperties(child);
             for (const XMLElement* object = child->FirstChildElement("object"); object; object = object->NextSiblingElement("object")) {
-                if (++objects > TileMapInfo::kMaxObjects) throw ParseError{"more than " + std::to_string(TileMapInfo::kMaxObjects) + " objects"};
+                if (++objects > TileMapInfo::kMaxObjects)
+                    throw ParseError{"more than " + std::to_string(TileMapInfo::kMaxObjects) + " objects"};
                 group.objects.push_back(readObject(object, double(map.pixelHeight())));
             }
             map.objectGroups.push_back(std::move(group));
@@ -328,7 +336,7 @@ TileMapInfo readMap(const XMLElement* root, const std::string& path)
     return map;
 }
 
-} // namespace
+}   // namespace
 
 const std::string& TileMapObject::get(const std::string& key) const
 {
@@ -383,4 +391,4 @@ std::optional<TileMapInfo> TileMapInfo::load(const std::string& path)
     return parse(*text, path);
 }
 
-} // namespace engine
+}   // namespace engine

@@ -15,9 +15,9 @@ namespace engine {
 using TextMap = std::map<std::string, std::string>;
 
 struct TileMapObject {
-    TextMap values;               // "name", "type", "x", "y", "width", "height", every custom property,
-                                  // and "polylinePoints" (the raw points text) for polylines
-    std::vector<TextMap> points;  // polygon corners: {"x", "y"} offsets from the anchor, file (top-down) direction
+    TextMap values;                // "name", "type", "x", "y", "width", "height", every custom property,
+                                   // and "polylinePoints" (the raw points text) for polylines
+    std::vector<TextMap> points;   // polygon corners: {"x", "y"} offsets from the anchor, file (top-down) direction
     bool isPolygon = false;
 
     // The value under `key`; empty text when absent.
@@ -34,17 +34,17 @@ struct TileMapObjectGroup {
 struct TileSetInfo {
     int firstGid = 1;
     std::string name;
-    std::string imagePath;        // resolved against the map's (or the external .tsx file's) folder
+    std::string imagePath;   // resolved against the map's (or the external .tsx file's) folder
     int tileWidth = 0, tileHeight = 0;
     int spacing = 0, margin = 0;
-    int columns = 0;              // 0 = derive from the image width
-    int tileCount = 0;            // every gid of the set lies below firstGid + tileCount
+    int columns = 0;     // 0 = derive from the image width
+    int tileCount = 0;   // every gid of the set lies below firstGid + tileCount
     int imageWidth = 0, imageHeight = 0;
 };
 
 struct TileLayerInfo {
     std::string name;
-    int width = 0, height = 0;    // in tiles
+    int width = 0, height = 0;   // in tiles
     bool visible = true;
     float opacity = 1;
     std::vector<uint32_t> gids;   // row by row from the top, flip flags kept in the top bits
@@ -58,18 +58,18 @@ struct TileMapInfo {
     static constexpr uint32_t kGidMask = 0x1fffffffu;
     // What one file may ask for. A battle map is 25 x 15 tiles in one or two layers; these leave
     // room for any hand-made map while keeping a hostile file from taking the machine's memory.
-    static constexpr int kMaxSide = 4096;                 // tiles a side, pixels of a tile, spacing, margin
-    static constexpr std::size_t kMaxTiles = 1u << 20;    // over all layers together
+    static constexpr int kMaxSide = 4096;                // tiles a side, pixels of a tile, spacing, margin
+    static constexpr std::size_t kMaxTiles = 1u << 20;   // over all layers together
     static constexpr std::size_t kMaxLayers = 64;
     static constexpr std::size_t kMaxTileSets = 64;
     static constexpr int kMaxTilesInSet = 1 << 16;
-    static constexpr std::size_t kMaxObjects = 1u << 16;  // over all object groups together
+    static constexpr std::size_t kMaxObjects = 1u << 16;   // over all object groups together
 
-    int width = 0, height = 0;            // in tiles
+    int width = 0, height = 0;   // in tiles
     int tileWidth = 0, tileHeight = 0;
     TextMap properties;
-    std::vector<TileSetInfo> tileSets;    // ascending first gid
-    std::vector<TileLayerInfo> layers;    // drawing order
+    std::vector<TileSetInfo> tileSets;   // ascending first gid
+    std::vector<TileLayerInfo> layers;   // drawing order
     std::vector<TileMapObjectGroup> objectGroups;
 
     int64_t pixelWidth() const { return int64_t(width) * tileWidth; }
@@ -86,4 +86,4 @@ struct TileMapInfo {
     static std::optional<TileMapInfo> parse(const std::string& xml, const std::string& path);
 };
 
-} // namespace engine
+}   // namespace engine

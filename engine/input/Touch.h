@@ -11,7 +11,11 @@ public:
     int getID() const { return m_id; }
     Vec2 getLocation() const { return m_location; }
     Vec2 getPreviousLocation() const { return m_previous; }
-    void moveTo(Vec2 location) { m_previous = m_location; m_location = location; }
+    void moveTo(Vec2 location)
+    {
+        m_previous = m_location;
+        m_location = location;
+    }
 
 private:
     int m_id;
@@ -36,4 +40,4 @@ public:
     virtual void keyBackClicked() {}
 };
 
-} // namespace engine
+}   // namespace engine

@@ -14,9 +14,9 @@ struct Handler {
     TouchDelegate* delegate;
     int priority;
     bool swallows;
-    unsigned long order;          // higher = registered later
+    unsigned long order;   // higher = registered later
     bool removed = false;
-    std::set<int> claimed;        // ids of the touches it claimed
+    std::set<int> claimed;   // ids of the touches it claimed
 };
 
 enum class Phase { Moved, Ended, Cancelled };
@@ -27,7 +27,7 @@ struct PendingChange {
     int priority;
     bool swallows;
 };
-} // namespace
+}   // namespace
 
 struct TouchDispatcher::State {
     std::vector<std::unique_ptr<Handler>> handlers;   // asking order
@@ -73,8 +73,7 @@ struct TouchDispatcher::State {
 
     void sweep()
     {
-        handlers.erase(std::remove_if(handlers.begin(), handlers.end(), [](const auto& h) { return h->removed; }),
-                       handlers.end());
+        handlers.erase(std::remove_if(handlers.begin(), handlers.end(), [](const auto& h) { return h->removed; }), handlers.end());
     }
 
     void finishDispatch()
@@ -84,8 +83,10 @@ struct TouchDispatcher::State {
         std::vector<PendingChange> changes;
         changes.swap(pending);
         for (const PendingChange& change : changes) {
-            if (change.add) add(change.delegate, change.priority, change.swallows);
-            else remove(change.delegate);
+            if (change.add)
+                add(change.delegate, change.priority, change.swallows);
+            else
+                remove(change.delegate);
         }
         sweep();
     }
@@ -100,14 +101,18 @@ struct TouchDispatcher::State {
     }
 };
 
-TouchDispatcher::TouchDispatcher() : m_state(std::make_unique<State>()) {}
+TouchDispatcher::TouchDispatcher() : m_state(std::make_unique<State>())
+{
+}
 TouchDispatcher::~TouchDispatcher() = default;
 
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* handler, int priority, bool swallowsTouches)
 {
     if (!handler) return;
-    if (m_state->dispatchDepth > 0) m_state->pending.push_back({true, handler, priority, swallowsTouches});
-    else m_state->add(handler, priority, swallowsTouches);
+    if (m_state->dispatchDepth > 0)
+        m_state->pending.push_back({true, handler, priority, swallowsTouches});
+    else
+        m_state->add(handler, priority, swallowsTouches);
 }
 
 void TouchDispatcher::removeDelegate(TouchDelegate* handler)
@@ -177,7 +182,7 @@ void deliver(TouchDelegate* delegate, Touch* touch, Phase phase)
     case Phase::Cancelled: delegate->touchCancelled(touch); break;
     }
 }
-} // namespace
+}   // namespace
 
 void TouchDispatcher::touchMoved(int id, Vec2 location)
 {
@@ -194,8 +199,14 @@ void TouchDispatcher::touchMoved(int id, Vec2 location)
     m_state->finishDispatch();
 }
 
-void TouchDispatcher::touchEnded(int id, Vec2 location) { finishTouch(id, location, false); }
-void TouchDispatcher::touchCancelled(int id, Vec2 location) { finishTouch(id, location, true); }
+void TouchDispatcher::touchEnded(int id, Vec2 location)
+{
+    finishTouch(id, location, false);
+}
+void TouchDispatcher::touchCancelled(int id, Vec2 location)
+{
+    finishTouch(id, location, true);
+}
 
 void TouchDispatcher::finishTouch(int id, Vec2 location, bool cancelled)
 {
@@ -218,22 +229,24 @@ void TouchDispatcher::finishTouch(int id, Vec2 location, bool cancelled)
 void KeypadDispatcher::addDelegate(KeypadDelegate* handler)
 {
     if (!handler) return;
-    m_pendingRemovals.erase(std::remove(m_pendingRemovals.begin(), m_pendingRemovals.end(), handler),
-                            m_pendingRemovals.end());
-    if (std::find(m_delegates.begin(), m_delegates.end(), handler) == m_delegates.end())
-        m_delegates.push_back(handler);
+    m_pendingRemovals.erase(std::remove(m_pendingRemovals.begin(), m_pendingRemovals.end(), handler), m_pendingRemovals.end());
+    if (std::find(m_delegates.begin(), m_delegates.end(), handler) == m_delegates.end()) m_delegates.push_back(handler);
 }
 
 void KeypadDispatcher::removeDelegate(KeypadDelegate* handler)
 {
-    if (m_dispatching) m_pendingRemovals.push_back(handler);
-    else m_delegates.erase(std::remove(m_delegates.begin(), m_delegates.end(), handler), m_delegates.end());
+    if (m_dispatching)
+        m_pendingRemovals.push_back(handler);
+    else
+        m_delegates.erase(std::remove(m_delegates.begin(), m_delegates.end(), handler), m_delegates.end());
 }
 
 void KeypadDispatcher::removeAllDelegates()
 {
-    if (m_dispatching) m_pendingRemovals = m_delegates;
-    else m_delegates.clear();
+    if (m_dispatching)
+        m_pendingRemovals = m_delegates;
+    else
+        m_delegates.clear();
 }
 
 void KeypadDispatcher::dispatchBack()
@@ -252,4 +265,4 @@ void KeypadDispatcher::dispatchBack()
     m_pendingRemovals.clear();
 }
 
-} // namespace engine
+}   // namespace engine

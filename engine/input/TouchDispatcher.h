@@ -52,4 +52,4 @@ private:
     bool m_dispatching = false;
 };
 
-} // namespace engine
+}   // namespace engine

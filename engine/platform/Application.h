@@ -11,4 +11,4 @@ public:
     virtual void applicationWillEnterForeground() = 0;
 };
 
-} // namespace engine
+}   // namespace engine

@@ -12,11 +12,10 @@ DiskCalls systemCalls()
 {
     return DiskCalls{[](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
                      [](int fd, void* into, size_t size) { return ::read(fd, into, size); },
-                     [](int fd, const void* from, size_t size) { return ::write(fd, from, size); },
-                     [](int fd) { return ::fsync(fd); },
+                     [](int fd, const void* from, size_t size) { return ::write(fd, from, size); }, [](int fd) { return ::fsync(fd); },
                      [](const char* from, const char* to) { return std::rename(from, to); }};
 }
-} // namespace
+}   // namespace
 
 DiskCalls& DiskCalls::current()
 {
@@ -29,4 +28,4 @@ void DiskCalls::restore()
     current() = systemCalls();
 }
 
-} // namespace engine
+}   // namespace engine

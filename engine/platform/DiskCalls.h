@@ -19,4 +19,4 @@ struct DiskCalls {
     static void restore();
 };
 
-} // namespace engine
+}   // namespace engine

@@ -31,7 +31,7 @@ std::string defaultWritablePath()
     const fs::path current = fs::current_path(error);
     return withTrailingSlash(error ? std::string(".") : current.string());
 }
-} // namespace
+}   // namespace
 
 FileUtils& FileUtils::shared()
 {
@@ -132,4 +132,4 @@ void FileUtils::setWritablePath(const std::string& directory)
     m_writablePath = withTrailingSlash(error ? directory : absolute.string());
 }
 
-} // namespace engine
+}   // namespace engine

@@ -11,9 +11,9 @@ namespace engine {
 class FileUtils {
 public:
     static FileUtils& shared();
-    static void reset();                                   // tests: no search paths, default writable path
+    static void reset();   // tests: no search paths, default writable path
 
-    void addSearchPath(const std::string& directory);      // searched in the order added
+    void addSearchPath(const std::string& directory);   // searched in the order added
     void setSearchPaths(const std::vector<std::string>& directories);
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
 
@@ -49,4 +49,4 @@ private:
     std::function<void()> m_persistHook;
 };
 
-} // namespace engine
+}   // namespace engine

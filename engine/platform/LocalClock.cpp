@@ -5,7 +5,10 @@
 namespace engine {
 
 namespace {
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(int year, int month)
 {
@@ -27,7 +30,7 @@ void fillDerivedFields(std::tm& t)
     t.tm_wday = static_cast<int>(((days % 7) + 7 + 4) % 7);
     t.tm_isdst = -1;
 }
-} // namespace
+}   // namespace
 
 LocalClock& LocalClock::shared()
 {
@@ -35,7 +38,10 @@ LocalClock& LocalClock::shared()
     return clock;
 }
 
-void LocalClock::reset() { shared().m_fixed.reset(); }
+void LocalClock::reset()
+{
+    shared().m_fixed.reset();
+}
 
 std::tm LocalClock::now() const
 {
@@ -83,4 +89,4 @@ std::optional<std::tm> LocalClock::parse(const std::string& text)
     return t;
 }
 
-} // namespace engine
+}   // namespace engine

@@ -10,10 +10,10 @@ namespace engine {
 class LocalClock {
 public:
     static LocalClock& shared();
-    static void reset();                          // tests: back to the real local time
+    static void reset();   // tests: back to the real local time
 
-    std::tm now() const;                          // broken-down local time, as std::localtime gives
-    void setFixed(const std::tm& dateTime);       // normalised (weekday and day of year filled in)
+    std::tm now() const;                      // broken-down local time, as std::localtime gives
+    void setFixed(const std::tm& dateTime);   // normalised (weekday and day of year filled in)
     bool isFixed() const { return m_fixed.has_value(); }
 
     // "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM:SS"; nothing for text that is not a real calendar date.
@@ -23,4 +23,4 @@ private:
     std::optional<std::tm> m_fixed;
 };
 
-} // namespace engine
+}   // namespace engine

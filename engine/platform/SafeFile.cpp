@@ -102,7 +102,7 @@ bool isAlive(pid_t pid)
     return pid > 0 && pid != getpid() && (::kill(pid, 0) == 0 || errno == EPERM);
 }
 
-} // namespace
+}   // namespace
 
 SafeFile::Read SafeFile::read(const std::string& path, std::size_t maxBytes)
 {
@@ -172,10 +172,9 @@ void SafeFile::removeStaleTemporaries(const std::string& path)
         const std::string name = entry.path().filename().string();
         std::error_code kind;
         if (!entry.is_regular_file(kind)) continue;   // a folder is not the game's to remove
-        if (name == legacy || (name.rfind(prefix, 0) == 0 && !isAlive(writerOf(name.substr(prefix.size())))))
-            stale.push_back(entry.path());
+        if (name == legacy || (name.rfind(prefix, 0) == 0 && !isAlive(writerOf(name.substr(prefix.size()))))) stale.push_back(entry.path());
     }
     for (const fs::path& leftover : stale) fs::remove(leftover, error);
 }
 
-} // namespace engine
+}   // namespace engine

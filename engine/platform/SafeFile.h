@@ -36,4 +36,4 @@ public:
     static void removeStaleTemporaries(const std::string& path);
 };
 
-} // namespace engine
+}   // namespace engine

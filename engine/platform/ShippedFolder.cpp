@@ -29,4 +29,4 @@ std::string locateShippedFolder(const char* variable, const std::string& install
     return buildTree;
 }
 
-} // namespace engine
+}   // namespace engine

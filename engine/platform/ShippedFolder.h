@@ -11,4 +11,4 @@ std::string programFolder();
 // there (an install under any prefix); else `buildTree`, where the build that made the program put it.
 std::string locateShippedFolder(const char* variable, const std::string& installed, const std::string& buildTree);
 
-} // namespace engine
+}   // namespace engine

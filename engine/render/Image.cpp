@@ -49,8 +49,14 @@ const char* jpegSize(const std::vector<uint8_t>& bytes, uint32_t& width, uint32_
     while (at + 4 <= bytes.size()) {
         if (bytes[at] != 0xff) return "a damaged marker";
         const uint8_t marker = bytes[at + 1];
-        if (marker == 0xff) { ++at; continue; }   // fill byte
-        if (marker == 0xd8 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) { at += 2; continue; }
+        if (marker == 0xff) {
+            ++at;
+            continue;
+        }   // fill byte
+        if (marker == 0xd8 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
+            at += 2;
+            continue;
+        }
         const std::size_t length = std::size_t(bytes[at + 2]) << 8 | bytes[at + 3];
         if (length < 2 || at + 2 + length > bytes.size()) return "a segment runs past the end of the file";
         const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
@@ -65,7 +71,7 @@ const char* jpegSize(const std::vector<uint8_t>& bytes, uint32_t& width, uint32_
     return "no frame header";
 }
 
-} // namespace
+}   // namespace
 
 bool Image::decode(const std::vector<uint8_t>& bytes, const std::string& path, Image& out)
 {
@@ -78,16 +84,18 @@ bool Image::decode(const std::vector<uint8_t>& bytes, const std::string& path, I
     static const uint8_t kPngMagic[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     static const uint8_t kJpegMagic[3] = {0xff, 0xd8, 0xff};
     PictureFormat format;
-    if (bytes.size() >= sizeof kPngMagic && std::memcmp(bytes.data(), kPngMagic, sizeof kPngMagic) == 0) format = PictureFormat::Png;
-    else if (bytes.size() >= sizeof kJpegMagic && std::memcmp(bytes.data(), kJpegMagic, sizeof kJpegMagic) == 0) format = PictureFormat::Jpeg;
-    else return fail("not a PNG or JPEG file");
+    if (bytes.size() >= sizeof kPngMagic && std::memcmp(bytes.data(), kPngMagic, sizeof kPngMagic) == 0)
+        format = PictureFormat::Png;
+    else if (bytes.size() >= sizeof kJpegMagic && std::memcmp(bytes.data(), kJpegMagic, sizeof kJpegMagic) == 0)
+        format = PictureFormat::Jpeg;
+    else
+        return fail("not a PNG or JPEG file");
     if (bytes.size() > std::size_t(INT32_MAX)) return fail("too large");
 
     uint32_t width = 0, height = 0;
     if (const char* fault = format == PictureFormat::Png ? pngSize(bytes, width, height) : jpegSize(bytes, width, height))
         return fail(fault);
-    if (width == 0 || height == 0 || width > uint32_t(kMaxSide) || height > uint32_t(kMaxSide) ||
-        uint64_t(width) * height > kMaxPixels)
+    if (width == 0 || height == 0 || width > uint32_t(kMaxSide) || height > uint32_t(kMaxSide) || uint64_t(width) * height > kMaxPixels)
         return fail(("a size of " + std::to_string(width) + " x " + std::to_string(height) + " pixels is out of range").c_str());
 
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
@@ -110,8 +118,7 @@ bool imageFromSdlSurface(SDL_Surface* surface, Image& out)
     out.rgba.resize(std::size_t(out.width) * out.height * 4);
     SDL_LockSurface(rgba);
     for (int row = 0; row < out.height; ++row)
-        std::memcpy(&out.rgba[std::size_t(row) * out.width * 4],
-                    static_cast<const uint8_t*>(rgba->pixels) + std::size_t(row) * rgba->pitch,
+        std::memcpy(&out.rgba[std::size_t(row) * out.width * 4], static_cast<const uint8_t*>(rgba->pixels) + std::size_t(row) * rgba->pitch,
                     std::size_t(out.width) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
@@ -124,8 +131,8 @@ bool Image::savePng(const std::string& path) const
         log("cannot save an empty picture: %s", path.c_str());
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         log("cannot save picture: %s (%s)", path.c_str(), SDL_GetError());
         return false;
@@ -136,4 +143,4 @@ bool Image::savePng(const std::string& path) const
     return saved;
 }
 
-} // namespace engine
+}   // namespace engine

@@ -23,4 +23,4 @@ struct Image {
     bool savePng(const std::string& path) const;
 };
 
-} // namespace engine
+}   // namespace engine

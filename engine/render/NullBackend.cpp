@@ -17,11 +17,11 @@ public:
     bool readCanvas(Image&) override { return false; }
 };
 
-} // namespace
+}   // namespace
 
 std::unique_ptr<RenderBackend> createNullBackend()
 {
     return std::make_unique<NullBackend>();
 }
 
-} // namespace engine
+}   // namespace engine

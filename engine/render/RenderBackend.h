@@ -31,8 +31,8 @@ public:
     virtual std::unique_ptr<BackendTexture> createTexture(const Image& image) = 0;
     virtual void beginFrame(Color4B clearColor) = 0;
     // texture null = solid colour. indices index into vertices, three per triangle.
-    virtual void drawTriangles(const BackendTexture* texture, const Vertex* vertices, int vertexCount,
-                               const int* indices, int indexCount, BlendMode blend) = 0;
+    virtual void drawTriangles(const BackendTexture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                               BlendMode blend) = 0;
     virtual void setClipRect(const Rect* designRect) = 0;   // null clears the clip
     virtual void setCanvasPlace(const Rect&) {}             // where a window shows the canvas: pixels, y down
     virtual void endFrame() = 0;                            // presents the canvas (to the window, if any)
@@ -42,4 +42,4 @@ public:
 
 std::unique_ptr<RenderBackend> createNullBackend();
 
-} // namespace engine
+}   // namespace engine

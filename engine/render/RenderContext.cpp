@@ -22,7 +22,7 @@ Rect intersection(const Rect& a, const Rect& b)
     return {minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY)};
 }
 
-} // namespace
+}   // namespace
 
 RenderContext::RenderContext(RenderBackend& backend) : m_backend(backend)
 {
@@ -50,8 +50,8 @@ void RenderContext::enterNode(const AffineTransform& nodeToParent, unsigned char
     m_color = {multiply(m_color.r, color.r), multiply(m_color.g, color.g), multiply(m_color.b, color.b)};
 }
 
-void RenderContext::drawTexture(const Texture2D* texture, const Rect& textureRect, const Rect& quad, Color4B color,
-                                bool flipX, bool flipY, bool rotated, BlendMode blend)
+void RenderContext::drawTexture(const Texture2D* texture, const Rect& textureRect, const Rect& quad, Color4B color, bool flipX, bool flipY,
+                                bool rotated, BlendMode blend)
 {
     if (!texture || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return;
     const float width = float(texture->getPixelsWide());
@@ -73,8 +73,8 @@ void RenderContext::drawTexture(const Texture2D* texture, const Rect& textureRec
     if (flipX) std::swap(uv[0], uv[1]), std::swap(uv[2], uv[3]);
     if (flipY) std::swap(uv[0], uv[3]), std::swap(uv[1], uv[2]);
 
-    const Vec2 corners[4] = {{quad.minX(), quad.minY()}, {quad.maxX(), quad.minY()},
-                             {quad.maxX(), quad.maxY()}, {quad.minX(), quad.maxY()}};
+    const Vec2 corners[4] = {
+        {quad.minX(), quad.minY()}, {quad.maxX(), quad.minY()}, {quad.maxX(), quad.maxY()}, {quad.minX(), quad.maxY()}};
     Vertex vertices[4];
     for (int i = 0; i < 4; ++i) vertices[i] = {corners[i], uv[i], color};
     static const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
@@ -83,8 +83,8 @@ void RenderContext::drawTexture(const Texture2D* texture, const Rect& textureRec
 
 void RenderContext::drawSolidRect(const Rect& quad, Color4B color)
 {
-    const Vec2 corners[4] = {{quad.minX(), quad.minY()}, {quad.maxX(), quad.minY()},
-                             {quad.maxX(), quad.maxY()}, {quad.minX(), quad.maxY()}};
+    const Vec2 corners[4] = {
+        {quad.minX(), quad.minY()}, {quad.maxX(), quad.minY()}, {quad.maxX(), quad.maxY()}, {quad.minX(), quad.maxY()}};
     Vertex vertices[4];
     for (int i = 0; i < 4; ++i) vertices[i] = {corners[i], {}, color};
     static const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
@@ -97,15 +97,15 @@ void RenderContext::drawPoint(Vec2 point, float size, Color4B color)
     drawSolidRect({point.x - half, point.y - half, half * 2, half * 2}, color);
 }
 
-void RenderContext::drawTriangles(const Texture2D* texture, const std::vector<Vertex>& nodeSpaceVertices,
-                                  const std::vector<int>& indices, BlendMode blend)
+void RenderContext::drawTriangles(const Texture2D* texture, const std::vector<Vertex>& nodeSpaceVertices, const std::vector<int>& indices,
+                                  BlendMode blend)
 {
-    appendTriangles(texture ? texture->getBackendTexture() : nullptr, nodeSpaceVertices.data(),
-                    int(nodeSpaceVertices.size()), indices.data(), int(indices.size()), blend);
+    appendTriangles(texture ? texture->getBackendTexture() : nullptr, nodeSpaceVertices.data(), int(nodeSpaceVertices.size()),
+                    indices.data(), int(indices.size()), blend);
 }
 
-void RenderContext::appendTriangles(const BackendTexture* texture, const Vertex* vertices, int vertexCount,
-                                    const int* indices, int indexCount, BlendMode blend)
+void RenderContext::appendTriangles(const BackendTexture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                    int indexCount, BlendMode blend)
 {
     if (vertexCount <= 0 || indexCount <= 0) return;
     if (!m_indices.empty() && (texture != m_batchTexture || blend != m_batchBlend)) flush();
@@ -115,9 +115,10 @@ void RenderContext::appendTriangles(const BackendTexture* texture, const Vertex*
     const int base = int(m_vertices.size());
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        m_vertices.push_back({m_transform.apply(v.position), v.uv,
-                              {multiply(v.color.r, m_color.r), multiply(v.color.g, m_color.g),
-                               multiply(v.color.b, m_color.b), multiply(v.color.a, m_opacity)}});
+        m_vertices.push_back({m_transform.apply(v.position),
+                              v.uv,
+                              {multiply(v.color.r, m_color.r), multiply(v.color.g, m_color.g), multiply(v.color.b, m_color.b),
+                               multiply(v.color.a, m_opacity)}});
     }
     for (int i = 0; i < indexCount; ++i) {
         if (indices[i] >= 0 && indices[i] < vertexCount) m_indices.push_back(base + indices[i]);
@@ -144,10 +145,10 @@ void RenderContext::popClip()
 void RenderContext::flush()
 {
     if (!m_indices.empty())
-        m_backend.drawTriangles(m_batchTexture, m_vertices.data(), int(m_vertices.size()), m_indices.data(),
-                                int(m_indices.size()), m_batchBlend);
+        m_backend.drawTriangles(m_batchTexture, m_vertices.data(), int(m_vertices.size()), m_indices.data(), int(m_indices.size()),
+                                m_batchBlend);
     m_vertices.clear();
     m_indices.clear();
 }
 
-} // namespace engine
+}   // namespace engine

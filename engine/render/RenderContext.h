@@ -22,13 +22,12 @@ public:
 
     // A textured quad: the part `textureRect` (in texture pixels, y down from the top-left) of
     // `texture`, drawn over `quad` (node space). Colour multiplies with the inherited tint/opacity.
-    void drawTexture(const Texture2D* texture, const Rect& textureRect, const Rect& quad, Color4B color,
-                     bool flipX = false, bool flipY = false, bool rotated = false,
-                     BlendMode blend = BlendMode::Alpha);
+    void drawTexture(const Texture2D* texture, const Rect& textureRect, const Rect& quad, Color4B color, bool flipX = false,
+                     bool flipY = false, bool rotated = false, BlendMode blend = BlendMode::Alpha);
     void drawSolidRect(const Rect& quad, Color4B color);
     void drawPoint(Vec2 point, float size, Color4B color);
-    void drawTriangles(const Texture2D* texture, const std::vector<Vertex>& nodeSpaceVertices,
-                       const std::vector<int>& indices, BlendMode blend = BlendMode::Alpha);
+    void drawTriangles(const Texture2D* texture, const std::vector<Vertex>& nodeSpaceVertices, const std::vector<int>& indices,
+                       BlendMode blend = BlendMode::Alpha);
     void pushClip(const Rect& nodeSpaceRect);   // intersected with the current clip
     void popClip();
     void flush();
@@ -44,8 +43,8 @@ public:
     void enterNode(const AffineTransform& nodeToParent, unsigned char opacity, Color3B color);
 
 private:
-    void appendTriangles(const BackendTexture* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                         int indexCount, BlendMode blend);
+    void appendTriangles(const BackendTexture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                         BlendMode blend);
 
     RenderBackend& m_backend;
     AffineTransform m_transform;
@@ -59,4 +58,4 @@ private:
     std::vector<int> m_indices;
 };
 
-} // namespace engine
+}   // namespace engine

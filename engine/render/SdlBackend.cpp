@@ -25,8 +25,7 @@ struct RendererLife {
 // Owns one SDL texture; points at the renderer's life token (it does not keep the renderer alive).
 class SdlTexture : public BackendTexture {
 public:
-    SdlTexture(SDL_Texture* texture, const std::shared_ptr<RendererLife>& life)
-        : m_texture(texture), m_owner(life.get()), m_life(life) {}
+    SdlTexture(SDL_Texture* texture, const std::shared_ptr<RendererLife>& life) : m_texture(texture), m_owner(life.get()), m_life(life) {}
     ~SdlTexture() override
     {
         if (!m_life.expired()) SDL_DestroyTexture(m_texture);
@@ -65,10 +64,14 @@ void prepareSoftwareQuads(std::vector<SDL_Vertex>& vertices, const int* indices,
         int topLeft = -1, topRight = -1, bottomRight = -1, bottomLeft = -1;
         for (int corner : corners) {
             const SDL_FPoint p = vertices[corner].position;
-            if (p.x == minX && p.y == minY) topLeft = corner;
-            else if (p.x == maxX && p.y == minY) topRight = corner;
-            else if (p.x == maxX && p.y == maxY) bottomRight = corner;
-            else if (p.x == minX && p.y == maxY) bottomLeft = corner;
+            if (p.x == minX && p.y == minY)
+                topLeft = corner;
+            else if (p.x == maxX && p.y == minY)
+                topRight = corner;
+            else if (p.x == maxX && p.y == maxY)
+                bottomRight = corner;
+            else if (p.x == minX && p.y == maxY)
+                bottomLeft = corner;
         }
         if (topLeft < 0 || topRight < 0 || bottomRight < 0 || bottomLeft < 0) continue;   // not axis-aligned
         const SDL_FPoint tl = vertices[topLeft].tex_coord, tr = vertices[topRight].tex_coord;
@@ -113,8 +116,7 @@ public:
             log("cannot create a renderer for the window: %s", SDL_GetError());
             return nullptr;
         }
-        SDL_Texture* canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                                kCanvasWidth, kCanvasHeight);
+        SDL_Texture* canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kCanvasWidth, kCanvasHeight);
         if (!canvas) {
             log("cannot create the canvas texture: %s", SDL_GetError());
             SDL_DestroyRenderer(renderer);
@@ -152,8 +154,7 @@ public:
 
     std::unique_ptr<BackendTexture> createTexture(const Image& image) override
     {
-        SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                 image.width, image.height);
+        SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
         if (!texture) {
             log("cannot create a %dx%d texture: %s", image.width, image.height, SDL_GetError());
             return nullptr;
@@ -172,16 +173,15 @@ public:
         SDL_RenderClear(m_renderer);
     }
 
-    void drawTriangles(const BackendTexture* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                       int indexCount, BlendMode blend) override
+    void drawTriangles(const BackendTexture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                       BlendMode blend) override
     {
         if (vertexCount <= 0 || indexCount <= 0) return;
         m_sdlVertices.resize(std::size_t(vertexCount));
         for (int i = 0; i < vertexCount; ++i) {
             const Vertex& v = vertices[i];
-            m_sdlVertices[i] = {{v.position.x, kCanvasHeight - v.position.y},
-                                {v.color.r, v.color.g, v.color.b, v.color.a},
-                                {v.uv.x, v.uv.y}};
+            m_sdlVertices[i] = {
+                {v.position.x, kCanvasHeight - v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
         }
         SDL_Texture* sdlTexture = nullptr;
         if (texture) {
@@ -209,8 +209,7 @@ public:
         int pending = 0;   // first index not yet drawn
         const auto drawTrianglesUpTo = [&](int end) {
             if (end > pending)
-                SDL_RenderGeometry(m_renderer, sdlTexture, m_sdlVertices.data(), vertexCount, m_sdlIndices.data() + pending,
-                                   end - pending);
+                SDL_RenderGeometry(m_renderer, sdlTexture, m_sdlVertices.data(), vertexCount, m_sdlIndices.data() + pending, end - pending);
             pending = end;
         };
         int textureWidth = 0, textureHeight = 0;
@@ -241,8 +240,7 @@ public:
         const int right = int(std::ceil(designRect->maxX()));
         const int bottom = int(std::ceil(kCanvasHeight - designRect->minY()));
         // SDL treats an empty clip rect as "no clip": an empty clip keeps one pixel off the canvas.
-        const SDL_Rect clip = right > left && bottom > top ? SDL_Rect{left, top, right - left, bottom - top}
-                                                           : SDL_Rect{-2, -2, 1, 1};
+        const SDL_Rect clip = right > left && bottom > top ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{-2, -2, 1, 1};
         SDL_RenderSetClipRect(m_renderer, &clip);
     }
 
@@ -284,8 +282,7 @@ public:
         }
         // The canvas texture keeps the last frame until the next one is drawn into it.
         SDL_SetRenderTarget(m_renderer, m_canvasTexture);
-        const bool read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
-                                               kCanvasWidth * 4) == 0;
+        const bool read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), kCanvasWidth * 4) == 0;
         SDL_SetRenderTarget(m_renderer, nullptr);
         if (!read) log("cannot read the canvas: %s", SDL_GetError());
         return read;
@@ -294,8 +291,7 @@ public:
 private:
     // One rectangle copy, with the source rectangle and the flips the software renderer derives
     // from a quad's texture corners; `tint` is the texture's tint and alpha as last set.
-    void copyQuad(SDL_Texture* texture, int width, int height, const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight,
-                  SDL_Color& tint)
+    void copyQuad(SDL_Texture* texture, int width, int height, const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight, SDL_Color& tint)
     {
         SDL_Rect from;
         from.x = int(topLeft.tex_coord.x * float(width));
@@ -303,8 +299,7 @@ private:
         from.w = int(bottomRight.tex_coord.x * float(width) - float(from.x));
         from.h = int(bottomRight.tex_coord.y * float(height) - float(from.y));
         if (from.w == 0 || from.h == 0) return;
-        const SDL_FRect to{topLeft.position.x, topLeft.position.y,
-                           wholeIfNearly(bottomRight.position.x - topLeft.position.x),
+        const SDL_FRect to{topLeft.position.x, topLeft.position.y, wholeIfNearly(bottomRight.position.x - topLeft.position.x),
                            wholeIfNearly(bottomRight.position.y - topLeft.position.y)};
         const SDL_Color c = topLeft.color;
         if (c.a != tint.a) SDL_SetTextureAlphaMod(texture, c.a);
@@ -327,17 +322,17 @@ private:
 
     SDL_Renderer* m_renderer;
     SDL_Texture* m_canvasTexture = nullptr;   // window mode
-    Rect m_canvasPlace;                         // in the window; empty: all of it
+    Rect m_canvasPlace;                       // in the window; empty: all of it
     SDL_Surface* m_surface = nullptr;         // offscreen mode
     std::shared_ptr<RendererLife> m_life;
     std::vector<SDL_Vertex> m_sdlVertices;
     std::vector<int> m_sdlIndices;
-    std::vector<bool> m_copies;               // of the software renderer's quads, those drawn as copies
+    std::vector<bool> m_copies;   // of the software renderer's quads, those drawn as copies
     bool m_hasFrame = false;
     bool m_software = false;
 };
 
-} // namespace
+}   // namespace
 
 std::unique_ptr<RenderBackend> createSdlWindowBackend(SDL_Window* window)
 {
@@ -349,4 +344,4 @@ std::unique_ptr<RenderBackend> createSdlOffscreenBackend()
     return SdlBackend::offscreen();
 }
 
-} // namespace engine
+}   // namespace engine

@@ -16,4 +16,4 @@ namespace engine {
 std::unique_ptr<RenderBackend> createSdlWindowBackend(SDL_Window* window);
 std::unique_ptr<RenderBackend> createSdlOffscreenBackend();
 
-} // namespace engine
+}   // namespace engine

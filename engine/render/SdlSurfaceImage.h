@@ -9,4 +9,4 @@ namespace engine {
 // caller's). False when SDL cannot convert it.
 bool imageFromSdlSurface(SDL_Surface* surface, Image& out);
 
-} // namespace engine
+}   // namespace engine

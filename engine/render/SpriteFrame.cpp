@@ -13,4 +13,4 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect, bool rota
     return autoreleased(frame);
 }
 
-} // namespace engine
+}   // namespace engine

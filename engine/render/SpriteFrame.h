@@ -14,8 +14,7 @@ namespace engine {
 // Retains its texture.
 class SpriteFrame : public Ref {
 public:
-    static SpriteFrame* create(Texture2D* texture, const Rect& rect, bool rotated = false,
-                               Vec2 offset = {}, Size originalSize = {});
+    static SpriteFrame* create(Texture2D* texture, const Rect& rect, bool rotated = false, Vec2 offset = {}, Size originalSize = {});
     Texture2D* getTexture() const { return m_texture.get(); }
     const Rect& getRect() const { return m_rect; }
     bool isRotated() const { return m_rotated; }
@@ -34,4 +33,4 @@ private:
     std::string m_name;
 };
 
-} // namespace engine
+}   // namespace engine

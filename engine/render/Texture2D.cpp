@@ -38,7 +38,9 @@ TextureCache& TextureCache::shared()
     return cache;
 }
 
-TextureCache::TextureCache() : m_state(std::make_unique<State>()) {}
+TextureCache::TextureCache() : m_state(std::make_unique<State>())
+{
+}
 TextureCache::~TextureCache() = default;
 
 Texture2D* TextureCache::addImage(const std::string& path)
@@ -88,4 +90,4 @@ void TextureCache::removeAllTextures()
     m_state->textures.clear();
 }
 
-} // namespace engine
+}   // namespace engine

@@ -16,7 +16,7 @@ public:
     Size getContentSize() const { return {float(m_width), float(m_height)}; }
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }
-    const std::string& getName() const { return m_name; }        // resource path or generated key
+    const std::string& getName() const { return m_name; }   // resource path or generated key
     const BackendTexture* getBackendTexture() const { return m_backendTexture.get(); }
 
 private:
@@ -30,12 +30,12 @@ private:
 class TextureCache {
 public:
     static TextureCache& shared();
-    Texture2D* addImage(const std::string& path);               // resolved through FileUtils; null + log on failure
+    Texture2D* addImage(const std::string& path);   // resolved through FileUtils; null + log on failure
     Texture2D* addImage(const std::string& key, const Image& image);
     Texture2D* textureForKey(const std::string& key) const;
     void removeTexture(Texture2D* texture);
     void removeAllTextures();
-    std::size_t size() const;                                   // pictures held
+    std::size_t size() const;   // pictures held
 
 private:
     struct State;
@@ -44,4 +44,4 @@ private:
     std::unique_ptr<State> m_state;
 };
 
-} // namespace engine
+}   // namespace engine

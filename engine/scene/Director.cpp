@@ -23,7 +23,7 @@ Director*& instance()
     static Director* director = nullptr;
     return director;
 }
-} // namespace
+}   // namespace
 
 Director* Director::shared()
 {
@@ -32,14 +32,13 @@ Director* Director::shared()
 }
 
 Director::Director()
-    : m_scheduler(std::make_unique<Scheduler>()),
-      m_actionManager(std::make_unique<ActionManager>()),
-      m_touchDispatcher(std::make_unique<TouchDispatcher>()),
-      m_keypadDispatcher(std::make_unique<KeypadDispatcher>())
+    : m_scheduler(std::make_unique<Scheduler>()), m_actionManager(std::make_unique<ActionManager>()),
+      m_touchDispatcher(std::make_unique<TouchDispatcher>()), m_keypadDispatcher(std::make_unique<KeypadDispatcher>())
 {
     ActionManager* actions = m_actionManager.get();
     // Actions step before any node's update, as one engine service of the tick.
-    m_scheduler->scheduleSystemUpdate(actions, [actions](float dt) { actions->update(dt); }, INT_MIN);
+    m_scheduler->scheduleSystemUpdate(
+        actions, [actions](float dt) { actions->update(dt); }, INT_MIN);
 }
 
 Director::~Director() = default;
@@ -255,9 +254,21 @@ RenderBackend& Director::getRenderBackend()
     return *m_renderBackend;
 }
 
-Scheduler& Director::getScheduler() { return *m_scheduler; }
-ActionManager& Director::getActionManager() { return *m_actionManager; }
-TouchDispatcher& Director::getTouchDispatcher() { return *m_touchDispatcher; }
-KeypadDispatcher& Director::getKeypadDispatcher() { return *m_keypadDispatcher; }
+Scheduler& Director::getScheduler()
+{
+    return *m_scheduler;
+}
+ActionManager& Director::getActionManager()
+{
+    return *m_actionManager;
+}
+TouchDispatcher& Director::getTouchDispatcher()
+{
+    return *m_touchDispatcher;
+}
+KeypadDispatcher& Director::getKeypadDispatcher()
+{
+    return *m_keypadDispatcher;
+}
 
-} // namespace engine
+}   // namespace engine

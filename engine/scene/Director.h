@@ -23,28 +23,28 @@ Rect canvasRectInFrame(Size frame, Size design, bool stretched);
 class Director {
 public:
     static Director* shared();
-    static void reset();          // tests: drops every scene, timer, action and handler; default sizes and flags
+    static void reset();   // tests: drops every scene, timer, action and handler; default sizes and flags
 
     // Scenes
     void runWithScene(Scene* scene);
     void pushScene(Scene* scene);
-    void popScene();              // popping the last scene ends the director
+    void popScene();   // popping the last scene ends the director
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const;
     std::size_t sceneCount() const;
 
     // Time: the host calls tick() with a fixed 1/60 s step.
-    void tick(float dt);          // scene change, then timers and actions (unless paused), then the pool drains
-    void pause();                 // timers and actions freeze; touches still arrive
+    void tick(float dt);   // scene change, then timers and actions (unless paused), then the pool drains
+    void pause();          // timers and actions freeze; touches still arrive
     void resume();
     bool isPaused() const { return m_paused; }
-    void stopAnimation();         // the frame loop stops: tick() does nothing until startAnimation()
+    void stopAnimation();   // the frame loop stops: tick() does nothing until startAnimation()
     void startAnimation();
     bool isAnimating() const { return m_animating; }
     void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
     double getAnimationInterval() const { return m_animationInterval; }
     unsigned long getTotalFrames() const { return m_totalFrames; }
-    void end();                   // asks the host to quit
+    void end();   // asks the host to quit
     bool hasEnded() const { return m_ended; }
 
     // Canvas: design size shown in the frame keeping its shape, with dark bars where the frame's
@@ -52,12 +52,12 @@ public:
     void setDesignResolutionSize(Size design) { m_designSize = design; }
     void setStretchedToFrame(bool stretched) { m_stretchedToFrame = stretched; }
     bool isStretchedToFrame() const { return m_stretchedToFrame; }
-    Rect getCanvasRect() const;                              // where the canvas shows: window pixels, y down
+    Rect getCanvasRect() const;   // where the canvas shows: window pixels, y down
     Size getWinSize() const { return m_designSize; }
     Size getVisibleSize() const { return m_designSize; }
     void setFrameSize(Size frame) { m_frameSize = frame; }   // window pixels
     Size getFrameSize() const { return m_frameSize; }
-    Vec2 convertToGL(Vec2 windowPoint) const;                // window pixels, y down -> design space, through the bars
+    Vec2 convertToGL(Vec2 windowPoint) const;   // window pixels, y down -> design space, through the bars
 
     // Drawing of the running scene through the current backend.
     void drawScene();
@@ -74,10 +74,10 @@ private:
     ~Director();
     void applyPendingScene();
 
-    std::vector<Ptr<Scene>> m_scenes;     // the stack; its top is the scene that runs after the next tick starts
+    std::vector<Ptr<Scene>> m_scenes;   // the stack; its top is the scene that runs after the next tick starts
     Ptr<Scene> m_runningScene;
     Ptr<Scene> m_nextScene;
-    bool m_popPending = false;            // the last scene was popped: stop it at the next tick
+    bool m_popPending = false;   // the last scene was popped: stop it at the next tick
     bool m_paused = false;
     bool m_animating = true;
     bool m_ended = false;
@@ -93,4 +93,4 @@ private:
     std::unique_ptr<RenderBackend> m_renderBackend;
 };
 
-} // namespace engine
+}   // namespace engine

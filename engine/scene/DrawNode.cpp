@@ -29,4 +29,4 @@ void DrawNode::draw(RenderContext& context)
     for (const Point& point : m_points) context.drawPoint(point.position, point.size, point.color);
 }
 
-} // namespace engine
+}   // namespace engine

@@ -29,4 +29,4 @@ protected:
     std::vector<Point> m_points;
 };
 
-} // namespace engine
+}   // namespace engine

@@ -117,7 +117,7 @@ int ttfAlignment(TextAlignment alignment)
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
-} // namespace
+}   // namespace
 
 Label::Label()
 {
@@ -129,8 +129,7 @@ Label* Label::create(const std::string& text, const std::string& fontName, float
     return create(text, fontName, fontSize, {}, TextAlignment::Center);
 }
 
-Label* Label::create(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
-                     TextAlignment alignment)
+Label* Label::create(const std::string& text, const std::string& fontName, float fontSize, Size dimensions, TextAlignment alignment)
 {
     auto* label = new Label();
     label->m_text = text;
@@ -234,4 +233,4 @@ void Label::describe(NodeDescription& description) const
     description.textRect = textRect();
 }
 
-} // namespace engine
+}   // namespace engine

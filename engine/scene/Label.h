@@ -26,7 +26,7 @@ public:
     static Label* create(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
                          TextAlignment alignment = TextAlignment::Center);
 
-    void setString(const std::string& text);                 // re-renders the text
+    void setString(const std::string& text);   // re-renders the text
     const std::string& getString() const { return m_text; }
     void setFontName(const std::string& fontName);
     const std::string& getFontName() const { return m_fontName; }
@@ -58,7 +58,7 @@ protected:
     Size m_dimensions;
     TextAlignment m_alignment = TextAlignment::Center;
     Ptr<Texture2D> m_texture;
-    Size m_textSize;        // size of the rendered text picture
+    Size m_textSize;   // size of the rendered text picture
 };
 
-} // namespace engine
+}   // namespace engine

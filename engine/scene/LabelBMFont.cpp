@@ -29,7 +29,7 @@ std::vector<uint32_t> codePoints(const std::string& text)
     return out;
 }
 
-} // namespace
+}   // namespace
 
 LabelBMFont::LabelBMFont()
 {
@@ -81,7 +81,8 @@ void LabelBMFont::layout()
         if (!glyph) continue;
         if (previous) pen += float(m_font->kerning(previous, code));
         const float top = float(lines - 1) * lineHeight + float(glyph->yOffset);
-        pending.push_back({{glyph->page, glyph->rect, {pen + float(glyph->xOffset), 0, glyph->rect.size.width, glyph->rect.size.height}}, top});
+        pending.push_back(
+            {{glyph->page, glyph->rect, {pen + float(glyph->xOffset), 0, glyph->rect.size.width, glyph->rect.size.height}}, top});
         pen += float(glyph->xAdvance);
         previous = code;
     }
@@ -107,4 +108,4 @@ void LabelBMFont::describe(NodeDescription& description) const
     description.text = m_text;
 }
 
-} // namespace engine
+}   // namespace engine

@@ -38,4 +38,4 @@ protected:
     std::vector<PlacedGlyph> m_glyphs;
 };
 
-} // namespace engine
+}   // namespace engine

@@ -87,8 +87,10 @@ void Layer::setKeypadEnabled(bool enabled)
     m_keypadEnabled = enabled;
     if (!isRunning()) return;
     KeypadDispatcher& keypad = Director::shared()->getKeypadDispatcher();
-    if (enabled) keypad.addDelegate(this);
-    else keypad.removeDelegate(this);
+    if (enabled)
+        keypad.addDelegate(this);
+    else
+        keypad.removeDelegate(this);
     m_keypadRegistered = enabled;
 }
 
@@ -155,4 +157,4 @@ void LayerColor::draw(RenderContext& context)
     context.drawSolidRect({0, 0, m_contentSize.width, m_contentSize.height}, Color4B(m_color, m_opacity));
 }
 
-} // namespace engine
+}   // namespace engine

@@ -50,8 +50,8 @@ private:
 // nodes, are not passed down to its children (a dimmed backdrop does not dim the dialog on it).
 class LayerColor : public Layer {
 public:
-    static LayerColor* create();                                        // transparent black, full screen
-    static LayerColor* create(Color4B color);                           // full screen
+    static LayerColor* create();                // transparent black, full screen
+    static LayerColor* create(Color4B color);   // full screen
     static LayerColor* create(Color4B color, float width, float height);
     bool initWithColor(Color4B color, float width, float height);
 
@@ -63,4 +63,4 @@ protected:
     Color3B colorForChildren() const override { return Color3B::white(); }
 };
 
-} // namespace engine
+}   // namespace engine

@@ -21,8 +21,14 @@ unsigned long nextOrderOfArrival()
     return ++counter;
 }
 
-Scheduler& scheduler() { return Director::shared()->getScheduler(); }
-ActionManager& actionManager() { return Director::shared()->getActionManager(); }
+Scheduler& scheduler()
+{
+    return Director::shared()->getScheduler();
+}
+ActionManager& actionManager()
+{
+    return Director::shared()->getActionManager();
+}
 
 // Holds one reference to each node of a snapshot, so a callback that removes siblings cannot
 // free a node we are about to visit.
@@ -30,7 +36,7 @@ std::vector<Ptr<Node>> snapshot(const std::vector<Node*>& nodes)
 {
     return std::vector<Ptr<Node>>(nodes.begin(), nodes.end());
 }
-} // namespace
+}   // namespace
 
 Node* Node::create()
 {
@@ -107,8 +113,10 @@ void Node::removeChild(Node* child, bool cleanup)
 
 void Node::removeChildByTag(int tag, bool cleanup)
 {
-    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
-    else log("Node::removeChildByTag: no child with tag %d", tag);
+    if (Node* child = getChildByTag(tag))
+        removeChild(child, cleanup);
+    else
+        log("Node::removeChildByTag: no child with tag %d", tag);
 }
 
 void Node::removeAllChildren(bool cleanup)
@@ -148,8 +156,10 @@ void Node::reorderChild(Node* child, int zOrder)
 
 void Node::setZOrder(int zOrder)
 {
-    if (m_parent) m_parent->reorderChild(this, zOrder);
-    else m_zOrder = zOrder;
+    if (m_parent)
+        m_parent->reorderChild(this, zOrder);
+    else
+        m_zOrder = zOrder;
 }
 
 Node* Node::getChildByTag(int tag) const
@@ -221,11 +231,26 @@ Action* Node::runAction(Action* action)
     return action;
 }
 
-void Node::stopAllActions() { actionManager().removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { actionManager().removeAction(action); }
-void Node::stopActionByTag(int tag) { actionManager().removeActionByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return actionManager().getActionByTag(tag, this); }
-unsigned Node::numberOfRunningActions() const { return actionManager().numberOfRunningActionsInTarget(this); }
+void Node::stopAllActions()
+{
+    actionManager().removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action)
+{
+    actionManager().removeAction(action);
+}
+void Node::stopActionByTag(int tag)
+{
+    actionManager().removeActionByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const
+{
+    return actionManager().getActionByTag(tag, this);
+}
+unsigned Node::numberOfRunningActions() const
+{
+    return actionManager().numberOfRunningActionsInTarget(this);
+}
 
 // ---- Timers ----
 
@@ -234,14 +259,26 @@ void Node::scheduleTimer(TimerCallback callback, float interval, unsigned repeat
     scheduler().schedule(this, callback, interval, repeat, delay, !m_running);
 }
 
-void Node::unscheduleTimer(TimerCallback callback) { scheduler().unschedule(this, callback); }
+void Node::unscheduleTimer(TimerCallback callback)
+{
+    scheduler().unschedule(this, callback);
+}
 bool Node::isTimerScheduled(TimerCallback callback) const
 {
     return scheduler().isScheduled(const_cast<Node*>(this), callback);
 }
-void Node::scheduleUpdate() { scheduler().scheduleUpdate(this, 0, !m_running); }
-void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
-void Node::unscheduleAllSelectors() { scheduler().unscheduleAll(this); }
+void Node::scheduleUpdate()
+{
+    scheduler().scheduleUpdate(this, 0, !m_running);
+}
+void Node::unscheduleUpdate()
+{
+    scheduler().unscheduleUpdate(this);
+}
+void Node::unscheduleAllSelectors()
+{
+    scheduler().unscheduleAll(this);
+}
 
 void Node::pauseSchedulerAndActions()
 {
@@ -283,9 +320,18 @@ AffineTransform Node::nodeToWorldTransform() const
     return t;
 }
 
-AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
-Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
-Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+AffineTransform Node::worldToNodeTransform() const
+{
+    return nodeToWorldTransform().inverted();
+}
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const
+{
+    return worldToNodeTransform().apply(worldPoint);
+}
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const
+{
+    return nodeToWorldTransform().apply(nodePoint);
+}
 Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const
 {
     return touch ? convertToNodeSpace(touch->getLocation()) : Vec2{};
@@ -317,6 +363,8 @@ void Node::visit(RenderContext& context)
     context.restore(saved);
 }
 
-void Node::describe(NodeDescription& description) const {}
+void Node::describe(NodeDescription& description) const
+{
+}
 
-} // namespace engine
+}   // namespace engine

@@ -38,11 +38,11 @@ public:
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
-    void removeFromParent();                        // with clean-up
+    void removeFromParent();   // with clean-up
     void removeFromParentAndCleanup(bool cleanup);
-    void reorderChild(Node* child, int zOrder);     // the child counts as newly arrived
+    void reorderChild(Node* child, int zOrder);   // the child counts as newly arrived
     Node* getChildByTag(int tag) const;
-    const std::vector<Node*>& getChildren();        // sorted by z then arrival
+    const std::vector<Node*>& getChildren();   // sorted by z then arrival
     std::size_t getChildrenCount() const { return m_children.size(); }
     Node* getParent() const { return m_parent; }
 
@@ -71,7 +71,7 @@ public:
     bool isVisible() const { return m_visible; }
     void setTag(int tag) { m_tag = tag; }
     int getTag() const { return m_tag; }
-    void setZOrder(int zOrder);                     // reorders within the parent
+    void setZOrder(int zOrder);   // reorders within the parent
     int getZOrder() const { return m_zOrder; }
     // Layers and scenes are placed by their bottom-left corner: their anchor does not move them.
     void setIgnoreAnchorPointForPosition(bool ignore) { m_ignoreAnchorPointForPosition = ignore; }
@@ -84,11 +84,11 @@ public:
     Color3B getColor() const { return m_color; }
 
     // Running tree
-    virtual void onEnter();                     // entering the running tree: timers and actions resume
+    virtual void onEnter();   // entering the running tree: timers and actions resume
     virtual void onEnterTransitionDidFinish();
-    virtual void onExit();                      // leaving it: timers and actions pause
+    virtual void onExit();   // leaving it: timers and actions pause
     bool isRunning() const { return m_running; }
-    virtual void cleanup();                     // stops every action and timer, children included
+    virtual void cleanup();   // stops every action and timer, children included
 
     // Actions (through the action manager)
     Action* runAction(Action* action);
@@ -119,9 +119,9 @@ public:
     {
         return isTimerScheduled(static_cast<TimerCallback>(callback));
     }
-    void scheduleUpdate();                      // update(dt) every tick
+    void scheduleUpdate();   // update(dt) every tick
     void unscheduleUpdate();
-    void unscheduleAllSelectors();              // every timer and the update
+    void unscheduleAllSelectors();   // every timer and the update
     virtual void update(float dt) {}
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
@@ -133,8 +133,8 @@ public:
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;
     Vec2 convertToWorldSpace(Vec2 nodePoint) const;
     Vec2 convertTouchToNodeSpace(const Touch* touch) const;   // the touch's location in this node's space
-    Rect boundingBox() const;                   // in the parent's space
-    Rect worldBoundingBox() const;              // in design space
+    Rect boundingBox() const;                                 // in the parent's space
+    Rect worldBoundingBox() const;                            // in design space
 
     // Drawing: visit() walks children by z (negative z below this node's own picture).
     virtual void visit(RenderContext& context);
@@ -176,4 +176,4 @@ private:
     std::string m_memberName;
 };
 
-} // namespace engine
+}   // namespace engine

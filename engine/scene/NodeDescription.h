@@ -16,4 +16,4 @@ struct NodeDescription {
     std::optional<Rect> textRect;          // labels: where the drawn text lies, in the node's own space
 };
 
-} // namespace engine
+}   // namespace engine

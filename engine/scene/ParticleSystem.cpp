@@ -25,7 +25,7 @@ unsigned char toByte(float value)
     return static_cast<unsigned char>(std::lround(clamp01(value) * 255));
 }
 
-} // namespace
+}   // namespace
 
 ParticleSystem::ParticleSystem()
 {
@@ -89,8 +89,7 @@ void ParticleSystem::emitParticle()
                       clamp01(spread(m_endColor.b, m_endColorVar.b)), clamp01(spread(m_endColor.a, m_endColorVar.a))};
     const float life = std::max(particle.timeToLive, 1e-4f);
     particle.color = start;
-    particle.deltaColor = {(end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,
-                           (end.a - start.a) / life};
+    particle.deltaColor = {(end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life, (end.a - start.a) / life};
 
     const float startSize = std::max(0.0f, spread(m_startSize, m_startSizeVar));
     const float endSize = m_endSize == kSizeEqualToStart ? startSize : std::max(0.0f, spread(m_endSize, m_endSizeVar));
@@ -237,4 +236,4 @@ ParticleSparkle* ParticleSparkle::create()
     return autoreleased(sparkle);
 }
 
-} // namespace engine
+}   // namespace engine

@@ -18,20 +18,20 @@ public:
     static ParticleSystem* create(int totalParticles);
 
     // Emission
-    void startSystem();                 // emits again from the start of its duration
-    void stopSystem();                  // no new particles; the living ones burn out
-    void resetSystem();                 // clears the living particles and starts again
+    void startSystem();   // emits again from the start of its duration
+    void stopSystem();    // no new particles; the living ones burn out
+    void resetSystem();   // clears the living particles and starts again
     bool isActive() const { return m_active; }
     int getParticleCount() const { return int(m_particles.size()); }
     void setTotalParticles(int total);
     int getTotalParticles() const { return m_totalParticles; }
     void setEmissionRate(float perSecond) { m_emissionRate = perSecond; }
     float getEmissionRate() const { return m_emissionRate; }
-    void setDuration(float seconds) { m_duration = seconds; }     // kDurationInfinity = until stopped
+    void setDuration(float seconds) { m_duration = seconds; }   // kDurationInfinity = until stopped
     float getDuration() const { return m_duration; }
 
     // Each new particle
-    void setPosVar(Vec2 var) { m_posVar = var; }                  // around the emitter's origin
+    void setPosVar(Vec2 var) { m_posVar = var; }   // around the emitter's origin
     Vec2 getPosVar() const { return m_posVar; }
     void setLife(float seconds, float var = 0) { m_life = seconds, m_lifeVar = var; }
     void setSpeed(float speed, float var = 0) { m_speed = speed, m_speedVar = var; }
@@ -64,9 +64,9 @@ protected:
         Vec2 position;
         Vec2 velocity;
         Color4F color;
-        Color4F deltaColor;     // per second
+        Color4F deltaColor;   // per second
         float size;
-        float deltaSize;        // per second
+        float deltaSize;   // per second
         float timeToLive;
     };
     void emitParticle();
@@ -114,4 +114,4 @@ protected:
     ParticleSparkle() = default;
 };
 
-} // namespace engine
+}   // namespace engine

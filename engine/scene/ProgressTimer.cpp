@@ -12,7 +12,7 @@ float clamp01(float value)
 {
     return std::min(1.0f, std::max(0.0f, value));
 }
-} // namespace
+}   // namespace
 
 ProgressTimer::ProgressTimer()
 {
@@ -52,11 +52,9 @@ Rect ProgressTimer::shownRect() const
 {
     // Along an axis with rate 1 the shown extent is the fraction; with rate 0 it is the whole axis.
     const float fraction = m_percentage / 100;
-    const Vec2 extent{1 - m_barChangeRate.x + fraction * m_barChangeRate.x,
-                      1 - m_barChangeRate.y + fraction * m_barChangeRate.y};
+    const Vec2 extent{1 - m_barChangeRate.x + fraction * m_barChangeRate.x, 1 - m_barChangeRate.y + fraction * m_barChangeRate.y};
     const Vec2 low{m_midpoint.x * (1 - extent.x), m_midpoint.y * (1 - extent.y)};
-    return {low.x * m_contentSize.width, low.y * m_contentSize.height, extent.x * m_contentSize.width,
-            extent.y * m_contentSize.height};
+    return {low.x * m_contentSize.width, low.y * m_contentSize.height, extent.x * m_contentSize.width, extent.y * m_contentSize.height};
 }
 
 void ProgressTimer::draw(RenderContext& context)
@@ -78,8 +76,8 @@ void ProgressTimer::draw(RenderContext& context)
     Rect part{source.minX() + left * sx, source.minY() + top * sy, shown.size.width * sx, shown.size.height * sy};
     if (rotated) {
         // A rotated frame keeps its picture's left edge along the texture's top edge.
-        part = {source.minX() + (source.size.height - (top + shown.size.height) * sy), source.minY() + left * sx,
-                shown.size.width * sx, shown.size.height * sy};
+        part = {source.minX() + (source.size.height - (top + shown.size.height) * sy), source.minY() + left * sx, shown.size.width * sx,
+                shown.size.height * sy};
     }
     const Color4B color(m_sprite->getColor(), m_sprite->getOpacity());
     context.drawTexture(m_sprite->getTexture(), part, shown, color, m_sprite->isFlipX(), m_sprite->isFlipY(), rotated);
@@ -90,4 +88,4 @@ void ProgressTimer::describe(NodeDescription& description) const
     if (m_sprite) m_sprite->describe(description);
 }
 
-} // namespace engine
+}   // namespace engine

@@ -11,13 +11,13 @@ namespace engine {
 // opacity are used).
 class ProgressTimer : public Node {
 public:
-    static ProgressTimer* create(Sprite* sprite);    // null when the sprite is null
+    static ProgressTimer* create(Sprite* sprite);   // null when the sprite is null
 
-    void setPercentage(float percentage);            // clamped to 0..100
+    void setPercentage(float percentage);   // clamped to 0..100
     float getPercentage() const { return m_percentage; }
-    void setMidpoint(Vec2 midpoint);                 // each coordinate clamped to 0..1
+    void setMidpoint(Vec2 midpoint);   // each coordinate clamped to 0..1
     Vec2 getMidpoint() const { return m_midpoint; }
-    void setBarChangeRate(Vec2 rate);                // each coordinate clamped to 0..1
+    void setBarChangeRate(Vec2 rate);   // each coordinate clamped to 0..1
     Vec2 getBarChangeRate() const { return m_barChangeRate; }
     void setSprite(Sprite* sprite);
     Sprite* getSprite() const { return m_sprite.get(); }
@@ -37,4 +37,4 @@ protected:
     Vec2 m_barChangeRate{1, 1};
 };
 
-} // namespace engine
+}   // namespace engine

@@ -13,4 +13,4 @@ protected:
     Scene();
 };
 
-} // namespace engine
+}   // namespace engine

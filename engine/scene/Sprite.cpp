@@ -85,8 +85,7 @@ void Sprite::setTexture(Texture2D* texture)
 {
     m_texture = texture;
     m_frame = nullptr;
-    if (texture && (m_textureRect.size.width <= 0 || m_textureRect.size.height <= 0))
-        setTextureRect({Vec2(), texture->getContentSize()});
+    if (texture && (m_textureRect.size.width <= 0 || m_textureRect.size.height <= 0)) setTextureRect({Vec2(), texture->getContentSize()});
 }
 
 void Sprite::setTextureRect(const Rect& rect)
@@ -105,10 +104,10 @@ void Sprite::draw(RenderContext& context)
     Vec2 offset = m_frameOffset;
     if (m_flipX) offset.x = -offset.x;
     if (m_flipY) offset.y = -offset.y;
-    const Rect quad{(m_contentSize.width - picture.width) / 2 + offset.x,
-                    (m_contentSize.height - picture.height) / 2 + offset.y, picture.width, picture.height};
-    context.drawTexture(m_texture.get(), m_textureRect, quad, Color4B(255, 255, 255, 255), m_flipX, m_flipY,
-                        m_rectRotated, m_additive ? BlendMode::Additive : BlendMode::Alpha);
+    const Rect quad{(m_contentSize.width - picture.width) / 2 + offset.x, (m_contentSize.height - picture.height) / 2 + offset.y,
+                    picture.width, picture.height};
+    context.drawTexture(m_texture.get(), m_textureRect, quad, Color4B(255, 255, 255, 255), m_flipX, m_flipY, m_rectRotated,
+                        m_additive ? BlendMode::Additive : BlendMode::Alpha);
 }
 
 void Sprite::describe(NodeDescription& description) const
@@ -117,4 +116,4 @@ void Sprite::describe(NodeDescription& description) const
     if (m_frame && !m_frame->getName().empty()) description.frame = m_frame->getName();
 }
 
-} // namespace engine
+}   // namespace engine

@@ -11,8 +11,8 @@ namespace engine {
 // A textured quad. Retains its texture and its current frame; anchored at its centre.
 class Sprite : public Node {
 public:
-    static Sprite* create();                                        // empty: no texture, size 0
-    static Sprite* create(const std::string& path);                 // null + log when the picture is missing
+    static Sprite* create();                          // empty: no texture, size 0
+    static Sprite* create(const std::string& path);   // null + log when the picture is missing
     static Sprite* createWithTexture(Texture2D* texture);
     static Sprite* createWithTexture(Texture2D* texture, const Rect& textureRect);
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
@@ -47,10 +47,10 @@ protected:
     Ptr<SpriteFrame> m_frame;
     Rect m_textureRect;
     bool m_rectRotated = false;
-    Vec2 m_frameOffset;     // trimmed frames draw shifted inside their original size
+    Vec2 m_frameOffset;   // trimmed frames draw shifted inside their original size
     bool m_flipX = false;
     bool m_flipY = false;
     bool m_additive = false;
 };
 
-} // namespace engine
+}   // namespace engine

@@ -5,8 +5,7 @@
 
 namespace engine {
 
-TileMapLayer* TileMapLayer::create(const TileMapInfo& map, const TileLayerInfo& layer,
-                                   const std::vector<Ptr<Texture2D>>& tileSetTextures)
+TileMapLayer* TileMapLayer::create(const TileMapInfo& map, const TileLayerInfo& layer, const std::vector<Ptr<Texture2D>>& tileSetTextures)
 {
     auto* node = new TileMapLayer();
     node->m_map = &map;
@@ -47,8 +46,7 @@ void TileMapLayer::draw(RenderContext& context)
                 continue;   // a tile the picture does not hold
             const Rect source{float(sourceX), float(sourceY), float(tileSet->tileWidth), float(tileSet->tileHeight)};
             // Rows are stored from the top; node space grows upwards. Taller tiles stand on their cell.
-            const Rect quad{float(int64_t(column) * m_map->tileWidth),
-                            float(int64_t(m_layer->height - 1 - row) * m_map->tileHeight),
+            const Rect quad{float(int64_t(column) * m_map->tileWidth), float(int64_t(m_layer->height - 1 - row) * m_map->tileHeight),
                             float(tileSet->tileWidth), float(tileSet->tileHeight)};
             context.drawTexture(texture, source, quad, color, (gid & TileMapInfo::kFlipHorizontal) != 0,
                                 (gid & TileMapInfo::kFlipVertical) != 0);
@@ -89,4 +87,4 @@ TileMapLayer* TileMap::getLayer(const std::string& name) const
     return nullptr;
 }
 
-} // namespace engine
+}   // namespace engine

@@ -13,8 +13,7 @@ namespace engine {
 // the map info its owning TileMap keeps.
 class TileMapLayer : public Node {
 public:
-    static TileMapLayer* create(const TileMapInfo& map, const TileLayerInfo& layer,
-                                const std::vector<Ptr<Texture2D>>& tileSetTextures);
+    static TileMapLayer* create(const TileMapInfo& map, const TileLayerInfo& layer, const std::vector<Ptr<Texture2D>>& tileSetTextures);
     const std::string& getLayerName() const { return m_layer->name; }
     uint32_t tileGidAt(int column, int rowFromTop) const;   // 0 outside the layer
     void draw(RenderContext& context) override;
@@ -44,4 +43,4 @@ private:
     TileMapInfo m_info;
 };
 
-} // namespace engine
+}   // namespace engine

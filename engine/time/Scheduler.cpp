@@ -34,24 +34,24 @@ struct Target {
 
 struct Update {
     const void* key;
-    Node* node;                          // null for system updates
-    std::function<void(float)> step;     // system updates only
+    Node* node;                        // null for system updates
+    std::function<void(float)> step;   // system updates only
     int priority;
     unsigned long order;
     bool removed = false;
 };
-} // namespace
+}   // namespace
 
 struct Scheduler::State {
     // Unique pointers keep timers and targets in place while callbacks grow the vectors.
     std::vector<std::unique_ptr<Target>> targets;
     std::unordered_map<const Ref*, Target*> byTarget;
-    std::vector<std::unique_ptr<Update>> updates;   // sorted by priority, then order of scheduling
+    std::vector<std::unique_ptr<Update>> updates;           // sorted by priority, then order of scheduling
     std::unordered_map<const void*, Update*> liveUpdates;   // the unremoved update of each key
     unsigned long nextOrder = 0;
     bool updating = false;
-    bool unsorted = false;               // updates were appended during a tick; compact() sorts them
-    std::size_t garbage = 0;             // entries marked removed since the last compaction
+    bool unsorted = false;     // updates were appended during a tick; compact() sorts them
+    std::size_t garbage = 0;   // entries marked removed since the last compaction
     std::vector<Timer*> freshTimers;
 
     Target* find(const Ref* target) const
@@ -124,8 +124,7 @@ struct Scheduler::State {
         garbage = 0;
         for (auto& target : targets) {
             auto& timers = target->timers;
-            timers.erase(std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->removed; }),
-                         timers.end());
+            timers.erase(std::remove_if(timers.begin(), timers.end(), [](const auto& t) { return t->removed; }), timers.end());
             if (timers.empty() && !target->paused) target->removed = true;
         }
         targets.erase(std::remove_if(targets.begin(), targets.end(),
@@ -136,8 +135,7 @@ struct Scheduler::State {
                                          return true;
                                      }),
                       targets.end());
-        updates.erase(std::remove_if(updates.begin(), updates.end(), [](const auto& u) { return u->removed; }),
-                      updates.end());
+        updates.erase(std::remove_if(updates.begin(), updates.end(), [](const auto& u) { return u->removed; }), updates.end());
         if (!unsorted) return;
         unsorted = false;
         std::stable_sort(updates.begin(), updates.end(), [](const auto& a, const auto& b) {
@@ -147,7 +145,9 @@ struct Scheduler::State {
     }
 };
 
-Scheduler::Scheduler() : m_state(std::make_unique<State>()) {}
+Scheduler::Scheduler() : m_state(std::make_unique<State>())
+{
+}
 Scheduler::~Scheduler() = default;
 
 void Scheduler::schedule(Ref* target, TimerCallback callback, float interval, unsigned repeat, float delay, bool paused)
@@ -314,4 +314,4 @@ void Scheduler::update(float dt)
     state.compact();   // finished timers and emptied targets go once per tick
 }
 
-} // namespace engine
+}   // namespace engine

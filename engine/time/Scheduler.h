@@ -38,23 +38,23 @@ public:
     void schedule(Ref* target, TimerCallback callback, float interval, unsigned repeat, float delay, bool paused);
     void unschedule(Ref* target, TimerCallback callback);
     bool isScheduled(Ref* target, TimerCallback callback) const;
-    void scheduleUpdate(Node* target, int priority, bool paused);  // target->update(dt), lower priority first
+    void scheduleUpdate(Node* target, int priority, bool paused);   // target->update(dt), lower priority first
     // An engine service stepped every tick before every node (the action manager); never paused and
     // kept by unscheduleEverything. Scheduling the same key again replaces its step.
     void scheduleSystemUpdate(const void* key, std::function<void(float)> step, int priority);
     void unscheduleUpdate(Node* target);
-    void unscheduleAll(Ref* target);          // timers and update of one target
+    void unscheduleAll(Ref* target);   // timers and update of one target
     void unscheduleEverything();
 
     void pauseTarget(Ref* target);
     void resumeTarget(Ref* target);
     bool isTargetPaused(Ref* target) const;
 
-    void update(float dt);                    // one tick; safe against (un)scheduling from callbacks
+    void update(float dt);   // one tick; safe against (un)scheduling from callbacks
 
 private:
     struct State;
     std::unique_ptr<State> m_state;
 };
 
-} // namespace engine
+}   // namespace engine

@@ -19,7 +19,7 @@ std::vector<MenuItem*> menuItems(Menu& menu)
     return items;
 }
 
-} // namespace
+}   // namespace
 
 Menu* Menu::create()
 {
@@ -184,4 +184,4 @@ void Menu::alignItemsHorizontallyWithPadding(float padding)
     }
 }
 
-} // namespace engine
+}   // namespace engine

@@ -24,9 +24,9 @@ public:
     MenuItem* itemForTouch(Touch* touch) const;
 
     // Switches
-    void setEnabled(bool enabled);                       // a disabled menu claims no touch
+    void setEnabled(bool enabled);   // a disabled menu claims no touch
     bool isEnabled() const { return m_enabled; }
-    void setTouchPriority(int priority);                 // re-registers when already running
+    void setTouchPriority(int priority);   // re-registers when already running
     int getTouchPriority() const { return m_touchPriority; }
 
     // Layout around the menu's origin, in child order
@@ -61,4 +61,4 @@ protected:
     Ptr<MenuItem> m_selectedItem;
 };
 
-} // namespace engine
+}   // namespace engine

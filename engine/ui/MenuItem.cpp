@@ -62,4 +62,4 @@ void MenuItem::describe(NodeDescription& description) const
     description.enabled = m_enabled;
 }
 
-} // namespace engine
+}   // namespace engine

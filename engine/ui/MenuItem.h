@@ -23,22 +23,25 @@ public:
 
     // Handler
     template <class T>
-    void setTarget(T* target, void (T::*handler)(Ref*)) { setTarget(static_cast<Ref*>(target), menuHandler(handler)); }
+    void setTarget(T* target, void (T::*handler)(Ref*))
+    {
+        setTarget(static_cast<Ref*>(target), menuHandler(handler));
+    }
     void setTarget(Ref* target, MenuHandler handler);
     Ref* getTarget() const { return m_target; }
     MenuHandler getHandler() const { return m_handler; }
     void setSelectorName(const std::string& name) { m_selectorName = name; }   // shown by tree dumps
     const std::string& getSelectorName() const { return m_selectorName; }
-    virtual void activate();                 // calls the handler when enabled
+    virtual void activate();   // calls the handler when enabled
 
     // State
-    virtual void selected();                 // pressed look while a finger is on it
+    virtual void selected();   // pressed look while a finger is on it
     virtual void unselected();
     bool isSelected() const { return m_selected; }
     virtual void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
 
-    Rect rect() const;                       // the item's box in its menu's space
+    Rect rect() const;   // the item's box in its menu's space
     void describe(NodeDescription& description) const override;
 
 protected:
@@ -51,4 +54,4 @@ protected:
     bool m_enabled = true;
 };
 
-} // namespace engine
+}   // namespace engine

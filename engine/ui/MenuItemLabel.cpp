@@ -68,4 +68,4 @@ void MenuItemLabel::describe(NodeDescription& description) const
     description.text = text.text;
 }
 
-} // namespace engine
+}   // namespace engine

@@ -36,4 +36,4 @@ protected:
     float m_scaleBeforePress = 1;
 };
 
-} // namespace engine
+}   // namespace engine

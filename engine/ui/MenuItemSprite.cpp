@@ -66,8 +66,10 @@ void MenuItemSprite::setEnabled(bool enabled)
 void MenuItemSprite::updateImagesVisibility()
 {
     Node* shown = m_normal;
-    if (!m_enabled && m_disabled) shown = m_disabled;
-    else if (m_enabled && m_selected && m_selectedImage) shown = m_selectedImage;
+    if (!m_enabled && m_disabled)
+        shown = m_disabled;
+    else if (m_enabled && m_selected && m_selectedImage)
+        shown = m_selectedImage;
     for (Node* image : {m_normal.get(), m_selectedImage.get(), m_disabled.get()}) {
         if (image) image->setVisible(image == shown);
     }
@@ -90,8 +92,8 @@ void MenuItemSprite::describe(NodeDescription& description) const
     }
 }
 
-MenuItemImage* MenuItemImage::create(const std::string& normalPath, const std::string& selectedPath,
-                                     const std::string& disabledPath, Ref* target, MenuHandler handler)
+MenuItemImage* MenuItemImage::create(const std::string& normalPath, const std::string& selectedPath, const std::string& disabledPath,
+                                     Ref* target, MenuHandler handler)
 {
     MenuItemImage* item = autoreleased(new MenuItemImage());
     item->setNormalImageFile(normalPath);
@@ -116,4 +118,4 @@ void MenuItemImage::setDisabledImageFile(const std::string& path)
     setDisabledImage(path.empty() ? nullptr : Sprite::create(path));
 }
 
-} // namespace engine
+}   // namespace engine

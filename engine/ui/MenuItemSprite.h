@@ -9,8 +9,8 @@ namespace engine {
 // shown darker while disabled.
 class MenuItemSprite : public MenuItem {
 public:
-    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr,
-                                  Ref* target = nullptr, MenuHandler handler = nullptr);
+    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr, Ref* target = nullptr,
+                                  MenuHandler handler = nullptr);
     template <class T>
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, T* target, void (T::*handler)(Ref*))
     {
@@ -48,12 +48,11 @@ protected:
 // out; the item still exists (without a normal picture it has no size and cannot be pressed).
 class MenuItemImage : public MenuItemSprite {
 public:
-    static MenuItemImage* create(const std::string& normalPath, const std::string& selectedPath,
-                                 const std::string& disabledPath = "",
+    static MenuItemImage* create(const std::string& normalPath, const std::string& selectedPath, const std::string& disabledPath = "",
                                  Ref* target = nullptr, MenuHandler handler = nullptr);
     template <class T>
-    static MenuItemImage* create(const std::string& normalPath, const std::string& selectedPath,
-                                 const std::string& disabledPath, T* target, void (T::*handler)(Ref*))
+    static MenuItemImage* create(const std::string& normalPath, const std::string& selectedPath, const std::string& disabledPath, T* target,
+                                 void (T::*handler)(Ref*))
     {
         return create(normalPath, selectedPath, disabledPath, static_cast<Ref*>(target), menuHandler(handler));
     }
@@ -65,4 +64,4 @@ protected:
     void setDisabledImageFile(const std::string& path);
 };
 
-} // namespace engine
+}   // namespace engine

@@ -266,4 +266,4 @@ void ScrollView::visit(RenderContext& context)
     context.popClip();
 }
 
-} // namespace engine
+}   // namespace engine

@@ -21,10 +21,10 @@ public:
 class ScrollView : public Layer {
 public:
     enum class Direction { Horizontal, Vertical, Both };
-    static constexpr float kDragThreshold = 7;      // screen pixels a finger may move and still tap
+    static constexpr float kDragThreshold = 7;   // screen pixels a finger may move and still tap
     static constexpr float kBounceDuration = 0.2f;
     // A finger lifted while moving lets the content glide on, slowing by the friction every tick.
-    static constexpr float kGlideStartSpeed = 120;  // design pixels per second
+    static constexpr float kGlideStartSpeed = 120;   // design pixels per second
     static constexpr float kGlideStopSpeed = 15;
     static constexpr float kGlideFriction = 0.92f;
 
@@ -34,7 +34,7 @@ public:
     // Viewport and content
     void setViewSize(Size size);
     Size getViewSize() const { return m_viewSize; }
-    void setContainer(Node* container);            // replaces the previous content
+    void setContainer(Node* container);   // replaces the previous content
     Node* getContainer() const { return m_container; }
     void setDirection(Direction direction) { m_direction = direction; }
     Direction getDirection() const { return m_direction; }
@@ -54,7 +54,7 @@ public:
     Vec2 clampedOffset(Vec2 offset) const;
     bool isAnimatingOffset() const { return m_animating; }
     bool isGliding() const { return m_gliding; }
-    void stopOffsetAnimation();                    // ends an animation or a glide
+    void stopOffsetAnimation();   // ends an animation or a glide
     bool isDragging() const { return m_dragging; }
     bool isTouchMoved() const { return m_touchMoved; }
 
@@ -66,7 +66,7 @@ public:
     void touchMoved(Touch* touch) override;
     void touchEnded(Touch* touch) override;
     void touchCancelled(Touch* touch) override;
-    bool isTouchInside(Touch* touch) const;        // the touch lies in the viewport on screen
+    bool isTouchInside(Touch* touch) const;   // the touch lies in the viewport on screen
 
     void onExit() override;
     void cleanup() override;
@@ -86,7 +86,7 @@ protected:
     Vec2 maskedByDirection(Vec2 delta) const;
 
     Size m_viewSize;
-    Ptr<Node> m_container;                          // also a child
+    Ptr<Node> m_container;   // also a child
     Direction m_direction = Direction::Both;
     bool m_clipping = true;
     bool m_bounceable = true;
@@ -97,9 +97,9 @@ protected:
     bool m_touchMoved = false;
     int m_touchId = -1;
     Vec2 m_touchStartOnScreen;
-    Vec2 m_dragStartLocation;                       // in this view's space
+    Vec2 m_dragStartLocation;   // in this view's space
     Vec2 m_dragStartOffset;
-    Vec2 m_velocity;                                // of the content, per second
+    Vec2 m_velocity;   // of the content, per second
     Vec2 m_lastSampledOffset;
     bool m_gliding = false;
 
@@ -109,4 +109,4 @@ protected:
     float m_animationElapsed = 0, m_animationDuration = 0;
 };
 
-} // namespace engine
+}   // namespace engine

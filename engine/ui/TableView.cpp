@@ -244,4 +244,4 @@ void TableView::endTouchedCell(bool tapped)
     if (tapped && cell->getIdx() != TableViewCell::kInvalidIndex) m_tableDelegate->tableCellTouched(this, cell);
 }
 
-} // namespace engine
+}   // namespace engine

@@ -48,12 +48,12 @@ public:
     VerticalFillOrder getVerticalFillOrder() const { return m_fillOrder; }
 
     // Rows
-    void reloadData();                               // asks the data source again; shows row 0
-    TableViewCell* cellAtIndex(unsigned idx) const;  // null when the row is not in view
-    TableViewCell* dequeueCell();                    // a queued cell, or null
-    void updateCellAtIndex(unsigned idx);            // asks the data source for that row again
+    void reloadData();                                // asks the data source again; shows row 0
+    TableViewCell* cellAtIndex(unsigned idx) const;   // null when the row is not in view
+    TableViewCell* dequeueCell();                     // a queued cell, or null
+    void updateCellAtIndex(unsigned idx);             // asks the data source for that row again
     unsigned numberOfCells() const { return static_cast<unsigned>(m_cellOffsets.empty() ? 0 : m_cellOffsets.size() - 1); }
-    Vec2 offsetForIndex(unsigned idx) const;         // a row's cell position inside the container
+    Vec2 offsetForIndex(unsigned idx) const;            // a row's cell position inside the container
     unsigned indexAtContainerPoint(Vec2 point) const;   // kInvalidIndex outside every row
 
     bool touchBegan(Touch* touch) override;
@@ -75,13 +75,13 @@ protected:
     TableViewDataSource* m_dataSource = nullptr;
     TableViewDelegate* m_tableDelegate = nullptr;
     VerticalFillOrder m_fillOrder = VerticalFillOrder::TopDown;
-    std::vector<float> m_cellOffsets;                // distance from the first row's edge, one more than rows
-    std::vector<Ptr<TableViewCell>> m_cellsUsed;     // in the container
-    std::vector<Ptr<TableViewCell>> m_cellsFreed;    // waiting for reuse, oldest first
+    std::vector<float> m_cellOffsets;               // distance from the first row's edge, one more than rows
+    std::vector<Ptr<TableViewCell>> m_cellsUsed;    // in the container
+    std::vector<Ptr<TableViewCell>> m_cellsFreed;   // waiting for reuse, oldest first
     Ptr<TableViewCell> m_touchedCell;
     bool m_laying = false;
     bool m_relayout = false;
     static constexpr int kMaxLayoutPasses = 4;
 };
 
-} // namespace engine
+}   // namespace engine

@@ -7,4 +7,4 @@ TableViewCell* TableViewCell::create()
     return autoreleased(new TableViewCell());
 }
 
-} // namespace engine
+}   // namespace engine

@@ -22,4 +22,4 @@ private:
     unsigned m_idx = kInvalidIndex;
 };
 
-} // namespace engine
+}   // namespace engine

@@ -33,7 +33,7 @@ void showBriefly(engine::Node* node)
     }
 }
 
-} // namespace
+}   // namespace
 
 void readPicture(const uint8_t* data, std::size_t size)
 {
@@ -50,7 +50,8 @@ void readSpriteSheet(const uint8_t* data, std::size_t size)
     // Beside the effect sheets, so that the texture a built sheet names is found next to it.
     const ScratchFile sheet(overlayDirectory(), "res/effect/fuzz.plist", data, size);
     engine::SpriteFrameCache& cache = engine::SpriteFrameCache::shared();
-    if (!cache.addSpriteFramesWithFile("res/effect/fuzz.plist")) cache.addSpriteFramesWithFile("res/effect/fuzz.plist", "res/effect/42003.png");
+    if (!cache.addSpriteFramesWithFile("res/effect/fuzz.plist"))
+        cache.addSpriteFramesWithFile("res/effect/fuzz.plist", "res/effect/42003.png");
     std::vector<engine::SpriteFrame*> frames;
     engine::Node* holder = engine::Node::create();
     for (const std::string& name : cache.spriteFrameNamesOfSheet("res/effect/fuzz.plist")) {
@@ -78,4 +79,4 @@ void readBitmapFont(const uint8_t* data, std::size_t size)
     forgetGame();
 }
 
-} // namespace fuzzing
+}   // namespace fuzzing

@@ -57,10 +57,16 @@ std::string makeTemporaryDirectory(const char* name)
     return pattern + "/";
 }
 
-} // namespace
+}   // namespace
 
-const std::string& overlayDirectory() { return world().overlay; }
-const std::string& writableDirectory() { return world().writable; }
+const std::string& overlayDirectory()
+{
+    return world().overlay;
+}
+const std::string& writableDirectory()
+{
+    return world().writable;
+}
 
 void prepareWorld(const std::string& resources)
 {
@@ -75,8 +81,10 @@ void prepareWorld(const std::string& resources)
         });
     }
     // Quiet, for speed, unless a replay asks to see what the readers said.
-    if (std::getenv("OUTPOST_FUZZ_LOG")) engine::setLogSink([](const std::string& line) { std::fprintf(stderr, "[log] %s\n", line.c_str()); });
-    else engine::setLogSink([](const std::string&) {});
+    if (std::getenv("OUTPOST_FUZZ_LOG"))
+        engine::setLogSink([](const std::string& line) { std::fprintf(stderr, "[log] %s\n", line.c_str()); });
+    else
+        engine::setLogSink([](const std::string&) {});
     engine::setAssertionHook([](const engine::AssertionRecord&) {});
     engine::FileUtils::shared().setSearchPaths({world().overlay, resources});
     engine::FileUtils::shared().setWritablePath(world().writable);
@@ -113,7 +121,7 @@ void forgetAllButTheRegistry()
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(world().writable, error)) fs::remove_all(entry.path(), error);
 }
-} // namespace
+}   // namespace
 
 void forgetGame()
 {
@@ -129,4 +137,4 @@ void forgetAllButTables()
     engine::AutoreleasePool::shared().drain();
 }
 
-} // namespace fuzzing
+}   // namespace fuzzing

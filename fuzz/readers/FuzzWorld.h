@@ -7,7 +7,7 @@
 // there for the length of the run.
 namespace fuzzing {
 
-const std::string& overlayDirectory();    // searched before the built resources
+const std::string& overlayDirectory();   // searched before the built resources
 const std::string& writableDirectory();
 
 // Writes `bytes` at `relativePath` under `folder`; removes the file again when it goes.
@@ -31,4 +31,4 @@ void forgetGame();
 // every input of such a run (the records are read-only, so nothing of one input reaches the next).
 void forgetAllButTables();
 
-} // namespace fuzzing
+}   // namespace fuzzing

@@ -37,7 +37,7 @@ unsigned firstGate()
     return 0;
 }
 
-} // namespace
+}   // namespace
 
 void readSaveFile(const uint8_t* data, std::size_t size)
 {
@@ -120,8 +120,10 @@ void readCatalog(const uint8_t* data, std::size_t size)
     for (const char* source : VqCodeTexts::kAll) {
         const std::string format = VqTexts::shared()->codeText(source);
         char line[256];
-        if (VqTexts::conversionsOf(source).find('s') != std::string::npos) std::snprintf(line, sizeof line, format.c_str(), "a", "b");
-        else std::snprintf(line, sizeof line, format.c_str(), 1, 2, 3, 4);
+        if (VqTexts::conversionsOf(source).find('s') != std::string::npos)
+            std::snprintf(line, sizeof line, format.c_str(), "a", "b");
+        else
+            std::snprintf(line, sizeof line, format.c_str(), 1, 2, 3, 4);
     }
     VqDBManager* db = VqDBManager::sharedDBManager();
     for (const auto& skill : db->getLocalArray<VqLocalSkillInfo>())
@@ -137,4 +139,4 @@ void readCatalog(const uint8_t* data, std::size_t size)
     forgetGame();
 }
 
-} // namespace fuzzing
+}   // namespace fuzzing

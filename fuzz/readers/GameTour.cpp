@@ -30,7 +30,7 @@ void tap(float x, float y)
     desktop::deliverInput({0, desktop::InputEvent::Type::Up, x, y});
 }
 
-} // namespace
+}   // namespace
 
 void tourTheMenus()
 {
@@ -39,7 +39,7 @@ void tourTheMenus()
         // The buttons of the home, map, chapter, gate and pre-game screens, in the order a new
         // player meets them; a tap where a screen has nothing does nothing.
         const float taps[][2] = {{400, 230}, {400, 240}, {400, 240}, {560, 240}, {400, 110}, {690, 60},
-                                 {110, 300}, {400, 150}, {110, 230}, {740, 440}, {60, 440}, {400, 60}};
+                                 {110, 300}, {400, 150}, {110, 230}, {740, 440}, {60, 440},  {400, 60}};
         for (const auto& point : taps) {
             tick(20);
             tap(point[0], point[1]);
@@ -70,4 +70,4 @@ void fightGate(unsigned gateId, int frames)
     forgetAllButTables();
 }
 
-} // namespace fuzzing
+}   // namespace fuzzing

@@ -13,4 +13,4 @@ void tourTheMenus();
 // built-in player firing, for `frames` frames.
 void fightGate(unsigned gateId, int frames);
 
-} // namespace fuzzing
+}   // namespace fuzzing

@@ -42,8 +42,10 @@ void readCommandLine(const uint8_t* data, std::size_t size)
     }
     if (!arg.empty()) args.push_back(arg);
     desktop::ParsedCommandLine parsed = desktop::parseCommandLine(args, writableDirectory());
-    if (parsed.options) desktop::adoptRecordedStart(*parsed.options, 7u, std::nullopt);
-    else if (parsed.error.empty() || parsed.error.find('\n') != std::string::npos) __builtin_trap();   // one line says why
+    if (parsed.options)
+        desktop::adoptRecordedStart(*parsed.options, 7u, std::nullopt);
+    else if (parsed.error.empty() || parsed.error.find('\n') != std::string::npos)
+        __builtin_trap();   // one line says why
 }
 
 void readSettings(const uint8_t* data, std::size_t size)
@@ -55,4 +57,4 @@ void readSettings(const uint8_t* data, std::size_t size)
     if (!settings.save(loaded) || settings.load() != loaded) __builtin_trap();
 }
 
-} // namespace fuzzing
+}   // namespace fuzzing

@@ -7,10 +7,9 @@ namespace fuzzing {
 const std::vector<ReaderTarget>& readerTargets()
 {
     static const std::vector<ReaderTarget> targets = {
-        {"save", readSaveFile},        {"tables", readTable},          {"map", readBattleMap},
-        {"layout", readLayout},        {"sheet", readSpriteSheet},     {"bmfont", readBitmapFont},
-        {"picture", readPicture},      {"input", readInputScript},     {"cmdline", readCommandLine},
-        {"tablesrc", readTableSource}, {"settings", readSettings},      {"catalog", readCatalog},
+        {"save", readSaveFile},       {"tables", readTable},         {"map", readBattleMap},     {"layout", readLayout},
+        {"sheet", readSpriteSheet},   {"bmfont", readBitmapFont},    {"picture", readPicture},   {"input", readInputScript},
+        {"cmdline", readCommandLine}, {"tablesrc", readTableSource}, {"settings", readSettings}, {"catalog", readCatalog},
         {"po", readPoFile},
     };
     return targets;
@@ -23,4 +22,4 @@ const ReaderTarget* findReaderTarget(const std::string& name)
     return nullptr;
 }
 
-} // namespace fuzzing
+}   // namespace fuzzing

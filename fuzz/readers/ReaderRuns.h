@@ -25,4 +25,4 @@ const ReaderTarget* findReaderTarget(const std::string& name);
 // (with OUTPOST_FUZZ_LOG set, the log lines go to standard error).
 void prepareWorld(const std::string& resources);
 
-} // namespace fuzzing
+}   // namespace fuzzing

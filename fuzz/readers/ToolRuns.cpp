@@ -40,4 +40,4 @@ void readPoFile(const uint8_t* data, std::size_t size)
             __builtin_trap();
 }
 
-} // namespace fuzzing
+}   // namespace fuzzing

@@ -91,7 +91,8 @@ TEST_F(AllyPlacesTest, EveryMapPlacesTheAllyBesideTheLanesWithHerFireClearOfTheP
         for (const engine::TileMapObject* obstacle : obstacles) {
             const std::vector<Point> corners = pointList(*obstacle, at(*obstacle));
             double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
-            for (const Point& c : corners) left = std::fmin(left, c.x), right = std::fmax(right, c.x), bottom = std::fmin(bottom, c.y), top = std::fmax(top, c.y);
+            for (const Point& c : corners)
+                left = std::fmin(left, c.x), right = std::fmax(right, c.x), bottom = std::fmin(bottom, c.y), top = std::fmax(top, c.y);
             EXPECT_FALSE(girl.x > left - 20 && girl.x < right + 20 && girl.y > bottom - 30 && girl.y < top + 30)
                 << "she stands off obstacle " << obstacle->get("obstacleId");
         }
@@ -107,4 +108,4 @@ TEST_F(AllyPlacesTest, EveryMapPlacesTheAllyBesideTheLanesWithHerFireClearOfTheP
     }
 }
 
-} // namespace
+}   // namespace

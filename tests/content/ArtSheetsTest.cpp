@@ -71,37 +71,33 @@ protected:
             const MONSTER_LOCAL_INFO& m = *info->getLocalInfo();
             if (m.mType == 1) {
                 SheetPromise boss{format("res/boss/%d_alive.plist", m.mResId), {}};
-                for (int f = 0; f < 2; ++f)
-                    boss.frames.push_back(format("%d_alive_%02d.png", m.mResId, f));
+                for (int f = 0; f < 2; ++f) boss.frames.push_back(format("%d_alive_%02d.png", m.mResId, f));
                 out.push_back(boss);
                 continue;
             }
             for (const char* state : {"walk", "attack"})
                 for (int dir = 0; dir < 2; ++dir) {
-                    SheetPromise sheet{"res/monster/" + std::to_string(m.mResId) + "/" + std::to_string(m.mResId) + "_" +
-                                       state + "_" + std::to_string(dir) + ".plist", {}};
+                    SheetPromise sheet{"res/monster/" + std::to_string(m.mResId) + "/" + std::to_string(m.mResId) + "_" + state + "_" +
+                                           std::to_string(dir) + ".plist",
+                                       {}};
                     for (int f = 0; f < 5; ++f)
-                        sheet.frames.push_back(std::to_string(m.mResId) + "_" + state + "_" + std::to_string(dir) +
-                                               format("_%02d.png", f));
+                        sheet.frames.push_back(std::to_string(m.mResId) + "_" + state + "_" + std::to_string(dir) + format("_%02d.png", f));
                     out.push_back(sheet);
                 }
         }
         for (const char* dir : {"left", "right", "leftmiddle", "rightmiddle", "middle"}) {
             SheetPromise sheet{std::string("res/player/player_") + dir + ".plist", {}};
-            for (int f = 0; f < 3; ++f)
-                sheet.frames.push_back(std::string("player_") + dir + format("_%02d.png", f));
+            for (int f = 0; f < 3; ++f) sheet.frames.push_back(std::string("player_") + dir + format("_%02d.png", f));
             out.push_back(sheet);
         }
         SheetPromise girl{format("res/player/girl/%02d.plist", 90000), {}};
         for (int pose = 0; pose < 4; ++pose)
-            for (int f = 0; f < 4; ++f)
-                girl.frames.push_back(format("%02d_%02d_%02d.png", 90000, pose, f));
+            for (int f = 0; f < 4; ++f) girl.frames.push_back(format("%02d_%02d_%02d.png", 90000, pose, f));
         out.push_back(girl);
         for (const auto& info : db->getLocalArray<VqLocalEffInfo>()) {
             const EFF_LOCAL_INFO& e = *info->getLocalInfo();
             SheetPromise sheet{format("res/effect/%d.plist", e.mResId), {}};
-            for (unsigned f = 0; f < e.mFrameNum; ++f)
-                sheet.frames.push_back(format("%d_%02d.png", e.mResId, static_cast<int>(f)));
+            for (unsigned f = 0; f < e.mFrameNum; ++f) sheet.frames.push_back(format("%d_%02d.png", e.mResId, static_cast<int>(f)));
             out.push_back(sheet);
         }
         SheetPromise bullets{"res/bullet/bullet.plist", {}};
@@ -109,8 +105,7 @@ protected:
             bullets.frames.push_back(format("%d.png", info->getLocalInfo()->mResId));
         out.push_back(bullets);
         SheetPromise blood{"res/effect/xue.plist", {}};
-        for (int f = 0; f < 5; ++f)
-            blood.frames.push_back(format("xue_%02d.png", f));
+        for (int f = 0; f < 5; ++f) blood.frames.push_back(format("xue_%02d.png", f));
         out.push_back(blood);
         return out;
     }
@@ -131,8 +126,8 @@ TEST_F(ArtSheetsTest, EveryFrameTheGameNamesIsInItsSheetAndDrawn)
             engine::SpriteFrame* frame = engine::SpriteFrameCache::shared().spriteFrameByName(name);
             ASSERT_NE(frame, nullptr) << name << " missing from " << sheet.plist;
             const engine::Rect& r = frame->getRect();
-            EXPECT_GT(opaqueShare(texture, static_cast<int>(r.origin.x), static_cast<int>(r.origin.y),
-                                  static_cast<int>(r.size.width), static_cast<int>(r.size.height)),
+            EXPECT_GT(opaqueShare(texture, static_cast<int>(r.origin.x), static_cast<int>(r.origin.y), static_cast<int>(r.size.width),
+                                  static_cast<int>(r.size.height)),
                       0.03)
                 << name << " in " << sheet.plist << " is blank";
         }
@@ -143,8 +138,7 @@ TEST_F(ArtSheetsTest, WalkingFramesDifferSoTheyReadAsMotion)
 {
     // Two neighbouring frames of every body animation must not be the same picture.
     for (const SheetPromise& sheet : promises()) {
-        if (sheet.plist.find("res/monster/") != 0 && sheet.plist.find("res/player/") != 0)
-            continue;
+        if (sheet.plist.find("res/monster/") != 0 && sheet.plist.find("res/player/") != 0) continue;
         ASSERT_TRUE(engine::SpriteFrameCache::shared().addSpriteFramesWithFile(sheet.plist)) << sheet.plist;
         engine::Image texture;
         ASSERT_TRUE(loadImage(sheet.plist.substr(0, sheet.plist.size() - 5) + "png", texture));
@@ -152,7 +146,8 @@ TEST_F(ArtSheetsTest, WalkingFramesDifferSoTheyReadAsMotion)
             const engine::Rect r = engine::SpriteFrameCache::shared().spriteFrameByName(name)->getRect();
             std::vector<uint8_t> out;
             for (int y = 0; y < static_cast<int>(r.size.height); ++y) {
-                const auto* row = &texture.rgba[((static_cast<std::size_t>(r.origin.y) + y) * texture.width + static_cast<std::size_t>(r.origin.x)) * 4];
+                const auto* row =
+                    &texture.rgba[((static_cast<std::size_t>(r.origin.y) + y) * texture.width + static_cast<std::size_t>(r.origin.x)) * 4];
                 out.insert(out.end(), row, row + static_cast<std::size_t>(r.size.width) * 4);
             }
             return out;
@@ -165,8 +160,7 @@ TEST_F(ArtSheetsTest, MonsterFramesMatchTheirRecordsHeight)
 {
     for (const auto& info : db->getLocalArray<VqLocalMonsterInfo>()) {
         const MONSTER_LOCAL_INFO& m = *info->getLocalInfo();
-        if (m.mType == 1)
-            continue;
+        if (m.mType == 1) continue;
         const std::string id = std::to_string(m.mResId);
         ASSERT_TRUE(engine::SpriteFrameCache::shared().addSpriteFramesWithFile("res/monster/" + id + "/" + id + "_walk_0.plist"));
         const engine::Rect r = engine::SpriteFrameCache::shared().spriteFrameByName(id + "_walk_0_00.png")->getRect();
@@ -195,8 +189,7 @@ TEST_F(ArtSheetsTest, PicturesHaveTheirPlannedSizes)
         {"res/ui/battle/rage_bar.png", 24, 24, 179, 179},
         {"res/player/player_middle.png", 1, 100000, 60, 100000},
     };
-    for (const char* grade : {"s", "a", "b", "c", "f"})
-        cases.push_back({std::string("res/qita/") + grade + ".png", 80, 112, 80, 112});
+    for (const char* grade : {"s", "a", "b", "c", "f"}) cases.push_back({std::string("res/qita/") + grade + ".png", 80, 112, 80, 112});
     for (const auto& info : db->getLocalWeaponArray()) {
         const int n = info->getLocalInfo()->mResId;
         cases.push_back({format("res/weapon/%d/%d_01.png", n, n), 20, 28, 50, 80});
@@ -222,41 +215,35 @@ TEST_F(ArtSheetsTest, PicturesHaveTheirPlannedSizes)
 TEST_F(ArtSheetsTest, EveryNamedPictureExistsAndIsNotBlank)
 {
     std::vector<std::string> paths = {
-        "res/effect/20118.png", "res/effect/20119.png", "res/effect/20120.png", "res/effect/20121.png",
-        "res/effect/baotou.png", "res/effect/diying.png", "res/qita/jls.png", "res/qita/jls_girl.png",
-        "res/qita/renrenshan.png", "res/qita/scale0.png", "res/qita/scale2.png", "res/qita/xuek_01.png",
-        "res/qita/xuek_02.png", "res/qita/yzjs.png", "res/qita/tjmv.png", "res/qita/dazhao.png",
-        "res/ui/dianji.png", "res/ui/22.png", "res/ui/about.png", "res/ui/ui_1/weijiesuo.png",
-        "res/ui/ui_3/maiqiang.png", "res/ui/ui_3/lvkuang.png", "res/ui/ui_3/lankuang.png", "res/ui/ui_3/zikuang.png",
-        "res/ui/ui_3/huangkuang.png", "res/ui/ui_5/g.png", "res/ui/ui_5/ylq.png", "res/ui/ui_5/help_0.png",
-        "res/ui/ui_5/help_2.png", "res/ui/ui_5/help_3.png",
+        "res/effect/20118.png",       "res/effect/20119.png",    "res/effect/20120.png",     "res/effect/20121.png",
+        "res/effect/baotou.png",      "res/effect/diying.png",   "res/qita/jls.png",         "res/qita/jls_girl.png",
+        "res/qita/renrenshan.png",    "res/qita/scale0.png",     "res/qita/scale2.png",      "res/qita/xuek_01.png",
+        "res/qita/xuek_02.png",       "res/qita/yzjs.png",       "res/qita/tjmv.png",        "res/qita/dazhao.png",
+        "res/ui/dianji.png",          "res/ui/22.png",           "res/ui/about.png",         "res/ui/ui_1/weijiesuo.png",
+        "res/ui/ui_3/maiqiang.png",   "res/ui/ui_3/lvkuang.png", "res/ui/ui_3/lankuang.png", "res/ui/ui_3/zikuang.png",
+        "res/ui/ui_3/huangkuang.png", "res/ui/ui_5/g.png",       "res/ui/ui_5/ylq.png",      "res/ui/ui_5/help_0.png",
+        "res/ui/ui_5/help_2.png",     "res/ui/ui_5/help_3.png",
     };
     for (int i = 1; i <= 4; ++i) {
         paths.push_back(format("res/qita/%d.png", i));
         paths.push_back(format("res/qita/%d%d.png", i, i));
     }
-    for (int i = 1; i <= 3; ++i)
-        paths.push_back(format("res/ui/djs%d.png", i));
-    for (int id = 201; id <= 206; ++id)
-        paths.push_back(format("res/map/%d.png", id));
+    for (int i = 1; i <= 3; ++i) paths.push_back(format("res/ui/djs%d.png", i));
+    for (int id = 201; id <= 206; ++id) paths.push_back(format("res/map/%d.png", id));
     for (const auto& info : db->getLocalWeaponArray()) {
         const WEAPON_LOCAL_INFO& w = *info->getLocalInfo();
         paths.push_back(format("res/weapon/%d/icon_%d.png", w.mResId, w.mResId));
         paths.push_back(format("res/weapon/%d/sicon_%d.png", w.mResId, w.mResId));
         paths.push_back(format("res/weapon/%d/name_%d.png", w.mNameResId, w.mNameResId));
     }
-    for (const auto& info : db->getLocalBuffArray())
-        paths.push_back(format("res/effect/%d.png", info->getLocalInfo()->mResId));
-    for (const auto& info : db->getLocalArray<VqLocalProInfo>())
-        paths.push_back(format("res/qita/%d.png", info->getLocalInfo()->mResId));
-    for (const auto& info : db->getLocalShopArray())
-        paths.push_back(format("res/ui/ui_3/%d_1.png", info->getLocalInfo()->mResId));
+    for (const auto& info : db->getLocalBuffArray()) paths.push_back(format("res/effect/%d.png", info->getLocalInfo()->mResId));
+    for (const auto& info : db->getLocalArray<VqLocalProInfo>()) paths.push_back(format("res/qita/%d.png", info->getLocalInfo()->mResId));
+    for (const auto& info : db->getLocalShopArray()) paths.push_back(format("res/ui/ui_3/%d_1.png", info->getLocalInfo()->mResId));
     for (const auto& info : db->getLocalArray<VqLocalCopyInfo>())
         paths.push_back(format("res/map/%d.png", info->getLocalInfo()->mNameResId));
     for (const auto& info : db->getLocalArray<VqLocalMonsterInfo>()) {
         const int n = info->getLocalInfo()->mResId;
-        if (n == 12117 || n == 12118 || n == 12120)
-            paths.push_back(format("res/boss/%d_huohua_00.png", n));
+        if (n == 12117 || n == 12118 || n == 12120) paths.push_back(format("res/boss/%d_huohua_00.png", n));
     }
 
     for (const std::string& path : paths) {
@@ -307,8 +294,7 @@ TEST_F(ArtSheetsTest, ButtonLooksFollowTheHouseRules)
         double sum = 0, alphaSum = 0, spread = 0;
         long count = 0;
         for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-            if (image.rgba[i + 3] == 0)
-                continue;
+            if (image.rgba[i + 3] == 0) continue;
             const int r = image.rgba[i], g = image.rgba[i + 1], b = image.rgba[i + 2];
             sum += r + g + b;
             alphaSum += image.rgba[i + 3];
@@ -363,8 +349,8 @@ TEST(ArtPackerTest, ShelvesNeverOverlapAndStayInside)
                 EXPECT_LE(y + sizes[i].second, layout.height);
                 for (std::size_t j = 0; j < i; ++j) {
                     const auto [x2, y2] = layout.origins[j];
-                    const bool apart = x + sizes[i].first <= x2 || x2 + sizes[j].first <= x ||
-                                       y + sizes[i].second <= y2 || y2 + sizes[j].second <= y;
+                    const bool apart =
+                        x + sizes[i].first <= x2 || x2 + sizes[j].first <= x || y + sizes[i].second <= y2 || y2 + sizes[j].second <= y;
                     EXPECT_TRUE(apart) << "frames " << j << " and " << i << " overlap at width " << width;
                 }
             }
@@ -396,4 +382,4 @@ TEST_F(ArtSheetsTest, WrittenSheetReadsBackThroughTheFrameCache)
     }
 }
 
-} // namespace
+}   // namespace

@@ -60,4 +60,4 @@ TEST_F(ArtWordsTest, ALongerTranslationIsDrawnSmallerInsideItsPictureAndMarksEve
     EXPECT_TRUE(page.hasWords()) << "a picture holding one with words has words";
 }
 
-} // namespace
+}   // namespace

@@ -22,10 +22,10 @@ TEST(BalanceUpgrades, GoldGoesToTheCheapestNextLevelOfTheFightingItemsInTheirOrd
         int left;
     };
     const std::vector<Case> cases = {
-        {1099, {1, 1, 1, 1, 1, 1, 1, 1, 1}, 1099},                   // not even the first level
-        {1100, {1, 1, 1, 2, 1, 1, 1, 1, 1}, 0},                      // hit points first
-        {3300, {2, 1, 1, 2, 1, 1, 1, 2, 1}, 0},                      // then fire rate, then the strike
-        {5500 + 1999, {2, 2, 2, 2, 1, 1, 1, 2, 1}, 1999},            // all five at 2; level 3 costs 2 000
+        {1099, {1, 1, 1, 1, 1, 1, 1, 1, 1}, 1099},          // not even the first level
+        {1100, {1, 1, 1, 2, 1, 1, 1, 1, 1}, 0},             // hit points first
+        {3300, {2, 1, 1, 2, 1, 1, 1, 2, 1}, 0},             // then fire rate, then the strike
+        {5500 + 1999, {2, 2, 2, 2, 1, 1, 1, 2, 1}, 1999},   // all five at 2; level 3 costs 2 000
         {5500 + 2000, {2, 2, 2, 3, 1, 1, 1, 2, 1}, 0},
         {1000000, {10, 10, 10, 10, 1, 1, 1, 10, 1}, 1000000 - 5 * 92700},   // nothing past level 10, the chance items untouched
     };
@@ -96,7 +96,8 @@ TEST_F(BalanceProfilesTest, EachProfileHoldsWhatItsRuleGivesIt)
         ASSERT_LT(std::size_t(info.mCurWeaponIdx), info.mEquipWeapons.size());
         EXPECT_EQ(info.mEquipWeapons[std::size_t(info.mCurWeaponIdx)], c.inHand);
         for (uint32_t weapon : info.mEquipWeapons)
-            EXPECT_NE(std::find(info.mBuyWeapons.begin(), info.mBuyWeapons.end(), weapon), info.mBuyWeapons.end()) << "carried but not owned";
+            EXPECT_NE(std::find(info.mBuyWeapons.begin(), info.mBuyWeapons.end(), weapon), info.mBuyWeapons.end())
+                << "carried but not owned";
 
         switch (c.profile) {
         case Profile::New:
@@ -126,4 +127,4 @@ TEST_F(BalanceProfilesTest, EachProfileHoldsWhatItsRuleGivesIt)
               priceOfLevels(balance::makeProfile(Profile::Earned, gates, 54).mUpLevels));
 }
 
-} // namespace
+}   // namespace

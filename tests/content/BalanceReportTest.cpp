@@ -103,14 +103,32 @@ TEST(BalanceReport, FlagsPointAtTheGatesThatBreakTheCurve)
         {"new S after the first area", 19220, Profile::New, {won(100, 1), won(80), won(100, 1)}, Flag::Kind::NewGradeS, {"19220 (2 of 3)"}},
         {"new S in the first area is expected", 19202, Profile::New, {won(100, 1), won(100, 1), won(100, 1)}, Flag::Kind::NewGradeS, {}},
         {"an earned S is not flagged", 19220, Profile::Earned, {won(100, 1), won(100, 1), won(100, 1)}, Flag::Kind::NewGradeS, {}},
-        {"win rate falls by two thirds", 19203, Profile::Earned, {lost(), lost(), won(80)}, Flag::Kind::Step,
-         {"earned: 19202 → 19203, win rate 100% → 33%, hp left 80% → 27%", "earned: 19203 → 19219, win rate 33% → 100%, hp left 27% → 80%"}},
+        {"win rate falls by two thirds",
+         19203,
+         Profile::Earned,
+         {lost(), lost(), won(80)},
+         Flag::Kind::Step,
+         {"earned: 19202 → 19203, win rate 100% → 33%, hp left 80% → 27%",
+          "earned: 19203 → 19219, win rate 33% → 100%, hp left 27% → 80%"}},
         {"one loss in three is no step", 19203, Profile::Earned, {lost(), won(100), won(100)}, Flag::Kind::Step, {}},
-        {"hp left falls by 40 points", 19220, Profile::New, {won(40), won(40), won(40)}, Flag::Kind::Step,
+        {"hp left falls by 40 points",
+         19220,
+         Profile::New,
+         {won(40), won(40), won(40)},
+         Flag::Kind::Step,
          {"new: 19219 → 19220, hp left 80% → 40%", "new: 19220 → 19221, hp left 40% → 80%"}},
         {"hp left falls by 20 points", 19220, Profile::New, {won(60), won(60), won(60)}, Flag::Kind::Step, {}},
-        {"a run at the cap", 19201, Profile::New, {won(80), ofKind(Result::Unfinished), won(80)}, Flag::Kind::Unfinished, {"19201 new seed 2"}},
-        {"a run without a fight", 19221, Profile::Maxed, {ofKind(Result::Failed), won(80), won(80)}, Flag::Kind::Failed,
+        {"a run at the cap",
+         19201,
+         Profile::New,
+         {won(80), ofKind(Result::Unfinished), won(80)},
+         Flag::Kind::Unfinished,
+         {"19201 new seed 2"}},
+        {"a run without a fight",
+         19221,
+         Profile::Maxed,
+         {ofKind(Result::Failed), won(80), won(80)},
+         Flag::Kind::Failed,
          {"19221 maxed seed 1: no exit line"}},
     };
     for (const Case& c : cases) {
@@ -128,7 +146,8 @@ TEST(BalanceReport, TheReportSummarizesFlagsAndShowsEveryGateAndProfile)
     results.outcomes[{19220, Profile::Maxed}] = {won(80), lost(), lost()};
     results.outcomes[{19219, Profile::New}] = {won(100, 1), won(100, 1), won(96, 1)};
     Outcome busy = won(80);
-    busy.kills = 9, busy.spawned = 10, busy.shots = 200, busy.hits = 50, busy.strikes = 2, busy.lines = 1, busy.bombs = 3, busy.rageUses = 1;
+    busy.kills = 9, busy.spawned = 10, busy.shots = 200, busy.hits = 50, busy.strikes = 2, busy.lines = 1, busy.bombs = 3,
+    busy.rageUses = 1;
     busy.fightFrames = 4500, busy.killGold = 300, busy.bonusGold = 30, busy.gradeGold = 200, busy.shotGold = 6, busy.lowestHp = 40;
     results.outcomes[{19201, Profile::New}] = {busy, busy, busy};
     const std::string md = balance::reportMarkdown(results, {"2026-03-01", "each run capped at 600 frames", {"hp-left.png"}});
@@ -139,8 +158,10 @@ TEST(BalanceReport, TheReportSummarizesFlagsAndShowsEveryGateAndProfile)
     EXPECT_NE(md.find("  - maxed: 19219 → 19220, win rate 100% → 33%"), std::string::npos);
     EXPECT_NE(md.find("- Won by the maxed player: 16 of 18 fights (89%)"), std::string::npos);
     EXPECT_NE(md.find("![hp-left.png](hp-left.png)"), std::string::npos);
-    EXPECT_NE(md.find("| 19201 | new | 3/3 | BBB | 80% | 40% | 75.0 s | 9.0 / 10.0 | 300 | 30 | 200 | 6 | 200 | 50 (25%) | 2.0 / 1.0 / 3.0 | 1.0 |"),
-              std::string::npos)
+    EXPECT_NE(
+        md.find(
+            "| 19201 | new | 3/3 | BBB | 80% | 40% | 75.0 s | 9.0 / 10.0 | 300 | 30 | 200 | 6 | 200 | 50 (25%) | 2.0 / 1.0 / 3.0 | 1.0 |"),
+        std::string::npos)
         << md;
     EXPECT_NE(md.find("| 19221 boss | maxed |"), std::string::npos) << "a boss gate says so";
     EXPECT_LT(md.find("### Area 1"), md.find("| 19201 |"));
@@ -192,4 +213,4 @@ TEST(BalanceRun, TheExitLineGivesTheFightAndAnythingElseIsAFailureOrStillRunning
     }
 }
 
-} // namespace
+}   // namespace

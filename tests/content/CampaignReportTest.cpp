@@ -122,4 +122,4 @@ TEST(CampaignReport, AJsonLineAPath)
               R"({"policy":"sensible","seed":2,"fights":9,"farming":1,"finished":true,"stalledAt":null})");
 }
 
-} // namespace
+}   // namespace

@@ -329,10 +329,8 @@ TEST_F(CampaignTest, EveryGateMapCarriesTheObjectsItsWavesUse)
             // Sampled every 4 px: an obstacle over a road would shield its monsters from every shot.
             for (std::size_t i = 0; i + 1 < road.size(); ++i)
                 for (int s = 0; s <= 50; ++s) {
-                    const Point p{road[i].x + (road[i + 1].x - road[i].x) * s / 50,
-                                  road[i].y + (road[i + 1].y - road[i].y) * s / 50};
-                    for (const auto& obstacle : obstacles)
-                        EXPECT_FALSE(insidePolygon(p, obstacle)) << "road point " << p.x << "," << p.y;
+                    const Point p{road[i].x + (road[i + 1].x - road[i].x) * s / 50, road[i].y + (road[i + 1].y - road[i].y) * s / 50};
+                    for (const auto& obstacle : obstacles) EXPECT_FALSE(insidePolygon(p, obstacle)) << "road point " << p.x << "," << p.y;
                 }
         }
         if (kBossGates.count(id)) {
@@ -368,8 +366,7 @@ TEST_F(CampaignTest, LaterAreasAskForBetterWeapons)
         SCOPED_TRACE("area " + std::to_string(kAreaOrder[rank]));
         double best = 0;
         for (const auto& info : db->getLocalWeaponArray())
-            if (info->getLocalInfo()->mOpenSceneId == kAreaOrder[rank])
-                best = std::max(best, perfectDps(*info->getLocalInfo()));
+            if (info->getLocalInfo()->mOpenSceneId == kAreaOrder[rank]) best = std::max(best, perfectDps(*info->getLocalInfo()));
         EXPECT_GT(best, rifle) << "each area opens a weapon stronger than the rifle";
         // The area's last ordinary gate sends more than a flawless rifle could shoot down in time.
         const int lastOrdinary = kFirstGate + 18 * rank + 16;
@@ -384,8 +381,7 @@ TEST_F(CampaignTest, GoldIncomeKeepsPaceWithUpgradePrices)
     // upgrade item up to level 2k + 3 on top of the new player's 2000 gold.
     double income = 2000;
     for (int rank = 0; rank < 4; ++rank) {
-        for (int id = kFirstGate + 18 * rank; id < kFirstGate + 18 * (rank + 1); ++id)
-            income += totalsOf(*gate(id)).gold + 200;
+        for (int id = kFirstGate + 18 * rank; id < kFirstGate + 18 * (rank + 1); ++id) income += totalsOf(*gate(id)).gold + 200;
         EXPECT_GE(income, priceToReach(2 * rank + 3)) << "after area " << kAreaOrder[rank];
     }
     // ...but not for everything: the nine items at level 10 stay a goal beyond one run.
@@ -456,8 +452,7 @@ TEST_F(CampaignTest, UpgradeItemsShowTheirValuesInAFittingFormat)
         case 3:   // seconds with one decimal
             EXPECT_GE(value(item, 1), 1.0) << item;
             break;
-        default:
-            ADD_FAILURE() << "item " << item << " shows no value (show type " << r->mShowType << ")";
+        default: ADD_FAILURE() << "item " << item << " shows no value (show type " << r->mShowType << ")";
         }
     }
 }
@@ -480,4 +475,4 @@ TEST_F(CampaignTest, BuffsActOnTheTargetsTheirIdsPromise)
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3, 4}));
 }
 
-} // namespace
+}   // namespace

@@ -20,7 +20,8 @@ TEST(FontCut, EachFontKeepsTheCharactersOfItsTextsAndACharacterWithoutAGlyphFail
     EXPECT_FALSE(buildFonts({OUTPOST_FIXTURES "/locale/content", out}));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("font/wrong.ttf (from /usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf) has no glyph for"),
-              std::string::npos) << err;
+              std::string::npos)
+        << err;
     EXPECT_NE(err.find("设 U+8BBE"), std::string::npos) << err;
     EXPECT_EQ(err.find("cjk.ttf"), std::string::npos) << "the Chinese font draws all its texts: " << err;
     EXPECT_EQ(err.find("latin.ttf"), std::string::npos) << err;
@@ -43,4 +44,4 @@ TEST(FontCut, TextsAreTakenApartIntoTheirCharacters)
     EXPECT_EQ(utf8Of(char32_t(0x1f600)), "\xf0\x9f\x98\x80");
 }
 
-} // namespace
+}   // namespace

@@ -82,4 +82,4 @@ TEST(GalleryPlanTest, AMalformedPlanNamesItsLine)
     }
 }
 
-} // namespace
+}   // namespace

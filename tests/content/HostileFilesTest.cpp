@@ -42,4 +42,4 @@ TEST(HostileFiles, EveryKeptFileComesBackFromItsReader)
         EXPECT_TRUE(fuzzing::findReaderTarget(entry.path().filename().string())) << entry.path() << " names no reader run";
 }
 
-} // namespace
+}   // namespace

@@ -36,4 +36,4 @@ TEST_F(LanguagePicturesTest, APictureWithWordsHasAnEnglishTwinThatEnglishFindsFi
     EXPECT_EQ(files.fullPathForFilename("res/ui/button/start.png"), (root / "res/ui/button/start.png").string());
 }
 
-} // namespace
+}   // namespace

@@ -152,7 +152,8 @@ TEST(LocaleCheckTest, TheContentBuildFailsOnThemAndStillWritesWhatItCan)
     testing::internal::CaptureStderr();
     EXPECT_FALSE(buildLocale({kFixture, out}));
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("outpost-tool: locale: content/locale/en.po: no translation of \"table/scene/19001/mName\""), std::string::npos) << err;
+    EXPECT_NE(err.find("outpost-tool: locale: content/locale/en.po: no translation of \"table/scene/19001/mName\""), std::string::npos)
+        << err;
     EXPECT_NE(err.find("is no text of the game any more"), std::string::npos) << err;
     const auto catalog = engine::MessageCatalog::load((out / "locale" / "en.mo").string());
     ASSERT_TRUE(catalog);
@@ -181,4 +182,4 @@ TEST(LocaleCheckTest, AnUpdateBringsTheCatalogueUpToTheTexts)
     EXPECT_EQ(fresh->comments, std::vector<std::string>{"content/tables/scene.json"});
 }
 
-} // namespace
+}   // namespace

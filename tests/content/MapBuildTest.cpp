@@ -18,8 +18,8 @@ class MapBuildTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        out = fs::temp_directory_path() / ("outpost-map-build-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        out = fs::temp_directory_path() / ("outpost-map-build-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(out);
     }
     void TearDown() override { fs::remove_all(out); }
@@ -113,4 +113,4 @@ TEST_F(MapBuildTest, EverySourceOpensFromItsFolderWithItsTilesAndBuildsAsTheBatt
     }
 }
 
-} // namespace
+}   // namespace

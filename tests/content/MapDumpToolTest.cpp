@@ -57,8 +57,7 @@ TEST_F(MapDumpToolTest, EveryCampaignMapShowsWhatEachGateNeeds)
         }
         EXPECT_EQ(ids["road"], (std::set<int>{0, 1, 2})) << id;
         EXPECT_EQ(ids["scale"], (std::set<int>{0, 1, 2})) << id;
-        for (const char* kind : {"obstacle", "cover", "prop", "girl"})
-            EXPECT_FALSE(ids[kind].empty()) << id << " has no " << kind;
+        for (const char* kind : {"obstacle", "cover", "prop", "girl"}) EXPECT_FALSE(ids[kind].empty()) << id << " has no " << kind;
     }
 }
 
@@ -136,4 +135,4 @@ TEST_F(MapDumpToolTest, WhatCannotBeDumpedIsOneLineAndAnExitCode)
     }
 }
 
-} // namespace
+}   // namespace

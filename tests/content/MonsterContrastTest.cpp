@@ -55,9 +55,8 @@ Rgb groundColourOf(const engine::Image& image, int x0, int y0, int w, int h)
             const Rgb p = pixelAt(image, x, y);
             ++counts[uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | uint32_t(p.b)];
         }
-    const uint32_t commonest = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-                                   return a.second < b.second;
-                               })->first;
+    const uint32_t commonest =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
     return {double(commonest >> 16), double((commonest >> 8) & 0xff), double(commonest & 0xff)};
 }
 
@@ -82,14 +81,11 @@ protected:
     {
         const auto map = engine::TileMapInfo::load("res/map/" + std::to_string(mapId) + ".tmx");
         EXPECT_TRUE(map && !map->layers.empty() && !map->tileSets.empty()) << "map " << mapId;
-        if (!map || map->layers.empty() || map->tileSets.empty())
-            return {};
+        if (!map || map->layers.empty() || map->tileSets.empty()) return {};
         std::map<uint32_t, int> counts;
-        for (uint32_t gid : map->layers.front().gids)
-            ++counts[gid & engine::TileMapInfo::kGidMask];
+        for (uint32_t gid : map->layers.front().gids) ++counts[gid & engine::TileMapInfo::kGidMask];
         std::vector<std::pair<int, uint32_t>> byCount;
-        for (const auto& [gid, count] : counts)
-            byCount.push_back({count, gid});
+        for (const auto& [gid, count] : counts) byCount.push_back({count, gid});
         std::sort(byCount.rbegin(), byCount.rend());
         const engine::TileSetInfo& set = map->tileSets.front();
         engine::Image tiles;
@@ -98,12 +94,11 @@ protected:
         const double total = double(map->layers.front().gids.size());
         double covered = 0;
         for (const auto& [count, gid] : byCount) {
-            if (covered >= kGroundShare * total || tiles.empty())
-                break;
+            if (covered >= kGroundShare * total || tiles.empty()) break;
             const int index = int(gid) - set.firstGid;
             const int columns = set.columns > 0 ? set.columns : tiles.width / set.tileWidth;
             ground.push_back(groundColourOf(tiles, (index % columns) * set.tileWidth, (index / columns) * set.tileHeight, set.tileWidth,
-                                    set.tileHeight));
+                                            set.tileHeight));
             covered += count;
         }
         return ground;
@@ -118,9 +113,9 @@ protected:
         EXPECT_TRUE(engine::SpriteFrameCache::shared().addSpriteFramesWithFile(sheet + ".plist")) << sheet;
         engine::Image texture;
         EXPECT_TRUE(loadImage(sheet + ".png", texture)) << sheet;
-        const engine::SpriteFrame* frame = engine::SpriteFrameCache::shared().spriteFrameByName(id + "_walk_" + std::to_string(dir) + "_00.png");
-        if (!frame || texture.empty())
-            return 1;
+        const engine::SpriteFrame* frame =
+            engine::SpriteFrameCache::shared().spriteFrameByName(id + "_walk_" + std::to_string(dir) + "_00.png");
+        if (!frame || texture.empty()) return 1;
         const engine::Rect r = frame->getRect();
         long solid = 0, alike = 0;
         std::map<uint32_t, int> alikeColours;
@@ -156,12 +151,10 @@ TEST_F(MonsterContrastTest, EveryMonsterStandsApartFromTheGroundOfEveryMapItWalk
         const GATE_LOCAL_INFO& gate = *gateInfo->getLocalInfo();
         for (uint32_t w = 0; w < std::min<uint32_t>(gate.mWaveNum, 10); ++w) {
             VqLocalWaveInfo* wave = db->getLocalWaveInfoById(gate.mWaveIds[w]);
-            if (!wave)
-                continue;
+            if (!wave) continue;
             for (uint32_t m = 0; m < std::min<uint32_t>(wave->getLocalInfo()->mMonsterNum, 10); ++m) {
                 VqLocalMonsterInfo* monster = db->getLocalMonsterInfoById(wave->getLocalInfo()->mMonsterIds[m]);
-                if (monster && monster->getLocalInfo()->mType != 1)
-                    monstersByMap[gate.mMapId].insert(monster->getLocalInfo()->mResId);
+                if (monster && monster->getLocalInfo()->mType != 1) monstersByMap[gate.mMapId].insert(monster->getLocalInfo()->mResId);
             }
         }
     }
@@ -173,10 +166,10 @@ TEST_F(MonsterContrastTest, EveryMonsterStandsApartFromTheGroundOfEveryMapItWalk
             for (int dir = 0; dir < 2; ++dir) {
                 std::string example;
                 EXPECT_LE(alikeShare(resId, dir, ground, example), kMostAlikeShare)
-                    << "monster " << resId << (dir == 0 ? " from the front" : " from the side") << " melts into map " << mapId
-                    << " (its " << example << " looks like the ground)";
+                    << "monster " << resId << (dir == 0 ? " from the front" : " from the side") << " melts into map " << mapId << " (its "
+                    << example << " looks like the ground)";
             }
     }
 }
 
-} // namespace
+}   // namespace

@@ -89,7 +89,10 @@ TEST_F(SaveToolTest, TheBalanceRunsStandardProfilesAreWrittenByName)
 
 TEST_F(SaveToolTest, BadInvocationsAreRefused)
 {
-    struct Case { std::vector<std::string> args; int exitCode; };
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+    };
     const std::vector<Case> cases = {
         {{"save", "dump", "/nonexistent/user.sys"}, 1},
         {{"save", "new", "/nonexistent/folder/user.sys"}, 1},
@@ -109,8 +112,8 @@ TEST_F(SaveToolTest, BadInvocationsAreRefused)
 TEST_F(SaveToolTest, SetWritesTheNamedFieldsThroughTheGamesWriter)
 {
     ASSERT_EQ(tool({"save", "new", file()}).exitCode, 0);
-    const auto set = tool({"save", "set", file(), "mGold=50000", "mUpLevels=10,9,8,7,6,5,4,3,2",
-                           "mBuyWeapons=10002,10016", "mEquipWeapons=10016,10002", "mCurWeaponIdx=1", "mNextGateId=19236"});
+    const auto set = tool({"save", "set", file(), "mGold=50000", "mUpLevels=10,9,8,7,6,5,4,3,2", "mBuyWeapons=10002,10016",
+                           "mEquipWeapons=10016,10002", "mCurWeaponIdx=1", "mNextGateId=19236"});
     ASSERT_EQ(set.exitCode, 0) << set.err;
     const auto dump = tool({"save", "dump", file()});
     ASSERT_EQ(dump.exitCode, 0) << dump.err;
@@ -128,16 +131,16 @@ TEST_F(SaveToolTest, SetRefusesUnknownFieldsAndValuesOutOfRangeWithOneLine)
     ASSERT_EQ(tool({"save", "new", file()}).exitCode, 0);
     const std::string before = host_process::readFile(file());
     const std::vector<std::string> refused = {
-        "mHp=5",                        // no such field
+        "mHp=5",   // no such field
         "mGold=-1",
-        "mUpLevels=1,2,3",              // nine levels
+        "mUpLevels=1,2,3",   // nine levels
         "mUpLevels=1,1,1,1,1,1,1,1,11",
         "mEquipWeapons=10002,10003,10004,10005,10006,10007",
         "mBuyWeapons=20001",
         "mNextGateId=19273",
         "mGold=lots",
         "mGold",
-        "mCurWeaponIdx=2",              // past the two equipped weapons
+        "mCurWeaponIdx=2",   // past the two equipped weapons
     };
     for (const std::string& field : refused) {
         const auto run = tool({"save", "set", file(), "mGold=1", field});
@@ -149,4 +152,4 @@ TEST_F(SaveToolTest, SetRefusesUnknownFieldsAndValuesOutOfRangeWithOneLine)
     EXPECT_EQ(tool({"save", "set", file()}).exitCode, 2);
 }
 
-} // namespace
+}   // namespace

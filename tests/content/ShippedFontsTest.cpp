@@ -25,7 +25,9 @@ protected:
 TEST_F(BitmapFontShipped, GameFontsShowTheirNumbers)
 {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"font/futura-48.fnt", "-120$"}, {"font/futura-48.fnt", "+25$"}, {"font/dsdfsdfsdf.fnt", "X3"},
+        {"font/futura-48.fnt", "-120$"},
+        {"font/futura-48.fnt", "+25$"},
+        {"font/dsdfsdfsdf.fnt", "X3"},
     };
     for (const auto& c : cases) {
         LabelBMFont* label = LabelBMFont::create(c.second, c.first);
@@ -50,4 +52,4 @@ TEST_F(LabelShippedFont, ChineseTextMeasuresWithTheShippedFont)
     EXPECT_TRUE(logLines().empty()) << logLines().front();
 }
 
-} // namespace
+}   // namespace

@@ -32,7 +32,8 @@ TEST(SoundRecipe, VoicesWithOneIdAreMixedIntoOneEffect)
 {
     std::vector<std::string> errors;
     SoundBook book = parse("# a comment\n80003 wave=square freq=1000 dur=0.1\n80003 wave=noise start=0.05 dur=0.2 # tail\n"
-                           "80004 freq=500 to=250 dur=0.3\n", errors);
+                           "80004 freq=500 to=250 dur=0.3\n",
+                           errors);
     EXPECT_TRUE(errors.empty());
     ASSERT_EQ(book.effects.size(), 2u);
     ASSERT_EQ(book.effects[0].voices.size(), 2u);
@@ -43,7 +44,10 @@ TEST(SoundRecipe, VoicesWithOneIdAreMixedIntoOneEffect)
 
 TEST(SoundRecipe, FaultsNameTheLineAndSkipIt)
 {
-    struct Case { const char* text; const char* message; };
+    struct Case {
+        const char* text;
+        const char* message;
+    };
     const Case cases[] = {
         {"80003 wave=buzz dur=0.1", "test.txt:1: unknown wave \"buzz\""},
         {"80003 freq=loud", "test.txt:1: \"freq\" needs a number, got \"loud\""},
@@ -64,7 +68,10 @@ TEST(SoundRecipe, FaultsNameTheLineAndSkipIt)
 
 TEST(SoundSynth, NoteNamesGiveEqualTemperedPitches)
 {
-    struct Case { const char* note; float hz; };
+    struct Case {
+        const char* note;
+        float hz;
+    };
     const Case cases[] = {{"A4", 440}, {"A3", 220}, {"C4", 261.63f}, {"C#4", 277.18f}, {"Bb2", 116.54f}, {"E5", 659.26f}};
     for (const Case& c : cases) EXPECT_NEAR(noteFrequency(c.note), c.hz, 0.05f) << c.note;
     for (const char* bad : {"", "H4", "A", "A#", "A9x", "-", "."}) EXPECT_EQ(noteFrequency(bad), 0) << bad;
@@ -121,12 +128,12 @@ TEST(SoundFiles, WavHeaderDescribesMonoSixteenBitPcm)
         for (int i = width - 1; i >= 0; --i) v = v * 256 + (unsigned char)bytes[at + i];
         return v;
     };
-    EXPECT_EQ(le(22, 2), 1u);        // mono
+    EXPECT_EQ(le(22, 2), 1u);   // mono
     EXPECT_EQ(le(24, 4), 22050u);
     EXPECT_EQ(le(34, 2), 16u);
-    EXPECT_EQ(le(40, 4), 8u);        // four samples
-    EXPECT_EQ(le(46, 2), 32767u);    // full scale
-    EXPECT_EQ(le(50, 2), 32767u);    // clipped, not wrapped
+    EXPECT_EQ(le(40, 4), 8u);       // four samples
+    EXPECT_EQ(le(46, 2), 32767u);   // full scale
+    EXPECT_EQ(le(50, 2), 32767u);   // clipped, not wrapped
 }
 
 TEST(SoundFiles, OggVorbisStreamStartsWithItsHeaders)
@@ -150,4 +157,4 @@ TEST(SoundFiles, UnwritablePathIsAnErrorNotACrash)
     EXPECT_EQ(error, "cannot write /nonexistent-folder/x.wav");
 }
 
-} // namespace
+}   // namespace

@@ -20,49 +20,61 @@ struct LineRule {
     const char* folder;      // below the source root, with everything under it
     const char* forbidden;   // a line matching this breaks the rule
     const char* rule;
-    const char* example;     // a line the rule turns away
+    const char* example;   // a line the rule turns away
 };
 
 const LineRule kLineRules[] = {
     {"Classes", R"(#\s*include\s*[<"](SDL2/)?SDL)", "the game never includes SDL", "#include <SDL_mixer.h>"},
-    {"engine", R"(\bVq[A-Z]\w*|\b[A-Z]+_LOCAL_INFO\b)", "the engine names no game class or record",
-     "class Sprite; // as VqMap draws it"},
-    {"engine", R"(\b(Classes|res|ccb|sound)/|\bdata/\w+_binary)", "the engine names no game content path",
-     R"(load("ccb/home.ccbi");)"},
+    {"engine", R"(\bVq[A-Z]\w*|\b[A-Z]+_LOCAL_INFO\b)", "the engine names no game class or record", "class Sprite; // as VqMap draws it"},
+    {"engine", R"(\b(Classes|res|ccb|sound)/|\bdata/\w+_binary)", "the engine names no game content path", R"(load("ccb/home.ccbi");)"},
 };
 
 struct IncludeRule {
     const char* folder;                     // below the source root, with everything under it
     std::vector<const char*> unreachable;   // folders or files below the source root its includes may not lead to
     const char* rule;
-    const char* example;                    // an include, written in a file of `folder`, that the rule turns away
+    const char* example;   // an include, written in a file of `folder`, that the rule turns away
 };
 
 const IncludeRule kIncludeRules[] = {
-    {"engine", {"Classes", "desktop", "tools", "android"}, "the engine knows nothing of the game or its hosts",
+    {"engine",
+     {"Classes", "desktop", "tools", "android"},
+     "the engine knows nothing of the game or its hosts",
      R"(#include "../Classes/data/VqRecords.h")"},
-    {"Classes", {"desktop", "tools", "android", "tests"}, "the game knows nothing of its hosts and tools",
+    {"Classes",
+     {"desktop", "tools", "android", "tests"},
+     "the game knows nothing of its hosts and tools",
      R"(#include "../desktop/Finger.h")"},
-    {"Classes/data", {"Classes/app", "Classes/ui", "Classes/menu", "Classes/pregame", "Classes/battle"},
-     "the tables and their records sit below every screen and the fight", R"(#include "ui/VqCreate.h")"},
-    {"Classes/profile", {"Classes/app", "Classes/ui", "Classes/menu", "Classes/pregame", "Classes/battle"},
-     "the profile and its save file sit below every screen and the fight", R"(#include "../app/VqSceneFlow.h")"},
-    {"Classes/ui", {"Classes/app", "Classes/menu", "Classes/pregame", "Classes/battle"},
-     "the screens' helpers serve every screen and know none of them", R"(#include "menu/VqHomeUi.h")"},
+    {"Classes/data",
+     {"Classes/app", "Classes/ui", "Classes/menu", "Classes/pregame", "Classes/battle"},
+     "the tables and their records sit below every screen and the fight",
+     R"(#include "ui/VqCreate.h")"},
+    {"Classes/profile",
+     {"Classes/app", "Classes/ui", "Classes/menu", "Classes/pregame", "Classes/battle"},
+     "the profile and its save file sit below every screen and the fight",
+     R"(#include "../app/VqSceneFlow.h")"},
+    {"Classes/ui",
+     {"Classes/app", "Classes/menu", "Classes/pregame", "Classes/battle"},
+     "the screens' helpers serve every screen and know none of them",
+     R"(#include "menu/VqHomeUi.h")"},
     {"Classes/menu", {"Classes/battle"}, "the menus know nothing of the battle", R"(#include "../battle/VqMap.h")"},
-    {"Classes/pregame", {"Classes/battle"}, "the screens before a fight know nothing of the battle",
-     R"(#include "battle/VqMap.h")"},
-    {"Classes/battle/actors", {"Classes/battle/VqGameScene.h"},
+    {"Classes/pregame", {"Classes/battle"}, "the screens before a fight know nothing of the battle", R"(#include "battle/VqMap.h")"},
+    {"Classes/battle/actors",
+     {"Classes/battle/VqGameScene.h"},
      "the actors reach the fight through VqBattleField, never the scene itself: the battle's includes form no circle",
      R"(#include "../VqGameScene.h")"},
-    {"Classes/battle/fx", {"Classes/battle/VqGameScene.h"}, "the effects reach the fight through VqBattleField",
+    {"Classes/battle/fx",
+     {"Classes/battle/VqGameScene.h"},
+     "the effects reach the fight through VqBattleField",
      R"(#include "battle/VqGameScene.h")"},
     {"Classes/battle/parts",
      {"Classes/battle/VqGameScene.h", "engine/scene", "engine/actions", "engine/ui", "engine/input", "engine/render"},
      "the scene's parts are plain state that the scene shows: no scene, node, action, UI, input or drawing",
      R"(#include "engine/scene/Sprite.h")"},
-    {"Classes/battle/rules", {"engine/scene", "engine/actions", "engine/ui", "engine/input", "engine/render"},
-     "the battle's rules run without scenes, actions, UI, input or drawing", R"(#include "engine/scene/Node.h")"},
+    {"Classes/battle/rules",
+     {"engine/scene", "engine/actions", "engine/ui", "engine/input", "engine/render"},
+     "the battle's rules run without scenes, actions, UI, input or drawing",
+     R"(#include "engine/scene/Node.h")"},
 };
 
 // The file a quoted include in `from` means, relative to the source root; empty when the line is
@@ -112,8 +124,7 @@ void forEachLine(const char* folder, Check check)
 
 TEST(SourceBoundaries, EveryRuleTurnsAwayItsExample)
 {
-    for (const LineRule& rule : kLineRules)
-        EXPECT_TRUE(std::regex_search(rule.example, std::regex(rule.forbidden))) << rule.rule;
+    for (const LineRule& rule : kLineRules) EXPECT_TRUE(std::regex_search(rule.example, std::regex(rule.forbidden))) << rule.rule;
     for (const IncludeRule& rule : kIncludeRules)
         EXPECT_NE(brokenBy(rule, rule.example, kRoot / rule.folder / "Example.cpp"), "") << rule.rule;
 }
@@ -148,4 +159,4 @@ TEST(SourceBoundaries, NoFileCrossesABoundary)
         });
 }
 
-} // namespace
+}   // namespace

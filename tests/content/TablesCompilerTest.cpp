@@ -99,8 +99,8 @@ TEST(TablesCompiler, FaultsNameTheTableTheRecordAndTheField)
         changed[key] = std::move(value);
         return changed;
     };
-    const json skill = {{"mId", 13001}, {"mName", "空袭"}, {"mEffId", 1}, {"mTarget", 1}, {"mCd", 1},
-                        {"mShowType", 0}, {"mAttack", 1}, {"mRange", 1}, {"mDesc", "说明"}};
+    const json skill = {{"mId", 13001},   {"mName", "空袭"}, {"mEffId", 1}, {"mTarget", 1},   {"mCd", 1},
+                        {"mShowType", 0}, {"mAttack", 1},    {"mRange", 1}, {"mDesc", "说明"}};
     auto skillWith = [&](const char* key, json value) {
         json changed = skill;
         changed[key] = std::move(value);
@@ -112,29 +112,30 @@ TEST(TablesCompiler, FaultsNameTheTableTheRecordAndTheField)
     const std::vector<Case> cases = {
         {"a complete record", "prop", prop, ""},
         {"text of 35 bytes fills the 36-byte field", "skill", skillWith("mName", seventeen + "a"), ""},
-        {"text of 36 bytes leaves no room for the zero", "skill", skillWith("mName", seventeen + "空"),
-         "skill: record 13001: mName: "},
+        {"text of 36 bytes leaves no room for the zero", "skill", skillWith("mName", seventeen + "空"), "skill: record 13001: mName: "},
         {"character outside GB2312", "skill", skillWith("mDesc", "한국"), "skill: record 13001: mDesc: "},
         {"text given as a number", "skill", skillWith("mName", 5), "skill: record 13001: mName: "},
         {"unknown key", "prop", propWith("mRadius", 1), "prop: record 17001: mRadius: not a field of PRO_LOCAL_INFO"},
         {"missing key", "prop", json{{"mId", 17002}, {"mResId", 1}, {"mAttack", 1}, {"mBoomEffId", 1}},
          "prop: record 17002: mRange: missing"},
-        {"missing id", "prop", json{{"mResId", 1}, {"mRange", 1}, {"mAttack", 1}, {"mBoomEffId", 1}},
-         "prop: record #1: mId: missing"},
+        {"missing id", "prop", json{{"mResId", 1}, {"mRange", 1}, {"mAttack", 1}, {"mBoomEffId", 1}}, "prop: record #1: mId: missing"},
         {"not an object", "prop", json::array({1, 2}), "prop: record #1: expected an object"},
         {"fraction in an integer field", "prop", propWith("mRange", 1.5), "prop: record 17001: mRange: "},
         {"integer beyond int32", "prop", propWith("mAttack", 2147483648LL), "prop: record 17001: mAttack: "},
         {"negative unsigned", "eff", json{{"mId", 20001}, {"mResId", 1}, {"mFrameNum", -1}, {"mTime", 1}},
          "eff: record 20001: mFrameNum: "},
         {"eleven waves", "gate",
-         json{{"mId", 19201}, {"mCopyId", 1}, {"mMapId", 1}, {"mWaveIds", json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})},
+         json{{"mId", 19201},
+              {"mCopyId", 1},
+              {"mMapId", 1},
+              {"mWaveIds", json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})},
               {"mWaveNum", 10}},
          "gate: record 19201: mWaveIds: 11 values"},
         {"a wave id that is text", "gate",
          json{{"mId", 19201}, {"mCopyId", 1}, {"mMapId", 1}, {"mWaveIds", json::array({1, "2"})}, {"mWaveNum", 2}},
          "gate: record 19201: mWaveIds: "},
-        {"reserved bytes in upper case", "shop",
-         json{{"mId", 15001}, {"mResId", 1}, {"mReserved40", "DEADBEEF"}}, "shop: record 15001: mReserved40: "},
+        {"reserved bytes in upper case", "shop", json{{"mId", 15001}, {"mResId", 1}, {"mReserved40", "DEADBEEF"}},
+         "shop: record 15001: mReserved40: "},
         {"reserved bytes too short", "shop", json{{"mId", 15001}, {"mResId", 1}, {"mReserved40", "00"}},
          "shop: record 15001: mReserved40: "},
         {"reserved bytes as a number", "shop", json{{"mId", 15001}, {"mResId", 1}, {"mReserved40", 0}},
@@ -261,8 +262,7 @@ TEST_P(TablesRoundTrip, DumpShowsWhatTheSourceSays)
     fs::remove_all(out, error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, TablesRoundTrip,
-                         ::testing::Values(OUTPOST_FIXTURES "/data", OUTPOST_FIXTURES "/../../content"));
+INSTANTIATE_TEST_SUITE_P(Sources, TablesRoundTrip, ::testing::Values(OUTPOST_FIXTURES "/data", OUTPOST_FIXTURES "/../../content"));
 
 TEST(TablesDump, RefusesWhatItCannotShow)
 {
@@ -304,4 +304,4 @@ TEST(TablesBuild, ABrokenSourceFailsTheBuildWithoutStoppingTheOtherTables)
     fs::remove_all(content, error);
 }
 
-} // namespace
+}   // namespace

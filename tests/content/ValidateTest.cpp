@@ -134,8 +134,7 @@ TEST(Validate, EveryNameTheGameUsesIsReportedWhenMissing)
     const host_process::Result run = validate(copy);
     fs::remove_all(copy);
     EXPECT_EQ(run.exitCode, 1);
-    for (const std::string& line : expected)
-        EXPECT_NE(run.out.find(line), std::string::npos) << "missing: " << line << "in:\n" << run.out;
+    for (const std::string& line : expected) EXPECT_NE(run.out.find(line), std::string::npos) << "missing: " << line << "in:\n" << run.out;
 }
 
 TEST(Validate, RefusesAMissingFolder)
@@ -143,4 +142,4 @@ TEST(Validate, RefusesAMissingFolder)
     EXPECT_EQ(validate("/nonexistent/resources").exitCode, 2);
 }
 
-} // namespace
+}   // namespace

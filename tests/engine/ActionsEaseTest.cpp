@@ -37,14 +37,16 @@ TEST_F(ActionsEase, CurvesHandTheirProgressToTheEasedAction)
 {
     const float quarterSine = std::sin(3.14159265f / 8);   // sin 22.5 degrees
     const std::vector<CurveCase> cases = {
-        {"ease in, rate 2: slow start", [](ActionInterval* a) { return EaseIn::create(a, 2); },
+        {"ease in, rate 2: slow start",
+         [](ActionInterval* a) { return EaseIn::create(a, 2); },
          {{15, 0.0625f}, {30, 0.25f}, {45, 0.5625f}, {60, 1}}},
-        {"ease out, rate 2: slow end", [](ActionInterval* a) { return EaseOut::create(a, 2); },
-         {{15, 0.5f}, {30, 0.70711f}, {60, 1}}},
+        {"ease out, rate 2: slow end", [](ActionInterval* a) { return EaseOut::create(a, 2); }, {{15, 0.5f}, {30, 0.70711f}, {60, 1}}},
         {"ease out, rate 1: straight", [](ActionInterval* a) { return EaseOut::create(a, 1); }, {{15, 0.25f}, {30, 0.5f}, {60, 1}}},
-        {"ease in and out, rate 2", [](ActionInterval* a) { return EaseInOut::create(a, 2); },
+        {"ease in and out, rate 2",
+         [](ActionInterval* a) { return EaseInOut::create(a, 2); },
          {{15, 0.125f}, {30, 0.5f}, {45, 0.875f}, {60, 1}}},
-        {"back out passes the end and settles", [](ActionInterval* a) { return EaseBackOut::create(a); },
+        {"back out passes the end and settles",
+         [](ActionInterval* a) { return EaseBackOut::create(a); },
          {{30, 1.08770f}, {42, 1.08021f}, {60, 1}}},
         {"back in first backs away", [](ActionInterval* a) { return EaseBackIn::create(a); }, {{18, -0.08021f}, {30, -0.08770f}, {60, 1}}},
         {"sine out", [](ActionInterval* a) { return EaseSineOut::create(a); }, {{15, quarterSine}, {30, 0.70711f}, {60, 1}}},
@@ -111,4 +113,4 @@ TEST_F(ActionsEase, TheReverseRetracesTheSamePath)
     }
 }
 
-} // namespace
+}   // namespace

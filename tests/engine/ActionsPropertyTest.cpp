@@ -44,11 +44,26 @@ protected:
 
 using Reader = std::function<std::vector<float>(const Node*)>;
 
-std::vector<float> position(const Node* n) { return {n->getPositionX(), n->getPositionY()}; }
-std::vector<float> rotation(const Node* n) { return {n->getRotation()}; }
-std::vector<float> scale(const Node* n) { return {n->getScaleX(), n->getScaleY()}; }
-std::vector<float> opacity(const Node* n) { return {float(n->getOpacity())}; }
-std::vector<float> colour(const Node* n) { return {float(n->getColor().r), float(n->getColor().g), float(n->getColor().b)}; }
+std::vector<float> position(const Node* n)
+{
+    return {n->getPositionX(), n->getPositionY()};
+}
+std::vector<float> rotation(const Node* n)
+{
+    return {n->getRotation()};
+}
+std::vector<float> scale(const Node* n)
+{
+    return {n->getScaleX(), n->getScaleY()};
+}
+std::vector<float> opacity(const Node* n)
+{
+    return {float(n->getOpacity())};
+}
+std::vector<float> colour(const Node* n)
+{
+    return {float(n->getColor().r), float(n->getColor().g), float(n->getColor().b)};
+}
 
 void expectValues(const std::vector<float>& actual, const std::vector<float>& expected, float tolerance, const char* when)
 {
@@ -60,18 +75,42 @@ struct PropertyCase {
     const char* what;
     std::function<FiniteTimeAction*()> make;   // each lasts 1 s
     Reader read;
-    std::vector<float> atHalf;                 // after 30 ticks
-    std::vector<float> atEnd;                  // after 60 ticks, and unchanged after
+    std::vector<float> atHalf;   // after 30 ticks
+    std::vector<float> atEnd;    // after 60 ticks, and unchanged after
 };
 
 TEST_F(ActionsProperty, EachActionPassesItsMidpointAndEndsOnItsValue)
 {
     // The node starts at (10, 20), rotation 30, scale 2, opacity 200, colour (100, 150, 200).
     const std::vector<PropertyCase> cases = {
-        {"move to", [] { return MoveTo::create(1, {110, 220}); }, position, {60, 120}, {110, 220}},
-        {"move by", [] { return MoveBy::create(1, {100, -20}); }, position, {60, 10}, {110, 0}},
-        {"jump to: top of the arc halfway", [] { return JumpTo::create(1, {110, 20}, 50, 1); }, position, {60, 70}, {110, 20}},
-        {"jump by twice: back on the ground halfway", [] { return JumpBy::create(1, {100, 0}, 40, 2); }, position, {60, 20}, {110, 20}},
+        {"move to",
+         [] {
+             return MoveTo::create(1, {110, 220});
+         },
+         position,
+         {60, 120},
+         {110, 220}},
+        {"move by",
+         [] {
+             return MoveBy::create(1, {100, -20});
+         },
+         position,
+         {60, 10},
+         {110, 0}},
+        {"jump to: top of the arc halfway",
+         [] {
+             return JumpTo::create(1, {110, 20}, 50, 1);
+         },
+         position,
+         {60, 70},
+         {110, 20}},
+        {"jump by twice: back on the ground halfway",
+         [] {
+             return JumpBy::create(1, {100, 0}, 40, 2);
+         },
+         position,
+         {60, 20},
+         {110, 20}},
         {"rotate to", [] { return RotateTo::create(1, 90); }, rotation, {60}, {90}},
         {"rotate to the shorter way round", [] { return RotateTo::create(1, 300); }, rotation, {-15}, {-60}},
         {"rotate by", [] { return RotateBy::create(1, -90); }, rotation, {-15}, {-60}},
@@ -123,17 +162,34 @@ TEST_F(ActionsProperty, ByActionsStartFromWhereTheNodeIsWhenTheyStart)
 TEST_F(ActionsProperty, ARunFollowedByItsReverseComesBack)
 {
     const std::vector<std::pair<const char*, std::function<FiniteTimeAction*()>>> cases = {
-        {"move by", [] { return MoveBy::create(0.5f, {30, -40}); }},
-        {"jump by", [] { return JumpBy::create(0.5f, {-30, 10}, 25, 3); }},
+        {"move by",
+         [] {
+             return MoveBy::create(0.5f, {30, -40});
+         }},
+        {"jump by",
+         [] {
+             return JumpBy::create(0.5f, {-30, 10}, 25, 3);
+         }},
         {"rotate by", [] { return RotateBy::create(0.5f, 200); }},
         {"scale by", [] { return ScaleBy::create(0.5f, 0.8f); }},
         {"tint by", [] { return TintBy::create(0.5f, 50, -100, 20); }},
         {"blink", [] { return Blink::create(0.5f, 3); }},
         {"a sequence of them",
-         [] { return Sequence::create(MoveBy::create(0.25f, {5, 5}), ScaleBy::create(0.25f, 3), RotateBy::create(0.25f, 45)); }},
-        {"a spawn of them", [] { return Spawn::create(MoveBy::create(0.25f, {5, 5}), ScaleBy::create(0.5f, 3)); }},
-        {"a repeat", [] { return Repeat::create(MoveBy::create(0.25f, {5, 5}), 3); }},
-        {"an eased move", [] { return EaseInOut::create(MoveBy::create(0.5f, {30, 0}), 1.1f); }},
+         [] {
+             return Sequence::create(MoveBy::create(0.25f, {5, 5}), ScaleBy::create(0.25f, 3), RotateBy::create(0.25f, 45));
+         }},
+        {"a spawn of them",
+         [] {
+             return Spawn::create(MoveBy::create(0.25f, {5, 5}), ScaleBy::create(0.5f, 3));
+         }},
+        {"a repeat",
+         [] {
+             return Repeat::create(MoveBy::create(0.25f, {5, 5}), 3);
+         }},
+        {"an eased move",
+         [] {
+             return EaseInOut::create(MoveBy::create(0.5f, {30, 0}), 1.1f);
+         }},
     };
     for (const auto& [what, make] : cases) {
         SCOPED_TRACE(what);
@@ -183,7 +239,11 @@ TEST_F(ActionsProperty, InstantActionsActOnTheNextTick)
         std::function<bool()> happened;
     };
     const std::vector<Case> cases = {
-        {"place", true, false, [] { return Place::create({7, 8}); }, [&] { return sprite->getPosition() == Vec2(7, 8); }},
+        {"place", true, false,
+         [] {
+             return Place::create({7, 8});
+         },
+         [&] { return sprite->getPosition() == Vec2(7, 8); }},
         {"hide", true, false, [] { return Hide::create(); }, [&] { return !sprite->isVisible(); }},
         {"show", false, false, [] { return Show::create(); }, [&] { return sprite->isVisible(); }},
         {"hide reversed shows", false, false, [] { return Hide::create()->reverse(); }, [&] { return sprite->isVisible(); }},
@@ -224,11 +284,10 @@ TEST_F(ActionsProperty, CallBacksReachTheirTargetWithTheNodeAndData)
     auto* listener = new Listener(&journal);
     int data = 42;
     node->setTag(9);
-    node->runAction(Sequence::create(CallFunc::create(listener, &Listener::ping),
-                                     CallFuncN::create(listener, &Listener::pingNode),
-                                     CallFuncND::create(listener, &Listener::pingData, &data),
-                                     CallFunc::create([&journal] { journal.push_back("lambda"); }),
-                                     CallFuncN::create([&journal](Node* n) { journal.push_back("lambda " + std::to_string(n->getTag())); })));
+    node->runAction(Sequence::create(
+        CallFunc::create(listener, &Listener::ping), CallFuncN::create(listener, &Listener::pingNode),
+        CallFuncND::create(listener, &Listener::pingData, &data), CallFunc::create([&journal] { journal.push_back("lambda"); }),
+        CallFuncN::create([&journal](Node* n) { journal.push_back("lambda " + std::to_string(n->getTag())); })));
     // The pending call-backs keep the listener alive after its creator lets go.
     listener->release();
     EXPECT_TRUE(journal.empty());
@@ -264,4 +323,4 @@ TEST_F(ActionsProperty, ProgressActionsFillABar)
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
 }
 
-} // namespace
+}   // namespace

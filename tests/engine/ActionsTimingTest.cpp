@@ -70,51 +70,58 @@ TEST_F(ActionsTiming, CompositesFireTheirPartsOnTheRightTick)
     const std::vector<TimingCase> cases = {
         {"an instant after a delay fires exactly at its boundary",
          [](ActionsTiming& t) { return Sequence::create(DelayTime::create(1), t.mark("a")); },
-         {{60, "a"}}, 60},
+         {{60, "a"}},
+         60},
         {"instants at the start, middle and end",
          [](ActionsTiming& t) {
              return Sequence::create(t.mark("start"), DelayTime::create(0.5f), t.mark("middle"), DelayTime::create(0.25f), t.mark("end"));
          },
-         {{1, "start"}, {30, "middle"}, {45, "end"}}, 45},
+         {{1, "start"}, {30, "middle"}, {45, "end"}},
+         45},
         {"sequences inside sequences keep their boundaries",
          [](ActionsTiming& t) {
              return Sequence::create(Sequence::create(DelayTime::create(0.25f), t.mark("inner")), DelayTime::create(0.5f), t.mark("outer"));
          },
-         {{15, "inner"}, {45, "outer"}}, 45},
+         {{15, "inner"}, {45, "outer"}},
+         45},
         {"the two-action form",
-         [](ActionsTiming& t) {
-             return Sequence::createWithTwoActions(DelayTime::create(0.5f), t.mark("b"));
-         },
-         {{30, "b"}}, 30},
+         [](ActionsTiming& t) { return Sequence::createWithTwoActions(DelayTime::create(0.5f), t.mark("b")); },
+         {{30, "b"}},
+         30},
         {"a spawn lasts as long as its longest part",
          [](ActionsTiming& t) {
              return Spawn::create(Sequence::create(DelayTime::create(0.25f), t.mark("short")),
                                   Sequence::create(DelayTime::create(1), t.mark("long")), t.mark("now"));
          },
-         {{1, "now"}, {15, "short"}, {60, "long"}}, 60},
+         {{1, "now"}, {15, "short"}, {60, "long"}},
+         60},
         {"a repeat runs its action again each time",
          [](ActionsTiming& t) { return Repeat::create(Sequence::create(DelayTime::create(0.25f), t.mark("r")), 3); },
-         {{15, "r"}, {30, "r"}, {45, "r"}}, 45},
+         {{15, "r"}, {30, "r"}, {45, "r"}},
+         45},
         {"a repeated instant fires all its times at once",
          [](ActionsTiming& t) { return Repeat::create(t.mark("i"), 3); },
-         {{1, "i"}, {1, "i"}, {1, "i"}}, 1},
+         {{1, "i"}, {1, "i"}, {1, "i"}},
+         1},
         {"repeat forever never ends",
          [](ActionsTiming& t) { return RepeatForever::create(Sequence::create(DelayTime::create(0.5f), t.mark("f"))); },
-         {{30, "f"}, {60, "f"}, {90, "f"}, {120, "f"}}, -1},
+         {{30, "f"}, {60, "f"}, {90, "f"}, {120, "f"}},
+         -1},
         {"a sequence with no duration is all done on its first tick",
-         [](ActionsTiming& t) {
-             return Sequence::create(t.mark("x"), t.mark("y"));
-         },
-         {{1, "x"}, {1, "y"}}, 1},
+         [](ActionsTiming& t) { return Sequence::create(t.mark("x"), t.mark("y")); },
+         {{1, "x"}, {1, "y"}},
+         1},
         {"easing moves the parts of a sequence in time",
          [](ActionsTiming& t) {
              // t^2 reaches one half after sqrt(0.5) of the second: tick 43.
              return EaseIn::create(Sequence::create(DelayTime::create(0.5f), t.mark("half"), DelayTime::create(0.5f)), 2);
          },
-         {{43, "half"}}, 60},
+         {{43, "half"}},
+         60},
         {"double speed halves the times",
          [](ActionsTiming& t) { return Speed::create(Sequence::create(DelayTime::create(1), t.mark("s")), 2); },
-         {{30, "s"}}, 30},
+         {{30, "s"}},
+         30},
     };
     for (const TimingCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,8 +197,7 @@ TEST_F(ActionsTiming, TagsFindAndStopOneActionOnly)
 TEST_F(ActionsTiming, ACallBackMayStopItsOwnNodesActions)
 {
     node->runAction(RepeatForever::create(RotateBy::create(0.5f, 10)))->setTag(8);
-    node->runAction(Sequence::create(DelayTime::create(0.5f), CallFuncN::create([](Node* n) { n->stopActionByTag(8); }),
-                                     mark("after")));
+    node->runAction(Sequence::create(DelayTime::create(0.5f), CallFuncN::create([](Node* n) { n->stopActionByTag(8); }), mark("after")));
     step(31);
     EXPECT_EQ(node->getActionByTag(8), nullptr);
     EXPECT_NEAR(node->getRotation(), 10, 0.01f);
@@ -224,4 +230,4 @@ TEST_F(ActionsTiming, MissingPartsAreLeftOutWithALine)
     EXPECT_EQ(EaseIn::create(nullptr, 2), nullptr);
 }
 
-} // namespace
+}   // namespace

@@ -74,7 +74,8 @@ TEST_F(AnimateTest, StepsThroughTheFramesByElapsedTime)
     EXPECT_FLOAT_EQ(animate->getDuration(), 0.8f);   // loops x frames x delay
     sprite->runAction(animate);
     // Frame i shows from i x 0.1 s after the start; the first step comes one tick in.
-    EXPECT_EQ(film(48), "00000111111222222333333000000111111222222333333" "3");
+    EXPECT_EQ(film(48), "00000111111222222333333000000111111222222333333"
+                        "3");
     EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
     // Without restoring, the last frame stays.
     EXPECT_EQ(film(6), "333333");
@@ -83,7 +84,8 @@ TEST_F(AnimateTest, StepsThroughTheFramesByElapsedTime)
 TEST_F(AnimateTest, RestoresTheFrameShownBeforeWhenAsked)
 {
     sprite->runAction(Animate::create(walk(1, true)));
-    EXPECT_EQ(film(30), "00000111111222222333333" "iiiiiii");
+    EXPECT_EQ(film(30), "00000111111222222333333"
+                        "iiiiiii");
 
     // Stopped half-way, it puts the frame back too.
     sprite->runAction(Animate::create(walk(1, true)))->setTag(512);
@@ -107,7 +109,8 @@ TEST_F(AnimateTest, AnEndlessAnimationRunsUntilStopped)
 {
     Animate* animate = Animate::create(walk(Animation::kLoopForever, true));
     sprite->runAction(animate)->setTag(1024);
-    EXPECT_EQ(film(30), "00000111111222222333333000000" "1");
+    EXPECT_EQ(film(30), "00000111111222222333333000000"
+                        "1");
     tick(35993);   // ten minutes on, it is still in step: tick 36024 begins pass 1501
     EXPECT_FALSE(animate->isDone());
     EXPECT_EQ(sprite->getActionByTag(1024), animate);
@@ -120,7 +123,8 @@ TEST_F(AnimateTest, ReversePlaysTheFramesLastFirst)
 {
     Animate* reversed = Animate::create(walk(1))->reverse();
     sprite->runAction(reversed);
-    EXPECT_EQ(film(24), "33333222222111111000000" "0");
+    EXPECT_EQ(film(24), "33333222222111111000000"
+                        "0");
 }
 
 TEST_F(AnimateTest, ARepeatedReminderShowsTheOldFrameBetweenRuns)
@@ -135,7 +139,10 @@ TEST_F(AnimateTest, ARepeatedReminderShowsTheOldFrameBetweenRuns)
 TEST_F(AnimateTest, RepeatRestartsTheAnimation)
 {
     sprite->runAction(Repeat::create(Animate::create(walk(1)), 2));
-    EXPECT_EQ(film(54), "00000111111222222333333" "000000111111222222333333" "3" "333333");
+    EXPECT_EQ(film(54), "00000111111222222333333"
+                        "000000111111222222333333"
+                        "3"
+                        "333333");
 }
 
 TEST_F(AnimateTest, BadInputDegradesQuietly)
@@ -172,4 +179,4 @@ TEST_F(AnimateTest, TheCacheKeepsAnimationsByName)
     EXPECT_EQ(logLines().size(), 1u);
 }
 
-} // namespace
+}   // namespace

@@ -247,4 +247,4 @@ TEST_F(AudioSdlMixer, AReadableSoundPlaysPausesAndStops)
     EXPECT_TRUE(logLines().empty());
 }
 
-} // namespace
+}   // namespace

@@ -102,11 +102,8 @@ TEST_F(BitmapFontReading, LabelSizeFromAdvancesKerningsAndLines)
         Size expected;
     };
     const std::vector<Case> cases = {
-        {"1", {6, 10}},
-        {"12", {11, 10}},
-        {"X1", {11, 10}},        // 7 - 2 + 6
-        {"1\n22", {10, 20}},
-        {"1?", {6, 10}},         // a character the font lacks takes no room
+        {"1", {6, 10}},      {"12", {11, 10}}, {"X1", {11, 10}},   // 7 - 2 + 6
+        {"1\n22", {10, 20}}, {"1?", {6, 10}},                      // a character the font lacks takes no room
         {"", {0, 0}},
     };
     LabelBMFont* label = LabelBMFont::create("", "digits.fnt");
@@ -139,12 +136,12 @@ TEST_F(BitmapFontDrawing, GlyphsHangFromTheTopOfTheLine)
     capture();
     const engine::Color4B white(255, 255, 255, 255), black(0, 0, 0, 255);
     const std::vector<std::pair<engine::Vec2, engine::Color4B>> probes = {
-        {{400, 240}, white}, {{393, 250}, white}, {{407, 230}, white},
-        {{390, 240}, black}, {{410, 240}, black}, {{400, 255}, black}, {{400, 225}, black},
+        {{400, 240}, white}, {{393, 250}, white}, {{407, 230}, white}, {{390, 240}, black},
+        {{410, 240}, black}, {{400, 255}, black}, {{400, 225}, black},
     };
     for (const auto& probe : probes)
         EXPECT_TRUE(near(at(probe.first.x, probe.first.y), probe.second))
             << probe.first.x << "," << probe.first.y << ": " << text(at(probe.first.x, probe.first.y));
 }
 
-} // namespace
+}   // namespace

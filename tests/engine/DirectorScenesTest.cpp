@@ -190,19 +190,19 @@ TEST_F(DirectorScenes, TheCanvasKeepsItsShapeInTheFrameAndWindowPointsMapThrough
         {{800, 480}, false, {0, 0, 800, 480}, {0, 0}, {0, 480}},
         {{800, 480}, false, {0, 0, 800, 480}, {800, 480}, {800, 0}},
         {{1600, 960}, false, {0, 0, 1600, 960}, {400, 240}, {200, 360}},
-        {{820, 480}, false, {0, 0, 820, 480}, {820, 480}, {800, 0}},              // a little wider: filled
-        {{1280, 720}, false, {40, 0, 1200, 720}, {640, 360}, {400, 240}},         // 16:9: bars at the sides
-        {{1280, 720}, false, {40, 0, 1200, 720}, {20, 100}, {-13.333f, 413.333f}},  // in a bar: off the canvas
-        {{1280, 720}, true, {0, 0, 1280, 720}, {640, 360}, {400, 240}},           // stretched, as it was
+        {{820, 480}, false, {0, 0, 820, 480}, {820, 480}, {800, 0}},                 // a little wider: filled
+        {{1280, 720}, false, {40, 0, 1200, 720}, {640, 360}, {400, 240}},            // 16:9: bars at the sides
+        {{1280, 720}, false, {40, 0, 1200, 720}, {20, 100}, {-13.333f, 413.333f}},   // in a bar: off the canvas
+        {{1280, 720}, true, {0, 0, 1280, 720}, {640, 360}, {400, 240}},              // stretched, as it was
         {{1280, 720}, true, {0, 0, 1280, 720}, {1280, 720}, {800, 0}},
-        {{2520, 1080}, false, {360, 0, 1800, 1080}, {1260, 540}, {400, 240}},     // 21:9
-        {{400, 600}, false, {0, 180, 400, 240}, {100, 240}, {200, 360}},          // portrait: bars above and below
+        {{2520, 1080}, false, {360, 0, 1800, 1080}, {1260, 540}, {400, 240}},   // 21:9
+        {{400, 600}, false, {0, 180, 400, 240}, {100, 240}, {200, 360}},        // portrait: bars above and below
     };
     for (const Case& c : cases) {
         director().setFrameSize(c.frame);
         director().setStretchedToFrame(c.stretched);
-        const std::string which = std::to_string(int(c.frame.width)) + "x" + std::to_string(int(c.frame.height)) +
-                                  (c.stretched ? " stretched" : "");
+        const std::string which =
+            std::to_string(int(c.frame.width)) + "x" + std::to_string(int(c.frame.height)) + (c.stretched ? " stretched" : "");
         EXPECT_EQ(director().getCanvasRect(), c.canvas) << which;
         const engine::Vec2 design = director().convertToGL(c.window);
         EXPECT_NEAR(design.x, c.design.x, 1e-3) << which;
@@ -216,8 +216,7 @@ class CountingBackend : public engine::RenderBackend {
 public:
     std::unique_ptr<engine::BackendTexture> createTexture(const engine::Image&) override { return nullptr; }
     void beginFrame(engine::Color4B) override { calls.push_back("begin"); }
-    void drawTriangles(const engine::BackendTexture*, const engine::Vertex*, int, const int*, int indexCount,
-                       engine::BlendMode) override
+    void drawTriangles(const engine::BackendTexture*, const engine::Vertex*, int, const int*, int indexCount, engine::BlendMode) override
     {
         calls.push_back("triangles " + std::to_string(indexCount / 3));
     }
@@ -243,4 +242,4 @@ TEST_F(DirectorScenes, DrawSceneRendersTheRunningSceneInOneFrame)
     EXPECT_EQ(calls->calls.back(), "end");
 }
 
-} // namespace
+}   // namespace

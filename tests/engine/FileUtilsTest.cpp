@@ -106,4 +106,4 @@ TEST_F(FileUtilsSearch, ARelativeWritableDirectoryIsFixedWhereItWasSetAndNeverSe
     EXPECT_EQ(files().getStringFromFile("data/table.txt").value_or(""), "base\n") << "resources are still searched";
 }
 
-} // namespace
+}   // namespace

@@ -30,7 +30,7 @@ TEST_F(LabelText, ChineseTextHasARealSize)
     Label* label = Label::create("金币不足", "Arial", 24);
     ASSERT_NE(label, nullptr);
     const Size size = label->getContentSize();
-    EXPECT_GT(size.width, 4 * 24 * 0.8f);     // four full-width characters
+    EXPECT_GT(size.width, 4 * 24 * 0.8f);   // four full-width characters
     EXPECT_LT(size.width, 4 * 24 * 1.2f);
     EXPECT_GE(size.height, 24.0f);
     EXPECT_LT(size.height, 24 * 1.6f);
@@ -150,8 +150,10 @@ TEST_F(LabelDrawing, TintedTextIsDrawnInsideItsBox)
             const engine::Color4B c = at(float(x), float(y));
             if (c.r < 128) continue;
             if (c.g > 40 || c.b > 40) ++notRed;
-            if (box.containsPoint({float(x), float(y)})) ++inked;
-            else ++strayOutside;
+            if (box.containsPoint({float(x), float(y)}))
+                ++inked;
+            else
+                ++strayOutside;
         }
     }
     EXPECT_GT(inked, 200);
@@ -190,4 +192,4 @@ TEST_F(LabelDrawing, AlignsItsLinesInsideItsDimensions)
     }
 }
 
-} // namespace
+}   // namespace

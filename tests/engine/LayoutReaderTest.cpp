@@ -98,8 +98,7 @@ TEST_F(LayoutReaderTest, OwnerGetsMembersAndHandlersThenOneLoadedCall)
 {
     auto* screen = dynamic_cast<ProbeScreen*>(read(kScreen));
     ASSERT_NE(screen, nullptr);
-    const std::vector<std::string> expected = {"member pTitle", "member pStart", "member pUnknown",
-                                               "loaded, title bound, start bound"};
+    const std::vector<std::string> expected = {"member pTitle", "member pStart", "member pUnknown", "loaded, title bound, start bound"};
     EXPECT_EQ(screen->journal, expected);
     EXPECT_TRUE(logged("ccb/probe.ccbi:7: the owner has no member \"pUnknown\""));
     ASSERT_TRUE(screen->start);
@@ -125,7 +124,11 @@ TEST_F(LayoutReaderTest, WrongKindAndUnknownHandlerLeaveNullAndALine)
 
 TEST_F(LayoutReaderTest, ContentFaultsAreLoggedAndTheRestIsBuilt)
 {
-    struct Case { const char* text; const char* line; std::size_t children; };
+    struct Case {
+        const char* text;
+        const char* line;
+        std::size_t children;
+    };
     const Case cases[] = {
         {"ProbeScreen\n  Gizmo\n    Sprite\n  Node\n", "ccb/probe.ccbi:2: unknown class \"Gizmo\"; its subtree is skipped", 1},
         {"ProbeScreen\n  Node colour=#ffffff\n", "ccb/probe.ccbi:2: a Node has no property \"colour\"", 1},
@@ -176,7 +179,10 @@ TEST_F(LayoutReaderTest, MalformedTextIsRejectedWithItsLine)
     for (int level = 0; level <= 64; ++level) deep += std::string(std::size_t(level), ' ') + "Node\n";
     for (int node = 0; node < 10000; ++node) many += " Node\n";
     for (int key = 0; key <= 64; ++key) wide += " k" + std::to_string(key) + "=1";
-    struct Case { std::string text; const char* line; };
+    struct Case {
+        std::string text;
+        const char* line;
+    };
     const Case cases[] = {
         {deep, "probe:65: nodes nested deeper than 64 levels"},
         {many, "probe:10001: more than 10000 nodes"},
@@ -220,4 +226,4 @@ TEST_F(LayoutReaderTest, TruncatedAndMutatedLayoutsNeverCrash)
     SUCCEED();
 }
 
-} // namespace
+}   // namespace

@@ -44,4 +44,4 @@ TEST(Log, EveryLineIsOneLineWhateverItsTextHolds)
     EXPECT_EQ(lines, (std::vector<std::string>{"0,0  0,342", ""})) << "a sink gets the trace lines too";
 }
 
-} // namespace
+}   // namespace

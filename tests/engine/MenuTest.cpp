@@ -317,8 +317,8 @@ TEST_F(MenuTest, AlignsItemsAroundItsOrigin)
 
 TEST_F(MenuTest, ImageItemsFromFiles)
 {
-    auto* item = MenuItemImage::create(kFixtures + "button.png", kFixtures + "button_pressed.png",
-                                       kFixtures + "button_disabled.png", &log, &PressLog::onPress);
+    auto* item = MenuItemImage::create(kFixtures + "button.png", kFixtures + "button_pressed.png", kFixtures + "button_disabled.png", &log,
+                                       &PressLog::onPress);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getContentSize(), Size(120, 50));
     ASSERT_NE(item->getSelectedImage(), nullptr);
@@ -402,4 +402,4 @@ TEST_F(MenuTest, TextButtons)
     EXPECT_EQ(description.text, std::optional<std::string>("开始"));
 }
 
-} // namespace
+}   // namespace

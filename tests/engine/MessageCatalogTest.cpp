@@ -91,4 +91,4 @@ TEST_F(MessageCatalogTest, ADamagedFileIsRefusedWithOneLine)
     }
 }
 
-} // namespace
+}   // namespace

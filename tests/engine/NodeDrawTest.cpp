@@ -27,8 +27,7 @@ public:
         return std::make_unique<engine::BackendTexture>();
     }
     void beginFrame(Color4B) override { m_out->clear(); }
-    void drawTriangles(const engine::BackendTexture*, const Vertex* vertices, int count, const int*, int,
-                       engine::BlendMode) override
+    void drawTriangles(const engine::BackendTexture*, const Vertex* vertices, int count, const int*, int, engine::BlendMode) override
     {
         m_out->insert(m_out->end(), vertices, vertices + count);
     }
@@ -96,4 +95,4 @@ TEST_F(NodeDraw, OpacityAndTintOfPlainNodesMultiplyDownTheTree)
     EXPECT_EQ(quadColor(0), Color4B(255, 0, 255, 128));
 }
 
-} // namespace
+}   // namespace

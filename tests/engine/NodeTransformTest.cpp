@@ -40,30 +40,62 @@ struct PlacementCase {
     Size size;
     float scaleX, scaleY, rotation;
     bool ignoreAnchor;
-    Rect expectedBox;          // in the parent's space
-    Vec2 localPoint;           // a point of the node's content...
-    Vec2 expectedInParent;     // ...and where it lands in the parent
+    Rect expectedBox;        // in the parent's space
+    Vec2 localPoint;         // a point of the node's content...
+    Vec2 expectedInParent;   // ...and where it lands in the parent
 };
 
 TEST_F(NodeTransform, PositionAnchorScaleAndRotationPlaceTheContent)
 {
     const std::vector<PlacementCase> cases = {
-        {"plain node: bottom-left at the position", {10, 20}, {0, 0}, {30, 40}, 1, 1, 0, false,
-         {10, 20, 30, 40}, {30, 40}, {40, 60}},
-        {"centre anchor: the centre sits at the position", {400, 10}, {0.5f, 0.5f}, {60, 20}, 1, 1, 0, false,
-         {370, 0, 60, 20}, {30, 10}, {400, 10}},
-        {"scale about the anchor", {100, 100}, {0.5f, 0.5f}, {20, 10}, 2, 3, 0, false,
-         {80, 85, 40, 30}, {0, 0}, {80, 85}},
-        {"negative scale mirrors about the anchor", {100, 100}, {0.5f, 0}, {20, 10}, -1, 1, 0, false,
-         {90, 100, 20, 10}, {0, 0}, {110, 100}},
-        {"rotation is clockwise", {0, 0}, {0, 0}, {10, 0}, 1, 1, 90, false,
-         {0, -10, 0, 10}, {10, 0}, {0, -10}},
-        {"rotation about the centre", {50, 50}, {0.5f, 0.5f}, {20, 10}, 1, 1, 90, false,
-         {45, 40, 10, 20}, {20, 5}, {50, 40}},
-        {"layers ignore the anchor for their position", {400, 240}, {0.5f, 0.5f}, {800, 480}, 1, 1, 0, true,
-         {400, 240, 800, 480}, {0, 0}, {400, 240}},
-        {"ignored anchor still centres the scale", {0, 0}, {0.5f, 0.5f}, {800, 480}, 0.5f, 0.5f, 0, true,
-         {200, 120, 400, 240}, {0, 0}, {200, 120}},
+        {"plain node: bottom-left at the position", {10, 20}, {0, 0}, {30, 40}, 1, 1, 0, false, {10, 20, 30, 40}, {30, 40}, {40, 60}},
+        {"centre anchor: the centre sits at the position",
+         {400, 10},
+         {0.5f, 0.5f},
+         {60, 20},
+         1,
+         1,
+         0,
+         false,
+         {370, 0, 60, 20},
+         {30, 10},
+         {400, 10}},
+        {"scale about the anchor", {100, 100}, {0.5f, 0.5f}, {20, 10}, 2, 3, 0, false, {80, 85, 40, 30}, {0, 0}, {80, 85}},
+        {"negative scale mirrors about the anchor",
+         {100, 100},
+         {0.5f, 0},
+         {20, 10},
+         -1,
+         1,
+         0,
+         false,
+         {90, 100, 20, 10},
+         {0, 0},
+         {110, 100}},
+        {"rotation is clockwise", {0, 0}, {0, 0}, {10, 0}, 1, 1, 90, false, {0, -10, 0, 10}, {10, 0}, {0, -10}},
+        {"rotation about the centre", {50, 50}, {0.5f, 0.5f}, {20, 10}, 1, 1, 90, false, {45, 40, 10, 20}, {20, 5}, {50, 40}},
+        {"layers ignore the anchor for their position",
+         {400, 240},
+         {0.5f, 0.5f},
+         {800, 480},
+         1,
+         1,
+         0,
+         true,
+         {400, 240, 800, 480},
+         {0, 0},
+         {400, 240}},
+        {"ignored anchor still centres the scale",
+         {0, 0},
+         {0.5f, 0.5f},
+         {800, 480},
+         0.5f,
+         0.5f,
+         0,
+         true,
+         {200, 120, 400, 240},
+         {0, 0},
+         {200, 120}},
     };
     for (const PlacementCase& c : cases) {
         Ptr<Node> node = Node::create();
@@ -123,8 +155,7 @@ TEST_F(NodeTransform, WorldAndNodeSpaceAreInversesThroughNestedTransforms)
     }
     // The tip of the arm (its right edge, middle) rotated 30 degrees clockwise about (200, 100), scaled 2.
     const float radians = engine::degreesToRadians(30);
-    expectNear(hand->convertToWorldSpace({0, 0}), {200 + 100 * std::cos(radians), 100 - 100 * std::sin(radians)},
-               "hand origin");
+    expectNear(hand->convertToWorldSpace({0, 0}), {200 + 100 * std::cos(radians), 100 - 100 * std::sin(radians)}, "hand origin");
 }
 
-} // namespace
+}   // namespace

@@ -57,13 +57,20 @@ TEST_F(NodeTree, ChildrenAreOrderedByZThenByArrival)
         {"equal z keeps arrival", {{OrderStep::Add, 'a', 0}, {OrderStep::Add, 'b', 0}, {OrderStep::Add, 'c', 0}}, "abc"},
         {"lower z first", {{OrderStep::Add, 'a', 2}, {OrderStep::Add, 'b', -1}, {OrderStep::Add, 'c', 0}}, "bca"},
         {"reorder to the same z moves behind its equals",
-         {{OrderStep::Add, 'a', 0}, {OrderStep::Add, 'b', 0}, {OrderStep::Add, 'c', 0}, {OrderStep::Reorder, 'a', 0}}, "bca"},
+         {{OrderStep::Add, 'a', 0}, {OrderStep::Add, 'b', 0}, {OrderStep::Add, 'c', 0}, {OrderStep::Reorder, 'a', 0}},
+         "bca"},
         {"reorder below",
-         {{OrderStep::Add, 'a', 0}, {OrderStep::Add, 'b', 0}, {OrderStep::Add, 'c', 0}, {OrderStep::Reorder, 'c', -5}}, "cab"},
+         {{OrderStep::Add, 'a', 0}, {OrderStep::Add, 'b', 0}, {OrderStep::Add, 'c', 0}, {OrderStep::Reorder, 'c', -5}},
+         "cab"},
         {"setZOrder on the child reorders in the parent",
-         {{OrderStep::Add, 'a', 1}, {OrderStep::Add, 'b', 1}, {OrderStep::Add, 'c', 3}, {OrderStep::SetZ, 'a', 1}}, "bac"},
-        {"depth-sorted actors", {{OrderStep::Add, 'a', 1000 - 300}, {OrderStep::Add, 'b', 1000 - 100},
-                                 {OrderStep::Add, 'c', 1000 - 200}, {OrderStep::SetZ, 'b', 1000 - 400}}, "bac"},
+         {{OrderStep::Add, 'a', 1}, {OrderStep::Add, 'b', 1}, {OrderStep::Add, 'c', 3}, {OrderStep::SetZ, 'a', 1}},
+         "bac"},
+        {"depth-sorted actors",
+         {{OrderStep::Add, 'a', 1000 - 300},
+          {OrderStep::Add, 'b', 1000 - 100},
+          {OrderStep::Add, 'c', 1000 - 200},
+          {OrderStep::SetZ, 'b', 1000 - 400}},
+         "bac"},
     };
     for (const OrderCase& c : cases) {
         Ptr<Node> parent = Node::create();
@@ -285,4 +292,4 @@ TEST_F(NodeTree, AChildWithAParentIsNotAddedTwice)
     EXPECT_TRUE(logged("already has a parent"));
 }
 
-} // namespace
+}   // namespace

@@ -150,4 +150,4 @@ TEST_F(NotificationCenterTest, DoesNotRetainObservers)
     observer->release();
 }
 
-} // namespace
+}   // namespace

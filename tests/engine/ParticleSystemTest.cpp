@@ -69,8 +69,8 @@ TEST_F(ParticleEmission, ParticlesMoveByAngleSpeedAndGravity)
     falling->setAngle(0);
     falling->setSpeed(30);
     falling->setGravity({0, -20});
-    tick(1);     // emitted
-    tick(60);    // one second later
+    tick(1);    // emitted
+    tick(60);   // one second later
     ASSERT_EQ(up->positions().size(), 1u);
     EXPECT_NEAR(up->positions()[0].x, 0, 0.01f);
     EXPECT_NEAR(up->positions()[0].y, 60, 1.5f);
@@ -228,4 +228,4 @@ TEST_F(ParticleFireDrawing, StockSparklesTwinkleGoldAroundTheirSquareWithHardEdg
     EXPECT_EQ(sparkle->getParticleCount(), 0);
 }
 
-} // namespace
+}   // namespace

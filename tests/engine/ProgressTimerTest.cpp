@@ -94,4 +94,4 @@ TEST_F(ProgressTimerDrawing, DrawsTheMatchingPartOfThePicture)
     }
 }
 
-} // namespace
+}   // namespace

@@ -77,7 +77,10 @@ TEST_F(ReaderRobustnessTest, DamagedPicturesDecodeOrFailCleanly)
 // Pictures that ask the decoder for gigabytes or make it spin: refused before any decoding.
 TEST_F(ReaderRobustnessTest, HostilePicturesAreRefusedBeforeDecoding)
 {
-    struct Case { const char* file; const char* says; };
+    struct Case {
+        const char* file;
+        const char* says;
+    };
     const Case cases[] = {
         {"xcf_of_22_gigabytes.xcf", "not a PNG or JPEG file"},
         {"bmp_header_of_54_gigabytes.bmp", "not a PNG or JPEG file"},
@@ -97,4 +100,4 @@ TEST_F(ReaderRobustnessTest, HostilePicturesAreRefusedBeforeDecoding)
     }
 }
 
-} // namespace
+}   // namespace

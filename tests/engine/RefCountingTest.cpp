@@ -104,4 +104,4 @@ TEST_F(RefCounting, RandomIsReproducibleFromItsSeed)
     EXPECT_EQ(r.below(0), 0u);
 }
 
-} // namespace
+}   // namespace

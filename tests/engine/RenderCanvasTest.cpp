@@ -83,11 +83,13 @@ TEST_F(RenderCanvas, SpritesLandWhereTheirTransformsSay)
              r->addChild(s);
          },
          430, 240, kRed},
-        {"mirrored picture", [](Node* r) {
+        {"mirrored picture",
+         [](Node* r) {
              Sprite* s = placed("halves.png", 400, 240, 10);
              s->setFlipX(true);
              r->addChild(s);
-         }, 370, 240, kBlue},
+         },
+         370, 240, kBlue},
         {"a tinted parent tints its child",
          [](Node* r) {
              Node* parent = Node::create();
@@ -108,7 +110,7 @@ TEST_F(RenderCanvas, SpritesLandWhereTheirTransformsSay)
          [](Node* r) {
              Sprite* parent = placed("halves.png", 400, 240, 10);   // 80 x 40, its corner at (360, 220)
              Sprite* child = Sprite::create("white.png");
-             child->setPosition(2, 2);                               // scaled: 20 px into the parent
+             child->setPosition(2, 2);   // scaled: 20 px into the parent
              parent->addChild(child);
              r->addChild(parent);
          },
@@ -142,16 +144,15 @@ TEST_F(RenderCanvas, SpritesLandWhereTheirTransformsSay)
         scene->removeAllChildren();
         c.build(scene);
         capture();
-        EXPECT_TRUE(near(at(c.x, c.y), c.expected))
-            << c.name << ": got " << text(at(c.x, c.y)) << ", want " << text(c.expected);
+        EXPECT_TRUE(near(at(c.x, c.y), c.expected)) << c.name << ": got " << text(at(c.x, c.y)) << ", want " << text(c.expected);
     }
 }
 
 TEST_F(RenderCanvas, MirroringFlipsThePictureButNotTheChildren)
 {
-    Sprite* sprite = placed("halves.png", 400, 240, 10);      // red left, blue right, 80 x 40
+    Sprite* sprite = placed("halves.png", 400, 240, 10);   // red left, blue right, 80 x 40
     Sprite* child = Sprite::create("white.png");
-    child->setPosition(7, 3);                                // 40 x 40 around (430, 250)
+    child->setPosition(7, 3);   // 40 x 40 around (430, 250)
     sprite->addChild(child);
     scene->addChild(sprite);
     const engine::Rect childBox = child->worldBoundingBox();
@@ -171,18 +172,17 @@ TEST_F(RenderCanvas, ClipsIntersectAndRestore)
     {
         engine::RenderContext context(backend);
         context.pushClip({100, 100, 200, 200});
-        context.pushClip({200, 200, 200, 200});       // leaves (200, 200)-(300, 300)
+        context.pushClip({200, 200, 200, 200});   // leaves (200, 200)-(300, 300)
         context.drawSolidRect({0, 0, 800, 480}, kRed);
         context.popClip();
-        context.drawSolidRect({0, 0, 150, 150}, kBlue);  // only (100, 100)-(150, 150) shows
+        context.drawSolidRect({0, 0, 150, 150}, kBlue);   // only (100, 100)-(150, 150) shows
         context.popClip();
         context.drawSolidRect({700, 400, 50, 50}, kWhite);
     }
     backend.endFrame();
     ASSERT_TRUE(backend.readCanvas(canvas));
     const std::vector<std::pair<engine::Vec2, Color4B>> probes = {
-        {{250, 250}, kRed}, {{150, 250}, kBlack}, {{350, 350}, kBlack}, {{120, 120}, kBlue},
-        {{50, 50}, kBlack}, {{720, 420}, kWhite},
+        {{250, 250}, kRed}, {{150, 250}, kBlack}, {{350, 350}, kBlack}, {{120, 120}, kBlue}, {{50, 50}, kBlack}, {{720, 420}, kWhite},
     };
     for (const auto& probe : probes)
         EXPECT_TRUE(near(at(probe.first.x, probe.first.y), probe.second))
@@ -249,7 +249,7 @@ TEST(RenderWindow, CanvasIsReadBackWhateverTheWindowSize)
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -282,4 +282,4 @@ TEST_F(RenderCanvas, AnUnscaledPictureCoversItsWidthInPixelsWhereverItLands)
     }
 }
 
-} // namespace
+}   // namespace

@@ -29,8 +29,8 @@ public:
         return std::make_unique<engine::BackendTexture>();
     }
     void beginFrame(Color4B) override {}
-    void drawTriangles(const engine::BackendTexture* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                       int indexCount, BlendMode blend) override
+    void drawTriangles(const engine::BackendTexture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                       BlendMode blend) override
     {
         batches->push_back({texture, blend, {vertices, vertices + vertexCount}, {indices, indices + indexCount}});
     }
@@ -88,8 +88,8 @@ TEST_F(RenderContextBatching, OneCallPerRunOfTextureAndBlend)
                 if (draw.texture == 's')
                     context.drawSolidRect({0, 0, 4, 4}, Color4B(255, 0, 0, 255));
                 else
-                    context.drawTexture(draw.texture == 'a' ? first : second, {0, 0, 8, 4}, {0, 0, 8, 4},
-                                        Color4B(255, 255, 255, 255), false, false, false, draw.blend);
+                    context.drawTexture(draw.texture == 'a' ? first : second, {0, 0, 8, 4}, {0, 0, 8, 4}, Color4B(255, 255, 255, 255),
+                                        false, false, false, draw.blend);
             }
             context.flush();
         }
@@ -142,10 +142,10 @@ TEST_F(RenderContextBatching, RotatedFrameReadsItsQuarterTurnedTexels)
     }
     ASSERT_EQ(batches.size(), 1u);
     const std::vector<Vertex>& v = batches[0].vertices;
-    EXPECT_EQ(v[0].uv, engine::Vec2(0.0f, 0.0f));     // picture bottom-left: texels' top-left
-    EXPECT_EQ(v[1].uv, engine::Vec2(0.0f, 0.5f));     // picture bottom-right: texels' bottom-left
-    EXPECT_EQ(v[2].uv, engine::Vec2(0.5f, 0.5f));     // picture top-right: texels' bottom-right
+    EXPECT_EQ(v[0].uv, engine::Vec2(0.0f, 0.0f));   // picture bottom-left: texels' top-left
+    EXPECT_EQ(v[1].uv, engine::Vec2(0.0f, 0.5f));   // picture bottom-right: texels' bottom-left
+    EXPECT_EQ(v[2].uv, engine::Vec2(0.5f, 0.5f));   // picture top-right: texels' bottom-right
     EXPECT_EQ(v[3].uv, engine::Vec2(0.5f, 0.0f));
 }
 
-} // namespace
+}   // namespace

@@ -212,4 +212,4 @@ TEST_F(SafeFileTest, OnlyTheTemporariesOfGoneProcessesAreSwept)
     EXPECT_EQ(names(), kept);
 }
 
-} // namespace
+}   // namespace

@@ -179,8 +179,7 @@ TEST_F(SchedulerActions, ACrowdStoppingItsActionsBetweenTicksKeepsTheOrderOfTheR
         if (i % 3 == 0) staying.push_back(std::to_string(i));
     for (int i : {7, 1, 38, 20, 2, 35, 4, 5, 8, 10, 11, 13, 14, 16, 17, 19, 22, 23, 25, 26, 28, 29, 31, 32, 34, 37})
         crowd[std::size_t(i)]->removeFromParentAndCleanup(true), crowd[std::size_t(i)] = nullptr;
-    for (int i = 0; i < kCrowd; ++i)
-        EXPECT_EQ(destroyed[std::size_t(i)], i % 3 != 0) << "member " << i << " is freed as soon as it leaves";
+    for (int i = 0; i < kCrowd; ++i) EXPECT_EQ(destroyed[std::size_t(i)], i % 3 != 0) << "member " << i << " is freed as soon as it leaves";
 
     journal.clear();
     tick();
@@ -199,4 +198,4 @@ TEST_F(SchedulerActions, ACrowdStoppingItsActionsBetweenTicksKeepsTheOrderOfTheR
         if (member) member->destroyed = nullptr;   // the flags are this test's; the scene outlives it
 }
 
-} // namespace
+}   // namespace

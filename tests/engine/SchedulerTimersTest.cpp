@@ -22,12 +22,16 @@ class Clock : public Ref {
 public:
     explicit Clock(std::string name, std::vector<std::string>* journal = nullptr) : name(std::move(name)), journal(journal) {}
     void first(float) { record("first"); }
-    void second(float) { record("second"); if (hook) hook(); }
+    void second(float)
+    {
+        record("second");
+        if (hook) hook();
+    }
     void third(float) { record("third"); }
 
     std::string name;
     std::vector<std::string>* journal;
-    std::vector<unsigned long> ticks;     // ticks on which `first` or `second` fired
+    std::vector<unsigned long> ticks;   // ticks on which `first` or `second` fired
     std::function<void()> hook;
 
 private:
@@ -154,17 +158,20 @@ TEST_F(SchedulerTimers, CallbacksMayUnscheduleTimersOfAnyTargetMidTick)
     struct Case {
         const char* what;
         std::function<void(Clock& a, Clock& b)> fromSecond;   // run inside a's `second` callback
-        std::vector<std::string> expected;                      // two ticks
+        std::vector<std::string> expected;                    // two ticks
     };
     const std::vector<Case> cases = {
-        {"itself", [this](Clock& a, Clock&) { scheduler().unschedule(&a, timerCallback(&Clock::second)); },
+        {"itself",
+         [this](Clock& a, Clock&) { scheduler().unschedule(&a, timerCallback(&Clock::second)); },
          {"a first", "a second", "a third", "b first", "a first", "a third", "b first"}},
         {"a later timer of its own target",
          [this](Clock& a, Clock&) { scheduler().unschedule(&a, timerCallback(&Clock::third)); },
          {"a first", "a second", "b first", "a first", "a second", "b first"}},
-        {"another target's timer", [this](Clock&, Clock& b) { scheduler().unschedule(&b, timerCallback(&Clock::first)); },
+        {"another target's timer",
+         [this](Clock&, Clock& b) { scheduler().unschedule(&b, timerCallback(&Clock::first)); },
          {"a first", "a second", "a third", "a first", "a second", "a third"}},
-        {"every timer of its own target", [this](Clock& a, Clock&) { scheduler().unscheduleAll(&a); },
+        {"every timer of its own target",
+         [this](Clock& a, Clock&) { scheduler().unscheduleAll(&a); },
          {"a first", "a second", "b first", "b first"}},
         {"everything", [this](Clock&, Clock&) { scheduler().unscheduleEverything(); }, {"a first", "a second"}},
         {"a new timer waits for the next tick",
@@ -198,8 +205,7 @@ public:
     void step(float)
     {
         fired.push_back(engine::Director::shared()->getTotalFrames() + 1);
-        if (fired.size() < 3)
-            engine::Director::shared()->getScheduler().schedule(this, timerCallback(&Chain::step), 0, 0, 0.25f, false);
+        if (fired.size() < 3) engine::Director::shared()->getScheduler().schedule(this, timerCallback(&Chain::step), 0, 0, 0.25f, false);
     }
     std::vector<unsigned long> fired;
 };
@@ -273,4 +279,4 @@ TEST_F(SchedulerTimers, ANodeThatRemovesItselfInItsCallbackLivesUntilTheCallback
     }
 }
 
-} // namespace
+}   // namespace

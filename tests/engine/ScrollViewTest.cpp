@@ -78,7 +78,7 @@ TEST_F(ScrollViewTest, OffsetBoundsFollowContentAndViewport)
     const std::vector<Case> cases = {
         {{600, 400}, {-400, -300}, {0, 0}},
         {{200, 100}, {0, 0}, {0, 0}},
-        {{100, 40}, {0, 60}, {0, 60}},        // smaller: rests at the top-left corner
+        {{100, 40}, {0, 60}, {0, 60}},   // smaller: rests at the top-left corner
         {{800, 40}, {-600, 60}, {0, 60}},
     };
     for (const Case& c : cases) {
@@ -329,4 +329,4 @@ TEST_F(ScrollViewTest, DrawsItsContentClippedToTheViewport)
     for (const std::optional<Rect>& clip : recorder->clipsAtDraws) EXPECT_EQ(clip, std::nullopt);
 }
 
-} // namespace
+}   // namespace

@@ -76,8 +76,7 @@ TEST_F(SpriteFrameCacheTest, FindsTheTexture)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SpriteFrameCache::reset();
-        bool loaded = c.texture.empty() ? cache().addSpriteFramesWithFile(c.plist)
-                                        : cache().addSpriteFramesWithFile(c.plist, c.texture);
+        bool loaded = c.texture.empty() ? cache().addSpriteFramesWithFile(c.plist) : cache().addSpriteFramesWithFile(c.plist, c.texture);
         ASSERT_TRUE(loaded);
         SpriteFrame* frame = cache().spriteFrameByName(c.frame);
         ASSERT_NE(frame, nullptr);
@@ -168,4 +167,4 @@ TEST_F(SpriteFrameCacheTest, UnusedFramesGoButFramesInUseStay)
     EXPECT_EQ(sprite->displayFrame()->getName(), "walk_01.png");   // the sprite still holds it
 }
 
-} // namespace
+}   // namespace

@@ -34,7 +34,11 @@ TEST_F(SpriteContent, SizeFollowsTextureRectOrFrame)
     const std::vector<Case> cases = {
         {"whole picture", [] { return Sprite::create("halves.png"); }, {8, 4}},
         {"empty sprite", [] { return Sprite::create(); }, {0, 0}},
-        {"texture part", [] { return Sprite::createWithTexture(TextureCache::shared().addImage("quadrants.png"), {8, 0, 8, 4}); }, {8, 4}},
+        {"texture part",
+         [] {
+             return Sprite::createWithTexture(TextureCache::shared().addImage("quadrants.png"), {8, 0, 8, 4});
+         },
+         {8, 4}},
         {"set texture rect",
          [] {
              Sprite* s = Sprite::create("quadrants.png");
@@ -44,13 +48,15 @@ TEST_F(SpriteContent, SizeFollowsTextureRectOrFrame)
          {3, 5}},
         {"trimmed frame keeps its original size",
          [] {
-             SpriteFrame* frame = SpriteFrame::create(TextureCache::shared().addImage("quadrants.png"), {0, 0, 8, 8},
-                                                      false, {1, -1}, {12, 10});
+             SpriteFrame* frame =
+                 SpriteFrame::create(TextureCache::shared().addImage("quadrants.png"), {0, 0, 8, 8}, false, {1, -1}, {12, 10});
              return Sprite::createWithSpriteFrame(frame);
          },
          {12, 10}},
         {"untrimmed frame",
-         [] { return Sprite::createWithSpriteFrame(SpriteFrame::create(TextureCache::shared().addImage("quadrants.png"), {8, 8, 8, 8})); },
+         [] {
+             return Sprite::createWithSpriteFrame(SpriteFrame::create(TextureCache::shared().addImage("quadrants.png"), {8, 8, 8, 8}));
+         },
          {8, 8}},
         {"display frame replaces the picture",
          [] {
@@ -141,4 +147,4 @@ TEST_F(SpriteContent, UnknownFrameNameGivesNull)
     EXPECT_TRUE(logged("no_such_frame.png"));
 }
 
-} // namespace
+}   // namespace

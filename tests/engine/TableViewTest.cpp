@@ -160,10 +160,8 @@ TEST_F(TableViewTest, ATapTouchesTheCellUnderTheFingerADragDoesNot)
     };
     // At rest row 1 spans y 140 to 250 on screen.
     const std::vector<Case> cases = {
-        {"tap on row 1", {100, 200}, {100, 200}, {1}},
-        {"tap on row 0, finger trembling", {100, 300}, {103, 304}, {0}},
-        {"drag of 30 px", {100, 200}, {100, 230}, {}},
-        {"sideways swipe over the list", {60, 200}, {150, 200}, {}},
+        {"tap on row 1", {100, 200}, {100, 200}, {1}},        {"tap on row 0, finger trembling", {100, 300}, {103, 304}, {0}},
+        {"drag of 30 px", {100, 200}, {100, 230}, {}},        {"sideways swipe over the list", {60, 200}, {150, 200}, {}},
         {"tap outside the list", {300, 200}, {300, 200}, {}},
     };
     for (const Case& c : cases) {
@@ -363,4 +361,4 @@ TEST_F(TableViewTest, ForwardedTouchesWorkLikeDispatchedOnes)
     EXPECT_EQ(dialog->closes, 1);
 }
 
-} // namespace
+}   // namespace

@@ -46,7 +46,10 @@ TEST_F(TileMapInfoTest, EveryLayerEncodingDecodesToTheSameTiles)
 // Maps that divided by zero, overflowed or took gigabytes: refused with one line, or clamped.
 TEST_F(TileMapInfoTest, HostileMapsAreRefusedWithOneLine)
 {
-    struct Case { const char* file; const char* says; };
+    struct Case {
+        const char* file;
+        const char* says;
+    };
     const Case cases[] = {
         {"spacing_cancels_tile_width.tmx", "tile set \"tiles\" spacing -32 is outside 0 to 4096"},
         {"pixel_size_overflows_int.tmx", "map size or tile size missing or out of range"},
@@ -71,9 +74,9 @@ TEST_F(TileMapInfoTest, TileSetsResolveImagesAgainstTheirOwnFile)
     auto map = TileMapInfo::load(kFolder + "layers.tmx");
     ASSERT_TRUE(map);
     ASSERT_EQ(map->tileSets.size(), 2u);
-    EXPECT_EQ(map->tileSets[0].name, "ground");                        // from the external .tsx
+    EXPECT_EQ(map->tileSets[0].name, "ground");   // from the external .tsx
     EXPECT_EQ(map->tileSets[0].imagePath, kFolder + "art/tiles.png");
-    EXPECT_EQ(map->tileSets[1].imagePath, kFolder + "inline.png");     // "../tilemap/" folded away
+    EXPECT_EQ(map->tileSets[1].imagePath, kFolder + "inline.png");   // "../tilemap/" folded away
     EXPECT_EQ(map->tileSetForGid(99)->name, "ground");
     EXPECT_EQ(map->tileSetForGid(TileMapInfo::kFlipHorizontal | 100)->name, "inline");
     EXPECT_EQ(map->tileSetForGid(0), nullptr);
@@ -86,10 +89,17 @@ TEST_F(TileMapInfoTest, ObjectsAreTextDictionariesWithBottomLeftY)
     const auto* group = map->objectGroup("objects");
     ASSERT_NE(group, nullptr);
     ASSERT_EQ(group->objects.size(), 4u);
-    struct Case { std::size_t index; const char* name; const char* x; const char* y; const char* width; const char* height; };
+    struct Case {
+        std::size_t index;
+        const char* name;
+        const char* x;
+        const char* y;
+        const char* width;
+        const char* height;
+    };
     const Case cases[] = {
-        {0, "road", "10", "16", "0", "0"},        // 96 - 80 - 0
-        {1, "scale", "20", "26", "60", "40"},     // 96 - 30 - 40: the rectangle's bottom-left corner
+        {0, "road", "10", "16", "0", "0"},      // 96 - 80 - 0
+        {1, "scale", "20", "26", "60", "40"},   // 96 - 30 - 40: the rectangle's bottom-left corner
         {2, "obstacle", "50", "46", "0", "0"},
         {3, "player", "64.5", "6", "0", "0"},
     };
@@ -123,7 +133,11 @@ TEST_F(TileMapInfoTest, BadMapsGiveOneLineAndNothing)
         text.replace(text.find(from), from.size(), to);
         return text;
     };
-    struct Case { const char* what; std::string xml; const char* logged; };
+    struct Case {
+        const char* what;
+        std::string xml;
+        const char* logged;
+    };
     const Case cases[] = {
         {"not XML", "<map", "malformed XML"},
         {"no map element", "<tileset/>", "no <map> element"},
@@ -148,8 +162,7 @@ TEST_F(TileMapInfoTest, BadMapsGiveOneLineAndNothing)
 TEST_F(TileMapInfoTest, TruncatedAndMutatedFilesNeverCrash)
 {
     const std::string good = fixtureText("layers.tmx");
-    for (std::size_t length = 0; length < good.size(); length += 7)
-        TileMapInfo::parse(good.substr(0, length), kFolder + "layers.tmx");
+    for (std::size_t length = 0; length < good.size(); length += 7) TileMapInfo::parse(good.substr(0, length), kFolder + "layers.tmx");
     const char noise[] = {'\0', '<', '"', '9', '=', '/', char(0xff)};
     for (std::size_t at = 0; at < good.size(); at += 5) {
         std::string mutated = good;
@@ -159,4 +172,4 @@ TEST_F(TileMapInfoTest, TruncatedAndMutatedFilesNeverCrash)
     SUCCEED();
 }
 
-} // namespace
+}   // namespace

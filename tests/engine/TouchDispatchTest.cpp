@@ -22,7 +22,9 @@ namespace {
 class Recorder : public TouchDelegate {
 public:
     Recorder(std::string name, std::vector<std::string>* journal, bool claims = true)
-        : name(std::move(name)), claims(claims), m_journal(journal) {}
+        : name(std::move(name)), claims(claims), m_journal(journal)
+    {
+    }
     bool touchBegan(Touch* touch) override
     {
         note("began", touch);
@@ -69,8 +71,7 @@ struct AskingCase {
 TEST_F(TouchDispatch, HandlersAreAskedByPriorityThenMostRecentFirst)
 {
     const std::vector<AskingCase> cases = {
-        {"lower number first", {{"battle", 0, true, true}, {"hud", -128, true, true}},
-         {"hud began", "hud ended"}},
+        {"lower number first", {{"battle", 0, true, true}, {"hud", -128, true, true}}, {"hud began", "hud ended"}},
         {"equal priority: the latest registered first",
          {{"screen", -128, true, true}, {"button", -128, true, true}},
          {"button began", "button ended"}},
@@ -80,7 +81,8 @@ TEST_F(TouchDispatch, HandlersAreAskedByPriorityThenMostRecentFirst)
         {"claims without swallowing are shared",
          {{"battle", 0, true, true}, {"aim", -1, false, true}},
          {"aim began", "battle began", "aim ended", "battle ended"}},
-        {"a guide above a dialog", {{"dialog", -128, true, true}, {"guide", -130, true, true}, {"field", 0, true, true}},
+        {"a guide above a dialog",
+         {{"dialog", -128, true, true}, {"guide", -130, true, true}, {"field", 0, true, true}},
          {"guide began", "guide ended"}},
     };
     for (const AskingCase& c : cases) {
@@ -111,8 +113,8 @@ TEST_F(TouchDispatch, OnlyClaimersHearTheRestOfATouch)
     touchMove(40, 40, 3);   // the touch is over
     dispatcher().touchBegan(4, {1, 1});
     dispatcher().touchCancelled(4, {1, 1});
-    EXPECT_EQ(journal, (std::vector<std::string>{"decliner began", "claimer began", "claimer moved", "claimer moved",
-                                                 "claimer ended", "decliner began", "claimer began", "claimer cancelled"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"decliner began", "claimer began", "claimer moved", "claimer moved", "claimer ended",
+                                                 "decliner began", "claimer began", "claimer cancelled"}));
 }
 
 TEST_F(TouchDispatch, TouchesAreTrackedPerFinger)
@@ -125,8 +127,7 @@ TEST_F(TouchDispatch, TouchesAreTrackedPerFinger)
     touchDown(700, 100, 1);
     touchUp(700, 100, 1);
     touchUp(100, 100, 0);
-    EXPECT_EQ(journal, (std::vector<std::string>{"left began", "left began", "left ended"}))
-        << "only finger 0 was claimed";
+    EXPECT_EQ(journal, (std::vector<std::string>{"left began", "left began", "left ended"})) << "only finger 0 was claimed";
 }
 
 TEST_F(TouchDispatch, ChangesDuringADispatchApplyAfterIt)
@@ -177,8 +178,8 @@ TEST_F(TouchDispatch, AFingerDownAgainWithoutALiftEndsItsOldTouchFirst)
     touchDown(50, 50);
     touchMove(60, 60);
     touchUp(60, 60);
-    EXPECT_EQ(journal, (std::vector<std::string>{"button began", "field began", "button cancelled", "field cancelled",
-                                                 "button began", "field began", "field moved", "field ended"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"button began", "field began", "button cancelled", "field cancelled", "button began",
+                                                 "field began", "field moved", "field ended"}));
 }
 
 TEST_F(TouchDispatch, AHandlerIsKnownByItsPointer)
@@ -328,16 +329,23 @@ TEST_F(TouchDispatch, KeypadHandlersMayLeaveWhileTheKeyIsDelivered)
     struct Leaver : engine::KeypadDelegate {
         std::function<void()> action;
         int calls = 0;
-        void keyBackClicked() override { ++calls; if (action) action(); }
+        void keyBackClicked() override
+        {
+            ++calls;
+            if (action) action();
+        }
     } first, second;
     engine::KeypadDispatcher& keypad = engine::Director::shared()->getKeypadDispatcher();
     keypad.addDelegate(&first);
     keypad.addDelegate(&second);
-    second.action = [&] { keypad.removeDelegate(&first); keypad.removeDelegate(&second); };
+    second.action = [&] {
+        keypad.removeDelegate(&first);
+        keypad.removeDelegate(&second);
+    };
     back();
     back();
     EXPECT_EQ(second.calls, 1);
     EXPECT_EQ(first.calls, 0) << "removed before its turn";
 }
 
-} // namespace
+}   // namespace

@@ -19,7 +19,10 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-engine::Animate* asAnimate(engine::ActionInterval* action) { return dynamic_cast<engine::Animate*>(action); }
+engine::Animate* asAnimate(engine::ActionInterval* action)
+{
+    return dynamic_cast<engine::Animate*>(action);
+}
 
 Names frameNames(engine::ActionInterval* action)
 {
@@ -29,7 +32,10 @@ Names frameNames(engine::ActionInterval* action)
     return names;
 }
 
-VqAnimateFactory* factory() { return VqAnimateFactory::sharedAnimateFactory(); }
+VqAnimateFactory* factory()
+{
+    return VqAnimateFactory::sharedAnimateFactory();
+}
 
 // ---- Body animations over the built campaign's sheets ----
 
@@ -47,7 +53,11 @@ void expectEndless(engine::ActionInterval* action, int tag, const std::string& w
 
 TEST_F(AnimateFactoryNamingTest, AMonsterWalkingTowardsThePlayerShowsItsFrontAndEveryOtherDirectionItsSide)
 {
-    struct Case { unsigned state, direction; const char* sheet; const char* framePrefix; };
+    struct Case {
+        unsigned state, direction;
+        const char* sheet;
+        const char* framePrefix;
+    };
     const std::vector<Case> cases = {
         {0, 1, "res/monster/12001/12001_walk_0.plist", "12001_walk_0_"},
         {0, 0, "res/monster/12001/12001_walk_1.plist", "12001_walk_1_"},   // not yet set: sideways
@@ -112,11 +122,11 @@ class AnimateFactoryEffectTest : public GameFixture {
 protected:
     AnimateFactoryEffectTest() : GameFixture(withTables("effects", {"eff"}))
     {
-        writeSheet(77010, {"77010_00.png", "77010_01.png", "77010_02.png", "77010_03.png", "77010_04.png", "77010_05.png",
-                           "77010_06.png", "77010_07.png", "77010_08.png", "77010_09.png"});
+        writeSheet(77010, {"77010_00.png", "77010_01.png", "77010_02.png", "77010_03.png", "77010_04.png", "77010_05.png", "77010_06.png",
+                           "77010_07.png", "77010_08.png", "77010_09.png"});
         // Frames 02 and 04 are missing; 08 lies beyond the record; the rest are not its frames.
-        writeSheet(77006, {"77006_05.png", "77006_00.png", "77006_03.png", "77006_01.png", "77006_08.png", "77006_2.png",
-                           "77006_004.png", "77006_x.png", "idle_00.png"});
+        writeSheet(77006, {"77006_05.png", "77006_00.png", "77006_03.png", "77006_01.png", "77006_08.png", "77006_2.png", "77006_004.png",
+                           "77006_x.png", "idle_00.png"});
         writeSheet(77100, {"rest.png"});
         engine::Scene* scene = engine::Scene::create();
         layer = engine::Layer::create();
@@ -128,8 +138,8 @@ protected:
     {
         const std::filesystem::path folder = std::filesystem::path(resourceDirectory()) / "res/effect";
         std::filesystem::create_directories(folder);
-        std::filesystem::copy_file(std::string(OUTPOST_FIXTURES) + "/engine/sheets/idle.png",
-                                   folder / (std::to_string(resId) + ".png"), std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(std::string(OUTPOST_FIXTURES) + "/engine/sheets/idle.png", folder / (std::to_string(resId) + ".png"),
+                                   std::filesystem::copy_options::overwrite_existing);
         std::ofstream plist(folder / (std::to_string(resId) + ".plist"));
         plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
         // One pixel each, at its own place: a frame shows only when it differs from the one shown.
@@ -168,7 +178,10 @@ TEST_F(AnimateFactoryEffectTest, TenFramesInOneSecondShowATenthOfASecondEachAndP
 
     engine::Sprite* sprite = restingSprite();
     sprite->runAction(action);
-    struct Step { int ticks; const char* frame; };
+    struct Step {
+        int ticks;
+        const char* frame;
+    };
     const std::vector<Step> steps = {{3, "77010_00.png"}, {6, "77010_01.png"}, {48, "77010_09.png"}};
     for (const Step& step : steps) {
         tick(step.ticks);
@@ -180,7 +193,11 @@ TEST_F(AnimateFactoryEffectTest, TenFramesInOneSecondShowATenthOfASecondEachAndP
 
 TEST_F(AnimateFactoryEffectTest, OnlyThePlainFormPutsTheEarlierFrameBack)
 {
-    struct Case { const char* what; engine::ActionInterval* (*make)(); const char* after; };
+    struct Case {
+        const char* what;
+        engine::ActionInterval* (*make)();
+        const char* after;
+    };
     const std::vector<Case> cases = {
         {"plain", [] { return factory()->getEffectById(77010); }, "rest.png"},
         {"keep true", [] { return factory()->getEffectById(77010, true); }, "77010_09.png"},
@@ -225,7 +242,10 @@ TEST_F(AnimateFactoryEffectTest, AReminderReplaysTheEffectAfterItsRestAndNeedsFr
 {
     engine::Sprite* sprite = restingSprite();
     factory()->loopEffect(sprite, 77010, 0.5f);
-    struct Step { int ticks; bool playing; };
+    struct Step {
+        int ticks;
+        bool playing;
+    };
     // A pass is 1.0 s of frames and 0.5 s of rest: ticks 0-60 play, 60-90 rest, 90-150 play again.
     const std::vector<Step> steps = {{30, true}, {45, false}, {25, true}, {40, true}, {20, false}};
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -240,4 +260,4 @@ TEST_F(AnimateFactoryEffectTest, AReminderReplaysTheEffectAfterItsRestAndNeedsFr
     factory()->loopEffect(nullptr, 77010, 0);
 }
 
-} // namespace
+}   // namespace

@@ -33,10 +33,26 @@ TEST_F(BattleActorList, AWalkVisitsTheListAsItWasSkippingWhatLeft)
     const std::vector<WalkCase> cases = {
         {"nothing changes", [](int, auto&, auto&) {}, {0, 1, 2, 3, 4}},
         {"each removes itself", [](int i, auto& list, auto& a) { list.remove(a[std::size_t(i)]); }, {0, 1, 2, 3, 4}},
-        {"the second removes the fourth", [](int i, auto& list, auto& a) { if (i == 1) list.remove(a[3]); }, {0, 1, 2, 4}},
-        {"the third removes the first", [](int i, auto& list, auto& a) { if (i == 2) list.remove(a[0]); }, {0, 1, 2, 3, 4}},
-        {"the first adds a newcomer", [](int i, auto& list, auto&) { if (i == 0) list.add(Actor::create()); }, {0, 1, 2, 3, 4}},
-        {"the second empties the list", [](int i, auto& list, auto&) { if (i == 1) list.clear(); }, {0, 1}},
+        {"the second removes the fourth",
+         [](int i, auto& list, auto& a) {
+             if (i == 1) list.remove(a[3]);
+         },
+         {0, 1, 2, 4}},
+        {"the third removes the first",
+         [](int i, auto& list, auto& a) {
+             if (i == 2) list.remove(a[0]);
+         },
+         {0, 1, 2, 3, 4}},
+        {"the first adds a newcomer",
+         [](int i, auto& list, auto&) {
+             if (i == 0) list.add(Actor::create());
+         },
+         {0, 1, 2, 3, 4}},
+        {"the second empties the list",
+         [](int i, auto& list, auto&) {
+             if (i == 1) list.clear();
+         },
+         {0, 1}},
     };
     for (const WalkCase& c : cases) {
         VqActorList<Actor> list;
@@ -83,4 +99,4 @@ TEST_F(BattleActorList, AWalkStopsWhenAVisitSaysSoAndTheNextWalkSeesTheChanges)
     EXPECT_EQ(visited, (std::vector<int>{1, 2, 3, 9}));
 }
 
-} // namespace
+}   // namespace

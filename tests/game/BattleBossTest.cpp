@@ -28,12 +28,12 @@
 
 namespace {
 
-constexpr unsigned kFlyBossGate = 19205;     // the fly boss 12017 alone, on the first frame
-constexpr unsigned kTwoBossGate = 19211;     // the fly boss and the tank in one wave
-constexpr unsigned kTankAfterWalkers = 19212;  // a walker a road, the tank 5 s later
-constexpr unsigned kWalkerGate = 19203;      // one walker a road, no boss
-constexpr int kFlyBossAttack = 5;            // of its record: each missile
-constexpr int kTankAttack = 6;               // of its record: each shell
+constexpr unsigned kFlyBossGate = 19205;        // the fly boss 12017 alone, on the first frame
+constexpr unsigned kTwoBossGate = 19211;        // the fly boss and the tank in one wave
+constexpr unsigned kTankAfterWalkers = 19212;   // a walker a road, the tank 5 s later
+constexpr unsigned kWalkerGate = 19203;         // one walker a road, no boss
+constexpr int kFlyBossAttack = 5;               // of its record: each missile
+constexpr int kTankAttack = 6;                  // of its record: each shell
 
 class BattleBossTest : public BattleFixture {
 protected:
@@ -193,10 +193,10 @@ TEST_F(BattleBossTest, BarragesHurtThePostByTheBossNotByTheWeaponInHand)
 {
     struct Case {
         unsigned gate;
-        float bossArrives;    // seconds
+        float bossArrives;   // seconds
         int bulletId;
-        int perBullet;        // what each bullet takes from the post
-        int barrage;          // all of one barrage, missiles included
+        int perBullet;   // what each bullet takes from the post
+        int barrage;     // all of one barrage, missiles included
     } cases[] = {
         {kFlyBossGate, 0, 10117, 1, 20 * 4 * 1 + 2 * kFlyBossAttack},
         {kTankAfterWalkers, 5, 10119, kTankAttack, 5 * kTankAttack},
@@ -223,8 +223,8 @@ TEST_F(BattleBossTest, ShotsInItsBoxHurtItAndManyInTheFallingFrameFellItOnce)
     tickSeconds(3);
     VqMonster* flyBoss = boss();
     const int full = flyBoss->getHp();
-    shoot(flyBoss, 100, {95, 45});    // in a corner of the 200 x 100 box
-    shoot(flyBoss, 100, {0, 120});    // above it: a miss
+    shoot(flyBoss, 100, {95, 45});   // in a corner of the 200 x 100 box
+    shoot(flyBoss, 100, {0, 120});   // above it: a miss
     tick();
     EXPECT_EQ(flyBoss->getHp(), full - 100);
     EXPECT_TRUE(flyBoss->getIsAlive());
@@ -393,4 +393,4 @@ TEST_F(BattleBossTest, ABossGateIsLostInTheFrameTheLastHitPointGoes)
     EXPECT_EQ(screens<VqWinUi>(), 0);
 }
 
-} // namespace
+}   // namespace

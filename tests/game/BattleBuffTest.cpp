@@ -102,10 +102,8 @@ TEST_F(BattleBuffTest, EveryKindHoldsItsTargetForItsTimeAndThenLetsGo)
     const float baseInterval = player()->getFireIntervalNow();
     const Case cases[] = {
         {"blast", kBoom, 0, [](VqMonster* m) { return m->getHp() == kBruteHp - 100; }},
-        {"freeze", kFreeze, 3,
-         [](VqMonster* m) { return m->getSpeed() == 0 && m->isFrozen() && !m->getVelocity().length(); }},
-        {"slow", kSlow, 5,
-         [](VqMonster* m) { return m->getSpeed() == kBruteSpeed / 3 && firstSprite(m)->getColor() == kSlowed; }},
+        {"freeze", kFreeze, 3, [](VqMonster* m) { return m->getSpeed() == 0 && m->isFrozen() && !m->getVelocity().length(); }},
+        {"slow", kSlow, 5, [](VqMonster* m) { return m->getSpeed() == kBruteSpeed / 3 && firstSprite(m)->getColor() == kSlowed; }},
         {"rapid fire", kRapidFire, 5,
          [this, baseInterval](VqMonster*) {
              VqPlayer* post = player();
@@ -191,7 +189,7 @@ TEST_F(BattleBuffTest, FreezeAndSlowEndWithoutUndoingEachOther)
         const char* order;
         int first, second;
         float secondAfter;
-        float checkAt;          // seconds after the first
+        float checkAt;   // seconds after the first
         unsigned speedThen;
     };
     const Case cases[] = {
@@ -345,8 +343,11 @@ TEST(BuffKindsTest, CarriersTimesAndRestartsFollowTheKind)
         bool onPost;
         int seconds, restartedFrom2;
     };
-    const Case cases[] = {{VQ_BUFF_BOOM, false, 0, 2}, {VQ_BUFF_FREEZE, false, 3, 3}, {VQ_BUFF_RAPID_FIRE, true, 5, 5},
-                          {VQ_BUFF_SHIELD, true, 5, 20}, {VQ_BUFF_SLOW, false, 5, 5}};
+    const Case cases[] = {{VQ_BUFF_BOOM, false, 0, 2},
+                          {VQ_BUFF_FREEZE, false, 3, 3},
+                          {VQ_BUFF_RAPID_FIRE, true, 5, 5},
+                          {VQ_BUFF_SHIELD, true, 5, 20},
+                          {VQ_BUFF_SLOW, false, 5, 5}};
     for (const Case& c : cases) {
         EXPECT_EQ(vqIsPlayerBuffType(c.type), c.onPost) << c.type;
         EXPECT_EQ(vqBuffSeconds(c.type), c.seconds) << c.type;
@@ -358,8 +359,8 @@ TEST(BuffKindsTest, CarriersTimesAndRestartsFollowTheKind)
 class EmptyBuffTableTest : public BattleFixture {
 protected:
     EmptyBuffTableTest()
-        : BattleFixture(withTables("battle", {"weapon", "bullet", "monster", "skill", "copy", "gate", "wave", "scene", "eff",
-                                              "shop", "sound", "prop"}))
+        : BattleFixture(withTables(
+              "battle", {"weapon", "bullet", "monster", "skill", "copy", "gate", "wave", "scene", "eff", "shop", "sound", "prop"}))
     {
     }
 };
@@ -378,4 +379,4 @@ TEST_F(EmptyBuffTableTest, NoMonsterCarriesABuff)
     EXPECT_FALSE(scene()->getMonsterArray().empty()) << "the gate's walkers are on their way";
 }
 
-} // namespace
+}   // namespace

@@ -93,12 +93,13 @@ TEST_F(BattleBulletTest, ABulletStopsInsideAnObstacleWithASparkAboveIt)
 
 TEST_F(BattleBulletTest, ABulletLeavesPastEachScreenEdgeButNotOnIt)
 {
-    struct Case { Vec2 at; bool flies; };
+    struct Case {
+        Vec2 at;
+        bool flies;
+    };
     const Case cases[] = {
-        {{800, 240}, true}, {{800.5f, 240}, false},
-        {{0, 240}, true}, {{-0.5f, 240}, false},
-        {{400, 480}, true}, {{400, 480.5f}, false},
-        {{400, 0}, true}, {{400, -0.5f}, false},
+        {{800, 240}, true}, {{800.5f, 240}, false}, {{0, 240}, true}, {{-0.5f, 240}, false},
+        {{400, 480}, true}, {{400, 480.5f}, false}, {{400, 0}, true}, {{400, -0.5f}, false},
     };
     for (const Case& c : cases) {
         engine::Ptr<VqBullet> bullet = fire(kRifleBullet, c.at);
@@ -170,4 +171,4 @@ TEST_F(BattleBulletTest, AScatterPelletFlashesSixtyPointsOutAndIsGoneATenthLater
     EXPECT_FALSE(flies(pellet)) << "removed 0.1 s after it showed";
 }
 
-} // namespace
+}   // namespace

@@ -88,8 +88,7 @@ TEST_F(BattleEffectPoolTest, ThePoolKeepsABoundedNumberOfIdleSparks)
     for (std::size_t i = 0; i < VqEffectPool::kMaxIdle + 20; ++i) spark({float(i % 700), 100});
     tick(60);
     std::set<VqEffect*> taken;
-    for (std::size_t i = 0; i < VqEffectPool::kMaxIdle + 20; ++i)
-        taken.insert(scene()->getEffectPool().takeEffect(VqEffectId::kHitSpark));
+    for (std::size_t i = 0; i < VqEffectPool::kMaxIdle + 20; ++i) taken.insert(scene()->getEffectPool().takeEffect(VqEffectId::kHitSpark));
     taken.erase(nullptr);
     EXPECT_EQ(taken.size(), VqEffectPool::kMaxIdle);
 }
@@ -126,4 +125,4 @@ TEST_F(BattleEffectPoolTest, AnImpactSparkShownAgainBurnsAnewFromItsLayout)
     EXPECT_TRUE(showAndWatch(again) == firstLook) << "the same frames and growth as the first time";
 }
 
-} // namespace
+}   // namespace

@@ -201,4 +201,4 @@ TEST_F(BattleEffectsTest, TheObstacleSparkIsLaidOutAroundTheScreenCentreBurnsAnd
     spark->showFx(nullptr);
 }
 
-} // namespace
+}   // namespace

@@ -42,4 +42,4 @@ TEST(BattleFieldEvents, AWaveNumberSeenAgainBringsNothingNew)
     EXPECT_FALSE(again.allies);
 }
 
-} // namespace
+}   // namespace

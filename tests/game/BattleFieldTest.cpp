@@ -314,8 +314,7 @@ TEST_F(BattleFieldTest, TheAllyArrivesHalfwayFiresBurstsForTenSecondsThenLeavesT
     for (int t = 0; t < 30; ++t) {
         tick();
         for (const engine::Ptr<VqBullet>& bullet : scene()->getBulletArray().items())
-            if (bullet->getOwner() == VqBullet::kOwnerPlayer && bullet->getCos() == -1 && bullet->getSin() == 0)
-                levelShots.insert(bullet);
+            if (bullet->getOwner() == VqBullet::kOwnerPlayer && bullet->getCos() == -1 && bullet->getSin() == 0) levelShots.insert(bullet);
     }
     EXPECT_GE(levelShots.size(), 8u);
     EXPECT_GE(timesPlayed("80015.wav"), 3) << "a burst sounds every 0.16 s";
@@ -333,4 +332,4 @@ TEST_F(BattleFieldTest, TheAllyArrivesHalfwayFiresBurstsForTenSecondsThenLeavesT
     EXPECT_EQ(view().allies, 0u);
 }
 
-} // namespace
+}   // namespace

@@ -183,4 +183,4 @@ TEST_F(BattleFightStatsTest, TheWaveCountsItsMonstersAndTheirKillsCountTheirGold
     EXPECT_EQ(stats().spawned, 6) << "a kill places no monster";
 }
 
-} // namespace
+}   // namespace

@@ -29,7 +29,8 @@ protected:
     // the label texts tell the guides apart).
     VqGuideUi* guide() const
     {
-        return dynamic_cast<VqGuideUi*>(findNode(scene()->getUINode(), [](engine::Node* node) { return dynamic_cast<VqGuideUi*>(node) != nullptr; }));
+        return dynamic_cast<VqGuideUi*>(
+            findNode(scene()->getUINode(), [](engine::Node* node) { return dynamic_cast<VqGuideUi*>(node) != nullptr; }));
     }
     unsigned waveNo() const { return VqGameManager::sharedGameManager()->getCurrentWaveNo(); }
 
@@ -154,4 +155,4 @@ TEST_F(BattleGuidesTest, ClosingAMenuGuideSavesTheStep)
     EXPECT_EQ(savedStep(), 0);
 }
 
-} // namespace
+}   // namespace

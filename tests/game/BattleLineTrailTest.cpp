@@ -59,4 +59,4 @@ TEST(LineTrail, TheTrailIsThickInTheMiddleAndThinAtTheEnds)
     EXPECT_FLOAT_EQ(vqTrailPointSize(0, 1), 22) << "a single point is all middle";
 }
 
-} // namespace
+}   // namespace

@@ -72,16 +72,18 @@ TEST_F(BattleMapTest, AMapWithoutObjectsHasNothingToIndex)
 TEST_F(BattleMapTest, PointsInsideAnObstacleFollowTheEvenOddRule)
 {
     const std::vector<Vec2> square = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
-    struct Case { Vec2 point; bool inside; };
+    struct Case {
+        Vec2 point;
+        bool inside;
+    };
     const Case cases[] = {
         {{50, 50}, true}, {{50, 100}, false}, {{50, 0}, true}, {{150, 50}, false}, {{-1, 50}, false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(VqMap::isPtInPolygon(c.point, square), c.inside) << c.point.x << "," << c.point.y;
+    for (const Case& c : cases) EXPECT_EQ(VqMap::isPtInPolygon(c.point, square), c.inside) << c.point.x << "," << c.point.y;
     EXPECT_FALSE(VqMap::isPtInPolygon({0, 0}, {{0, 0}}));
     const std::vector<Vec2> triangle = {{0, 0}, {100, 0}, {50, 100}};
     EXPECT_TRUE(VqMap::isPtInPolygon({50, 40}, triangle));
     EXPECT_FALSE(VqMap::isPtInPolygon({10, 90}, triangle));
 }
 
-} // namespace
+}   // namespace

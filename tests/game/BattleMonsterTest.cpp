@@ -31,8 +31,7 @@ float distanceToSegment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b)
 float distanceToRoute(engine::Vec2 p, const std::vector<engine::Vec2>& route)
 {
     float best = p.distance(route.front());
-    for (std::size_t i = 1; i < route.size(); ++i)
-        best = std::min(best, distanceToSegment(p, route[i - 1], route[i]));
+    for (std::size_t i = 1; i < route.size(); ++i) best = std::min(best, distanceToSegment(p, route[i - 1], route[i]));
     return best;
 }
 
@@ -231,13 +230,10 @@ TEST_F(BattleMonsterTest, TurnsRightLeftAndDownAndKeepsItsLookGoingUp)
         MONSTER_DIRECTION direction;
         bool mirrored;
     } steps[] = {
-        {{1, 0}, MONSTER_DIRECTION_RIGHT, false},
-        {{0, 1}, MONSTER_DIRECTION_RIGHT, false},        // straight up keeps the side view
-        {{-1, 0}, MONSTER_DIRECTION_LEFT, true},
-        {{0, -1}, MONSTER_DIRECTION_DOWN, true},         // down keeps the mirroring it had
-        {{0.5f, 0.866f}, MONSTER_DIRECTION_DOWN, true},  // mostly up: nothing changes
-        {{0.8f, -0.6f}, MONSTER_DIRECTION_RIGHT, false},
-        {{-0.5f, -0.866f}, MONSTER_DIRECTION_DOWN, false},
+        {{1, 0}, MONSTER_DIRECTION_RIGHT, false},        {{0, 1}, MONSTER_DIRECTION_RIGHT, false},   // straight up keeps the side view
+        {{-1, 0}, MONSTER_DIRECTION_LEFT, true},         {{0, -1}, MONSTER_DIRECTION_DOWN, true},    // down keeps the mirroring it had
+        {{0.5f, 0.866f}, MONSTER_DIRECTION_DOWN, true},                                              // mostly up: nothing changes
+        {{0.8f, -0.6f}, MONSTER_DIRECTION_RIGHT, false}, {{-0.5f, -0.866f}, MONSTER_DIRECTION_DOWN, false},
         {{-0.8f, 0.6f}, MONSTER_DIRECTION_LEFT, true},
     };
     for (const Step& step : steps) {
@@ -255,11 +251,10 @@ TEST_F(BattleMonsterTest, AttacksFromAtMostItsRange)
         engine::Vec2 position;
         bool attacks;
     } cases[] = {
-        {{400, 150}, true},        // exactly at the range
-        {{490, 120}, true},        // 150 away on a slant
-        {{400, 150.9f}, true},     // the distance counts in whole points
-        {{400, 151}, false},
-        {{250, 30}, false},
+        {{400, 150}, true},      // exactly at the range
+        {{490, 120}, true},      // 150 away on a slant
+        {{400, 150.9f}, true},   // the distance counts in whole points
+        {{400, 151}, false},   {{250, 30}, false},
     };
     std::vector<VqMonster*> monsters;
     for (const Case& c : cases) monsters.push_back(placeAt(reach150, c.position));
@@ -377,14 +372,10 @@ TEST_F(BattleMonsterTest, ABulletHurtsOnlyWhereItMeetsTheTenByTwentyBoxAroundThe
         engine::Vec2 bullet;
         bool hits;
     } cases[] = {
-        {"right, inside", {404.5f + half.width, 300}, true},
-        {"right, outside", {405.5f + half.width, 300}, false},
-        {"left, inside", {395.5f - half.width, 300}, true},
-        {"left, outside", {394.5f - half.width, 300}, false},
-        {"top, inside", {400, 309.5f + half.height}, true},
-        {"top, outside", {400, 310.5f + half.height}, false},
-        {"bottom, inside", {400, 290.5f - half.height}, true},
-        {"bottom, outside", {400, 289.5f - half.height}, false},
+        {"right, inside", {404.5f + half.width, 300}, true},   {"right, outside", {405.5f + half.width, 300}, false},
+        {"left, inside", {395.5f - half.width, 300}, true},    {"left, outside", {394.5f - half.width, 300}, false},
+        {"top, inside", {400, 309.5f + half.height}, true},    {"top, outside", {400, 310.5f + half.height}, false},
+        {"bottom, inside", {400, 290.5f - half.height}, true}, {"bottom, outside", {400, 289.5f - half.height}, false},
     };
     for (const auto& c : cases) {
         VqMonster* monster = placeAt(standing, at);
@@ -406,12 +397,7 @@ TEST_F(BattleMonsterTest, BigMonstersDieWithTheirOwnSoundAndLaterKindsWithNone)
         int id;
         std::vector<std::string> heard;
     } cases[] = {
-        {12001, {"80011.wav"}},
-        {12010, {"80011.wav"}},
-        {12011, {"80012.wav"}},
-        {12016, {"80012.wav"}},
-        {12017, {}},
-        {12020, {}},
+        {12001, {"80011.wav"}}, {12010, {"80011.wav"}}, {12011, {"80012.wav"}}, {12016, {"80012.wav"}}, {12017, {}}, {12020, {}},
     };
     for (const auto& c : cases) {
         MONSTER_LOCAL_INFO& kind = record(0, 0, 30);
@@ -423,7 +409,7 @@ TEST_F(BattleMonsterTest, BigMonstersDieWithTheirOwnSoundAndLaterKindsWithNone)
     }
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -443,7 +429,7 @@ int sumOf(const std::vector<std::string>& figures)
     return sum;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(BattleMonsterTest, HitsRiseAsDamageFiguresThatAddUpAndACriticalOneStandsApart)
 {

@@ -25,8 +25,7 @@ const engine::Rect kScreen{0, 0, 800, 480};
 
 bool inside(const engine::Rect& inner, const engine::Rect& outer)
 {
-    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
-           inner.maxY() <= outer.maxY();
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() && inner.maxY() <= outer.maxY();
 }
 
 class BattleOverlayPlacesTest : public BattleFixture {
@@ -85,4 +84,4 @@ TEST_F(BattleOverlayPlacesTest, TheBannersOfThePropsAndTheAllyStayClearOfTheLane
     }
 }
 
-} // namespace
+}   // namespace

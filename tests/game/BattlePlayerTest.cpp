@@ -223,4 +223,4 @@ TEST_F(BattlePlayerTest, CooldownsStartFullAndTickOncePerSecond)
     EXPECT_FALSE(player()->analysisSkillCondition(3));
 }
 
-} // namespace
+}   // namespace

@@ -52,4 +52,4 @@ TEST_F(BattlePreloadTest, ByTheEndOfTheCountdownWhatTheFightShowsIsLoaded)
     EXPECT_FALSE(logged("not found")) << "the loads look up nothing the fight would not";
 }
 
-} // namespace
+}   // namespace

@@ -43,4 +43,4 @@ TEST(BattleRageMeter, RageModeStrikesTenTimesInThreeSeconds)
     EXPECT_FALSE(rage.isRunning());
 }
 
-} // namespace
+}   // namespace

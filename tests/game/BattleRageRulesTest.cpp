@@ -40,4 +40,4 @@ TEST(UpgradeRules, ASuccessfulRollDoublesTheDamageOrTheGold)
     }
 }
 
-} // namespace
+}   // namespace

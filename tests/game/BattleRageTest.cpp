@@ -36,13 +36,13 @@ protected:
     engine::Sprite* rageBar() const { return dynamic_cast<engine::Sprite*>(findMember(scene(), "pBaoBar")); }
     VqClutchTime* cutIn() const
     {
-        return dynamic_cast<VqClutchTime*>(findNode(scene(), [](engine::Node* node) { return dynamic_cast<VqClutchTime*>(node) != nullptr; }));
+        return dynamic_cast<VqClutchTime*>(
+            findNode(scene(), [](engine::Node* node) { return dynamic_cast<VqClutchTime*>(node) != nullptr; }));
     }
     bool fieldIsDark() const
     {
-        return findNode(scene()->getGameNode(), [](engine::Node* node) {
-                   return dynamic_cast<engine::LayerColor*>(node) && node->isVisible();
-               }) != nullptr;
+        return findNode(scene()->getGameNode(),
+                        [](engine::Node* node) { return dynamic_cast<engine::LayerColor*>(node) && node->isVisible(); }) != nullptr;
     }
     std::vector<engine::Vec2> monsterPositions() const
     {
@@ -189,4 +189,4 @@ TEST_F(BattleRageEndTest, AFightDecidedUnderTheCutInStaysDecided)
     EXPECT_EQ(VqGameManager::sharedGameManager()->getCurrentWaveNo(), waveNo) << "the wave timer stays stopped";
 }
 
-} // namespace
+}   // namespace

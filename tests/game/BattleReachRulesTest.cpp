@@ -14,7 +14,10 @@ struct ReachCase {
     bool within;
 };
 
-void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.distance << " against " << c.radius; }
+void PrintTo(const ReachCase& c, std::ostream* os)
+{
+    *os << c.distance << " against " << c.radius;
+}
 
 class ReachTruncation : public ::testing::TestWithParam<ReachCase> {};
 
@@ -39,7 +42,10 @@ struct RollCase {
     bool succeeds;
 };
 
-void PrintTo(const RollCase& c, std::ostream* os) { *os << c.random << " against " << c.chance; }
+void PrintTo(const RollCase& c, std::ostream* os)
+{
+    *os << c.random << " against " << c.chance;
+}
 
 class RollAgainstChance : public ::testing::TestWithParam<RollCase> {};
 
@@ -50,15 +56,13 @@ TEST_P(RollAgainstChance, RollsOneToAHundred)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RollAgainstChance,
-                         ::testing::Values(RollCase{0, 0.0f, false},            // roll 1 against 0 %
-                                           RollCase{4, 0.05f, true},            // roll 5 against 5 %
-                                           RollCase{5, 0.05f, false},           // roll 6 against 5 %
-                                           RollCase{104, 0.05f, true},          // the remainder, not the number
-                                           RollCase{99, 1.0f, true},            // roll 100 against 100 %
-                                           RollCase{UINT32_MAX, 1.0f, true},
-                                           RollCase{28, 0.29f, true},           // 0.29 x 100 is 29, not 28.99
-                                           RollCase{0, -0.5f, false},
-                                           RollCase{99, 3.0f, true}));
+                         ::testing::Values(RollCase{0, 0.0f, false},                                      // roll 1 against 0 %
+                                           RollCase{4, 0.05f, true},                                      // roll 5 against 5 %
+                                           RollCase{5, 0.05f, false},                                     // roll 6 against 5 %
+                                           RollCase{104, 0.05f, true},                                    // the remainder, not the number
+                                           RollCase{99, 1.0f, true},                                      // roll 100 against 100 %
+                                           RollCase{UINT32_MAX, 1.0f, true}, RollCase{28, 0.29f, true},   // 0.29 x 100 is 29, not 28.99
+                                           RollCase{0, -0.5f, false}, RollCase{99, 3.0f, true}));
 
 TEST(RollAgainstChance, ZeroNeverAndCertaintyAlwaysOverEveryRoll)
 {
@@ -76,8 +80,8 @@ struct RectCase {
 
 void PrintTo(const RectCase& c, std::ostream* os)
 {
-    *os << "(" << c.rect.origin.x << ", " << c.rect.origin.y << ", " << c.rect.size.width << ", " << c.rect.size.height << ") by "
-        << c.r1 << ", " << c.r2;
+    *os << "(" << c.rect.origin.x << ", " << c.rect.origin.y << ", " << c.rect.size.width << ", " << c.rect.size.height << ") by " << c.r1
+        << ", " << c.r2;
 }
 
 class PointInRect : public ::testing::TestWithParam<RectCase> {};
@@ -89,12 +93,11 @@ TEST_P(PointInRect, OffsetsByTheRemainderOfEachSide)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PointInRect,
-                         ::testing::Values(RectCase{{30, 20, 200, 60}, 0, 0, {30, 20}},
-                                           RectCase{{30, 20, 200, 60}, 199, 59, {229, 79}},
+                         ::testing::Values(RectCase{{30, 20, 200, 60}, 0, 0, {30, 20}}, RectCase{{30, 20, 200, 60}, 199, 59, {229, 79}},
                                            RectCase{{30, 20, 200, 60}, 200, 60, {30, 20}},
                                            RectCase{{30, 20, 200, 60}, 4294967295u, 4294967295u, {30 + 95, 20 + 15}},
-                                           RectCase{{30, 20, 0, 0}, 12345, 678, {30, 20}},        // a side of 0 counts as 1
-                                           RectCase{{30, 20, 0.5f, -4}, 7, 9, {30, 20}},         // so do fractions and negatives
+                                           RectCase{{30, 20, 0, 0}, 12345, 678, {30, 20}},   // a side of 0 counts as 1
+                                           RectCase{{30, 20, 0.5f, -4}, 7, 9, {30, 20}},     // so do fractions and negatives
                                            RectCase{{30, 20, 0, 10}, 7, 13, {30, 23}}));
 
 struct CircleCase {
@@ -103,7 +106,10 @@ struct CircleCase {
     engine::Vec2 point;
 };
 
-void PrintTo(const CircleCase& c, std::ostream* os) { *os << "radius " << c.radius << " by " << c.r1 << ", " << c.r2; }
+void PrintTo(const CircleCase& c, std::ostream* os)
+{
+    *os << "radius " << c.radius << " by " << c.r1 << ", " << c.r2;
+}
 
 class PointOnCircle : public ::testing::TestWithParam<CircleCase> {};
 
@@ -133,4 +139,4 @@ TEST(PointOnCircle, EveryDrawStaysOnTheCircleAboveTheCentre)
     }
 }
 
-} // namespace
+}   // namespace

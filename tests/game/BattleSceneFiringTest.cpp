@@ -174,7 +174,7 @@ TEST_F(BattleSceneFiringTest, TheWeaponsLineShowsFiveSecondsAfterItIsTakenInHand
     info.mEquipWeapons = {10002, 10003};
     info.mCurWeaponIdx = 0;
     ASSERT_NE(startFight(kOneWalkerGate), nullptr);   // its first frame has run
-    info.mDodgeRate = 1;   // the walkers' blows all miss: the fight outlasts the test
+    info.mDodgeRate = 1;                              // the walkers' blows all miss: the fight outlasts the test
     engine::Label* bubble = speechBubble();
     EXPECT_EQ(bubble->getParent(), scene()->getGameNode());
     EXPECT_EQ(bubble->getPosition(), engine::Vec2(400, 130));
@@ -220,4 +220,4 @@ TEST_F(BattleSceneFiringTest, EverySwitchPlaysTheChangeEffectOnTheWeaponOnce)
     EXPECT_TRUE(changeEffectFrames().empty());
 }
 
-} // namespace
+}   // namespace

@@ -74,4 +74,4 @@ TEST_F(BattleSceneFlowTest, AFightStartedAtLaunchRunsOverTheWayToItsGate)
     EXPECT_NE(dynamic_cast<VqCopyUi*>(menu->getCurrentNode()), nullptr);
 }
 
-} // namespace
+}   // namespace

@@ -74,7 +74,7 @@ TEST_F(BattleSceneTest, TheFightStartsWithTheRememberedWeaponOrTheNearestOneTher
         {{10002, 10003}, 1, 10003},
         {{10002, 10003}, 4, 10003},   // past the list: the last weapon
         {{10002, 10003}, -1, 10003},
-        {{}, 0, 10002},               // nothing equipped: the starting rifle
+        {{}, 0, 10002},   // nothing equipped: the starting rifle
     };
     for (const auto& c : cases) {
         PLAYER_LOCAL_INFO& info = *profile()->getLocalInfo();
@@ -200,4 +200,4 @@ TEST_F(BattleSceneTest, LeavingTheFightLeavesNoActorAlive)
     EXPECT_EQ(soldier->referenceCount(), 1u) << "only this test holds the player";
 }
 
-} // namespace
+}   // namespace

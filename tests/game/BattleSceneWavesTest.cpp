@@ -15,12 +15,12 @@
 
 namespace {
 
-constexpr unsigned kTwoRoadGate = 19202;        // three slots a road: 12001, 12001, 12002, 1.5 s apart
-constexpr unsigned kOneWalkerGate = 19203;      // one walker a road, the gate's only wave
-constexpr unsigned kAreaGate = 19204;           // two monsters from the one spawn area
-constexpr unsigned kBossGate = 19205;           // one boss wave
-constexpr unsigned kMissingWaveGate = 19206;    // the walker wave, then a wave the table lacks
-constexpr unsigned kSixWaveGate = 19221;        // six walker waves of 5 s each
+constexpr unsigned kTwoRoadGate = 19202;       // three slots a road: 12001, 12001, 12002, 1.5 s apart
+constexpr unsigned kOneWalkerGate = 19203;     // one walker a road, the gate's only wave
+constexpr unsigned kAreaGate = 19204;          // two monsters from the one spawn area
+constexpr unsigned kBossGate = 19205;          // one boss wave
+constexpr unsigned kMissingWaveGate = 19206;   // the walker wave, then a wave the table lacks
+constexpr unsigned kSixWaveGate = 19221;       // six walker waves of 5 s each
 
 class BattleSceneWavesTest : public BattleFixture {
 protected:
@@ -159,4 +159,4 @@ TEST_F(BattleSceneWavesTest, TheMarkerCrossesTheTimeLineEvenlyOverTheSumOfTheWav
     EXPECT_EQ(marker->getPosition(), engine::Vec2(kLineEndX, y)) << "and there it stays";
 }
 
-} // namespace
+}   // namespace

@@ -31,4 +31,4 @@ INSTANTIATE_TEST_SUITE_P(Shares, BattleScoreTableTest,
                                            ScoreCase{59, 100, GATE_SCORE_F, 0}, ScoreCase{0, 100, GATE_SCORE_F, 0},
                                            ScoreCase{112, 112, GATE_SCORE_S, 800}, ScoreCase{0, 0, GATE_SCORE_F, 0}));
 
-} // namespace
+}   // namespace

@@ -25,19 +25,20 @@ std::vector<double> headingsOf(const std::vector<VqShot>& shots)
 
 TEST(BattleShotRulesTest, DirectionsTurnIntoClockwiseDegreesFromStraightUp)
 {
-    struct Case { double sin, cos, degrees; };
+    struct Case {
+        double sin, cos, degrees;
+    };
     const Case cases[] = {
-        {1, 0, 0},                       // up
-        {0, 1, 90},                      // right
-        {0, -1, -90},                    // left
-        {-1, 0, 180},                    // straight down: turned round, not left as it is
+        {1, 0, 0},      // up
+        {0, 1, 90},     // right
+        {0, -1, -90},   // left
+        {-1, 0, 180},   // straight down: turned round, not left as it is
         {kHalfRoot, kHalfRoot, 45},
         {kHalfRoot, -kHalfRoot, -45},
         {-kHalfRoot, kHalfRoot, 135},
         {-kHalfRoot, -kHalfRoot, 225},
     };
-    for (const Case& c : cases)
-        EXPECT_NEAR(vqDegreesFromSinCos(c.sin, c.cos), c.degrees, 1e-4) << c.sin << "," << c.cos;
+    for (const Case& c : cases) EXPECT_NEAR(vqDegreesFromSinCos(c.sin, c.cos), c.degrees, 1e-4) << c.sin << "," << c.cos;
 }
 
 TEST(BattleShotRulesTest, HeadingsTurnBackIntoTheirDirections)
@@ -52,14 +53,15 @@ TEST(BattleShotRulesTest, HeadingsTurnBackIntoTheirDirections)
 TEST(BattleShotRulesTest, AFanSpreadsSymmetricallyAboutTheAimInCreationOrder)
 {
     const VqSinCos thirtyRight = vqSinCosFromHeading(30);
-    struct Case { unsigned count; double step; VqSinCos aim; std::vector<double> headings; };
+    struct Case {
+        unsigned count;
+        double step;
+        VqSinCos aim;
+        std::vector<double> headings;
+    };
     const Case cases[] = {
-        {3, 10, kUp, {0, -10, 10}},
-        {2, 10, kUp, {5, -5}},
-        {4, 10, kUp, {5, -5, 15, -15}},
-        {5, 8, kUp, {0, -8, 8, -16, 16}},
-        {3, 10, thirtyRight, {30, 20, 40}},
-        {0, 10, kUp, {0}},   // no count still fires one
+        {3, 10, kUp, {0, -10, 10}},         {2, 10, kUp, {5, -5}}, {4, 10, kUp, {5, -5, 15, -15}}, {5, 8, kUp, {0, -8, 8, -16, 16}},
+        {3, 10, thirtyRight, {30, 20, 40}}, {0, 10, kUp, {0}},   // no count still fires one
     };
     for (const Case& c : cases) {
         const std::vector<double> headings = headingsOf(vqFanShots(c.count, c.step, kPost, c.aim, kMuzzle));
@@ -82,7 +84,12 @@ TEST(BattleShotRulesTest, EveryFanBulletLeavesTheMuzzleAlongItsOwnHeading)
 
 TEST(BattleShotRulesTest, ParallelBulletsStandSideBySideAcrossTheMuzzle)
 {
-    struct Case { unsigned count; double spacing; VqSinCos aim; std::vector<Vec2> starts; };
+    struct Case {
+        unsigned count;
+        double spacing;
+        VqSinCos aim;
+        std::vector<Vec2> starts;
+    };
     const Case cases[] = {
         {3, 20, kUp, {{420, 100}, {400, 100}, {380, 100}}},
         {2, 20, kUp, {{410, 100}, {390, 100}}},
@@ -123,7 +130,13 @@ TEST(BattleShotRulesTest, TheBeamTestFindsTargetsAcrossItsFlightLine)
 {
     const Vec2 beam{400, 200};
     constexpr int kHalf = 60;
-    struct Case { const char* what; double sin, cos; Vec2 target; unsigned width; bool hit; };
+    struct Case {
+        const char* what;
+        double sin, cos;
+        Vec2 target;
+        unsigned width;
+        bool hit;
+    };
     const Case cases[] = {
         {"straight up, target on the line", 1, 0, {400, 230}, 40, true},
         {"straight up, target at the beam's tip", 1, 0, {400, 260}, 40, true},
@@ -139,8 +152,7 @@ TEST(BattleShotRulesTest, TheBeamTestFindsTargetsAcrossItsFlightLine)
         {"flat, target past its end", 0, 1, {470, 200}, 10, false},
         {"flat, target above it", 0, 1, {450, 201}, 20, false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(vqBeamHits(beam, c.sin, c.cos, kHalf, c.target, c.width), c.hit) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(vqBeamHits(beam, c.sin, c.cos, kHalf, c.target, c.width), c.hit) << c.what;
 }
 
-} // namespace
+}   // namespace

@@ -329,4 +329,4 @@ TEST_F(BattleSkillButtonsTest, AButtonLooksReadyExactlyWhenItIsReady)
     EXPECT_EQ(profile()->getLocalInfo()->mNBombNum, 1);
 }
 
-} // namespace
+}   // namespace

@@ -15,8 +15,7 @@ TEST(BattleSkillFinger, APressLandsOnTheButtonWhoseAreaHoldsIt)
     const struct {
         engine::Vec2 at;
         int button;
-    } presses[] = {{{760, 124}, 0}, {{728, 92}, 0}, {{792, 156}, 0}, {{727, 124}, -1},
-                   {{760, 216}, -1}, {{760, 300}, 2}, {{400, 300}, -1}};
+    } presses[] = {{{760, 124}, 0}, {{728, 92}, 0}, {{792, 156}, 0}, {{727, 124}, -1}, {{760, 216}, -1}, {{760, 300}, 2}, {{400, 300}, -1}};
     for (const auto& p : presses) {
         finger.press(p.at);
         EXPECT_EQ(finger.pressed(), p.button) << p.at.x << "," << p.at.y;
@@ -32,4 +31,4 @@ TEST(BattleSkillFinger, TheBurningLineCracklesOnItsFirstFrameAndEverySixthAfter)
     EXPECT_EQ(heard, "x.....x..x....") << "a frame without a burn starts the rhythm again";
 }
 
-} // namespace
+}   // namespace

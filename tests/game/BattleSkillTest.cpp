@@ -52,19 +52,18 @@ TEST_F(BattleSkillTest, TheReachTruncatesTheDistanceBeforeComparingIt)
     engine::Ptr<VqSkill> blast = place(kBlast, at);
     const int range = blast->getLocalInfo()->getLocalInfo()->mRange;
     ASSERT_EQ(range, 50);
-    struct Case { Vec2 point; bool inside; };
-    const Case cases[] = {
-        {{at.x + 50, at.y}, true},
-        {{at.x + 50.99f, at.y}, true},
-        {{at.x + 51, at.y}, false},
-        {{at.x - 30, at.y - 40}, true},    // 50 on the diagonal
-        {{at.x - 31, at.y - 40}, true},    // 50.6 counts as 50
-        {{at.x - 31, at.y - 41}, false},   // 51.4
-        {{at.x, at.y - 51}, false},
-        {at, true},
+    struct Case {
+        Vec2 point;
+        bool inside;
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(blast->collide(c.point), c.inside) << c.point.x << "," << c.point.y;
+    const Case cases[] = {
+        {{at.x + 50, at.y}, true},       {{at.x + 50.99f, at.y}, true},
+        {{at.x + 51, at.y}, false},      {{at.x - 30, at.y - 40}, true},   // 50 on the diagonal
+        {{at.x - 31, at.y - 40}, true},                                    // 50.6 counts as 50
+        {{at.x - 31, at.y - 41}, false},                                   // 51.4
+        {{at.x, at.y - 51}, false},      {at, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(blast->collide(c.point), c.inside) << c.point.x << "," << c.point.y;
 }
 
 TEST_F(BattleSkillTest, AStrikeLivesExactlyAsLongAsItsEffect)
@@ -125,10 +124,14 @@ TEST_F(BattleSkillTest, AThrownSkillIsSeenFlyingAndBurstsWhereItHitsThePlayer)
 
 TEST_F(BattleSkillTest, ACooldownIsOverOnceTheElapsedTimeReachesItsWholeSeconds)
 {
-    struct Case { float elapsed; unsigned threshold; bool ready; };
+    struct Case {
+        float elapsed;
+        unsigned threshold;
+        bool ready;
+    };
     const Case cases[] = {{4.99f, 5, false}, {5.0f, 5, true}, {7.5f, 5, true}, {0, 0, true}};
     for (const Case& c : cases)
         EXPECT_EQ(VqSkill::analysisSkillCondition(c.elapsed, c.threshold), c.ready) << c.elapsed << " of " << c.threshold;
 }
 
-} // namespace
+}   // namespace

@@ -55,4 +55,4 @@ TEST_F(BattleStandInFieldTest, ABombShakesTheFieldItLandsOn)
     EXPECT_EQ(field.shakes, 1) << "the landing shakes the field, once";
 }
 
-} // namespace
+}   // namespace

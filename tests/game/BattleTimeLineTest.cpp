@@ -28,4 +28,4 @@ TEST(BattleTimeLine, TheFirstWaveComesAtOnceAndTheNextWhenItsTimeHasRun)
     EXPECT_EQ(ticks, 30) << "thirty ticks of 1/60 s make half a second, float steps or not";
 }
 
-} // namespace
+}   // namespace

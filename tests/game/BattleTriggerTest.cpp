@@ -33,4 +33,4 @@ TEST(BattleTrigger, APullFiresItsVolleysAndAnotherPullStartsAfresh)
     EXPECT_FALSE(trigger.volleyEndsPull(3)) << "a cancelled pull's volleys are gone: the next pull has all three";
 }
 
-} // namespace
+}   // namespace

@@ -98,4 +98,4 @@ TEST_F(BattleUpgradeChancesTest, TheGoldUpgradePaysMoreKillsTwiceAtLevelTen)
     EXPECT_GT(bonus[1], 2 * bonus[0]);
 }
 
-} // namespace
+}   // namespace

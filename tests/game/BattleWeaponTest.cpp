@@ -96,4 +96,4 @@ TEST_F(BattleWeaponTest, ATintColoursThePictureAndWhiteRestoresIt)
     EXPECT_TRUE(weapon->getWeaponSprite()->getColor() == engine::Color3B::white());
 }
 
-} // namespace
+}   // namespace

@@ -68,11 +68,15 @@ protected:
 
 TEST_F(CarouselPagesTest, OpensOnTheReachedChapterOrOnTheLastOneOfAFinishedArea)
 {
-    struct Case { unsigned reachedCopy; unsigned area; int page; };
+    struct Case {
+        unsigned reachedCopy;
+        unsigned area;
+        int page;
+    };
     const std::vector<Case> cases = {
         {19101, kFirstArea, 0},
         {19104, kFirstArea, 3},
-        {19110, kFirstArea, 5},    // the area is finished
+        {19110, kFirstArea, 5},   // the area is finished
         {19110, kSecondArea, 3},
     };
     for (const Case& c : cases) {
@@ -87,16 +91,19 @@ TEST_F(CarouselPagesTest, OpensOnTheReachedChapterOrOnTheLastOneOfAFinishedArea)
 
 TEST_F(CarouselPagesTest, ADragSnapsToOnePageAtMostAndStaysInsideTheStrip)
 {
-    struct Case { unsigned reachedCopy; float dx; int page; float offset; };
+    struct Case {
+        unsigned reachedCopy;
+        float dx;
+        int page;
+        float offset;
+    };
     const std::vector<Case> cases = {
-        {19103, -30, 2, -800},     // springs back
-        {19103, 30, 2, -800},
-        {19103, -51, 3, -1200},    // one page left
-        {19103, -390, 3, -1200},   // still only one page
-        {19103, 51, 1, -400},
-        {19101, 120, 0, 0},        // nothing before the first chapter
-        {19106, -120, 5, -2000},   // nothing after the last
-        {19103, -4, 2, -804},      // a tap: the strip stays where the finger left it
+        {19103, -30, 2, -800},                             // springs back
+        {19103, 30, 2, -800},    {19103, -51, 3, -1200},   // one page left
+        {19103, -390, 3, -1200},                           // still only one page
+        {19103, 51, 1, -400},    {19101, 120, 0, 0},       // nothing before the first chapter
+        {19106, -120, 5, -2000},                           // nothing after the last
+        {19103, -4, 2, -804},                              // a tap: the strip stays where the finger left it
     };
     for (const Case& c : cases) {
         profile().mMaxCopyId = c.reachedCopy;
@@ -123,15 +130,17 @@ TEST_F(CarouselPagesTest, TheMiddleIconIsTwiceAsLargeAndItsNeighbourGrowsAsItCom
 {
     profile().mMaxCopyId = 19103;   // page 2
     VqCopyUi* carousel = open(kFirstArea);
-    struct Case { float pastPage; float middle; int neighbour; float neighbourScale; };
+    struct Case {
+        float pastPage;
+        float middle;
+        int neighbour;
+        float neighbourScale;
+    };
     const std::vector<Case> cases = {
-        {0, 2.0f, 3, 1.0f},
-        {200, 1.5f, 3, 1.5f},      // halfway to the next chapter
-        {100, 1.75f, 3, 1.25f},
-        {-200, 1.5f, 1, 1.5f},     // halfway to the previous chapter
-        {-300, 1.25f, 1, 1.75f},
-        {400, 1.0f, 3, 2.0f},      // a whole page on
-        {650, 1.0f, 3, 1.375f},    // the finger dragged past the next chapter: it shrinks again
+        {0, 2.0f, 3, 1.0f},      {200, 1.5f, 3, 1.5f},    // halfway to the next chapter
+        {100, 1.75f, 3, 1.25f},  {-200, 1.5f, 1, 1.5f},   // halfway to the previous chapter
+        {-300, 1.25f, 1, 1.75f}, {400, 1.0f, 3, 2.0f},    // a whole page on
+        {650, 1.0f, 3, 1.375f},                           // the finger dragged past the next chapter: it shrinks again
         {-650, 1.0f, 1, 1.375f},
     };
     for (const Case& c : cases) {
@@ -145,7 +154,11 @@ TEST_F(CarouselPagesTest, TheMiddleIconIsTwiceAsLargeAndItsNeighbourGrowsAsItCom
 
 TEST_F(CarouselPagesTest, AtRestAfterAnyDragOnlyTheMiddleIconIsEnlarged)
 {
-    struct Case { unsigned reachedCopy; float fromX; float dx; };
+    struct Case {
+        unsigned reachedCopy;
+        float fromX;
+        float dx;
+    };
     const std::vector<Case> cases = {
         {19103, 600, -30},    // springs back
         {19103, 600, -300},   // one page on
@@ -234,7 +247,14 @@ protected:
 
 TEST_F(CarouselShortAreaTest, ThePageNeverRunsPastTheChaptersTheAreaLists)
 {
-    struct Case { const char* what; unsigned area; unsigned reachedCopy; int dragsLeft; int page; unsigned opens; };
+    struct Case {
+        const char* what;
+        unsigned area;
+        unsigned reachedCopy;
+        int dragsLeft;
+        int page;
+        unsigned opens;
+    };
     const std::vector<Case> cases = {
         {"a finished short area opens on its last chapter", 19003, 19110, 0, 1, 19102},
         {"dragging on cannot pass that chapter", 19003, 19110, 3, 1, 19102},
@@ -260,4 +280,4 @@ TEST_F(CarouselShortAreaTest, ThePageNeverRunsPastTheChaptersTheAreaLists)
     }
 }
 
-} // namespace
+}   // namespace

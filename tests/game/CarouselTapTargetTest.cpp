@@ -55,7 +55,13 @@ protected:
 
 TEST_F(CarouselTapTargetTest, TheHolderDrawnOnTopTakesTheTap)
 {
-    struct Case { const char* what; int zA; int zB; bool bFirst; int expected; };
+    struct Case {
+        const char* what;
+        int zA;
+        int zB;
+        bool bFirst;
+        int expected;
+    };
     const std::vector<Case> cases = {
         {"higher z wins", 2, 1, false, 1},
         {"higher z wins even when added first", 1, 2, false, 2},
@@ -116,7 +122,11 @@ TEST_F(CarouselTapTargetTest, AHolderOutsideTheOwnerIsNeverTapped)
 TEST_F(CarouselTapTargetTest, ScalingAHolderScalesItsTapArea)
 {
     LsTouch* touch = holder(owner, 1, {400, 240});
-    struct Case { float scale; float x; bool inside; };
+    struct Case {
+        float scale;
+        float x;
+        bool inside;
+    };
     const std::vector<Case> cases = {
         {1, 449, true}, {1, 452, false}, {2, 498, true}, {2, 502, false}, {0.5f, 424, true}, {0.5f, 427, false},
     };
@@ -138,4 +148,4 @@ TEST_F(CarouselTapTargetTest, ANewDisplayReplacesTheOldOne)
     EXPECT_EQ(tapAt(540, 240), 1);
 }
 
-} // namespace
+}   // namespace

@@ -157,4 +157,4 @@ TEST_F(ContainerNodeTest, TheMenuSceneStartsOnTheHomeScreenWithItselfAsContainer
     EXPECT_EQ(menuRoot->getStackSize(), 0u);
 }
 
-} // namespace
+}   // namespace

@@ -122,14 +122,14 @@ TEST_F(DBManagerTest, NumbersOutsideTheirRangesAreReadAsTheNearerEnd)
     const WEAPON_LOCAL_INFO& first = *weapons[0]->getLocalInfo();
     const WEAPON_LOCAL_INFO& second = *weapons[1]->getLocalInfo();
     const WEAPON_LOCAL_INFO& third = *weapons[2]->getLocalInfo();
-    EXPECT_EQ(first.mBulletNum, 1);             // stored 0: a shot makes at least one bullet
+    EXPECT_EQ(first.mBulletNum, 1);                // stored 0: a shot makes at least one bullet
     EXPECT_FLOAT_EQ(first.mFireInterval, 0.1f);    // NaN reads as the lower end
-    EXPECT_EQ(second.mBulletSpace, 100u);       // stored 4294967295
-    EXPECT_EQ(second.mAttack, 0);               // stored -5
+    EXPECT_EQ(second.mBulletSpace, 100u);          // stored 4294967295
+    EXPECT_EQ(second.mAttack, 0);                  // stored -5
     EXPECT_FLOAT_EQ(second.mFireInterval, 0.1f);   // within range: as stored
     EXPECT_FLOAT_EQ(third.mFireInterval, 10.0f);
     EXPECT_EQ(third.mAttack, 99);
-    EXPECT_EQ(third.mQuality, 7);               // not a limited field
+    EXPECT_EQ(third.mQuality, 7);   // not a limited field
 
     const std::vector<std::string> expected = {
         "weapon 10001: mBulletNum 0 is outside 1 to 10; read as 1",
@@ -223,11 +223,10 @@ TEST_F(DBManagerTest, TablesLoadInTheirFixedOrderThenTheProfile)
 
     std::vector<std::string> steps;
     for (const auto& record : assertions) steps.push_back(record.operation);
-    const std::vector<std::string> expected = {
-        "initLocalWeaponInfo", "initLocalBulletInfo", "initLocalMonsterInfo", "initLocalSkillInfo",
-        "initLocalCopyInfo",   "initLocalGateInfo",   "initLocalWaveInfo",    "initLocalBuffInfo",
-        "initLocalSceneInfo",  "initLocalEffInfo",    "initLocalShopInfo",    "initLocalSoundInfo",
-        "initLocalPropInfo"};
+    const std::vector<std::string> expected = {"initLocalWeaponInfo", "initLocalBulletInfo", "initLocalMonsterInfo", "initLocalSkillInfo",
+                                               "initLocalCopyInfo",   "initLocalGateInfo",   "initLocalWaveInfo",    "initLocalBuffInfo",
+                                               "initLocalSceneInfo",  "initLocalEffInfo",    "initLocalShopInfo",    "initLocalSoundInfo",
+                                               "initLocalPropInfo"};
     EXPECT_EQ(steps, expected);
     EXPECT_NE(db->getPlayerInfo(), nullptr) << "the profile is made whatever the tables held";
 }
@@ -382,4 +381,4 @@ TEST_F(DBManagerTest, TheProfileStartsWithANewPlayersValues)
     EXPECT_TRUE(info.mGateScores.empty());
 }
 
-} // namespace
+}   // namespace

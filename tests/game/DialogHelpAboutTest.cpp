@@ -16,10 +16,7 @@ namespace {
 
 class DialogHelpAboutTest : public GameFixture {
 protected:
-    DialogHelpAboutTest()
-    {
-        home = runScreenUnderDialogs();
-    }
+    DialogHelpAboutTest() { home = runScreenUnderDialogs(); }
 
     static engine::Vec2 centre(engine::Node* node)
     {
@@ -167,4 +164,4 @@ TEST_F(DialogHelpAboutTest, TheAboutPictureIsCentredWithItsCloseButtonAtTheCorne
     EXPECT_EQ(clicks(), 1);
 }
 
-} // namespace
+}   // namespace

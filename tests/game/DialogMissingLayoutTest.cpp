@@ -32,9 +32,24 @@ TEST_F(DialogMissingLayoutTest, ADialogWithoutItsLayoutNeverLocksTheScreenBeneat
         std::function<engine::Node*(engine::Node*)> open;
     };
     const Case cases[] = {
-        {"ccb/vq_setup_ui.ccbi", [](engine::Node* p) { VqSetUpUi* d = VqSetUpUi::getInstance(); if (d) d->showDialog(p); return (engine::Node*)d; }},
-        {"ccb/vq_sign_ui.ccbi", [](engine::Node* p) { VqSignUi* d = VqSignUi::getInstance(); if (d) d->showDialog(p); return (engine::Node*)d; }},
-        {"ccb/vq_mission_ui.ccbi", [](engine::Node* p) { VqMissionUi* d = VqMissionUi::getInstance(); if (d) d->showDialog(p); return (engine::Node*)d; }},
+        {"ccb/vq_setup_ui.ccbi",
+         [](engine::Node* p) {
+             VqSetUpUi* d = VqSetUpUi::getInstance();
+             if (d) d->showDialog(p);
+             return (engine::Node*)d;
+         }},
+        {"ccb/vq_sign_ui.ccbi",
+         [](engine::Node* p) {
+             VqSignUi* d = VqSignUi::getInstance();
+             if (d) d->showDialog(p);
+             return (engine::Node*)d;
+         }},
+        {"ccb/vq_mission_ui.ccbi",
+         [](engine::Node* p) {
+             VqMissionUi* d = VqMissionUi::getInstance();
+             if (d) d->showDialog(p);
+             return (engine::Node*)d;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout);
@@ -49,4 +64,4 @@ TEST_F(DialogMissingLayoutTest, ADialogWithoutItsLayoutNeverLocksTheScreenBeneat
     }
 }
 
-} // namespace
+}   // namespace

@@ -53,10 +53,7 @@ protected:
         tap(box.midX(), box.midY());
         tick();
     }
-    void pressHandler(engine::Node* root, const std::string& handler)
-    {
-        press(findButton(root, handler));
-    }
+    void pressHandler(engine::Node* root, const std::string& handler) { press(findButton(root, handler)); }
 
     VqMainUi* root = nullptr;
     VqHomeUi* home = nullptr;
@@ -81,8 +78,7 @@ TEST_F(DialogOverHomeTest, EachHomeButtonOpensItsDialogWhichBlocksTheHomeUntilCl
         press(homeButton(c.button));
         engine::Ptr<engine::Node> dialog = c.dialog();
         ASSERT_NE(dialog.get(), nullptr) << "the button opens its dialog";
-        for (const char* other : {"pStartButton", "pSignButton", "pSetButton", "pHelpButton", "pAboutButton"})
-            press(homeButton(other));
+        for (const char* other : {"pStartButton", "pSignButton", "pSetButton", "pHelpButton", "pAboutButton"}) press(homeButton(other));
         EXPECT_EQ(c.dialog(), dialog.get()) << "the home's buttons sleep under the dialog";
         EXPECT_EQ(root->getCurrentNode(), home) << "start did not leave the home screen";
         EXPECT_FALSE(home->isBusy());
@@ -115,14 +111,15 @@ TEST_F(DialogOverHomeTest, TheLanguageSwitchReadsTheHomeScreenAgainBeneathTheDia
     home = english;
     VqSetUpUi* over = openDialog<VqSetUpUi>();
     ASSERT_NE(over, nullptr) << "the settings stay open over it";
-    EXPECT_NE(findNode(over, [](engine::Node* n) {
-                  auto* label = dynamic_cast<engine::Label*>(n);
-                  return label && label->getString() == "Settings";
-              }),
+    EXPECT_NE(findNode(over,
+                       [](engine::Node* n) {
+                           auto* label = dynamic_cast<engine::Label*>(n);
+                           return label && label->getString() == "Settings";
+                       }),
               nullptr);
     pressHandler(over, "onReturnEvent");
     EXPECT_EQ(openDialog<VqSetUpUi>(), nullptr);
     VqLanguageSetting::apply(VqLanguage::Chinese);
 }
 
-} // namespace
+}   // namespace

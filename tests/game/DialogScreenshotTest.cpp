@@ -60,24 +60,52 @@ TEST_F(DialogScreenshotTest, EveryDialogDimsTheScreenAndDrawsItsPanelAboveIt)
         engine::Vec2 panel;   // a point on the dialog's panel, away from its texts and buttons
     };
     const Case cases[] = {
-        {"settings", [](engine::Node* parent) { VqSetUpUi* d = VqSetUpUi::getInstance(); d->showDialog(parent); return (engine::Node*)d; }, {200, 110}},
-        {"settings-off", [](engine::Node* parent) {
+        {"settings",
+         [](engine::Node* parent) {
+             VqSetUpUi* d = VqSetUpUi::getInstance();
+             d->showDialog(parent);
+             return (engine::Node*)d;
+         },
+         {200, 110}},
+        {"settings-off",
+         [](engine::Node* parent) {
              VqSoundManager::shareSoundManager()->setMusicValue(0);
              VqSoundManager::shareSoundManager()->setEffValue(0);
              VqSetUpUi* d = VqSetUpUi::getInstance();
              d->showDialog(parent);
              return (engine::Node*)d;
-         }, {200, 110}},
-        {"sign", [](engine::Node* parent) { VqSignUi* d = VqSignUi::getInstance(); d->showDialog(parent); return (engine::Node*)d; }, {70, 80}},
-        {"missions", [](engine::Node* parent) { VqMissionUi* d = VqMissionUi::getInstance(); d->showDialog(parent); return (engine::Node*)d; }, {115, 85}},
-        {"help", [](engine::Node* parent) { VqHelpUi* d = VqHelpUi::getInstance(); d->showDialog(parent); return (engine::Node*)d; }, {110, 60}},
-        {"about", [](engine::Node* parent) {
+         },
+         {200, 110}},
+        {"sign",
+         [](engine::Node* parent) {
+             VqSignUi* d = VqSignUi::getInstance();
+             d->showDialog(parent);
+             return (engine::Node*)d;
+         },
+         {70, 80}},
+        {"missions",
+         [](engine::Node* parent) {
+             VqMissionUi* d = VqMissionUi::getInstance();
+             d->showDialog(parent);
+             return (engine::Node*)d;
+         },
+         {115, 85}},
+        {"help",
+         [](engine::Node* parent) {
+             VqHelpUi* d = VqHelpUi::getInstance();
+             d->showDialog(parent);
+             return (engine::Node*)d;
+         },
+         {110, 60}},
+        {"about",
+         [](engine::Node* parent) {
              VqAbout* d = VqAbout::getInstance();
              d->setShow(engine::Sprite::create("res/ui/about.png"));
              d->setPosition(400, 240);
              d->showDialog(parent);
              return (engine::Node*)d;
-         }, {170, 100}},
+         },
+         {170, 100}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,4 +168,4 @@ TEST_F(DialogScreenshotTest, TakenDaysAndTakenPrizesShowTheirMarksOnTop)
     EXPECT_GT(greenest(holder("pMissionTwoNode")), 60) << "mission two's done mark after the prize";
 }
 
-} // namespace
+}   // namespace

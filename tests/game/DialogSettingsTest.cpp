@@ -137,7 +137,7 @@ TEST_F(DialogSettingsTest, TheDialogIsModalAndClosesItself)
     EXPECT_EQ(underneath.presses, 1);
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -152,7 +152,7 @@ struct FakeWindow {
     ~FakeWindow() { desktop::setHostWindowControls({}); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(DialogSettingsTest, WithoutAWindowTheDialogIsThePhonesTwoSwitches)
 {

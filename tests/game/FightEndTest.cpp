@@ -35,9 +35,9 @@ constexpr unsigned kTwoWalkersGate = 19203;   // one walker a road; won once bot
 constexpr unsigned kFlyBossGate = 19205;      // the fly boss alone, on the first frame
 constexpr unsigned kAllyGate = 19221;         // the ally parachutes in at 15 s
 constexpr int kStrike = 0, kLine = 1, kBomb = 2;
-constexpr int kGoldPerPullWeapon = 10009;     // 1 gold a pull, bullet 10110
-constexpr int kBurstWeapon = 10004;           // three volleys a pull
-constexpr int kVictoryGold = 800;             // an S grade's gold
+constexpr int kGoldPerPullWeapon = 10009;   // 1 gold a pull, bullet 10110
+constexpr int kBurstWeapon = 10004;         // three volleys a pull
+constexpr int kVictoryGold = 800;           // an S grade's gold
 
 enum class Outcome { Win, Lose };
 
@@ -280,4 +280,4 @@ TEST_F(FightEndTest, ThePauseOpenedUnderTheRageCutInTakesItsTouches)
     EXPECT_EQ(view().stats.rageUses, 1) << "and rage mode goes on where it stood";
 }
 
-} // namespace
+}   // namespace

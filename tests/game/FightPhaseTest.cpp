@@ -18,8 +18,7 @@ using Phase = VqFightPhase;
 using Act = VqFightAct;
 
 constexpr Phase kPhases[] = {Phase::Countdown, Phase::Running, Phase::Deciding, Phase::Result, Phase::Left};
-constexpr Act kActs[] = {Act::Aim,          Act::Fire,  Act::UseSkill,  Act::Rage,
-                         Act::SwitchWeapon, Act::Pause, Act::AllyFires, Act::HurtPost};
+constexpr Act kActs[] = {Act::Aim, Act::Fire, Act::UseSkill, Act::Rage, Act::SwitchWeapon, Act::Pause, Act::AllyFires, Act::HurtPost};
 
 TEST(FightPhaseTable, TheFightTakesItsPartsOnlyUntilItIsDecided)
 {
@@ -86,4 +85,4 @@ TEST_F(FightPhaseTest, AFightPassesThroughEveryPhaseInTurn)
     EXPECT_EQ(battle->getPhase(), Phase::Left);
 }
 
-} // namespace
+}   // namespace

@@ -88,4 +88,4 @@ TEST_F(FightStateTest, RestartClearsTheCountersAndKeepsTheGate)
     EXPECT_NE(fight.getGateInfo(), nullptr);
 }
 
-} // namespace
+}   // namespace

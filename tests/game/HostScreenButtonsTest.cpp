@@ -135,8 +135,8 @@ TEST_F(HostScreenButtons, TheNextButtonInADirectionIsTheNearestThatWayStraightAh
         int expected;   // index, -1 for none
     };
     const Case cases[] = {
-        {{400, 230}, -1, 0, 2}, {{400, 230}, 1, 0, 5}, {{400, 230}, 0, -1, 7}, {{400, 150}, 0, 1, 0},
-        {{110, 230}, 0, 1, 1}, {{110, 300}, 0, 1, -1}, {{110, 160}, 1, 0, 7}, {{690, 230}, 1, 0, -1},
+        {{400, 230}, -1, 0, 2}, {{400, 230}, 1, 0, 5},  {{400, 230}, 0, -1, 7}, {{400, 150}, 0, 1, 0},
+        {{110, 230}, 0, 1, 1},  {{110, 300}, 0, 1, -1}, {{110, 160}, 1, 0, 7},  {{690, 230}, 1, 0, -1},
     };
     for (const Case& c : cases) {
         const auto next = desktop::buttonToward(buttons, c.from, c.dx, c.dy);
@@ -144,4 +144,4 @@ TEST_F(HostScreenButtons, TheNextButtonInADirectionIsTheNearestThatWayStraightAh
     }
 }
 
-} // namespace
+}   // namespace

@@ -23,9 +23,9 @@ TEST(HostWindowPlace, TheWindowComesBackWhereItWasLeftLaunchAfterLaunch)
             const desktop::WindowPoint client = clientPlacedAt(remembered, frame);
             remembered = desktop::framePlaceOf(client, frame);
         }
-        EXPECT_EQ(remembered, left) << "borders " << frame.top << "/" << frame.left << ": the window crept to " << remembered.x
-                                    << "," << remembered.y;
+        EXPECT_EQ(remembered, left) << "borders " << frame.top << "/" << frame.left << ": the window crept to " << remembered.x << ","
+                                    << remembered.y;
     }
 }
 
-} // namespace
+}   // namespace

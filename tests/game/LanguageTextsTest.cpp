@@ -40,7 +40,8 @@ protected:
         fs::create_directories(root / "locale");
         entries.emplace_back("", "Content-Type: text/plain; charset=UTF-8\n");
         const std::vector<uint8_t> bytes = writeMoFile(entries);
-        std::ofstream(root / "locale" / "en.mo", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        std::ofstream(root / "locale" / "en.mo", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         engine::FileUtils::shared().setSearchPaths({root.string() + "/", OUTPOST_RESOURCES});
     }
 };
@@ -100,4 +101,4 @@ TEST_F(LanguageTextsTest, WithoutItsTextTheChineseShowsAndATranslationThatWouldM
     EXPECT_EQ(missing, 1u) << "said once, however often the screen is built";
 }
 
-} // namespace
+}   // namespace

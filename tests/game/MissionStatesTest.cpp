@@ -19,14 +19,14 @@
 
 namespace {
 
-std::tm date(int year, int month, int day, int hour = 9) { return localDate(year, month, day, hour); }
+std::tm date(int year, int month, int day, int hour = 9)
+{
+    return localDate(year, month, day, hour);
+}
 
 class MissionDialogTest : public GameFixture {
 protected:
-    MissionDialogTest()
-    {
-        screen = runScreenUnderDialogs();
-    }
+    MissionDialogTest() { screen = runScreenUnderDialogs(); }
     ~MissionDialogTest() override { engine::LocalClock::reset(); }
 
     PLAYER_LOCAL_INFO& profile() { return *VqDBManager::sharedDBManager()->getPlayerInfo()->getLocalInfo(); }
@@ -59,8 +59,10 @@ protected:
         std::string text;
         for (engine::Node* child : holder->getChildren()) {
             if (!text.empty()) text += " + ";
-            if (auto* label = dynamic_cast<engine::Label*>(child)) text += label->getString();
-            else if (dynamic_cast<engine::Sprite*>(child)) text += "done";
+            if (auto* label = dynamic_cast<engine::Label*>(child))
+                text += label->getString();
+            else if (dynamic_cast<engine::Sprite*>(child))
+                text += "done";
         }
         return text;
     }
@@ -98,25 +100,25 @@ TEST_F(MissionDialogTest, OpeningShowsEachMissionsStateAndThePrizeTakesTheComple
         VqMissionUi::State one, two;
         std::string oneShows, twoShows;
         Button button;
-        int diamonds;                          // paid by one press of the prize button
+        int diamonds;   // paid by one press of the prize button
         std::string oneAfter, twoAfter;
     };
     const std::tm today = date(2026, 6, 15);
     const Case cases[] = {
-        {"both counting", today, 10, 5, 0, 0, VqMissionUi::kCounting, VqMissionUi::kCounting,
-         "10/1000", "5/100", Hidden, 0, "10/1000", "5/100"},
-        {"the dogs are done", today, 999, 100, 0, 0, VqMissionUi::kCounting, VqMissionUi::kDone,
-         "999/1000", "100/100", Shown, 2, "999/1000", "done"},
-        {"both done: one press pays both", today, 1000, 100, 0, 0, VqMissionUi::kDone, VqMissionUi::kDone,
-         "1000/1000", "100/100", Shown, 4, "done", "done"},
-        {"walkers taken earlier, dogs done", today, 1000, 100, 1, 0, VqMissionUi::kPrizeTaken, VqMissionUi::kDone,
-         "done", "100/100", Shown, 2, "done", "done"},
-        {"walkers taken, dogs still counting", today, 1000, 40, 1, 0, VqMissionUi::kPrizeTaken, VqMissionUi::kCounting,
-         "done", "40/100", Hidden, 0, "done", "40/100"},
-        {"a save counting past the target", today, 1500, 100, 0, 1, VqMissionUi::kDone, VqMissionUi::kPrizeTaken,
-         "1500/1000", "done", Shown, 2, "done", "done"},
-        {"both taken", today, 1000, 100, 1, 1, VqMissionUi::kPrizeTaken, VqMissionUi::kPrizeTaken,
-         "done", "done", Disabled, 0, "done", "done"},
+        {"both counting", today, 10, 5, 0, 0, VqMissionUi::kCounting, VqMissionUi::kCounting, "10/1000", "5/100", Hidden, 0, "10/1000",
+         "5/100"},
+        {"the dogs are done", today, 999, 100, 0, 0, VqMissionUi::kCounting, VqMissionUi::kDone, "999/1000", "100/100", Shown, 2,
+         "999/1000", "done"},
+        {"both done: one press pays both", today, 1000, 100, 0, 0, VqMissionUi::kDone, VqMissionUi::kDone, "1000/1000", "100/100", Shown, 4,
+         "done", "done"},
+        {"walkers taken earlier, dogs done", today, 1000, 100, 1, 0, VqMissionUi::kPrizeTaken, VqMissionUi::kDone, "done", "100/100", Shown,
+         2, "done", "done"},
+        {"walkers taken, dogs still counting", today, 1000, 40, 1, 0, VqMissionUi::kPrizeTaken, VqMissionUi::kCounting, "done", "40/100",
+         Hidden, 0, "done", "40/100"},
+        {"a save counting past the target", today, 1500, 100, 0, 1, VqMissionUi::kDone, VqMissionUi::kPrizeTaken, "1500/1000", "done",
+         Shown, 2, "done", "done"},
+        {"both taken", today, 1000, 100, 1, 1, VqMissionUi::kPrizeTaken, VqMissionUi::kPrizeTaken, "done", "done", Disabled, 0, "done",
+         "done"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,4 +186,4 @@ TEST_F(MissionDialogTest, TheDialogIsModalAndClosesItself)
     EXPECT_EQ(underneath.presses, 1);
 }
 
-} // namespace
+}   // namespace

@@ -210,4 +210,4 @@ TEST_F(PauseScreenLookTest, ThePanelAndItsThreeButtonsStandOverTheDimmedFight)
     }
 }
 
-} // namespace
+}   // namespace

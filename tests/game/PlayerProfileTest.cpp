@@ -92,7 +92,10 @@ TEST_F(PlayerProfileTest, WeaponsOpenWithTheAreaOfTheNextGate)
     for (const auto& weapon : VqDBManager::sharedDBManager()->getLocalWeaponArray())
         weaponOfRank.emplace(VqPlayerInfo::areaRank(unsigned(weapon->getLocalInfo()->mOpenSceneId)), unsigned(weapon->getLocalInfo()->mId));
     ASSERT_EQ(weaponOfRank.size(), 4u);
-    struct Case { unsigned nextGate; int reachedRank; };
+    struct Case {
+        unsigned nextGate;
+        int reachedRank;
+    };
     for (const Case& c : {Case{19201, 0}, Case{19218, 0}, Case{19219, 1}, Case{19272, 3}}) {
         info.mNextGateId = c.nextGate;
         for (const auto& [rank, weapon] : weaponOfRank)
@@ -125,10 +128,14 @@ TEST_F(PlayerProfileTest, DerivedValuesFollowTheLevels)
 TEST_F(PlayerProfileTest, MoneyAndBombsStayBetweenZeroAndTheLargestInt32)
 {
     const int32_t most = std::numeric_limits<int32_t>::max();
-    struct Case { int32_t held; int amount; int32_t expected; };
+    struct Case {
+        int32_t held;
+        int amount;
+        int32_t expected;
+    };
     const Case cases[] = {
         {2147483600, 500, most}, {most, most, most}, {most - 1, 1, most},
-        {2000, -1100, 900}, {100, -500, 0}, {0, std::numeric_limits<int>::min(), 0},
+        {2000, -1100, 900},      {100, -500, 0},     {0, std::numeric_limits<int>::min(), 0},
     };
     for (const Case& c : cases) {
         info.mGold = info.mDiamond = info.mNBombNum = c.held;
@@ -159,10 +166,13 @@ TEST_F(PlayerProfileTest, TheDayCheckClearsMissionsOnAnyOtherDayAndSaves)
     auto day = [](int year, int month, int mday) { return localDate(year, month, mday); };
     engine::LocalClock::shared().setFixed(day(2026, 12, 31));
     player.checkNewDay();
-    struct Case { std::tm today; bool cleared; };
+    struct Case {
+        std::tm today;
+        bool cleared;
+    };
     const Case cases[] = {
-        {day(2026, 12, 31), false}, {day(2027, 1, 1), true}, {day(2026, 12, 30), true},
-        {day(2026, 11, 30), true}, {day(2025, 12, 30), true},
+        {day(2026, 12, 31), false}, {day(2027, 1, 1), true},   {day(2026, 12, 30), true},
+        {day(2026, 11, 30), true},  {day(2025, 12, 30), true},
     };
     for (const Case& c : cases) {
         engine::LocalClock::shared().setFixed(day(2026, 12, 31));
@@ -179,4 +189,4 @@ TEST_F(PlayerProfileTest, TheDayCheckClearsMissionsOnAnyOtherDayAndSaves)
     engine::LocalClock::reset();
 }
 
-} // namespace
+}   // namespace

@@ -109,8 +109,7 @@ TEST_F(PreGameScreenTest, PicturesOfBothTabsDrawWithoutMissingPictures)
     press(screen->getUpdateButton());
     tick(2);
     canvas.capture("pregame-upgrade");
-    for (const char* fault : {"cannot load picture", "file not found", "layout "})
-        EXPECT_FALSE(logged(fault)) << fault;
+    for (const char* fault : {"cannot load picture", "file not found", "layout "}) EXPECT_FALSE(logged(fault)) << fault;
 }
 
 TEST_F(PreGameScreenTest, OpensOnTheWeaponTabWithThePlayersGold)
@@ -179,13 +178,13 @@ TEST_F(PreGameScreenTest, GoldLabelFollowsTheProfileWithinAFrame)
 TEST_F(PreGameScreenTest, StartFightsTheChosenGateOrTheFightStatesGate)
 {
     const struct {
-        unsigned chosen;      // from the gate screen; 0 when a result screen opened the screen
-        unsigned fightState;  // the gate the fight state held before
+        unsigned chosen;       // from the gate screen; 0 when a result screen opened the screen
+        unsigned fightState;   // the gate the fight state held before
         unsigned fought;
     } cases[] = {
         {19236, 19201, 19236},
-        {0, 19201, 19201},    // retry
-        {0, 19202, 19202},    // go on to the next gate
+        {0, 19201, 19201},   // retry
+        {0, 19202, 19202},   // go on to the next gate
         {19204, 0, 19204},
     };
     for (const auto& c : cases) {
@@ -222,8 +221,8 @@ TEST_F(PreGameScreenTest, AFightWhoseMapCannotBeReadIsRefused)
         tick(2);
         EXPECT_EQ(engine::Director::shared()->getRunningScene(), screen->getParent()) << "still the pre-game screen";
         EXPECT_EQ(shortTip(), VqResourcePaths::kMapUnreadableTip);
-        EXPECT_TRUE(logged("the fight of gate 19201 does not start: its battle map " + VqResourcePaths::battleMap(mapId) +
-                           " cannot be read"));
+        EXPECT_TRUE(
+            logged("the fight of gate 19201 does not start: its battle map " + VqResourcePaths::battleMap(mapId) + " cannot be read"));
     }
     EXPECT_FALSE(std::filesystem::exists(writableDirectory() + "user.sys")) << "nothing saved";
 
@@ -291,7 +290,7 @@ TEST_F(PreGameScreenTest, ClaimsTouchesWhileItsListAndButtonsAnswerFirst)
     EXPECT_EQ(beneath->touches, 0);
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -310,7 +309,7 @@ std::vector<std::string> briefOf(engine::Node* screen)
     return shown;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(PreGameScreenTest, TheGateAboutToBeFoughtIsNamedWithItsChapterAndItsMonsters)
 {
@@ -320,6 +319,7 @@ TEST_F(PreGameScreenTest, TheGateAboutToBeFoughtIsNamedWithItsChapterAndItsMonst
     open(19205);
     EXPECT_EQ(briefOf(screen), (std::vector<std::string>{"res/map/302.png", "第 2 章 · 第 2 关", "12001_walk_0_00.png"}));
     open(19236);
-    EXPECT_EQ(briefOf(screen), (std::vector<std::string>{"res/map/312.png", "第 12 章 · 第 3 关", "12005_walk_0_00.png", "12006_walk_0_00.png",
-                                                         "12008_walk_0_00.png", "12007_walk_0_00.png", "12117_alive_00.png"}));
+    EXPECT_EQ(briefOf(screen),
+              (std::vector<std::string>{"res/map/312.png", "第 12 章 · 第 3 关", "12005_walk_0_00.png", "12006_walk_0_00.png",
+                                        "12008_walk_0_00.png", "12007_walk_0_00.png", "12117_alive_00.png"}));
 }

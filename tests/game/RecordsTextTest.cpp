@@ -19,13 +19,15 @@ TEST(RecordsText, Gb2312TextsReadAsUtf8UpToTheFirstBadByte)
     const std::vector<Case> cases = {
         {"ascii", "80014.wav", "80014.wav"},
         {"chinese", "\xc4\xe3\xba\xc3", "你好"},
-        {"mixed", "\xd6\xd0\xce\xc4" "abc", "中文abc"},
+        {"mixed",
+         "\xd6\xd0\xce\xc4"
+         "abc",
+         "中文abc"},
         {"empty", "", ""},
         {"bad pair in the middle", "\xc4\xe3\xff\xff\xba\xc3", "你"},
         {"lead byte cut off at the end", "ab\xc4\xe3\xc4", "ab你"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(VqTextHelper::gb2312ToUtf8(c.gb2312), c.utf8) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(VqTextHelper::gb2312ToUtf8(c.gb2312), c.utf8) << c.name;
 }
 
 TEST(RecordsText, AFieldEndsAtItsZeroOrAtItsLastByte)
@@ -51,9 +53,9 @@ TEST(RecordsText, Utf8EncodesOnlyWhatGb2312Holds)
         {"你好", true, "\xc4\xe3\xba\xc3"},
         {"Fire at will", true, "Fire at will"},
         {"守住哨所！", true, "\xca\xd8\xd7\xa1\xc9\xda\xcb\xf9\xa3\xa1"},
-        {"한국", false, ""},         // Hangul is not in GB2312
-        {"火🔥", false, ""},         // nor are emoji
-        {"\xe4\xbd", false, ""},     // a cut UTF-8 sequence
+        {"한국", false, ""},       // Hangul is not in GB2312
+        {"火🔥", false, ""},        // nor are emoji
+        {"\xe4\xbd", false, ""},   // a cut UTF-8 sequence
     };
     for (const Case& c : cases) {
         std::optional<std::string> encoded = VqTextHelper::utf8ToGb2312(c.utf8);
@@ -65,4 +67,4 @@ TEST(RecordsText, Utf8EncodesOnlyWhatGb2312Holds)
     }
 }
 
-} // namespace
+}   // namespace

@@ -53,4 +53,4 @@ TEST_F(RecordsWeaponPictures, AWrapperWithoutARecordGivesNoPicture)
     EXPECT_EQ(weapon->getWeaponIconSprite(), nullptr);
 }
 
-} // namespace
+}   // namespace

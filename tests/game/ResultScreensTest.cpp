@@ -129,7 +129,11 @@ TEST_F(ResultScreensTest, GoingOnOpensTheNextGateButNeverPastTheLastOne)
 TEST_F(ResultScreensTest, RetryReplacesTheBattleWithAPreGameSceneForTheSameGate)
 {
     const std::function<engine::Node*()> screens[] = {
-        [] { VqWinUi* win = VqWinUi::getInstance(); win->setGateScore(GATE_SCORE_S); return (engine::Node*)win; },
+        [] {
+            VqWinUi* win = VqWinUi::getInstance();
+            win->setGateScore(GATE_SCORE_S);
+            return (engine::Node*)win;
+        },
         [] { return (engine::Node*)VqLoseUi::getInstance(); },
     };
     for (const auto& open : screens) {
@@ -146,8 +150,8 @@ TEST_F(ResultScreensTest, RetryReplacesTheBattleWithAPreGameSceneForTheSameGate)
         engine::Scene* next = engine::Director::shared()->getRunningScene();
         EXPECT_NE(next, battle);
         EXPECT_EQ(engine::Director::shared()->sceneCount(), 2u);
-        auto* preGame = dynamic_cast<VqPreGameUI*>(
-            findNode(next, [](engine::Node* n) { return dynamic_cast<VqPreGameUI*>(n) != nullptr; }));
+        auto* preGame =
+            dynamic_cast<VqPreGameUI*>(findNode(next, [](engine::Node* n) { return dynamic_cast<VqPreGameUI*>(n) != nullptr; }));
         ASSERT_NE(preGame, nullptr);
         const unsigned gate = preGame->getGateId() ? preGame->getGateId() : VqGameManager::sharedGameManager()->getGateId();
         EXPECT_EQ(gate, 19205u) << "the same gate is fought again";
@@ -213,8 +217,8 @@ TEST_F(ResultScreensTest, EachGradeShowsItsPictureAndAnUnknownOneNone)
     const struct {
         unsigned score;
         const char* picture;
-    } cases[] = {{1, "res/qita/s.png"}, {2, "res/qita/a.png"}, {3, "res/qita/b.png"},
-                 {4, "res/qita/c.png"}, {5, "res/qita/f_won.png"}, {0, nullptr}, {6, nullptr}};   // a won F: not the defeat's badge
+    } cases[] = {{1, "res/qita/s.png"},     {2, "res/qita/a.png"}, {3, "res/qita/b.png"}, {4, "res/qita/c.png"},
+                 {5, "res/qita/f_won.png"}, {0, nullptr},          {6, nullptr}};   // a won F: not the defeat's badge
     for (const auto& c : cases) {
         SCOPED_TRACE(c.score);
         VqWinUi* win = show(VqWinUi::getInstance());
@@ -240,10 +244,13 @@ TEST_F(ResultScreensTest, DefeatShowsTheFGradeAndKillsWithoutGoldAndSavesWhenItO
     ASSERT_NE(kills, nullptr);
     EXPECT_EQ(kills->getString(), "9");
     EXPECT_EQ(findMember(lose, "pMoneyLabel"), nullptr);
-    EXPECT_EQ(findNode(lose, [](engine::Node* n) {
-                  auto* label = dynamic_cast<engine::Label*>(n);
-                  return label && label->getString().find("金币") != std::string::npos;
-              }), nullptr) << "no gold is shown after a defeat";
+    EXPECT_EQ(findNode(lose,
+                       [](engine::Node* n) {
+                           auto* label = dynamic_cast<engine::Label*>(n);
+                           return label && label->getString().find("金币") != std::string::npos;
+                       }),
+              nullptr)
+        << "no gold is shown after a defeat";
     EXPECT_EQ(profile().mGold, 800);
 }
 
@@ -339,19 +346,27 @@ TEST_F(ResultScreensLookTest, BothScreensDimTheFightAndShowTheGradeOnTheSlatePan
         std::function<engine::Node*()> open;
         engine::Rect number;   // where the kill count stands
         bool (*badge)(engine::Color4B);
-        int badgePoints;       // of 1600 sampled over the badge
+        int badgePoints;   // of 1600 sampled over the badge
     } cases[] = {
-        {"result-win", [] {
+        {"result-win",
+         [] {
              VqWinUi* win = VqWinUi::getInstance();
              win->setGateScore(GATE_SCORE_S);
              win->setGameResult(42, 800);
              return (engine::Node*)win;
-         }, {530, 285, 60, 30}, gold, 300},
-        {"result-lose", [] {
+         },
+         {530, 285, 60, 30},
+         gold,
+         300},
+        {"result-lose",
+         [] {
              VqLoseUi* lose = VqLoseUi::getInstance();
              lose->setGameResult(17);
              return (engine::Node*)lose;
-         }, {530, 265, 60, 30}, steel, 300},
+         },
+         {530, 265, 60, 30},
+         steel,
+         300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -383,8 +398,8 @@ TEST_F(ResultOverFightTest, TheBattlefieldNeitherAimsNorFiresUnderTheDefeatScree
     runScene(menu);
     engine::Director::shared()->pushScene(VqGameScene::getInstance());
     tick();
-    auto* battle = dynamic_cast<VqGameScene*>(findNode(engine::Director::shared()->getRunningScene(),
-                                                       [](engine::Node* n) { return dynamic_cast<VqGameScene*>(n) != nullptr; }));
+    auto* battle = dynamic_cast<VqGameScene*>(
+        findNode(engine::Director::shared()->getRunningScene(), [](engine::Node* n) { return dynamic_cast<VqGameScene*>(n) != nullptr; }));
     ASSERT_NE(battle, nullptr);
     auto defeat = [&] { return findNode(battle, [](engine::Node* n) { return dynamic_cast<VqLoseUi*>(n) != nullptr; }); };
     for (int frame = 0; frame < 60 * 180 && !defeat(); ++frame) tick();
@@ -410,4 +425,4 @@ TEST_F(ResultOverFightTest, TheBattlefieldNeitherAimsNorFiresUnderTheDefeatScree
     EXPECT_EQ(battle->getTouchPoint().x, aimedAt.x);
 }
 
-} // namespace
+}   // namespace

@@ -102,11 +102,16 @@ TEST_F(SaveFileFaultsTest, IdsOutOfRangeAndTrailingBytesAreLeftOutAndLogged)
     std::vector<uint8_t> trailing = sound;
     trailing.insert(trailing.end(), {1, 2, 3, 4, 5});
     const Case cases[] = {
-        {"a flipped bit in an owned id", flipped(sound, 8 + 4 + 2, 4), {10004, 10009}, {{19201, 1}, {19202, 3}, {19210, 2}},
+        {"a flipped bit in an owned id",
+         flipped(sound, 8 + 4 + 2, 4),
+         {10004, 10009},
+         {{19201, 1}, {19202, 3}, {19210, 2}},
          "not a weapon id"},
-        {"a flipped bit in a grade", flipped(sound, 84 + 8 + 4, 3), {10004, 10005, 10009}, {{19201, 1}, {19210, 2}},
-         "out of range"},
-        {"five bytes after the last field", trailing, {10004, 10005, 10009}, {{19201, 1}, {19202, 3}, {19210, 2}},
+        {"a flipped bit in a grade", flipped(sound, 84 + 8 + 4, 3), {10004, 10005, 10009}, {{19201, 1}, {19210, 2}}, "out of range"},
+        {"five bytes after the last field",
+         trailing,
+         {10004, 10005, 10009},
+         {{19201, 1}, {19202, 3}, {19210, 2}},
          "5 bytes follow the last field"},
     };
     for (const Case& c : cases) {
@@ -166,7 +171,7 @@ TEST_F(SaveFileFaultsTest, ACopyNeverTakesTheNameOfAnother)
     engine::LocalClock::shared().setFixed(localDate(2026, 3, 1, 8));
     const std::vector<uint8_t> earlierCopy = {9, 9, 9};
     std::ofstream(path() + ".damaged", std::ios::binary) << "\x09\x09\x09";   // an earlier build's copy
-    fs::create_directories(path() + ".damaged-20260301-080000/kept");          // and something of that name
+    fs::create_directories(path() + ".damaged-20260301-080000/kept");         // and something of that name
 
     const std::vector<uint8_t> first = flipped(sound, 4, 0);
     startAndSave(first);
@@ -341,4 +346,4 @@ TEST_F(SaveFileFaultsTest, AFailedSaveIsNoticedAndTheNextSaveTriesAgain)
     VqSaveFile::setFailureNotice(nullptr);
 }
 
-} // namespace
+}   // namespace

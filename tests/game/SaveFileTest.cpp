@@ -31,8 +31,7 @@ TEST_F(SaveFileTest, AProfileSurvivesWriteAndRead)
     EXPECT_FALSE(fs::exists(path() + ".tmp")) << "the temporary file is renamed over the profile";
     // The pairs follow the equipped list and the levels, in ascending gate id.
     const std::size_t pairs = 4 + 4 + 8 + 4 + 8 + 36 + 12 + 4;
-    EXPECT_EQ(std::vector<uint8_t>(written.begin() + pairs, written.begin() + pairs + 24),
-              words({19201, 1, 19205, 2, 19210, 4}));
+    EXPECT_EQ(std::vector<uint8_t>(written.begin() + pairs, written.begin() + pairs + 24), words({19201, 1, 19205, 2, 19210, 4}));
 
     VqDBManager::reset();
     PLAYER_LOCAL_INFO& fresh = *VqDBManager::sharedDBManager()->getPlayerInfo()->getLocalInfo();
@@ -59,8 +58,11 @@ TEST_F(SaveFileTest, ReadingFollowsTheFileRules)
         {"the retired weapon reads as 10002, and once", saveFile({10001, 10002}, {10001}, {}), {10002}, {10002}, {}},
         {"empty counts keep the lists", saveFile({}, {}, {}), {10002, 10003}, {10002, 10003}, {}},
         {"a negative count keeps the list", saveFile({}, {10004}, {}, -3), {10002, 10003}, {10004}, {}},
-        {"a repeated gate keeps its last grade", saveFile({10004}, {10004}, {{19201, 3}, {19202, 1}, {19201, 2}}),
-         {10004}, {10004}, {{19201, 2}, {19202, 1}}},
+        {"a repeated gate keeps its last grade",
+         saveFile({10004}, {10004}, {{19201, 3}, {19202, 1}, {19201, 2}}),
+         {10004},
+         {10004},
+         {{19201, 2}, {19202, 1}}},
     };
     for (const Case& c : cases) {
         VqDBManager::reset();
@@ -180,11 +182,15 @@ TEST_F(SaveFileTest, AWeaponListCutShortNeverLeavesThePlayerWithoutWeapons)
 
 TEST_F(SaveFileTest, HugeCountsInADamagedFileStopAtTheEndOfTheData)
 {
-    struct Case { const char* what; std::vector<uint8_t> file; };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> file;
+    };
     const Case cases[] = {
         {"huge owned count", words({0, 0x7fffffff, 10004, 10005})},
         {"huge equipped count", words({0, 1, 10004, 0x7ffffff0, 10006})},
-        {"huge score count", [] {
+        {"huge score count",
+         [] {
              std::vector<uint8_t> f = saveFile({10004}, {10004}, {});
              f.resize(4 * 4 + 36 + 12);
              auto more = words({0x7fffffff, 19201, 1});
@@ -235,4 +241,4 @@ TEST_F(SaveFileTest, AFileWrittenByHandReadsFieldForField)
     EXPECT_TRUE(logLines().empty()) << "a whole file is not damaged";
 }
 
-} // namespace
+}   // namespace

@@ -28,8 +28,10 @@ using SaveKillLoopTest = SaveFileFixture;
     VqSaveFile::shareSaveFile()->readPlayerInfo("user.sys");
     for (int save = 0; save < 100000; ++save) {
         player.addGold(1);
-        if (player.isEquipWeaponById(10004)) player.unLoadWeapon(10004);
-        else player.equipWeapon(10004);
+        if (player.isEquipWeaponById(10004))
+            player.unLoadWeapon(10004);
+        else
+            player.equipWeapon(10004);
         VqSaveFile::shareSaveFile()->writePlayerInfo("user.sys");
         if (save == 0 && write(ready, "!", 1) != 1) _exit(1);
     }
@@ -71,4 +73,4 @@ TEST_F(SaveKillLoopTest, AKillAtAnyMomentLeavesAWholeProfile)
     EXPECT_EQ(temporaries(), 0u) << "a start removes the temporary files the kills left";
 }
 
-} // namespace
+}   // namespace

@@ -135,4 +135,4 @@ TEST_F(SaveInBackgroundTest, TheVictoryScreenIsDrawnOnceItsSaveIsOnTheDisk)
     win->removeFromParent();   // its probe writes into this test's journal, gone after the test
 }
 
-} // namespace
+}   // namespace

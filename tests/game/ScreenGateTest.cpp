@@ -66,10 +66,20 @@ TEST_F(ScreenGateTest, GatesOpenUpToTheNextOneAndWonGatesCarryTheirGrade)
     const std::vector<Case> cases = {
         {"a new profile", 19101, 19201, {}, {true, false, false}, {"", "", ""}, 0},
         {"gate one won with A", 19101, 19202, {{19201, GATE_SCORE_A}}, {true, true, false}, {"res/qita/a.png", "", ""}, 1},
-        {"the whole chapter won", 19101, 19204, {{19201, GATE_SCORE_S}, {19202, GATE_SCORE_C}},
-         {true, true, true}, {"res/qita/s.png", "res/qita/c.png", "res/qita/f.png"}, 2},
-        {"an odd grade reads as F", 19101, 19203, {{19201, 9}, {19202, GATE_SCORE_B}},
-         {true, true, true}, {"res/qita/f.png", "res/qita/b.png", ""}, 2},
+        {"the whole chapter won",
+         19101,
+         19204,
+         {{19201, GATE_SCORE_S}, {19202, GATE_SCORE_C}},
+         {true, true, true},
+         {"res/qita/s.png", "res/qita/c.png", "res/qita/f.png"},
+         2},
+        {"an odd grade reads as F",
+         19101,
+         19203,
+         {{19201, 9}, {19202, GATE_SCORE_B}},
+         {true, true, true},
+         {"res/qita/f.png", "res/qita/b.png", ""},
+         2},
         {"a chapter not reached yet", 19102, 19202, {}, {false, false, false}, {"", "", ""}, 2},
     };
     for (const Case& c : cases) {
@@ -143,7 +153,11 @@ TEST_F(ScreenGateTest, EnteringAgainReplacesTheBadgesInsteadOfAddingMore)
 TEST_F(ScreenGateTest, EachStartButtonOpensThePreGameScreenOfItsGateOverTheMenu)
 {
     profile().mNextGateId = 19205;   // chapter 19102: its gate two is the next one
-    struct Case { const char* button; void (VqGateUi::*handler)(engine::Ref*); unsigned gate; };
+    struct Case {
+        const char* button;
+        void (VqGateUi::*handler)(engine::Ref*);
+        unsigned gate;
+    };
     const std::vector<Case> cases = {
         {"gate one", &VqGateUi::onOpenGateOne, 19204},
         {"gate two", &VqGateUi::onOpenGateTwo, 19205},
@@ -192,4 +206,4 @@ TEST_F(ScreenGateTest, TheLastGateOfTheCampaignStaysMarkedWithoutABadge)
     EXPECT_EQ(badgeOn(gates, position), "");
 }
 
-} // namespace
+}   // namespace

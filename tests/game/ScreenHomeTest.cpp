@@ -70,8 +70,8 @@ TEST_F(ScreenHomeTest, DuringTheShowNoOtherButtonAnswers)
 {
     ASSERT_NE(home, nullptr);
     home->onStartEvent(nullptr);
-    for (const char* member : {"pStartButton", "pSignButton", "pSetButton", "pHelpButton", "pExitButton", "pShopButton",
-                               "pAboutButton", "pMoreButton"}) {
+    for (const char* member :
+         {"pStartButton", "pSignButton", "pSetButton", "pHelpButton", "pExitButton", "pShopButton", "pAboutButton", "pMoreButton"}) {
         ASSERT_NE(button(member), nullptr) << member;
         EXPECT_FALSE(button(member)->isEnabled()) << member;
     }
@@ -115,8 +115,7 @@ TEST_F(ScreenHomeTest, BackFromTheWorldMapTheHomeScreenIsReadyForAnotherFullShow
     home->onStartEvent(nullptr);
     tick(70);
     const Sounds all = playedSounds();
-    EXPECT_EQ(Sounds(all.begin() + before, all.end()),
-              (Sounds{"80003.ogg", "80014.ogg", "80014.ogg", "80014.ogg", "80014.ogg"}));
+    EXPECT_EQ(Sounds(all.begin() + before, all.end()), (Sounds{"80003.ogg", "80014.ogg", "80014.ogg", "80014.ogg", "80014.ogg"}));
     EXPECT_NE(dynamic_cast<VqMapUi*>(root->getCurrentNode()), nullptr);
 }
 
@@ -131,7 +130,10 @@ TEST_F(ScreenHomeTest, TheSignInReminderPlaysThenRestsTwoSecondsForAsLongAsTheSc
     const auto frame = [&] { return reminder->getTextureRect(); };
     const auto same = [](const engine::Rect& a, const engine::Rect& b) { return a.origin.x == b.origin.x && a.origin.y == b.origin.y; };
     const engine::Rect resting = frame();
-    struct Step { int ticks; bool playing; };
+    struct Step {
+        int ticks;
+        bool playing;
+    };
     const std::vector<Step> steps = {{30, true}, {60, false}, {60, false}, {60, true}, {60, false}, {120, true}};
     for (std::size_t i = 0; i < steps.size(); ++i) {
         tick(steps[i].ticks);
@@ -142,7 +144,11 @@ TEST_F(ScreenHomeTest, TheSignInReminderPlaysThenRestsTwoSecondsForAsLongAsTheSc
 TEST_F(ScreenHomeTest, EachDialogButtonOpensItsDialogOverTheHomeScreen)
 {
     ASSERT_NE(home, nullptr);
-    struct Case { const char* what; std::function<void()> press; std::function<bool(engine::Node*)> isDialog; };
+    struct Case {
+        const char* what;
+        std::function<void()> press;
+        std::function<bool(engine::Node*)> isDialog;
+    };
     const std::vector<Case> cases = {
         {"sign-in", [&] { home->onSignEvent(nullptr); }, [](engine::Node* n) { return dynamic_cast<VqSignUi*>(n) != nullptr; }},
         {"settings", [&] { home->onSetEvent(nullptr); }, [](engine::Node* n) { return dynamic_cast<VqSetUpUi*>(n) != nullptr; }},
@@ -164,7 +170,10 @@ TEST_F(ScreenHomeTest, EachDialogButtonOpensItsDialogOverTheHomeScreen)
 
 TEST_F(ScreenHomeTest, TheWorldMapOpensTheAreasTheProfileHasReached)
 {
-    struct Case { unsigned reached; bool la, ee, ea, ai; };
+    struct Case {
+        unsigned reached;
+        bool la, ee, ea, ai;
+    };
     const std::vector<Case> cases = {
         {19003, false, false, true, false},
         {19002, true, false, true, false},
@@ -187,7 +196,11 @@ TEST_F(ScreenHomeTest, TheWorldMapOpensTheAreasTheProfileHasReached)
 
 TEST_F(ScreenHomeTest, AnAreaButtonOpensThatAreasCarouselWithItsOwnSound)
 {
-    struct Case { void (VqMapUi::*handler)(engine::Ref*); unsigned area; const char* sound; };
+    struct Case {
+        void (VqMapUi::*handler)(engine::Ref*);
+        unsigned area;
+        const char* sound;
+    };
     const std::vector<Case> cases = {
         {&VqMapUi::onEnterLAEvent, 19002, "80003.ogg"},
         {&VqMapUi::onEnterEEEvent, 19001, "80006.ogg"},
@@ -209,4 +222,4 @@ TEST_F(ScreenHomeTest, AnAreaButtonOpensThatAreasCarouselWithItsOwnSound)
     }
 }
 
-} // namespace
+}   // namespace

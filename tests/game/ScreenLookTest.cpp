@@ -99,7 +99,7 @@ TEST_F(ScreenLookTest, EveryScreenOnTheWayToAFightShowsItsButtonsApart)
     tap(400, 240);
     tick();
     keepPicture("carousel-locked");
-    tap(10, 10);   // closes the tip
+    tap(10, 10);           // closes the tip
     touchDown(300, 240);   // back to the first chapter
     touchUp(500, 240);
     tick(30);
@@ -141,4 +141,4 @@ TEST_F(ScreenLookTest, EveryTutorialPictureReadsWithoutAFault)
     }
 }
 
-} // namespace
+}   // namespace

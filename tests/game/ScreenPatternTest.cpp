@@ -32,12 +32,14 @@ const std::vector<ScreenKind>& screenKinds()
     static const std::vector<ScreenKind> kinds = {
         {"home", [] { return VqHomeUi::getInstance(); }},
         {"world map", [] { return VqMapUi::getInstance(); }},
-        {"carousel", [] {
+        {"carousel",
+         [] {
              VqCopyUi* carousel = VqCopyUi::getInstance();
              carousel->setMapId(19003);
              return carousel;
          }},
-        {"gates", [] {
+        {"gates",
+         [] {
              VqGateUi* gates = VqGateUi::getInstance();
              gates->setCopyId(19101);
              return gates;
@@ -120,4 +122,4 @@ TEST_F(ScreenPatternTest, AMissingLayoutStillGivesAScreenThatCanBeShownAndLeft)
     }
 }
 
-} // namespace
+}   // namespace

@@ -30,7 +30,11 @@ public:
         dialog->setTouchEnabled(true);
         return engine::autoreleased(dialog);
     }
-    bool touchBegan(engine::Touch*) override { ++touches; return true; }
+    bool touchBegan(engine::Touch*) override
+    {
+        ++touches;
+        return true;
+    }
     int touches = 0;
 };
 
@@ -175,4 +179,4 @@ TEST_F(ScreenTouchTest, TheBackKeyGoesBackFromWhateverIsOnTop)
     EXPECT_TRUE(engine::Director::shared()->hasEnded()) << "yes leaves the game";
 }
 
-} // namespace
+}   // namespace

@@ -41,10 +41,7 @@ protected:
         recordedAudio().clear();
     }
 
-    VqShopInfoCell* cell(unsigned row) const
-    {
-        return dynamic_cast<VqShopInfoCell*>(shop->getTableView()->cellAtIndex(row));
-    }
+    VqShopInfoCell* cell(unsigned row) const { return dynamic_cast<VqShopInfoCell*>(shop->getTableView()->cellAtIndex(row)); }
     void pressNode(engine::Node* node)
     {
         ASSERT_NE(node, nullptr);
@@ -178,8 +175,7 @@ TEST_F(ShopCampaignTest, AnEvenTableFillsEveryRow)
     open();
     const auto& entries = VqDBManager::sharedDBManager()->getLocalShopArray();
     ASSERT_EQ(shop->getRows().size(), (entries.size() + 1) / 2);
-    for (const engine::Ptr<VqShopItem>& row : shop->getRows())
-        EXPECT_EQ(row->getIsOne(), row->getTwoGoods() == nullptr);
+    for (const engine::Ptr<VqShopItem>& row : shop->getRows()) EXPECT_EQ(row->getIsOne(), row->getTwoGoods() == nullptr);
 }
 
 // Draws the shop on the offscreen canvas.
@@ -206,4 +202,4 @@ TEST_F(ShopScreenshotTest, GoodsAndTheirButtonsDoNotCoverEachOther)
     }
 }
 
-} // namespace
+}   // namespace

@@ -19,14 +19,14 @@
 
 namespace {
 
-std::tm date(int year, int month, int day, int hour = 12) { return localDate(year, month, day, hour); }
+std::tm date(int year, int month, int day, int hour = 12)
+{
+    return localDate(year, month, day, hour);
+}
 
 class SignDialogTest : public GameFixture {
 protected:
-    SignDialogTest()
-    {
-        home = runScreenUnderDialogs();
-    }
+    SignDialogTest() { home = runScreenUnderDialogs(); }
     ~SignDialogTest() override { engine::LocalClock::reset(); }
 
     PLAYER_LOCAL_INFO& profile() { return *VqDBManager::sharedDBManager()->getPlayerInfo()->getLocalInfo(); }
@@ -177,7 +177,10 @@ TEST_F(SignDialogTest, TheCycleStartsAgainAfterTheSeventhDay)
 
 TEST_F(SignDialogTest, APrizeOnARichProfileStopsAtTheLargestAmount)
 {
-    struct Case { int index; int32_t gold, bombs; };
+    struct Case {
+        int index;
+        int32_t gold, bombs;
+    };
     const int32_t most = std::numeric_limits<int32_t>::max();
     for (const Case& c : {Case{0, 2147483600, 0}, Case{6, 0, most - 1}}) {
         SCOPED_TRACE(c.index);
@@ -305,4 +308,4 @@ TEST_F(SignDialogTest, TheDialogIsModalAndClosesItself)
     EXPECT_EQ(underneath.presses, 1) << "the screen beneath answers again";
 }
 
-} // namespace
+}   // namespace

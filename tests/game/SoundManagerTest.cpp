@@ -30,7 +30,10 @@ TEST_F(SoundManagerTest, IdsPlayTheirFilesMusicLoopingEffectsOnce)
 
 TEST_F(SoundManagerTest, SwitchesNearZeroAreOff)
 {
-    struct Case { float value; bool plays; };
+    struct Case {
+        float value;
+        bool plays;
+    };
     for (const Case& c : {Case{0, false}, Case{0.0000005f, false}, Case{-0.0000005f, false}, Case{0.00001f, true}, Case{1, true}}) {
         engine::AudioEngine::reset();
         sound.setEffValue(c.value);
@@ -87,4 +90,4 @@ TEST_F(SoundManagerTest, UnknownIdsPlayNothingAndStopsLogTheirLines)
     EXPECT_FALSE(stops[1].releaseData);
 }
 
-} // namespace
+}   // namespace

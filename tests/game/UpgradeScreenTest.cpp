@@ -61,7 +61,7 @@ protected:
     }
     void select(unsigned item)
     {
-        static const char* const handlers[] = {"onOneEvent", "onTwoEvent", "onThreeEvent", "onFourEvent", "onFiveEvent",
+        static const char* const handlers[] = {"onOneEvent", "onTwoEvent",   "onThreeEvent", "onFourEvent", "onFiveEvent",
                                                "onSixEvent", "onSevenEvent", "onEightEvent", "onNineEvent"};
         press(handlers[item - 1]);
     }
@@ -93,13 +93,9 @@ TEST_F(UpgradeScreenTest, ValueOfEachItemFollowsItsFormula)
         float value;
     };
     const std::vector<Case> cases = {
-        {1, 1, 3.5f}, {1, 10, 17.0f}, {2, 4, 8.0f},
-        {3, 1, 5.0f}, {3, 10, 122.0f},
-        {4, 1, 112.0f}, {4, 2, 128.0f}, {4, 10, 400.0f},
-        {5, 1, 0.02f}, {6, 10, 0.11f}, {9, 5, 0.06f},
-        {7, 1, 0.02f}, {7, 10, 0.11f},
-        {8, 1, 0.0f}, {8, 10, 0.09f},
-        {0, 5, 0.0f}, {10, 5, 0.0f},
+        {1, 1, 3.5f},   {1, 10, 17.0f},  {2, 4, 8.0f},   {3, 1, 5.0f},   {3, 10, 122.0f}, {4, 1, 112.0f},
+        {4, 2, 128.0f}, {4, 10, 400.0f}, {5, 1, 0.02f},  {6, 10, 0.11f}, {9, 5, 0.06f},   {7, 1, 0.02f},
+        {7, 10, 0.11f}, {8, 1, 0.0f},    {8, 10, 0.09f}, {0, 5, 0.0f},   {10, 5, 0.0f},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(VqUplevelUi::getValueByTypeAndLevel(c.item, c.level), c.value) << "item " << c.item << " level " << c.level;
@@ -110,15 +106,16 @@ TEST_F(UpgradeScreenTest, ThePanelShowsWhatTheFightUses)
 {
     PLAYER_LOCAL_INFO& held = info();
     const std::vector<std::pair<unsigned, float PLAYER_LOCAL_INFO::*>> rates = {
-        {1, &PLAYER_LOCAL_INFO::mUpValue0}, {2, &PLAYER_LOCAL_INFO::mUpValue1},
-        {5, &PLAYER_LOCAL_INFO::mDodgeRate}, {6, &PLAYER_LOCAL_INFO::mAntiInjuryRate},
-        {7, &PLAYER_LOCAL_INFO::mUpValue6}, {8, &PLAYER_LOCAL_INFO::mFireRate}, {9, &PLAYER_LOCAL_INFO::mUpValue8},
+        {1, &PLAYER_LOCAL_INFO::mUpValue0},       {2, &PLAYER_LOCAL_INFO::mUpValue1}, {5, &PLAYER_LOCAL_INFO::mDodgeRate},
+        {6, &PLAYER_LOCAL_INFO::mAntiInjuryRate}, {7, &PLAYER_LOCAL_INFO::mUpValue6}, {8, &PLAYER_LOCAL_INFO::mFireRate},
+        {9, &PLAYER_LOCAL_INFO::mUpValue8},
     };
     for (int level = 1; level <= 10; ++level) {
         for (int& itemLevel : held.mUpLevels) itemLevel = level;
         profile()->updateInfo();
         for (const auto& [item, field] : rates)
-            EXPECT_FLOAT_EQ(held.*field, VqUplevelUi::getValueByTypeAndLevel(item, unsigned(level))) << "item " << item << " level " << level;
+            EXPECT_FLOAT_EQ(held.*field, VqUplevelUi::getValueByTypeAndLevel(item, unsigned(level)))
+                << "item " << item << " level " << level;
         EXPECT_EQ(held.mUpValue2, int(VqUplevelUi::getValueByTypeAndLevel(3, unsigned(level)))) << "level " << level;
         EXPECT_EQ(held.mTotalHp, int(VqUplevelUi::getValueByTypeAndLevel(4, unsigned(level)))) << "level " << level;
     }
@@ -127,8 +124,7 @@ TEST_F(UpgradeScreenTest, ThePanelShowsWhatTheFightUses)
 TEST_F(UpgradeScreenTest, PriceOfTheNextLevelGrowsWithTheSquareOfTheLevel)
 {
     const int prices[] = {1100, 2000, 3500, 5600, 8300, 11600, 15500, 20000, 25100};
-    for (int level = 1; level <= 9; ++level)
-        EXPECT_EQ(VqUplevelUi::getUpLevelPrice(level), prices[level - 1]) << "level " << level;
+    for (int level = 1; level <= 9; ++level) EXPECT_EQ(VqUplevelUi::getUpLevelPrice(level), prices[level - 1]) << "level " << level;
 
     info().mUpLevels[5] = 5;
     open();
@@ -175,8 +171,8 @@ TEST_F(UpgradeScreenTest, PercentagesNeverLoseAPointToRounding)
     for (unsigned item : {5u, 6u, 7u, 8u, 9u}) {
         const int base = item == 8 ? 0 : 2;   // the fire rate adds nothing at level 1
         for (int level = 1; level < 10; ++level) {
-            const std::string expected = "当前 ： " + std::to_string(base + level - 1) + "%   下一等级 ： " +
-                                         std::to_string(base + level) + "%";
+            const std::string expected =
+                "当前 ： " + std::to_string(base + level - 1) + "%   下一等级 ： " + std::to_string(base + level) + "%";
             EXPECT_EQ(VqUplevelUi::valueLine(0, item, level).value_or(""), expected) << "item " << item << " level " << level;
         }
     }
@@ -199,9 +195,9 @@ TEST_F(UpgradeScreenTest, NewProfileShowsLevelOneEverywhereAndTheFirstItem)
 
 TEST_F(UpgradeScreenTest, PressingAnItemMovesTheFocusAndDescribesIt)
 {
-    const std::vector<std::pair<unsigned, const char*>> items = {
-        {1, "空袭支援"}, {2, "激光划线"}, {3, "核弹威力"}, {4, "生命上限"}, {5, "闪避几率"},
-        {6, "反伤几率"}, {7, "暴击几率"}, {8, "射速提升"}, {9, "金币加成"}};
+    const std::vector<std::pair<unsigned, const char*>> items = {{1, "空袭支援"}, {2, "激光划线"}, {3, "核弹威力"},
+                                                                 {4, "生命上限"}, {5, "闪避几率"}, {6, "反伤几率"},
+                                                                 {7, "暴击几率"}, {8, "射速提升"}, {9, "金币加成"}};
     const engine::Vec2 grid[] = {{313, 342}, {478, 342}, {643, 342}, {313, 255}, {478, 255},
                                  {643, 255}, {313, 168}, {478, 168}, {643, 168}};
     open();
@@ -212,8 +208,7 @@ TEST_F(UpgradeScreenTest, PressingAnItemMovesTheFocusAndDescribesIt)
         select(item);
         EXPECT_EQ(panel->getSelectedItem(), item);
         EXPECT_EQ(panel->getFocusSprite()->getPosition(), grid[item - 1]) << "item " << item;
-        EXPECT_EQ(panel->getInfoLabel()->getString().rfind(std::string(it->second) + " : ", 0), 0u)
-            << panel->getInfoLabel()->getString();
+        EXPECT_EQ(panel->getInfoLabel()->getString().rfind(std::string(it->second) + " : ", 0), 0u) << panel->getInfoLabel()->getString();
         EXPECT_EQ(clicks(), 1) << "item " << item;
     }
 }
@@ -226,11 +221,7 @@ TEST_F(UpgradeScreenTest, BuyingTakesThePriceOnlyWhenTheGoldIsThere)
         int goldAfter;
     };
     const std::vector<Case> cases = {
-        {1099, 1, false, 1099},
-        {1100, 1, true, 0},
-        {5000, 3, true, 1500},
-        {25099, 9, false, 25099},
-        {25100, 9, true, 0},
+        {1099, 1, false, 1099}, {1100, 1, true, 0}, {5000, 3, true, 1500}, {25099, 9, false, 25099}, {25100, 9, true, 0},
     };
     for (const Case& c : cases) {
         info().mGold = c.gold;
@@ -442,4 +433,4 @@ TEST_F(UpgradeScreenshotTest, TheFocusFrameIsDrawnAroundTheSelectedCellOnly)
     capture("upgrade_guide");
 }
 
-} // namespace
+}   // namespace

@@ -39,11 +39,11 @@ std::string smallIcon(unsigned id)
 
 // What a row shows, read from its cell.
 struct RowLook {
-    bool equip = false;          // the equip button shows
+    bool equip = false;   // the equip button shows
     bool equipEnabled = false;
-    bool unload = false;         // the unequip button shows
+    bool unload = false;   // the unequip button shows
     bool equippedMarker = false;
-    std::string lockText;        // empty: no lock text in the row
+    std::string lockText;   // empty: no lock text in the row
 };
 
 class WeaponScreenTest : public GameFixture {
@@ -158,13 +158,13 @@ TEST_F(WeaponScreenTest, NewProfileRowsShowOwnershipEquipmentAndLocks)
         unsigned weapon;
         RowLook look;
     } rows[] = {
-        {10002, {false, true, false, true, ""}},                 // the starting weapon: only the marker
-        {10003, {false, true, true, false, ""}},                 // owned and equipped
-        {10004, {true, true, false, false, ""}},                 // first area: owned, can be equipped
+        {10002, {false, true, false, true, ""}},                    // the starting weapon: only the marker
+        {10003, {false, true, true, false, ""}},                    // owned and equipped
+        {10004, {true, true, false, false, ""}},                    // first area: owned, can be equipped
         {10005, {true, false, false, false, "沦陷都市解锁可用"}},   // later areas: locked
         {10009, {true, false, false, false, "钢铁工厂解锁可用"}},
         {10013, {true, false, false, false, "最终要塞解锁可用"}},
-        {10016, {true, true, false, false, ""}},                 // premium: owned before its area opens
+        {10016, {true, true, false, false, ""}},   // premium: owned before its area opens
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.weapon);
@@ -189,8 +189,8 @@ TEST_F(WeaponScreenTest, RowFramesFollowTheWeaponQuality)
         unsigned weapon;
         const char* frame;
     } rows[] = {
-        {10002, "res/ui/ui_3/baikuang.png"}, {10003, "res/ui/ui_3/lvkuang.png"}, {10006, "res/ui/ui_3/lankuang.png"},
-        {10010, "res/ui/ui_3/zikuang.png"}, {10014, "res/ui/ui_3/huangkuang.png"},
+        {10002, "res/ui/ui_3/baikuang.png"}, {10003, "res/ui/ui_3/lvkuang.png"},    {10006, "res/ui/ui_3/lankuang.png"},
+        {10010, "res/ui/ui_3/zikuang.png"},  {10014, "res/ui/ui_3/huangkuang.png"},
     };
     for (const auto& row : rows) {
         AXAllEquipCell* cell = cellOf(row.weapon);
@@ -221,7 +221,10 @@ TEST_F(WeaponScreenTest, ReachingAnAreaOwnsItsWeaponsWhenTheScreenIsShownAgain)
 TEST_F(WeaponScreenTest, StartingWeaponNeverOffersUnequip)
 {
     const std::vector<std::vector<uint32_t>> equippedLists = {
-        {10002}, {10002, 10003}, {10002, 10004, 10005, 10006, 10007}, {10003},
+        {10002},
+        {10002, 10003},
+        {10002, 10004, 10005, 10006, 10007},
+        {10003},
     };
     for (const auto& equipped : equippedLists) {
         record().mNextGateId = kLastAreaGate;
@@ -251,8 +254,8 @@ TEST_F(WeaponScreenTest, EquippingASixthWeaponReplacesTheLowestAfterTheStartingO
 
     EXPECT_EQ(record().mEquipWeapons, (std::vector<uint32_t>{10002, 10004, 10005, 10006, 10008}));
     EXPECT_EQ(saved().mEquipWeapons, record().mEquipWeapons) << "an equip is saved at once";
-    EXPECT_EQ(holderIcons(), (std::vector<std::string>{smallIcon(10002), smallIcon(10004), smallIcon(10005),
-                                                       smallIcon(10006), smallIcon(10008)}));
+    EXPECT_EQ(holderIcons(),
+              (std::vector<std::string>{smallIcon(10002), smallIcon(10004), smallIcon(10005), smallIcon(10006), smallIcon(10008)}));
     EXPECT_EQ(screen->getWeaponTag(), rowOf(10008));
     EXPECT_TRUE(lookOf(10008).unload);
     EXPECT_TRUE(lookOf(10003).equip);
@@ -282,10 +285,10 @@ TEST_F(WeaponScreenTest, TouchingARowSelectsItAndShowsItsPictureAndBars)
         unsigned weapon;
         float power, shotRate, consume;
     } rows[] = {
-        {10002, 0.5f, 0.5f, 0.0f},    // attack 10, every 0.25 s, free
-        {10003, 0.42f, 0.0f, 0.0f},   // attack 8, every 0.5 s
-        {10012, 0.5f, 0.4f, 0.14f},   // gold cost 2
-        {10016, 0.38f, 0.4f, 0.26f},  // attack 7, gold cost 8
+        {10002, 0.5f, 0.5f, 0.0f},     // attack 10, every 0.25 s, free
+        {10003, 0.42f, 0.0f, 0.0f},    // attack 8, every 0.5 s
+        {10012, 0.5f, 0.4f, 0.14f},    // gold cost 2
+        {10016, 0.38f, 0.4f, 0.26f},   // attack 7, gold cost 8
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.weapon);
@@ -411,4 +414,4 @@ TEST_F(WeaponScreenTest, NewProfileSeesTheWeaponGuideOnce)
     for (engine::Node* child : screen->getChildren()) EXPECT_EQ(dynamic_cast<VqGuideUi*>(child), nullptr);
 }
 
-} // namespace
+}   // namespace

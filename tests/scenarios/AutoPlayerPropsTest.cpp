@@ -17,7 +17,10 @@ using engine::Vec2;
 
 constexpr Vec2 kPost{400, 10};
 
-VqFightView::Monster at(Vec2 position, bool active = true) { return fight_views::monsterAt(position, {0, 0}, active); }
+VqFightView::Monster at(Vec2 position, bool active = true)
+{
+    return fight_views::monsterAt(position, {0, 0}, active);
+}
 
 VqFightView::Prop prop(Vec2 position, bool standing = true)
 {
@@ -48,8 +51,10 @@ TEST(AutoPlayerProps, AStandingPropAmongMonstersIsShotWhileNonePressesThePost)
     };
     const Case cases[] = {
         {"two monsters around a barrel", pair, {prop(barrel)}, barrel},
-        {"the barrel catching more of them", {at({280, 340}), at({330, 280}), at({590, 330}), at({610, 300}), at({620, 340})},
-         {prop(barrel), prop(crate)}, crate},
+        {"the barrel catching more of them",
+         {at({280, 340}), at({330, 280}), at({590, 330}), at({610, 300}), at({620, 340})},
+         {prop(barrel), prop(crate)},
+         crate},
         {"one monster is not worth the shots", {at({280, 340})}, {prop(barrel)}, std::nullopt},
         {"a monster at the post comes first", {at({280, 340}), at({330, 280}), at({420, 150})}, {prop(barrel)}, std::nullopt},
         {"a prop still dropping cannot be hit", pair, {prop(barrel, false)}, std::nullopt},
@@ -68,4 +73,4 @@ TEST(AutoPlayerProps, AStandingPropAmongMonstersIsShotWhileNonePressesThePost)
     }
 }
 
-} // namespace
+}   // namespace

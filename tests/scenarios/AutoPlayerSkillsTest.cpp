@@ -17,7 +17,10 @@ using engine::Vec2;
 
 constexpr Vec2 kStrikeButton{760, 124}, kLineButton{760, 216}, kBombButton{760, 308};
 
-VqFightView::Monster standing(Vec2 position, Vec2 velocity = {0, 0}) { return fight_views::monsterAt(position, velocity); }
+VqFightView::Monster standing(Vec2 position, Vec2 velocity = {0, 0})
+{
+    return fight_views::monsterAt(position, velocity);
+}
 
 // A fight whose buttons are where the battle layout puts them, none of them ready.
 VqFightView fightWith(std::vector<VqFightView::Monster> monsters)
@@ -95,4 +98,4 @@ TEST(AutoPlayerSkills, TheLineFollowsTheNearestMonsterUntilItRunsOut)
     EXPECT_EQ(bot.decide(5, &view), (std::vector<InputEvent>{{5, Type::Up, 200, 400}}));
 }
 
-} // namespace
+}   // namespace

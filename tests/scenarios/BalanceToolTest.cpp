@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Two gates, two seeds, two profiles, and a cap that stops the tutorial's slower fights.
-const std::vector<std::string> kSmallCampaign = {"--gates", "19201-19202", "--seeds", "2", "--profiles", "new,maxed",
-                                                 "--frames", "2400", "--jobs", "4"};
+const std::vector<std::string> kSmallCampaign = {"--gates",   "19201-19202", "--seeds", "2",      "--profiles",
+                                                 "new,maxed", "--frames",    "2400",    "--jobs", "4"};
 const char* const kPlots[] = {"hp-left.png", "win-rate.png", "gold.png"};
 
 class BalanceToolTest : public ::testing::Test {
@@ -79,10 +79,10 @@ TEST_F(BalanceToolTest, ASmallCampaignGivesTheSameReportPlotsAndRecordingsTwiceA
                 const fs::path save = scratch / "replay" / name;
                 fs::create_directories(save);
                 fs::copy_file(dir / "start.sys", save / "user.sys");
-                const host_process::Result replay = host_process::run({"--headless", "--frames", "2400", "--resources", OUTPOST_RESOURCES,
-                                                                       "--save-dir", save.string(), "--gate", gate, "--input",
-                                                                       (dir / "input.txt").string()},
-                                                                      scratch);
+                const host_process::Result replay =
+                    host_process::run({"--headless", "--frames", "2400", "--resources", OUTPOST_RESOURCES, "--save-dir", save.string(),
+                                       "--gate", gate, "--input", (dir / "input.txt").string()},
+                                      scratch);
                 ASSERT_EQ(replay.exitCode, 0) << replay.err;
                 EXPECT_EQ(fightOf(replay.out), fight);
             }
@@ -92,8 +92,8 @@ TEST_F(BalanceToolTest, ASmallCampaignGivesTheSameReportPlotsAndRecordingsTwiceA
 
 TEST_F(BalanceToolTest, AShortCampaignSumsUpItsPathsTheSameTwice)
 {
-    const std::vector<std::string> campaign = {"--campaign", "--gates", "19201-19203", "--seeds", "2", "--policies", "nothing,sensible",
-                                               "--items", "0", "--jobs", "4"};
+    const std::vector<std::string> campaign = {"--campaign",       "--gates", "19201-19203", "--seeds", "2", "--policies",
+                                               "nothing,sensible", "--items", "0",           "--jobs",  "4"};
     const fs::path first = scratch / "first", second = scratch / "second";
     const host_process::Result run = balance(first, campaign);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -118,8 +118,7 @@ TEST_F(BalanceToolTest, AShortCampaignSumsUpItsPathsTheSameTwice)
         const int fights = line["fights"], farming = line["farming"];
         EXPECT_GE(fights, 3) << "a try at every gate at least";
         const std::string row = "| " + line["policy"].get<std::string>() + " | " + std::to_string(line["seed"].get<int>()) + " | " +
-                                std::to_string(fights) + " | " + std::to_string(farming) + " | " +
-                                (line["finished"] ? "finished" : "");
+                                std::to_string(fights) + " | " + std::to_string(farming) + " | " + (line["finished"] ? "finished" : "");
         EXPECT_NE(report.find(row), std::string::npos) << row;
         fightsOf[line["policy"]] += fights - farming;
         EXPECT_EQ(fs::exists(first / "campaign" / (line["policy"].get<std::string>() + "-s" + std::to_string(line["seed"].get<int>())) /
@@ -155,8 +154,9 @@ TEST_F(BalanceToolTest, AMistakenChoiceIsRefusedWithOneLineBeforeAnyRun)
         EXPECT_NE(run.err.find("outpost-tool: balance: "), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(scratch / "out" / "runs"));
     }
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--campaign", "--policies", "nothing,frugal"}, {"--campaign", "--player", "robot"}, {"--campaign", "--gates", "19201-19999"}}) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"--campaign", "--policies", "nothing,frugal"},
+                                                                                      {"--campaign", "--player", "robot"},
+                                                                                      {"--campaign", "--gates", "19201-19999"}}) {
         SCOPED_TRACE(args[1]);
         const host_process::Result run = balance(scratch / "out", args);
         EXPECT_EQ(run.exitCode, 2);
@@ -165,4 +165,4 @@ TEST_F(BalanceToolTest, AMistakenChoiceIsRefusedWithOneLineBeforeAnyRun)
     }
 }
 
-} // namespace
+}   // namespace

@@ -134,4 +134,4 @@ TEST(CasualPlayer, BombsALoneBoss)
     EXPECT_TRUE(firstTouchAt(casual, view, view.skills[2].position, 10 * 60));
 }
 
-} // namespace
+}   // namespace

@@ -28,7 +28,7 @@ namespace {
 
 using namespace fight_scenario;
 
-constexpr unsigned kGate = 19209;            // an ordinary gate whose kills fill the rage bar
+constexpr unsigned kGate = 19209;   // an ordinary gate whose kills fill the rage bar
 constexpr unsigned long kFrames = 150 * 60;
 constexpr unsigned kWeaponChange = 80042, kRageMode = 80040, kStrike = 80023;
 
@@ -55,7 +55,10 @@ public:
         }
         return done();
     }
-    void runFrames(unsigned long count) { runUntil([] { return false; }, count); }
+    void runFrames(unsigned long count)
+    {
+        runUntil([] { return false; }, count);
+    }
 
     std::optional<VqFightView> fight() const { return desktop::fightViewOf(engine::Director::shared()->getRunningScene()); }
     bool fightTakesInput() const { return desktop::liveFightOf(engine::Director::shared()->getRunningScene()).has_value(); }
@@ -106,8 +109,10 @@ public:
     void holdFire(bool aiming)
     {
         m_aiming = aiming;
-        if (aiming) mouseButton(true, {400, 240});
-        else mouseButton(false, m_pointer);
+        if (aiming)
+            mouseButton(true, {400, 240});
+        else
+            mouseButton(false, m_pointer);
     }
 
     static int timesPlayed(unsigned id)
@@ -174,7 +179,8 @@ protected:
             std::filesystem::create_directories(scratch / dir);
             const std::string save = (scratch / dir / "user.sys").string();
             ASSERT_EQ(host_process::runTool({"save", "new", save}, scratch).exitCode, 0);
-            const auto set = host_process::runTool({"save", "set", save, "mStep=5", "mBuyWeapons=10002,10003", "mEquipWeapons=10002,10003"}, scratch);
+            const auto set =
+                host_process::runTool({"save", "set", save, "mStep=5", "mBuyWeapons=10002,10003", "mEquipWeapons=10002,10003"}, scratch);
             ASSERT_EQ(set.exitCode, 0) << set.err;
         }
         ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
@@ -282,10 +288,13 @@ TEST_F(DesktopControls, KeysAndAPadPlayAFightWhoseRecordingReplaysWithoutThem)
 
         // The mouse fights until the line is ready, then 2 arms it over a monster and a click casts it.
         driver.holdFire(true);
-        ASSERT_TRUE(driver.runUntil([&] {
-            const auto view = driver.fight();
-            return view && view->skills[1].ready && !view->overlayShown && monsterToBurn(*view);
-        }, 60 * 60)) << "the line gets ready with a monster on the field";
+        ASSERT_TRUE(driver.runUntil(
+            [&] {
+                const auto view = driver.fight();
+                return view && view->skills[1].ready && !view->overlayShown && monsterToBurn(*view);
+            },
+            60 * 60))
+            << "the line gets ready with a monster on the field";
         driver.holdFire(false);
         driver.runFrames(1);
         const engine::Vec2 target = *monsterToBurn(*driver.fight());
@@ -311,7 +320,8 @@ TEST_F(DesktopControls, KeysAndAPadPlayAFightWhoseRecordingReplaysWithoutThem)
         driver.runFrames(10);
         padAxis(SDL_CONTROLLER_AXIS_LEFTY, 0);
         driver.runFrames(1);
-        EXPECT_NEAR(host.pads().cursor().y - before.y, 10 * desktop::PadControls::kCursorSpeed / 60, 15) << "the stick pushed away: up the field";
+        EXPECT_NEAR(host.pads().cursor().y - before.y, 10 * desktop::PadControls::kCursorSpeed / 60, 15)
+            << "the stick pushed away: up the field";
         const engine::Node* marker = host.pads().marker().node();
         EXPECT_EQ(marker->getParent(), engine::Director::shared()->getRunningScene()) << "the cursor is drawn over the fight";
         // The right shoulder switches the weapon.
@@ -355,10 +365,13 @@ TEST_F(DesktopControls, KeysAndAPadPlayAFightWhoseRecordingReplaysWithoutThem)
         // 1 arms the strike at the pointer; it lands where the click is, not where it was armed. (It
         // plays only the sounds that must not be missed for a while: weapon changes are not heard.)
         driver.holdFire(true);
-        ASSERT_TRUE(driver.runUntil([&] {
-            const auto view = driver.fight();
-            return view && view->skills[0].ready && !view->overlayShown;
-        }, 60 * 60)) << "the strike gets ready";
+        ASSERT_TRUE(driver.runUntil(
+            [&] {
+                const auto view = driver.fight();
+                return view && view->skills[0].ready && !view->overlayShown;
+            },
+            60 * 60))
+            << "the strike gets ready";
         driver.holdFire(false);
         driver.mouseTo({200, 300});
         const int strikes = ControlsDriver::timesPlayed(kStrike);
@@ -375,10 +388,13 @@ TEST_F(DesktopControls, KeysAndAPadPlayAFightWhoseRecordingReplaysWithoutThem)
 
         // The mouse again until the bar is full: Space starts rage.
         driver.holdFire(true);
-        ASSERT_TRUE(driver.runUntil([&] {
-            const auto view = driver.fight();
-            return view && view->rageButtonShown && !view->overlayShown;
-        }, 100 * 60)) << "kills fill the rage bar";
+        ASSERT_TRUE(driver.runUntil(
+            [&] {
+                const auto view = driver.fight();
+                return view && view->rageButtonShown && !view->overlayShown;
+            },
+            100 * 60))
+            << "kills fill the rage bar";
         driver.holdFire(false);
         const int rages = ControlsDriver::timesPlayed(kRageMode);
         driver.key(SDLK_SPACE);
@@ -412,10 +428,10 @@ TEST_F(DesktopControls, KeysAndAPadPlayAFightWhoseRecordingReplaysWithoutThem)
     SDL_JoystickClose(pad);
 
     // The recording holds touches and the back key only; its seed and date lines start the replay.
-    const auto replay = play(scratch / "replay", kFrames, {"--gate", std::to_string(kGate), "--input", (scratch / "controls.txt").string()},
-                             false);
+    const auto replay =
+        play(scratch / "replay", kFrames, {"--gate", std::to_string(kGate), "--input", (scratch / "controls.txt").string()}, false);
     ASSERT_EQ(replay.process.exitCode, 0) << replay.process.err;
     EXPECT_EQ(replay.process.out, exitLine) << "the recording of the keys and the pad replays to the same end";
 }
 
-} // namespace
+}   // namespace

@@ -287,4 +287,4 @@ TEST_P(DesktopGuideKeys, EnterOrAClosesAGuideThatWaitsForATapAnywhere)
 INSTANTIATE_TEST_SUITE_P(KeyOrPad, DesktopGuideKeys, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "PadA" : "Enter"; });
 
-} // namespace
+}   // namespace

@@ -269,7 +269,7 @@ TEST_F(DesktopSettingsTest, WhatIsSavedReadsBackAndAMissingFileIsAQuietFirstRun)
 TEST_F(DesktopSettingsTest, TheFileLivesInTheConfigurationDirectoryOfTheConvention)
 {
     struct Case {
-        const char* xdg;    // null: unset
+        const char* xdg;   // null: unset
         const char* home;
         std::string expected;
     };
@@ -285,10 +285,14 @@ TEST_F(DesktopSettingsTest, TheFileLivesInTheConfigurationDirectoryOfTheConventi
     const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.home ? c.home : "(no HOME)");
-        if (c.xdg) setenv("XDG_CONFIG_HOME", c.xdg, 1);
-        else unsetenv("XDG_CONFIG_HOME");
-        if (c.home) setenv("HOME", c.home, 1);
-        else unsetenv("HOME");
+        if (c.xdg)
+            setenv("XDG_CONFIG_HOME", c.xdg, 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        if (c.home)
+            setenv("HOME", c.home, 1);
+        else
+            unsetenv("HOME");
         EXPECT_EQ(desktop::SettingsFile::defaultPath(), c.expected) << (c.xdg ? c.xdg : "(unset)");
     }
     setenv("HOME", savedHome.c_str(), 1);
@@ -474,4 +478,4 @@ TEST_F(DesktopSettingsTest, TheLocaleSaysChineseForZhAndEnglishForAnythingElse)
     EXPECT_EQ(desktop::SettingsFile::parse("{\"language\": \"fr\"}"), unknown) << "a language this game does not speak is left out";
 }
 
-} // namespace
+}   // namespace

@@ -25,7 +25,10 @@ constexpr float kBulletSpeed = 600;
 
 using fight_views::fightWith;
 
-VqFightView::Monster walking(engine::Vec2 position, engine::Vec2 velocity) { return fight_views::monsterAt(position, velocity); }
+VqFightView::Monster walking(engine::Vec2 position, engine::Vec2 velocity)
+{
+    return fight_views::monsterAt(position, velocity);
+}
 
 // How close a bullet fired from the post towards `touch` comes to the monster, both moving on.
 float closestPass(engine::Vec2 touch, const VqFightView::Monster& monster)
@@ -43,11 +46,11 @@ float closestPass(engine::Vec2 touch, const VqFightView::Monster& monster)
 TEST(AutoPlayerAim, TheBulletMeetsTheMonsterWhereverItWalks)
 {
     const std::vector<VqFightView::Monster> cases = {
-        walking({400, 400}, {0, -40}),      // straight down the middle
-        walking({150, 420}, {60, -30}),     // from the top left towards the post
-        walking({700, 300}, {-120, 0}),     // across the field, fast
-        walking({620, 120}, {0, 0}),        // standing
-        walking({90, 460}, {0, -200}),      // at the edge, running
+        walking({400, 400}, {0, -40}),    // straight down the middle
+        walking({150, 420}, {60, -30}),   // from the top left towards the post
+        walking({700, 300}, {-120, 0}),   // across the field, fast
+        walking({620, 120}, {0, 0}),      // standing
+        walking({90, 460}, {0, -200}),    // at the edge, running
     };
     for (const auto& monster : cases) {
         const auto touch = AutoPlayer::aimPoint(fightWith({monster}));
@@ -213,8 +216,8 @@ TEST(FightAutoplay, TheBotWinsTheFirstSixGatesAndTheSaveMatchesTheVictoryScreen)
             const auto dir = fight_scenario::runDirectory(scratch, std::to_string(gate) + "-" + std::to_string(seed));
             runs.push_back([dir, gate, seed] {
                 return fight_scenario::play(dir, kLongestFight,
-                                            {"--gate", std::to_string(gate), "--autoplay", "--seed", std::to_string(seed),
-                                             "--dump-tree", (dir / "end.json").string() + "@" + std::to_string(kLongestFight)});
+                                            {"--gate", std::to_string(gate), "--autoplay", "--seed", std::to_string(seed), "--dump-tree",
+                                             (dir / "end.json").string() + "@" + std::to_string(kLongestFight)});
             });
         }
     }
@@ -258,4 +261,4 @@ TEST(FightAutoplay, TheBotWinsTheFirstSixGatesAndTheSaveMatchesTheVictoryScreen)
     }
 }
 
-} // namespace
+}   // namespace

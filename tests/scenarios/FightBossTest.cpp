@@ -19,10 +19,10 @@ using fight_scenario::json;
 
 struct BossGate {
     unsigned gate;
-    int bossModel;               // the picture sheet of its boss
-    int barrageBullet;           // the bullet its barrage fires
-    unsigned long arrives;       // a frame before it comes, after the gate's ordinary waves
-    unsigned long over;          // a frame when the victory screen shows
+    int bossModel;           // the picture sheet of its boss
+    int barrageBullet;       // the bullet its barrage fires
+    unsigned long arrives;   // a frame before it comes, after the gate's ordinary waves
+    unsigned long over;      // a frame when the victory screen shows
 };
 
 // The last wave brings the boss, after the gate's ordinary waves: it hovers in some 189 s into
@@ -41,10 +41,10 @@ void writeUpgradedProfile(const fight_scenario::GameRun& run, unsigned gate)
     const std::string save = run.save().string();
     const auto scratch = run.dir;
     ASSERT_EQ(host_process::runTool({"save", "new", save}, scratch).exitCode, 0);
-    const auto set = host_process::runTool({"save", "set", save, "mGold=100000", "mUpLevels=10,10,10,10,10,10,10,10,10",
-                                            "mBuyWeapons=10002,10007", "mEquipWeapons=10007", "mCurWeaponIdx=0", "mStep=5",
-                                            "mNextGateId=" + std::to_string(gate)},
-                                           scratch);
+    const auto set =
+        host_process::runTool({"save", "set", save, "mGold=100000", "mUpLevels=10,10,10,10,10,10,10,10,10", "mBuyWeapons=10002,10007",
+                               "mEquipWeapons=10007", "mCurWeaponIdx=0", "mStep=5", "mNextGateId=" + std::to_string(gate)},
+                              scratch);
     ASSERT_EQ(set.exitCode, 0) << set.err;
 }
 
@@ -79,8 +79,13 @@ TEST(FightBoss, TheBotBringsEachBossDownAndTheVictoryScreenShowsTheSavedGrade)
         const BossGate gate = c.gate;
         const unsigned seed = c.seed;
         runs.push_back([dir, gate, seed] {
-            std::vector<std::string> args = {"--gate", std::to_string(gate.gate), "--autoplay", "--seed", std::to_string(seed),
-                                             "--dump-tree", (dir / "end.json").string() + "@" + std::to_string(gate.over)};
+            std::vector<std::string> args = {"--gate",
+                                             std::to_string(gate.gate),
+                                             "--autoplay",
+                                             "--seed",
+                                             std::to_string(seed),
+                                             "--dump-tree",
+                                             (dir / "end.json").string() + "@" + std::to_string(gate.over)};
             for (unsigned long look = 0; look < kLooks; ++look)
                 args.insert(args.end(), {"--dump-tree", (dir / ("boss" + std::to_string(look) + ".json")).string() + "@" +
                                                             std::to_string(gate.arrives + look * kLookEvery)});
@@ -134,4 +139,4 @@ TEST(FightBoss, TheBotBringsEachBossDownAndTheVictoryScreenShowsTheSavedGrade)
     }
 }
 
-} // namespace
+}   // namespace

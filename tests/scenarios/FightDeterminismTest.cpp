@@ -47,10 +47,10 @@ protected:
 
 TEST_F(FightDeterminismTest, TheSameSeedAndInputEndTheSameWithOrWithoutPictures)
 {
-    const auto runs = playAll({bot("first", "3"), bot("again", "3"),
-                               bot("pictures", "3", {"--screenshot", "@DIR/a.png@200", "--screenshot", "@DIR/b.png@1500",
-                                                     "--screenshot", "@DIR/c.png@3000"}),
-                               bot("other-seed", "5")});
+    const auto runs = playAll(
+        {bot("first", "3"), bot("again", "3"),
+         bot("pictures", "3", {"--screenshot", "@DIR/a.png@200", "--screenshot", "@DIR/b.png@1500", "--screenshot", "@DIR/c.png@3000"}),
+         bot("other-seed", "5")});
     expectSameEnd(runs[0], runs[1]);
     expectSameEnd(runs[0], runs[2]);
     EXPECT_TRUE(std::filesystem::exists(runs[2].file("c.png")));
@@ -71,21 +71,21 @@ TEST_F(FightDeterminismTest, ARecordingOfTheBotReplaysItsFight)
     const GameRun replay = play(dir, kFrames, {"--gate", kGate, "--input", recorded.file("fight.txt").string()});
     expectSameEnd(recorded, replay);
 
-    const auto refused = play(runDirectory(scratch, "refused"), kFrames,
-                              {"--gate", kGate, "--seed", "6", "--input", recorded.file("fight.txt").string()});
+    const auto refused =
+        play(runDirectory(scratch, "refused"), kFrames, {"--gate", kGate, "--seed", "6", "--input", recorded.file("fight.txt").string()});
     EXPECT_EQ(refused.process.exitCode, 2);
     EXPECT_NE(refused.process.err.find("--seed 6 differs from the input file's seed 5"), std::string::npos) << refused.process.err;
 }
 
 TEST_F(FightDeterminismTest, TheCasualPlayerIsItsSeedAndLeavesTheGamesDrawsAlone)
 {
-    const auto runs = playAll({bot("casual", "5", {"casual", "--record", "@DIR/fight.txt"}), bot("casual-again", "5", {"casual"}),
-                               bot("expert", "5")});
+    const auto runs =
+        playAll({bot("casual", "5", {"casual", "--record", "@DIR/fight.txt"}), bot("casual-again", "5", {"casual"}), bot("expert", "5")});
     expectSameEnd(runs[0], runs[1]);
     EXPECT_NE(runs[0].process.out, runs[2].process.out) << "the casual player fights otherwise than the expert";
     // Its recording replays without it: its own draws never moved the game's.
-    const GameRun replay = play(runDirectory(scratch, "casual-replay"), kFrames,
-                                {"--gate", kGate, "--input", runs[0].file("fight.txt").string()});
+    const GameRun replay =
+        play(runDirectory(scratch, "casual-replay"), kFrames, {"--gate", kGate, "--input", runs[0].file("fight.txt").string()});
     expectSameEnd(runs[0], replay);
 }
 
@@ -99,13 +99,12 @@ TEST_F(FightDeterminismTest, AWindowIsSeededFromTheClockAndItsRecordingReplaysHe
         const auto dir = runDirectory(scratch, name);
         GameRun run;
         run.dir = dir;
-        run.process = host_process::run(
-            {"--save-dir", (dir / "save").string(), "--resources", OUTPOST_RESOURCES, "--gate", kGate, "--autoplay", "--frames",
-             std::to_string(kWindowFrames), "--record", (dir / "fight.txt").string(), "--dump-tree",
-             (dir / "tree.json").string() + "@" + std::to_string(kWindowFrames)},
-            dir,
-            "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0 "
-            "xvfb-run -a -n 200 -s '-screen 0 1024x768x24'");
+        run.process = host_process::run({"--save-dir", (dir / "save").string(), "--resources", OUTPOST_RESOURCES, "--gate", kGate,
+                                         "--autoplay", "--frames", std::to_string(kWindowFrames), "--record", (dir / "fight.txt").string(),
+                                         "--dump-tree", (dir / "tree.json").string() + "@" + std::to_string(kWindowFrames)},
+                                        dir,
+                                        "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0 "
+                                        "xvfb-run -a -n 200 -s '-screen 0 1024x768x24'");
         return run;
     };
     const std::vector<GameRun> windows = {windowed("window-a"), windowed("window-b")};
@@ -114,13 +113,13 @@ TEST_F(FightDeterminismTest, AWindowIsSeededFromTheClockAndItsRecordingReplaysHe
     EXPECT_NE(seedOf(windows[0]), seedOf(windows[1])) << "two windows without --seed play two different games";
 
     const auto dir = runDirectory(scratch, "replay");
-    const GameRun replay = play(dir, kWindowFrames, {"--gate", kGate, "--input", windows[0].file("fight.txt").string(),
-                                                     "--dump-tree", (dir / "tree.json").string() + "@" +
-                                                                        std::to_string(kWindowFrames)},
+    const GameRun replay = play(dir, kWindowFrames,
+                                {"--gate", kGate, "--input", windows[0].file("fight.txt").string(), "--dump-tree",
+                                 (dir / "tree.json").string() + "@" + std::to_string(kWindowFrames)},
                                 /*fixDate=*/false);
     ASSERT_EQ(replay.process.exitCode, 0) << replay.process.err;
     EXPECT_EQ(host_process::readFile(windows[0].file("tree.json")), host_process::readFile(replay.file("tree.json")));
     EXPECT_EQ(host_process::readFile(windows[0].save()), host_process::readFile(replay.save())) << "the saves differ";
 }
 
-} // namespace
+}   // namespace

@@ -35,8 +35,7 @@ TEST(FightField, TheFirstGateDropsItsPropAndBringsTheAllyWhoFiresAndLeaves)
         return std::vector<std::string>{"--dump-tree", (dir / name).string() + "@" + std::to_string(frame)};
     };
     std::vector<std::string> args = {"--gate", "19201", "--autoplay", "--seed", "1"};
-    for (const auto& more : {dumpAt("wave3.json", kThirdWave + 30), dumpAt("shooting.json", kAllyShooting),
-                             dumpAt("gone.json", kAllyGone)})
+    for (const auto& more : {dumpAt("wave3.json", kThirdWave + 30), dumpAt("shooting.json", kAllyShooting), dumpAt("gone.json", kAllyGone)})
         args.insert(args.end(), more.begin(), more.end());
     const fight_scenario::GameRun run = fight_scenario::play(dir, kAllyGone + 60, args);
     ASSERT_EQ(run.process.exitCode, 0) << run.process.err;
@@ -60,4 +59,4 @@ TEST(FightField, TheFirstGateDropsItsPropAndBringsTheAllyWhoFiresAndLeaves)
     EXPECT_TRUE(fight_scenario::playsInOrder(played, {80048, 80051, 80015, 80052})) << "alarm, greeting, bursts, farewell";
 }
 
-} // namespace
+}   // namespace

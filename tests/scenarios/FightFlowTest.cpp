@@ -18,17 +18,17 @@ using namespace fight_scenario;
 
 // Home -> world map -> the first area -> the middle chapter -> its first gate -> the pre-game
 // scene, whose weapon guide a new profile sees -> start. The fight is running from frame 232.
-const std::string kWalkToTheFirstFight = tap(20, 400, 230) + tap(110, 170, 140) + tap(140, 400, 240) + tap(170, 170, 240) +
-                                         tap(200, 500, 300) + tap(230, 110, 70);
+const std::string kWalkToTheFirstFight =
+    tap(20, 400, 230) + tap(110, 170, 140) + tap(140, 400, 240) + tap(170, 170, 240) + tap(200, 500, 300) + tap(230, 110, 70);
 constexpr unsigned long kFirstGuideTap = 260;   // the first gate's guide pauses the fight until it is touched
 
 // Buttons of the battle and its screens.
 constexpr int kPauseX = 766, kPauseY = 446;
-constexpr int kLeaveX = 400, kLeaveY = 120;       // pause screen: back to the gate screen
-constexpr int kRetryX = 295, kRetryY = 110;       // result screens: the same gate again
-constexpr int kGoOnX = 505, kGoOnY = 110;         // victory: the next gate; defeat: the gate screen
-constexpr int kStartX = 110, kStartY = 70;        // pre-game scene
-constexpr int kGuideX = 500, kGuideY = 300;       // the pre-game weapon guide of a new profile goes at a touch
+constexpr int kLeaveX = 400, kLeaveY = 120;   // pause screen: back to the gate screen
+constexpr int kRetryX = 295, kRetryY = 110;   // result screens: the same gate again
+constexpr int kGoOnX = 505, kGoOnY = 110;     // victory: the next gate; defeat: the gate screen
+constexpr int kStartX = 110, kStartY = 70;    // pre-game scene
+constexpr int kGuideX = 500, kGuideY = 300;   // the pre-game weapon guide of a new profile goes at a touch
 // Long enough for any ordinary gate's post to fall with nobody shooting.
 constexpr unsigned long kPostHasFallen = 90 * 60;
 
@@ -58,9 +58,10 @@ TEST_F(FightFlowTest, TheFirstGateStartsWithItsCountdownAndItsPostFallsWithoutAS
     const auto dir = runDirectory(scratch, "walk");
     const unsigned long threeSecondsIn = kFirstGuideTap + 180;
     writeInput(dir / "input.txt", kWalkToTheFirstFight + tap(kFirstGuideTap, 400, 240));
-    const GameRun run = play(dir, kPostHasFallen, {"--input", (dir / "input.txt").string(), "--seed", "1", "--dump-tree",
-                                               (dir / "early.json").string() + "@" + std::to_string(threeSecondsIn),
-                                               "--dump-tree", (dir / "end.json").string() + "@" + std::to_string(kPostHasFallen)});
+    const GameRun run = play(dir, kPostHasFallen,
+                             {"--input", (dir / "input.txt").string(), "--seed", "1", "--dump-tree",
+                              (dir / "early.json").string() + "@" + std::to_string(threeSecondsIn), "--dump-tree",
+                              (dir / "end.json").string() + "@" + std::to_string(kPostHasFallen)});
     ASSERT_EQ(run.process.exitCode, 0) << run.process.err;
 
     EXPECT_EQ(run.line["scene"], "VqGameScene");
@@ -111,9 +112,9 @@ TEST_F(FightFlowTest, PauseFreezesEveryMonsterAndLeavingSavesNothingOfTheGate)
     const unsigned long paused = 400, leave = 700;
     const auto dir = runDirectory(scratch, "pause");
     writeInput(dir / "input.txt", tap(paused, kPauseX, kPauseY) + tap(leave, kLeaveX, kLeaveY));
-    const GameRun run = play(dir, leave + 60, {"--gate", "19202", "--input", (dir / "input.txt").string(), "--seed", "1",
-                                           "--dump-tree", dumpAt(GameRun{dir}, "a.json", paused + 30), "--dump-tree",
-                                           dumpAt(GameRun{dir}, "b.json", paused + 150)});
+    const GameRun run = play(dir, leave + 60,
+                             {"--gate", "19202", "--input", (dir / "input.txt").string(), "--seed", "1", "--dump-tree",
+                              dumpAt(GameRun{dir}, "a.json", paused + 30), "--dump-tree", dumpAt(GameRun{dir}, "b.json", paused + 150)});
     ASSERT_EQ(run.process.exitCode, 0) << run.process.err;
 
     const auto before = nodesOfClass(dir / "a.json", "VqMonster");
@@ -135,8 +136,9 @@ TEST_F(FightFlowTest, RetryAfterADefeatStartsTheSameGateAfresh)
     const unsigned long retry = kPostHasFallen, start = retry + 60;
     const auto dir = runDirectory(scratch, "retry");
     writeInput(dir / "input.txt", tap(retry, kRetryX, kRetryY) + tap(retry + 30, kGuideX, kGuideY) + tap(start, kStartX, kStartY));
-    const GameRun run = play(dir, start + 300, {"--gate", "19202", "--input", (dir / "input.txt").string(), "--seed", "1",
-                                            "--dump-tree", dumpAt(GameRun{dir}, "lost.json", retry - 1)});
+    const GameRun run = play(dir, start + 300,
+                             {"--gate", "19202", "--input", (dir / "input.txt").string(), "--seed", "1", "--dump-tree",
+                              dumpAt(GameRun{dir}, "lost.json", retry - 1)});
     ASSERT_EQ(run.process.exitCode, 0) << run.process.err;
     ASSERT_EQ(nodesOfClass(dir / "lost.json", "VqLoseUi").size(), 1u) << "the post had fallen before the retry";
 
@@ -152,8 +154,8 @@ TEST_F(FightFlowTest, GoOnAfterAVictoryStartsTheNextGate)
 {
     // The built-in player wins gate 19201 and its recording is replayed with taps after the victory.
     const auto botDir = runDirectory(scratch, "bot");
-    const GameRun won = play(botDir, kPostHasFallen, {"--gate", "19201", "--autoplay", "--seed", "2", "--record",
-                                                  (botDir / "fight.txt").string()});
+    const GameRun won =
+        play(botDir, kPostHasFallen, {"--gate", "19201", "--autoplay", "--seed", "2", "--record", (botDir / "fight.txt").string()});
     ASSERT_EQ(won.process.exitCode, 0) << won.process.err;
     ASSERT_EQ(won.fight()["result"], "win") << won.line;
     const auto recorded = host_process::lines(host_process::readFile(botDir / "fight.txt"));
@@ -181,4 +183,4 @@ TEST_F(FightFlowTest, AGateTheTableDoesNotHoldIsRefusedAtLaunch)
     EXPECT_EQ(run.process.err, "outpost: --gate 19999: the gate table has no such gate\n");
 }
 
-} // namespace
+}   // namespace

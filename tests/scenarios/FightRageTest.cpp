@@ -22,8 +22,8 @@ using desktop::InputScript;
 
 constexpr unsigned long kLongFight = 200 * 60;   // the longest gate of the first area with time to spare
 constexpr float kRageButtonX = 690, kRageButtonY = 216;
-constexpr unsigned long kCutInFrames = 180;      // 2.5 s shown and 0.5 s fading
-constexpr unsigned long kStrikesFrames = 190;    // ten strikes 0.3 s apart, from the end of the cut-in
+constexpr unsigned long kCutInFrames = 180;     // 2.5 s shown and 0.5 s fading
+constexpr unsigned long kStrikesFrames = 190;   // ten strikes 0.3 s apart, from the end of the cut-in
 
 int timesIn(const json& played, int id)
 {
@@ -133,15 +133,16 @@ TEST_F(FightRageTest, TheRageButtonFreezesTheFieldUnderItsCutInAndThePostHoldsUn
         // The tap lifts a frame after it goes down: rage mode runs from the tick after that.
         const auto dir = runDirectory(scratch, "replay-" + seeds[s]);
         auto at = [&](const std::string& name, unsigned long frame) { return (dir / name).string() + "@" + std::to_string(frame); };
-        std::vector<std::string> args = {"--gate", gate, "--input", bot.file("fight.txt").string(), "--screenshot",
-                                         at("cut-in.png", presses.front() + 61)};
+        std::vector<std::string> args = {
+            "--gate", gate, "--input", bot.file("fight.txt").string(), "--screenshot", at("cut-in.png", presses.front() + 61)};
         unsigned long last = 0;
         for (std::size_t k = 0; k < presses.size(); ++k) {
             const unsigned long pressed = presses[k] + 1;
             const std::string n = std::to_string(k);
-            args.insert(args.end(), {"--dump-tree", at("before" + n + ".json", pressed - 1), "--dump-tree", at("early" + n + ".json", pressed + 2),
-                                     "--dump-tree", at("late" + n + ".json", pressed + kCutInFrames - 4), "--dump-tree",
-                                     at("after" + n + ".json", pressed + kCutInFrames + kStrikesFrames - 4)});
+            args.insert(args.end(),
+                        {"--dump-tree", at("before" + n + ".json", pressed - 1), "--dump-tree", at("early" + n + ".json", pressed + 2),
+                         "--dump-tree", at("late" + n + ".json", pressed + kCutInFrames - 4), "--dump-tree",
+                         at("after" + n + ".json", pressed + kCutInFrames + kStrikesFrames - 4)});
             last = pressed + kCutInFrames + kStrikesFrames;
         }
         const GameRun replay = play(dir, last, args);
@@ -154,7 +155,8 @@ TEST_F(FightRageTest, TheRageButtonFreezesTheFieldUnderItsCutInAndThePostHoldsUn
             const auto frozen = nodesOfClass(dir / ("early" + n + ".json"), "VqMonster");
             if (!frozen.empty()) ++frozenFields;
             EXPECT_EQ(nodesOfClass(dir / ("late" + n + ".json"), "VqMonster"), frozen) << press << ": no monster moves or turns a frame";
-            EXPECT_EQ(memberOf(dir / ("after" + n + ".json"), "pHpLabel")["text"], memberOf(dir / ("before" + n + ".json"), "pHpLabel")["text"])
+            EXPECT_EQ(memberOf(dir / ("after" + n + ".json"), "pHpLabel")["text"],
+                      memberOf(dir / ("before" + n + ".json"), "pHpLabel")["text"])
                 << press << ": the post lost nothing until the strikes ended";
             EXPECT_TRUE(nodesOfClass(dir / ("after" + n + ".json"), "VqClutchTime").empty()) << press;
         }
@@ -187,4 +189,4 @@ TEST_F(FightRageTest, TheFirstFightRunsTheTutorialAndSavesItsEnd)
     EXPECT_EQ(savedProfile(again.save())["mStep"], 5);
 }
 
-} // namespace
+}   // namespace

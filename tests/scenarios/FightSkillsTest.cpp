@@ -91,4 +91,4 @@ TEST(FightSkills, AStrikeABombAndALineFromAnInputFileEndTheSameWithOrWithoutPict
     EXPECT_TRUE(std::filesystem::exists(pictures.file("line.png")));
 }
 
-} // namespace
+}   // namespace

@@ -103,4 +103,4 @@ TEST_F(GalleryTest, BadInvocationsAreRefused)
     }
 }
 
-} // namespace
+}   // namespace

@@ -116,4 +116,4 @@ INSTANTIATE_TEST_SUITE_P(Fights, GoldenFightsTest, ::testing::ValuesIn(readGolde
                              return name;
                          });
 
-} // namespace
+}   // namespace

@@ -89,11 +89,31 @@ TEST(HostCommandLine, ARecordingsSeedAndDateStartTheReplayUnlessTheCommandLineSa
 
 TEST(HostCommandLine, EveryFlagIsTakenWithItsValue)
 {
-    const Options options = accepted({"--resources", kResources, "--save-dir", "/tmp/outpost-save", "--window", "1600x960",
-                                      "--fullscreen", "--mute", "--seed", "4294967295", "--headless", "--frames", "600",
-                                      "--input", OUTPOST_FIXTURES "/host/press_start.txt", "--screenshot", "a@b.png@600",
-                                      "--screenshot", "first.png@1", "--dump-tree", "tree.json@30", "--date",
-                                      "2024-02-29T23:59:58", "--lang", "en"});
+    const Options options = accepted({"--resources",
+                                      kResources,
+                                      "--save-dir",
+                                      "/tmp/outpost-save",
+                                      "--window",
+                                      "1600x960",
+                                      "--fullscreen",
+                                      "--mute",
+                                      "--seed",
+                                      "4294967295",
+                                      "--headless",
+                                      "--frames",
+                                      "600",
+                                      "--input",
+                                      OUTPOST_FIXTURES "/host/press_start.txt",
+                                      "--screenshot",
+                                      "a@b.png@600",
+                                      "--screenshot",
+                                      "first.png@1",
+                                      "--dump-tree",
+                                      "tree.json@30",
+                                      "--date",
+                                      "2024-02-29T23:59:58",
+                                      "--lang",
+                                      "en"});
     EXPECT_EQ(options.resources, kResources);
     EXPECT_EQ(options.saveDir, "/tmp/outpost-save");
     EXPECT_EQ(options.windowWidth, 1600);
@@ -188,7 +208,7 @@ TEST(HostLocalClock, AFixedDateIsWhatTheGameSeesWithItsWeekday)
         int dayOfYear;
     };
     const std::vector<Case> cases = {
-        {"1970-01-01", 4, 0}, {"2000-03-01", 3, 60}, {"2024-02-29T12:00:00", 4, 59}, {"2026-12-31T23:59:59", 4, 364},
+        {"1970-01-01", 4, 0},   {"2000-03-01", 3, 60}, {"2024-02-29T12:00:00", 4, 59}, {"2026-12-31T23:59:59", 4, 364},
         {"1969-12-31", 3, 364},
     };
     for (const Case& c : cases) {
@@ -204,4 +224,4 @@ TEST(HostLocalClock, AFixedDateIsWhatTheGameSeesWithItsWeekday)
     EXPECT_FALSE(engine::LocalClock::shared().isFixed());
 }
 
-} // namespace
+}   // namespace

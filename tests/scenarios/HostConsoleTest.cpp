@@ -24,9 +24,9 @@ const std::string kMenuWalk = tap(10, 110, 300) + tap(30, 400, 115) + tap(50, 72
                               tap(150, 690, 300) + tap(170, 639, 390) +                     // about
                               tap(190, 400, 150) + tap(210, 744, 434) +                     // shop
                               tap(230, 690, 230) +                                          // more games
-                              tap(250, 400, 230) + tap(340, 170, 140) + tap(370, 400, 240) + tap(400, 170, 240) +
-                              tap(430, 500, 300) + tap(450, 110, 280) + tap(470, 500, 300) + tap(490, 110, 350) +
-                              tap(520, 90, 445) + tap(550, 90, 440) + tap(580, 90, 440) + tap(610, 90, 440);
+                              tap(250, 400, 230) + tap(340, 170, 140) + tap(370, 400, 240) + tap(400, 170, 240) + tap(430, 500, 300) +
+                              tap(450, 110, 280) + tap(470, 500, 300) + tap(490, 110, 350) + tap(520, 90, 445) + tap(550, 90, 440) +
+                              tap(580, 90, 440) + tap(610, 90, 440);
 constexpr unsigned long kWalkFrames = 640;
 constexpr unsigned long kWindowFrames = 120;
 
@@ -40,8 +40,10 @@ protected:
 
     std::vector<std::string> walkArgs(bool headless) const
     {
-        std::vector<std::string> args = {"--frames", std::to_string(kWalkFrames), "--save-dir", (scratch / "save").string(),
-                                         "--input", (scratch / "walk.txt").string(), "--date", fight_scenario::kDate,
+        std::vector<std::string> args = {"--frames",    std::to_string(kWalkFrames),
+                                         "--save-dir",  (scratch / "save").string(),
+                                         "--input",     (scratch / "walk.txt").string(),
+                                         "--date",      fight_scenario::kDate,
                                          "--dump-tree", (scratch / "end.json").string() + "@" + std::to_string(kWalkFrames)};
         if (headless) args.insert(args.begin(), "--headless");
         return args;
@@ -49,8 +51,8 @@ protected:
     // A window on SDL's dummy video driver, with the sound system named.
     host_process::Result runInWindow(const std::vector<std::string>& args, const std::string& audioDriver) const
     {
-        return host_process::run(args, scratch, "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=" + audioDriver +
-                                                    " ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0");
+        return host_process::run(args, scratch,
+                                 "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=" + audioDriver + " ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0");
     }
 
     std::filesystem::path scratch;
@@ -118,8 +120,8 @@ TEST_F(HostConsoleTest, AFileTheRunDidNotWriteFailsItAfterTheExitLine)
         {"a tree dump nobody can write", {"--dump-tree", nowhere + "tree.json@10"}, 1, "tree.json"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> args = {"--headless", "--frames", "60", "--save-dir", (scratch / "save").string(),
-                                         "--input", (scratch / "back.txt").string()};
+        std::vector<std::string> args = {
+            "--headless", "--frames", "60", "--save-dir", (scratch / "save").string(), "--input", (scratch / "back.txt").string()};
         args.insert(args.end(), c.files.begin(), c.files.end());
         const auto result = host_process::run(args, scratch);
         EXPECT_EQ(result.exitCode, c.exitCode) << c.what << ": " << result.err;
@@ -134,4 +136,4 @@ TEST_F(HostConsoleTest, AFileTheRunDidNotWriteFailsItAfterTheExitLine)
     }
 }
 
-} // namespace
+}   // namespace

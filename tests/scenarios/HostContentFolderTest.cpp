@@ -81,4 +81,4 @@ TEST_F(HostContentFolder, BothProgramsNameTheirVersion)
     }
 }
 
-} // namespace
+}   // namespace

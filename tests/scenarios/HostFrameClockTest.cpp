@@ -55,4 +55,4 @@ TEST(HostFrameClock, AfterAPauseTheBacklogIsGone)
     EXPECT_EQ(clock.advance(kTick), 1);
 }
 
-} // namespace
+}   // namespace

@@ -42,8 +42,8 @@ TEST(InputScriptFormat, WhatIsWrittenReadsBackAsTheSameEvents)
 {
     // Fractions that have no short decimal form must survive too: a recorded drag replays exactly.
     const std::vector<InputEvent> events = {
-        {1, Type::Down, 0.1f, 479.99f}, {1, Type::Move, 1.0f / 3, 2.0f / 3}, {2, Type::Move, 123456.789f, -0.0001f},
-        {30, Type::Up, 800, 0}, {31, Type::Back, 0, 0}, {4000000000UL, Type::Down, 5, 5}};
+        {1, Type::Down, 0.1f, 479.99f}, {1, Type::Move, 1.0f / 3, 2.0f / 3}, {2, Type::Move, 123456.789f, -0.0001f}, {30, Type::Up, 800, 0},
+        {31, Type::Back, 0, 0},         {4000000000UL, Type::Down, 5, 5}};
     const std::string text = InputScript(events).format();
     EXPECT_EQ(parsed(text), events) << text;
     EXPECT_EQ(text.substr(0, text.find('\n')), "1 down 0.1 479.99");
@@ -137,8 +137,7 @@ TEST(InputScriptPlayback, AStreamedFileIsCheckedWholeThenReadAsItsFramesCome)
 TEST(InputScriptFormat, ARecordingStartsWithTheSeedAndDateOfItsRun)
 {
     std::string error;
-    auto script = InputScript::parse("# seed 4294967295\n# date 2026-03-01T08:05:09\n# any other comment\n3 key back\n",
-                                     "test.txt", error);
+    auto script = InputScript::parse("# seed 4294967295\n# date 2026-03-01T08:05:09\n# any other comment\n3 key back\n", "test.txt", error);
     ASSERT_TRUE(script) << error;
     EXPECT_EQ(script->seed(), 4294967295u);
     ASSERT_TRUE(script->date());
@@ -157,7 +156,8 @@ TEST(InputScriptFormat, ARecordingStartsWithTheSeedAndDateOfItsRun)
 TEST(InputScriptRecorder, WritesLinesThatTheReaderReplays)
 {
     const std::string path = ::testing::TempDir() + "input-record-test.txt";
-    const std::vector<InputEvent> events = {{3, Type::Down, 12.25f, 40}, {4, Type::Move, 13, 41}, {4, Type::Up, 13, 41}, {9, Type::Back, 0, 0}};
+    const std::vector<InputEvent> events = {
+        {3, Type::Down, 12.25f, 40}, {4, Type::Move, 13, 41}, {4, Type::Up, 13, 41}, {9, Type::Back, 0, 0}};
     {
         InputRecorder recorder;
         ASSERT_TRUE(recorder.open(path));
@@ -180,4 +180,4 @@ TEST(InputScriptRecorder, WritesLinesThatTheReaderReplays)
     std::remove(path.c_str());
 }
 
-} // namespace
+}   // namespace

@@ -118,7 +118,10 @@ TEST_F(HostRun, ScriptedInputReachesTheSceneAtItsFrame)
 TEST_F(HostRun, AnEventIsDeliveredJustBeforeTheTickOfItsFrame)
 {
     // press_start.txt lifts the finger at frame 12: a run of 11 frames has not seen it yet.
-    struct Case { unsigned frames; json effects; };
+    struct Case {
+        unsigned frames;
+        json effects;
+    };
     for (const Case& c : {Case{11, json::array()}, Case{12, json::array({80003})}}) {
         const auto result = headless(c.frames, {"--input", kInputs + "press_start.txt"});
         ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -130,10 +133,16 @@ TEST_F(HostRun, ScriptedTouchesAreInDesignSpaceWhateverTheWindow)
 {
     // The start button covers x 290..510: a pixel inside it presses it, a pixel outside does not,
     // however large the (headless) window is.
-    struct Case { std::string script; std::string window; bool pressed; };
+    struct Case {
+        std::string script;
+        std::string window;
+        bool pressed;
+    };
     const std::vector<Case> cases = {
-        {"tap_inside.txt", "800x480", true}, {"tap_outside.txt", "800x480", false},
-        {"tap_inside.txt", "1600x960", true}, {"tap_outside.txt", "1600x960", false},
+        {"tap_inside.txt", "800x480", true},
+        {"tap_outside.txt", "800x480", false},
+        {"tap_inside.txt", "1600x960", true},
+        {"tap_outside.txt", "1600x960", false},
     };
     for (const Case& c : cases) {
         const auto result = headless(10, {"--window", c.window, "--input", kInputs + c.script});
@@ -152,8 +161,8 @@ TEST_F(HostRun, TheBackKeyEndsTheRunEarly)
 
 TEST_F(HostRun, AScreenshotIsTheWholeCanvasWhateverTheWindowSize)
 {
-    const auto result = headless(60, {"--window", "1600x960", "--screenshot", file("early.png") + "@1", "--screenshot",
-                                      file("late.png") + "@60"});
+    const auto result =
+        headless(60, {"--window", "1600x960", "--screenshot", file("early.png") + "@1", "--screenshot", file("late.png") + "@60"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     for (const std::string name : {"early.png", "late.png"}) {
         const engine::Image image = screenshot(name);
@@ -204,15 +213,14 @@ TEST_F(HostRun, TheTreeDumpShowsTheSceneInDrawingOrder)
     EXPECT_EQ(start[0]["selector"], "onStartEvent");
     EXPECT_EQ(start[0]["enabled"], true);
     EXPECT_EQ(start[0]["box"], json::array({290.0, 196.0, 220.0, 68.0}));
-    for (const std::string name : {"Label", "Menu", "ParticleFire", "Sprite"})
-        EXPECT_FALSE(nodesOfClass(tree, name).empty()) << name;
+    for (const std::string name : {"Label", "Menu", "ParticleFire", "Sprite"}) EXPECT_FALSE(nodesOfClass(tree, name).empty()) << name;
     std::set<std::string> texts;
     for (const json& label : nodesOfClass(tree, "Label")) texts.insert(label["text"].get<std::string>());
     EXPECT_TRUE(texts.count("守住最后的阵地"));
 
     // Every node lists its keys in one order; the optional ones are left out, never reordered.
-    const std::vector<std::string> keyOrder = {"class", "member", "selector", "tag", "z", "pos", "box", "visible",
-                                               "opacity", "enabled", "texture", "frame", "text", "textBox", "children"};
+    const std::vector<std::string> keyOrder = {"class",   "member",  "selector", "tag",   "z",    "pos",     "box",     "visible",
+                                               "opacity", "enabled", "texture",  "frame", "text", "textBox", "children"};
     std::function<void(const nlohmann::ordered_json&)> checkKeys = [&](const nlohmann::ordered_json& node) {
         std::size_t next = 0;
         for (auto it = node.begin(); it != node.end(); ++it) {
@@ -228,14 +236,14 @@ TEST_F(HostRun, TheTreeDumpShowsTheSceneInDrawingOrder)
 TEST_F(HostRun, AWindowRunsOnTheRealClockAndReplaysInputToo)
 {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    const auto result = run({"--save-dir", (scratch / "save").string(), "--window", "1000x600", "--frames", "90",
-                             "--input", kInputs + "press_start.txt", "--record", file("live.txt"), "--screenshot",
-                             file("window.png") + "@90", "--dump-tree", file("tree.json") + "@90"},
-                            scratch,
-                            // The display's own libraries (D-Bus, GL drivers) keep memory past exit; leaks of
-                            // the host itself are checked by the headless runs, which share its code.
-                            "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0 "
-                            "xvfb-run -a -s '-screen 0 1280x800x24'");
+    const auto result =
+        run({"--save-dir", (scratch / "save").string(), "--window", "1000x600", "--frames", "90", "--input", kInputs + "press_start.txt",
+             "--record", file("live.txt"), "--screenshot", file("window.png") + "@90", "--dump-tree", file("tree.json") + "@90"},
+            scratch,
+            // The display's own libraries (D-Bus, GL drivers) keep memory past exit; leaks of
+            // the host itself are checked by the headless runs, which share its code.
+            "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0 "
+            "xvfb-run -a -s '-screen 0 1280x800x24'");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_TRUE(result.out.empty()) << "only a headless run prints the exit line: " << result.out;
     // The canvas stays 800 x 480 however large the window is.
@@ -296,4 +304,4 @@ TEST_F(HostRun, HelpGoesToStandardOutput)
     EXPECT_TRUE(result.err.empty()) << result.err;
 }
 
-} // namespace
+}   // namespace

@@ -27,14 +27,14 @@ public:
         description.text = "按下";
     }
 };
-} // namespace screens
+}   // namespace screens
 
 template <class T>
 class Holder : public engine::Node {
 public:
     static Holder* create() { return engine::autoreleased(new Holder); }
 };
-} // namespace outpost_test
+}   // namespace outpost_test
 
 namespace {
 
@@ -107,8 +107,7 @@ TEST_F(HostTreeDump, OptionalKeysAppearOnlyWhereTheyApply)
     root->addChild(pad, 3);
 
     const auto tree = describeTree(*root);
-    for (const std::string key : {"member", "selector", "enabled", "texture", "frame", "text"})
-        EXPECT_FALSE(tree.contains(key)) << key;
+    for (const std::string key : {"member", "selector", "enabled", "texture", "frame", "text"}) EXPECT_FALSE(tree.contains(key)) << key;
     const auto& dumped = tree["children"][0];
     EXPECT_EQ(dumped["class"], "PressPad");
     EXPECT_EQ(dumped["member"], "pStartButton");
@@ -127,4 +126,4 @@ TEST_F(HostTreeDump, AnUnwritableFileIsALoggedFailure)
     EXPECT_TRUE(logged("/no/such/dir/tree.json"));
 }
 
-} // namespace
+}   // namespace

@@ -28,7 +28,10 @@ Shell shell(const std::string& command, const fs::path& scratch)
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, host_process::readFile(out)};
 }
 
-bool onPath(const std::string& program) { return std::system(("command -v " + program + " >/dev/null").c_str()) == 0; }
+bool onPath(const std::string& program)
+{
+    return std::system(("command -v " + program + " >/dev/null").c_str()) == 0;
+}
 
 // The build installed under a scratch prefix, as a distribution or a player would install it.
 class Install : public ::testing::Test {
@@ -37,9 +40,9 @@ protected:
     {
         prefix = fs::path(::testing::TempDir()) / ("outpost-install-" + std::to_string(getpid()));
         fs::remove_all(prefix);
-        const int status = std::system(("'" OUTPOST_CMAKE_COMMAND "' --install '" OUTPOST_BINARY_DIR "' --prefix " +
-                                        shellQuoted(prefix.string()) + " >/dev/null")
-                                           .c_str());
+        const int status = std::system(
+            ("'" OUTPOST_CMAKE_COMMAND "' --install '" OUTPOST_BINARY_DIR "' --prefix " + shellQuoted(prefix.string()) + " >/dev/null")
+                .c_str());
         installed = status == 0;
     }
     static void TearDownTestSuite() { fs::remove_all(prefix); }
@@ -78,8 +81,7 @@ TEST_F(Install, TheInstalledGamePlaysAFightFromItsOwnContent)
     const Shell broken = play({"--headless", "--frames", "10"});
     fs::rename(scratch / "gate_binary", table);
     EXPECT_EQ(broken.exitCode, 1);
-    EXPECT_EQ(broken.out, "outpost: the content folder " + content.string() +
-                              " is incomplete (first missing file: data/gate_binary)\n");
+    EXPECT_EQ(broken.out, "outpost: the content folder " + content.string() + " is incomplete (first missing file: data/gate_binary)\n");
 }
 
 TEST_F(Install, TheDesktopFindsTheEntryTheIconsAndTheManualPages)
@@ -101,7 +103,8 @@ TEST_F(Install, TheDesktopFindsTheEntryTheIconsAndTheManualPages)
 TEST_F(Install, TheDesktopEntryAndTheMetainfoValidate)
 {
     if (!onPath("desktop-file-validate") || !onPath("appstreamcli")) GTEST_SKIP() << "scripts/deps installs the validators";
-    const Shell entry = shell("desktop-file-validate " + shellQuoted((prefix / "share/applications/com.outpost.game.desktop").string()), scratch);
+    const Shell entry =
+        shell("desktop-file-validate " + shellQuoted((prefix / "share/applications/com.outpost.game.desktop").string()), scratch);
     EXPECT_EQ(entry.exitCode, 0) << entry.out;
     const Shell metainfo =
         shell("appstreamcli validate --no-net " + shellQuoted((prefix / "share/metainfo/com.outpost.game.metainfo.xml").string()), scratch);
@@ -126,4 +129,4 @@ TEST_F(Install, TheMetainfoShowsShotsOfTheGallery)
     EXPECT_GT(named, 0);
 }
 
-} // namespace
+}   // namespace

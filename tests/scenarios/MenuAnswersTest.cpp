@@ -23,9 +23,8 @@ using namespace fight_scenario;
 
 // Home -> world map -> first area -> first chapter -> first gate -> pre-game (weapon guide touched
 // away) -> upgrade tab (its guide touched away): the upgrade panel shows by frame 260.
-const std::string kToUpgradeTab =
-    tap(20, 400, 230) + tap(110, 170, 140) + tap(140, 400, 240) + tap(170, 170, 240) + tap(200, 500, 300) +
-    tap(220, 110, 280) + tap(240, 500, 300);
+const std::string kToUpgradeTab = tap(20, 400, 230) + tap(110, 170, 140) + tap(140, 400, 240) + tap(170, 170, 240) + tap(200, 500, 300) +
+                                  tap(220, 110, 280) + tap(240, 500, 300);
 constexpr int kUpgradeX = 652, kUpgradeY = 52;
 
 // The pictures of the sprites of a dump, and the sprite that shows a picture (null when none).
@@ -55,7 +54,8 @@ protected:
         writeInput(dir / "input.txt", input);
         std::vector<std::string> args = {"--input", (dir / "input.txt").string(), "--date", date};
         for (unsigned long frame : dumps)
-            args.insert(args.end(), {"--dump-tree", (dir / ("at-" + std::to_string(frame) + ".json")).string() + "@" + std::to_string(frame)});
+            args.insert(args.end(),
+                        {"--dump-tree", (dir / ("at-" + std::to_string(frame) + ".json")).string() + "@" + std::to_string(frame)});
         GameRun run = play(dir, frames, args);
         EXPECT_EQ(run.process.exitCode, 0) << name << ": " << run.process.err;
         return run;
@@ -73,9 +73,9 @@ TEST_F(MenuAnswersTest, ButtonsThatCannotDoWhatTheySayShowATipThatGoesByItself)
     struct Case {
         const char* name;
         std::string input;
-        unsigned long shown;     // a frame while the tip shows
-        const char* tip;         // the picture of the tip, or the class of the tip dialog
-        const char* screen;      // the screen or dialog still beneath it
+        unsigned long shown;   // a frame while the tip shows
+        const char* tip;       // the picture of the tip, or the class of the tip dialog
+        const char* screen;    // the screen or dialog still beneath it
     };
     const std::vector<Case> cases = {
         // A new profile has 2000 gold: the first upgrade costs 1100, the next one 2000.
@@ -87,8 +87,7 @@ TEST_F(MenuAnswersTest, ButtonsThatCannotDoWhatTheySayShowATipThatGoesByItself)
         {"locked-area", tap(20, 400, 230) + tap(110, 330, 250), 120, "VqTip3Ui", "VqMapUi"},
     };
     std::vector<std::function<GameRun()>> runs;
-    for (const Case& c : cases)
-        runs.push_back([this, c] { return playInput(c.name, c.input, c.shown + 120, {c.shown, c.shown + 119}); });
+    for (const Case& c : cases) runs.push_back([this, c] { return playInput(c.name, c.input, c.shown + 120, {c.shown, c.shown + 119}); });
     const std::vector<GameRun> done = playAll(runs);
 
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -134,8 +133,9 @@ TEST_F(MenuAnswersTest, TheHomeScreenShowsTheGoldDiamondsAndBombsTheProfileHolds
         purse.mNBombNum = 4;
     });
     writeInput(dir / "input.txt", tap(10, 110, 300) + tap(40, 400, 115) + tap(70, 722, 392));
-    const GameRun run = play(dir, 110, {"--input", (dir / "input.txt").string(), "--dump-tree", (dir / "start.json").string() + "@5",
-                                        "--dump-tree", (dir / "home.json").string() + "@100"});
+    const GameRun run = play(dir, 110,
+                             {"--input", (dir / "input.txt").string(), "--dump-tree", (dir / "start.json").string() + "@5", "--dump-tree",
+                              (dir / "home.json").string() + "@100"});
     ASSERT_EQ(run.process.exitCode, 0) << run.process.err;
 
     const json profile = savedProfile(run.save());
@@ -148,4 +148,4 @@ TEST_F(MenuAnswersTest, TheHomeScreenShowsTheGoldDiamondsAndBombsTheProfileHolds
     EXPECT_EQ(memberOf(dir / "start.json", "pGoldLabel")["text"], "1234") << "the purse as the game started";
 }
 
-} // namespace
+}   // namespace

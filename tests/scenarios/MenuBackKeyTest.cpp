@@ -17,15 +17,15 @@ namespace {
 using namespace fight_scenario;
 
 // Ways into the menus from launch (a new profile), each done by the frame given beside it.
-const std::string kToWorldMap = tap(20, 400, 230);                        // 100
-const std::string kToCarousel = kToWorldMap + tap(110, 170, 140);         // 130: the first area
-const std::string kToGates = kToCarousel + tap(140, 400, 240);            // 160: its first chapter
-const std::string kToPreGame = kToGates + tap(170, 170, 240);             // 190: its first gate, with the weapon guide
-const std::string kToWeaponTab = kToPreGame + tap(200, 500, 300);         // 220: the guide touched away
+const std::string kToWorldMap = tap(20, 400, 230);                                          // 100
+const std::string kToCarousel = kToWorldMap + tap(110, 170, 140);                           // 130: the first area
+const std::string kToGates = kToCarousel + tap(140, 400, 240);                              // 160: its first chapter
+const std::string kToPreGame = kToGates + tap(170, 170, 240);                               // 190: its first gate, with the weapon guide
+const std::string kToWeaponTab = kToPreGame + tap(200, 500, 300);                           // 220: the guide touched away
 const std::string kToUpgradeTab = kToWeaponTab + tap(220, 110, 280) + tap(240, 500, 300);   // 260: its guide too
 // The second chapter of the first area is locked for a new profile: a drag there, then confirm.
-const std::string kToLockedTip = kToCarousel + "140 down 600 240\n142 move 500 240\n144 move 400 240\n146 up 400 240\n" +
-                                 tap(170, 400, 45);                       // 190
+const std::string kToLockedTip =
+    kToCarousel + "140 down 600 240\n142 move 500 240\n144 move 400 240\n146 up 400 240\n" + tap(170, 400, 45);   // 190
 
 std::string backAt(unsigned long frame)
 {
@@ -55,9 +55,10 @@ protected:
     {
         const auto dir = runDirectory(scratch, name);
         writeInput(dir / "input.txt", input + backAt(backFrame));
-        return play(dir, backFrame + 20, {"--input", (dir / "input.txt").string(), "--mute", "--dump-tree",
-                                          (dir / "before.json").string() + "@" + std::to_string(backFrame - 1), "--dump-tree",
-                                          (dir / "after.json").string() + "@" + std::to_string(backFrame + 10)});
+        return play(dir, backFrame + 20,
+                    {"--input", (dir / "input.txt").string(), "--mute", "--dump-tree",
+                     (dir / "before.json").string() + "@" + std::to_string(backFrame - 1), "--dump-tree",
+                     (dir / "after.json").string() + "@" + std::to_string(backFrame + 10)});
     }
 
     std::filesystem::path scratch;
@@ -111,11 +112,12 @@ TEST_F(MenuBackKeyTest, OnlyTheHomeScreenLeavesTheGameAndNotDuringItsStartShow)
     const auto dir = runDirectory(scratch, "home");
     // During the show, then from the world map back home, then from home: it asks; the back key
     // again says no, and the next time "yes" quits.
-    writeInput(dir / "input.txt", tap(20, 400, 230) + backAt(40) + backAt(120) + backAt(150) + backAt(160) + backAt(170) +
-                                      tap(172, 315, 200));
-    const GameRun run = play(dir, 300, {"--input", (dir / "input.txt").string(), "--mute", "--dump-tree",
-                                        (dir / "map.json").string() + "@110", "--dump-tree", (dir / "asked.json").string() + "@155",
-                                        "--dump-tree", (dir / "stayed.json").string() + "@165"});
+    writeInput(dir / "input.txt",
+               tap(20, 400, 230) + backAt(40) + backAt(120) + backAt(150) + backAt(160) + backAt(170) + tap(172, 315, 200));
+    const GameRun run =
+        play(dir, 300,
+             {"--input", (dir / "input.txt").string(), "--mute", "--dump-tree", (dir / "map.json").string() + "@110", "--dump-tree",
+              (dir / "asked.json").string() + "@155", "--dump-tree", (dir / "stayed.json").string() + "@165"});
     ASSERT_EQ(run.process.exitCode, 0) << run.process.err;
     EXPECT_EQ(menuScreen(dir / "map.json"), "VqMapUi") << "the show went on to the world map";
     EXPECT_EQ(nodesOfClass(dir / "asked.json", "VqQuitAskUi").size(), 1u) << "the key on the home screen asks first";
@@ -129,10 +131,11 @@ TEST_F(MenuBackKeyTest, InAFightTheBackKeyOpensThePauseDialogAndClosesItAgain)
     const unsigned long open = 400, close = 460;
     const auto dir = runDirectory(scratch, "fight");
     writeInput(dir / "input.txt", backAt(open) + backAt(close));
-    const GameRun run = play(dir, close + 60, {"--gate", "19202", "--input", (dir / "input.txt").string(), "--seed", "1",
-                                               "--dump-tree", (dir / "paused.json").string() + "@" + std::to_string(open + 10),
-                                               "--dump-tree", (dir / "on.json").string() + "@" + std::to_string(close + 10),
-                                               "--dump-tree", (dir / "later.json").string() + "@" + std::to_string(close + 60)});
+    const GameRun run = play(dir, close + 60,
+                             {"--gate", "19202", "--input", (dir / "input.txt").string(), "--seed", "1", "--dump-tree",
+                              (dir / "paused.json").string() + "@" + std::to_string(open + 10), "--dump-tree",
+                              (dir / "on.json").string() + "@" + std::to_string(close + 10), "--dump-tree",
+                              (dir / "later.json").string() + "@" + std::to_string(close + 60)});
     ASSERT_EQ(run.process.exitCode, 0) << run.process.err;
     EXPECT_EQ(nodesOfClass(dir / "paused.json", "VqPauseUi").size(), 1u);
     EXPECT_TRUE(nodesOfClass(dir / "on.json", "VqPauseUi").empty());
@@ -141,4 +144,4 @@ TEST_F(MenuBackKeyTest, InAFightTheBackKeyOpensThePauseDialogAndClosesItAgain)
     EXPECT_EQ(run.fight()["result"], "running");
 }
 
-} // namespace
+}   // namespace

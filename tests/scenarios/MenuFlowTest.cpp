@@ -22,8 +22,16 @@ protected:
     host_process::Result play(const std::string& input, int frames, const std::vector<int>& dumps)
     {
         std::ofstream(scratch / "input.txt") << input;
-        std::vector<std::string> args = {"--headless", "--frames", std::to_string(frames), "--input", (scratch / "input.txt").string(),
-                                         "--save-dir", (scratch / "save").string(), "--date", "2026-03-01", "--mute"};
+        std::vector<std::string> args = {"--headless",
+                                         "--frames",
+                                         std::to_string(frames),
+                                         "--input",
+                                         (scratch / "input.txt").string(),
+                                         "--save-dir",
+                                         (scratch / "save").string(),
+                                         "--date",
+                                         "2026-03-01",
+                                         "--mute"};
         for (int frame : dumps) {
             args.push_back("--dump-tree");
             args.push_back(dumpPath(frame) + "@" + std::to_string(frame));
@@ -51,21 +59,17 @@ protected:
         return screen;
     }
 
-    bool runsTheGame(int frame) const
-    {
-        return host_process::readFile(dumpPath(frame)).find("\"VqMainUi\"") != std::string::npos;
-    }
+    bool runsTheGame(int frame) const { return host_process::readFile(dumpPath(frame)).find("\"VqMainUi\"") != std::string::npos; }
 
     std::filesystem::path scratch;
 };
 
 TEST_F(MenuFlowTest, APlayerWalksFromTheHomeScreenToTheFirstGate)
 {
-    const std::string input =
-        "20 down 400 230\n22 up 400 230\n"      // start: the show, then the world map
-        "110 down 170 140\n112 up 170 140\n"    // the first area
-        "140 down 400 240\n142 up 400 240\n"    // the chapter in the middle
-        "170 down 170 240\n172 up 170 240\n";   // its first gate
+    const std::string input = "20 down 400 230\n22 up 400 230\n"      // start: the show, then the world map
+                              "110 down 170 140\n112 up 170 140\n"    // the first area
+                              "140 down 400 240\n142 up 400 240\n"    // the chapter in the middle
+                              "170 down 170 240\n172 up 170 240\n";   // its first gate
     const host_process::Result result = play(input, 190, {10, 60, 105, 135, 165});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     if (!runsTheGame(10)) GTEST_SKIP() << "the desktop host does not launch the game's own application yet";
@@ -81,11 +85,10 @@ TEST_F(MenuFlowTest, APlayerWalksFromTheHomeScreenToTheFirstGate)
 
 TEST_F(MenuFlowTest, TheReturnButtonsWalkBackToTheHomeScreen)
 {
-    const std::string input =
-        "20 down 400 230\n22 up 400 230\n"
-        "110 down 170 140\n112 up 170 140\n"
-        "140 down 90 440\n142 up 90 440\n"      // carousel -> world map
-        "160 down 90 440\n162 up 90 440\n";     // world map -> home
+    const std::string input = "20 down 400 230\n22 up 400 230\n"
+                              "110 down 170 140\n112 up 170 140\n"
+                              "140 down 90 440\n142 up 90 440\n"    // carousel -> world map
+                              "160 down 90 440\n162 up 90 440\n";   // world map -> home
     const host_process::Result result = play(input, 190, {10, 150, 185});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     if (!runsTheGame(10)) GTEST_SKIP() << "the desktop host does not launch the game's own application yet";
@@ -103,4 +106,4 @@ TEST_F(MenuFlowTest, TheBackKeyEndsTheRunFromTheHomeScreen)
     EXPECT_LT(exit.value("frames", 0), 300);
 }
 
-} // namespace
+}   // namespace

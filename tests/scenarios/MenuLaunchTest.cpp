@@ -73,7 +73,11 @@ TEST_F(MenuLaunchTest, TheGameOpensOnTheHomeScreenOfAStretchedCanvas)
 
 TEST_F(MenuLaunchTest, TheHostsMusicSwitchSetsMusicAndEffectsAlike)
 {
-    struct Case { bool hostMusic; float value; bool musicHeard; };
+    struct Case {
+        bool hostMusic;
+        float value;
+        bool musicHeard;
+    };
     for (const Case& c : std::vector<Case>{{true, 1.0f, true}, {false, 0.0f, false}}) {
         desktop::setHostMusicOn(c.hostMusic);
         launchOn("2026-03-01");
@@ -87,7 +91,10 @@ TEST_F(MenuLaunchTest, TheHostsMusicSwitchSetsMusicAndEffectsAlike)
 
 TEST_F(MenuLaunchTest, TheDailyMissionsLastUntilTheCalendarDayChanges)
 {
-    struct Case { const char* secondLaunch; bool kept; };
+    struct Case {
+        const char* secondLaunch;
+        bool kept;
+    };
     const std::vector<Case> cases = {
         {"2026-03-01T23:59:00", true},
         {"2026-03-02", false},   // day
@@ -149,4 +156,4 @@ TEST_F(MenuLaunchTest, TheBackgroundStopsTheFrameLoopAndTheSoundUntilTheGameCome
     EXPECT_FALSE(recordedAudio().callsOf(engine::AudioCall::Kind::ResumeAllEffects).empty());
 }
 
-} // namespace
+}   // namespace

@@ -31,8 +31,15 @@ protected:
         for (const Tap& tap : taps)
             input << tap.frame << " down " << tap.x << " " << tap.y << "\n" << tap.frame + 2 << " up " << tap.x << " " << tap.y << "\n";
         input.close();
-        std::vector<std::string> args = {"--headless", "--frames", std::to_string(frames), "--input", (scratch / "input.txt").string(),
-                                         "--save-dir", (scratch / "save").string(), "--date", "2026-03-01"};
+        std::vector<std::string> args = {"--headless",
+                                         "--frames",
+                                         std::to_string(frames),
+                                         "--input",
+                                         (scratch / "input.txt").string(),
+                                         "--save-dir",
+                                         (scratch / "save").string(),
+                                         "--date",
+                                         "2026-03-01"};
         for (int frame : dumps) args.insert(args.end(), {"--dump-tree", dump(frame) + "@" + std::to_string(frame)});
         const auto result = host_process::run(args, scratch);
         EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -116,4 +123,4 @@ TEST_F(PreGameFlowTest, TheShopOpensOverTheHomeScreenAndClosesAgain)
     EXPECT_EQ(line["effects"].size(), 2u) << "a click to open and a click to close: " << line.dump();
 }
 
-} // namespace
+}   // namespace

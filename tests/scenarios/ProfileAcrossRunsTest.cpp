@@ -25,8 +25,8 @@ struct Tap {
 // Home -> world map -> the first area -> the middle chapter -> its first gate: the pre-game scene
 // on its weapon tab.
 const std::vector<Tap> kToFirstGate = {{20, 400, 230}, {110, 170, 140}, {140, 400, 240}, {170, 170, 240}};
-constexpr Tap kWeaponGuide = {200, 500, 300};      // a new profile's weapon guide goes at a touch
-constexpr Tap kThirdRowButton = {220, 400, 99};     // 10004: equip, or unequip once equipped
+constexpr Tap kWeaponGuide = {200, 500, 300};     // a new profile's weapon guide goes at a touch
+constexpr Tap kThirdRowButton = {220, 400, 99};   // 10004: equip, or unequip once equipped
 constexpr Tap kUpgradeTab = {240, 110, 280};
 constexpr Tap kUpgradeGuide = {260, 500, 300};
 
@@ -41,8 +41,16 @@ protected:
         for (const Tap& tap : taps)
             input << tap.frame << " down " << tap.x << " " << tap.y << "\n" << tap.frame + 2 << " up " << tap.x << " " << tap.y << "\n";
         input.close();
-        std::vector<std::string> args = {"--headless", "--frames", std::to_string(frames), "--input", (scratch / "input.txt").string(),
-                                         "--save-dir", (scratch / "save").string(), "--date", "2026-03-01", "--mute"};
+        std::vector<std::string> args = {"--headless",
+                                         "--frames",
+                                         std::to_string(frames),
+                                         "--input",
+                                         (scratch / "input.txt").string(),
+                                         "--save-dir",
+                                         (scratch / "save").string(),
+                                         "--date",
+                                         "2026-03-01",
+                                         "--mute"};
         args.insert(args.end(), more.begin(), more.end());
         const auto run = host_process::run(args, scratch);
         ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -105,11 +113,12 @@ TEST_F(ProfileAcrossRunsTest, ARelativeSaveDirectoryReadsNoProfileOfTheResources
     const std::string strangerBytes = host_process::readFile(resources / "save" / "user.sys");
     writeNewPlayerProfile(scratch / "save" / "user.sys", [](PLAYER_LOCAL_INFO& player) { player.mGold = 1234; });
 
-    const auto run = host_process::run({"--headless", "--frames", "5", "--resources", "resources", "--save-dir", "save"}, scratch,
-                                       "cd " + host_process::shellQuoted(scratch.string()) + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+    const auto run =
+        host_process::run({"--headless", "--frames", "5", "--resources", "resources", "--save-dir", "save"}, scratch,
+                          "cd " + host_process::shellQuoted(scratch.string()) + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(savedProfile()["mGold"], 1234) << "the player's own profile was read and saved";
     EXPECT_EQ(host_process::readFile(resources / "save" / "user.sys"), strangerBytes);
 }
 
-} // namespace
+}   // namespace

@@ -180,9 +180,8 @@ TEST_F(SaveFolderTest, AProfileThatCannotBeReadIsKeptAndAHeadlessRunRefusesWithO
     }
 
     // In a window the game plays on, says so on screen, and still writes nothing over it.
-    const auto window = host_process::run({"--frames", "30", "--save-dir", save().string(), "--dump-tree",
-                                           (scratch / "tree.json").string() + "@30"},
-                                          scratch);
+    const auto window = host_process::run(
+        {"--frames", "30", "--save-dir", save().string(), "--dump-tree", (scratch / "tree.json").string() + "@30"}, scratch);
     EXPECT_EQ(window.exitCode, 0) << window.err;
     const std::string tree = host_process::readFile(scratch / "tree.json");
     EXPECT_NE(tree.find("存档无法读取"), std::string::npos);
@@ -222,10 +221,10 @@ TEST_F(SaveFolderTest, TheDefaultFolderFollowsTheConventionAndAnUnusableOneIsOne
     fs::create_directories(scratch / "home");
     std::ofstream(scratch / "plain") << "a file, not a folder";
     auto runWith = [&](const std::string& data) {
-        const std::string launcher = "cd " + host_process::shellQuoted((scratch / "cwd").string()) + " && HOME=" +
-                                     host_process::shellQuoted((scratch / "home").string()) + " XDG_CONFIG_HOME=" +
-                                     host_process::shellQuoted((scratch / "config").string()) + " XDG_DATA_HOME=" +
-                                     host_process::shellQuoted(data) + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
+        const std::string launcher = "cd " + host_process::shellQuoted((scratch / "cwd").string()) +
+                                     " && HOME=" + host_process::shellQuoted((scratch / "home").string()) +
+                                     " XDG_CONFIG_HOME=" + host_process::shellQuoted((scratch / "config").string()) +
+                                     " XDG_DATA_HOME=" + host_process::shellQuoted(data) + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
         return host_process::runProgram("desktop/outpost", {"--headless", "--frames", "30"}, scratch, launcher);
     };
     auto profilesUnder = [&] {
@@ -300,4 +299,4 @@ TEST_F(SaveFolderTest, AProfileOfEarlierBuildsIsReadWhereItIsAndTheHomeComesFrom
     setenv("HOME", savedHome.c_str(), 1);
 }
 
-} // namespace
+}   // namespace

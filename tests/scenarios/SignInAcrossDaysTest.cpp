@@ -24,8 +24,8 @@ protected:
     json takePrizeOn(const std::string& date)
     {
         std::ofstream(scratch / "input.txt") << "10 down 110 300\n12 up 110 300\n40 down 400 115\n42 up 400 115\n";
-        const auto run = host_process::run({"--headless", "--frames", "60", "--input", (scratch / "input.txt").string(),
-                                            "--save-dir", (scratch / "save").string(), "--date", date, "--mute"},
+        const auto run = host_process::run({"--headless", "--frames", "60", "--input", (scratch / "input.txt").string(), "--save-dir",
+                                            (scratch / "save").string(), "--date", date, "--mute"},
                                            scratch);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return savedProfile();
@@ -45,20 +45,15 @@ TEST_F(SignInAcrossDaysTest, EveryDayPaysItsDayOfTheCycleOnce)
 {
     struct Day {
         const char* date;
-        int index;          // the day of the cycle, counted from 0
-        int gold, bombs;    // what the prize paid that run
+        int index;         // the day of the cycle, counted from 0
+        int gold, bombs;   // what the prize paid that run
     };
     const Day days[] = {
-        {"2026-12-28", 0, 500, 0},
-        {"2026-12-28T22:00:00", 0, 0, 0},   // the same day again: nothing more
-        {"2026-12-29", 1, 600, 0},          // a restart the next day pays the next day
-        {"2026-12-30", 2, 700, 0},
-        {"2026-12-31", 3, 800, 0},
-        {"2027-01-01", 4, 1000, 0},         // over the end of the year
-        {"2027-01-02", 5, 0, 1},
-        {"2027-01-03", 6, 0, 3},
-        {"2027-01-04", 0, 500, 0},          // after the seventh day, the first again
-        {"2027-01-06", 0, 500, 0},          // a day missed starts the cycle again
+        {"2026-12-28", 0, 500, 0}, {"2026-12-28T22:00:00", 0, 0, 0},   // the same day again: nothing more
+        {"2026-12-29", 1, 600, 0},                                     // a restart the next day pays the next day
+        {"2026-12-30", 2, 700, 0}, {"2026-12-31", 3, 800, 0},        {"2027-01-01", 4, 1000, 0},   // over the end of the year
+        {"2027-01-02", 5, 0, 1},   {"2027-01-03", 6, 0, 3},          {"2027-01-04", 0, 500, 0},    // after the seventh day, the first again
+        {"2027-01-06", 0, 500, 0},                                                                 // a day missed starts the cycle again
         {"2027-01-07", 1, 600, 0},
     };
     int gold = 2000, bombs = 0;
@@ -83,4 +78,4 @@ TEST_F(SignInAcrossDaysTest, APrizeOnARichProfileStaysAtTheLargestAmountAcrossAS
     EXPECT_EQ(takePrizeOn("2026-05-02")["mGold"], most) << "read back and paid again, still the largest amount";
 }
 
-} // namespace
+}   // namespace

@@ -40,8 +40,8 @@ std::vector<Reading> readings(const std::string& out)
     std::vector<Reading> found;
     for (const std::string& line : host_process::lines(out)) {
         Reading r;
-        if (std::sscanf(line.c_str(), " %u:%u:%u %lu %lu %lu %lf MB", &r.hours, &r.minutes, &r.seconds, &r.round, &r.fights,
-                        &r.won, &r.residentMb) == 7)
+        if (std::sscanf(line.c_str(), " %u:%u:%u %lu %lu %lu %lf MB", &r.hours, &r.minutes, &r.seconds, &r.round, &r.fights, &r.won,
+                        &r.residentMb) == 7)
             found.push_back(r);
     }
     return found;
@@ -76,8 +76,8 @@ TEST(Soak, TooShortToJudgeOrAGateTheGameLacksFails)
 TEST(Soak, AWrongCommandLineIsOneLineAndExitCodeTwo)
 {
     const std::vector<std::vector<std::string>> wrong = {
-        {"--game-hours", "-1"}, {"--game-minutes", "soon"}, {"--gates", "19201,,19218"}, {"--gates", "19201.5"},
-        {"--every-minutes"},    {"--loud"},
+        {"--game-hours", "-1"}, {"--game-minutes", "soon"}, {"--gates", "19201,,19218"},
+        {"--gates", "19201.5"}, {"--every-minutes"},        {"--loud"},
     };
     for (const auto& args : wrong) {
         const host_process::Result run = soak(args);
@@ -87,4 +87,4 @@ TEST(Soak, AWrongCommandLineIsOneLineAndExitCodeTwo)
     }
 }
 
-} // namespace
+}   // namespace

@@ -22,8 +22,8 @@ BattleFixture::BattleFixture(std::string resourceDirectory) : GameFixture(std::m
 
 std::string BattleFixture::withBattleTables()
 {
-    const std::string root = withTables("battle", {"weapon", "bullet", "monster", "skill", "copy", "gate", "wave", "buff",
-                                                    "scene", "eff", "shop", "sound", "prop"});
+    const std::string root = withTables(
+        "battle", {"weapon", "bullet", "monster", "skill", "copy", "gate", "wave", "buff", "scene", "eff", "shop", "sound", "prop"});
     const fs::path maps = fs::path(root) / "res" / "map";
     const fs::path source = fs::path(OUTPOST_FIXTURES) / "battlemap";
     std::error_code error;

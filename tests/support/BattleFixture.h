@@ -44,10 +44,10 @@ protected:
     // The same, with a player who neither dodges nor absorbs a blow and the sounds of the start
     // forgotten: what a test then hears and sees comes from what it does.
     VqGameScene* startSteadyFight(unsigned gateId);
-    VqGameScene* scene() const;        // the running battle layer; null when none runs
+    VqGameScene* scene() const;   // the running battle layer; null when none runs
     VqPlayer* player() const;
     VqPlayerInfo* profile() const;
-    VqFightView view() const;          // of the running battle (an empty view when none runs)
+    VqFightView view() const;   // of the running battle (an empty view when none runs)
 
     void tickSeconds(float seconds);   // whole ticks of 1/60 s covering the time
 

@@ -25,7 +25,7 @@ constexpr const char* kDate = "2026-03-01";
 struct GameRun {
     std::filesystem::path dir;   // save/, input.txt, dumps, stdout.txt
     host_process::Result process{};
-    json line{};                 // the exit line, null when there was none
+    json line{};   // the exit line, null when there was none
 
     std::filesystem::path file(const std::string& name) const { return dir / name; }
     std::filesystem::path save() const { return dir / "save" / "user.sys"; }
@@ -41,10 +41,9 @@ inline std::filesystem::path runDirectory(const std::filesystem::path& scratch, 
 
 // `outpost --headless --frames N` with the run's save directory and (unless `args` gives one, or
 // `fixDate` is false) a fixed date, then `args`.
-inline GameRun play(const std::filesystem::path& dir, unsigned long frames, const std::vector<std::string>& args,
-                    bool fixDate = true)
+inline GameRun play(const std::filesystem::path& dir, unsigned long frames, const std::vector<std::string>& args, bool fixDate = true)
 {
-    std::vector<std::string> all = {"--headless", "--frames", std::to_string(frames), "--save-dir", (dir / "save").string(),
+    std::vector<std::string> all = {"--headless",  "--frames",       std::to_string(frames), "--save-dir", (dir / "save").string(),
                                     "--resources", OUTPOST_RESOURCES};
     if (fixDate && std::find(args.begin(), args.end(), "--date") == args.end()) all.insert(all.end(), {"--date", kDate});
     all.insert(all.end(), args.begin(), args.end());
@@ -75,8 +74,8 @@ inline void writeInput(const std::filesystem::path& path, const std::string& tex
 // A tap: down, and up two frames later, at a design-space point.
 inline std::string tap(unsigned long frame, int x, int y)
 {
-    return std::to_string(frame) + " down " + std::to_string(x) + " " + std::to_string(y) + "\n" + std::to_string(frame + 2) +
-           " up " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    return std::to_string(frame) + " down " + std::to_string(x) + " " + std::to_string(y) + "\n" + std::to_string(frame + 2) + " up " +
+           std::to_string(x) + " " + std::to_string(y) + "\n";
 }
 
 // Every node of a tree dump, depth first.
@@ -136,4 +135,4 @@ inline bool playsInOrder(const json& played, const std::vector<int>& wanted)
     return next == wanted.size();
 }
 
-} // namespace fight_scenario
+}   // namespace fight_scenario

@@ -29,4 +29,4 @@ inline VqFightView fightWith(std::vector<VqFightView::Monster> monsters)
     return view;
 }
 
-} // namespace fight_views
+}   // namespace fight_views

@@ -34,7 +34,7 @@ void resetGame()
     VqLanguageSetting::apply(VqLanguage::Chinese);
 }
 
-} // namespace
+}   // namespace
 
 GameFixture::GameFixture(std::string resourceDirectory) : HeadlessFixture(std::move(resourceDirectory))
 {
@@ -85,8 +85,7 @@ engine::Layer* GameFixture::runScreenUnderDialogs()
 void GameFixture::expectCleanLayoutRead()
 {
     EXPECT_FALSE(logged("layout ")) << "the layout reads without a fault";
-    for (const engine::AssertionRecord& record : assertions())
-        EXPECT_NE(record.operation, "bindLayoutMember") << record.message;
+    for (const engine::AssertionRecord& record : assertions()) EXPECT_NE(record.operation, "bindLayoutMember") << record.message;
     clearLog();
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 class Layer;
 class MenuItem;
 class Node;
-}
+}   // namespace engine
 
 // Counts the presses of the button it handles.
 class PressCounter : public engine::Ref {

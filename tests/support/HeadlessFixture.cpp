@@ -35,7 +35,7 @@ void forgetSharedState()
     engine::AnimationCache::reset();
     engine::SpriteFrameCache::reset();
 }
-} // namespace
+}   // namespace
 
 HeadlessFixture::HeadlessFixture(std::string resourceDirectory, uint32_t seed)
     : m_resourceDirectory(std::move(resourceDirectory)), m_writableDirectory(makeTemporaryDirectory())
@@ -82,8 +82,10 @@ void HeadlessFixture::tick(int count)
 void HeadlessFixture::runScene(engine::Scene* scene)
 {
     engine::Director* director = engine::Director::shared();
-    if (director->sceneCount() == 0) director->runWithScene(scene);
-    else director->replaceScene(scene);
+    if (director->sceneCount() == 0)
+        director->runWithScene(scene);
+    else
+        director->replaceScene(scene);
     tick();
 }
 

@@ -44,7 +44,11 @@ protected:
     // Captured output
     const std::vector<std::string>& logLines() const { return m_logLines; }
     bool logged(const std::string& fragment) const;   // some line contains it
-    void clearLog() { m_logLines.clear(); m_assertions.clear(); }
+    void clearLog()
+    {
+        m_logLines.clear();
+        m_assertions.clear();
+    }
     // Assertion messages (also logged as lines), with their operation, source and line.
     const std::vector<engine::AssertionRecord>& assertions() const { return m_assertions; }
 

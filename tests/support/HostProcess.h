@@ -61,8 +61,8 @@ inline std::filesystem::path scratchDirectory()
 }
 
 // One built program with its arguments; `launcher` goes before it on the shell command line.
-inline Result runProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::filesystem::path& scratch, const std::string& launcher)
+inline Result runProgram(const std::string& program, const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                         const std::string& launcher)
 {
     std::string command = launcher + " " + shellQuoted(std::string(OUTPOST_BINARY_DIR "/") + program);
     for (const std::string& arg : args) command += " " + shellQuoted(arg);
@@ -82,8 +82,8 @@ inline Result runProgram(const std::string& program, const std::vector<std::stri
 inline Result run(const std::vector<std::string>& args, const std::filesystem::path& scratch,
                   const std::string& launcher = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy")
 {
-    const std::string folders = "XDG_CONFIG_HOME=" + shellQuoted((scratch / "config").string()) +
-                                " XDG_DATA_HOME=" + shellQuoted((scratch / "data").string());
+    const std::string folders =
+        "XDG_CONFIG_HOME=" + shellQuoted((scratch / "config").string()) + " XDG_DATA_HOME=" + shellQuoted((scratch / "data").string());
     return runProgram("desktop/outpost", args, scratch, folders + " " + launcher);
 }
 
@@ -92,4 +92,4 @@ inline Result runTool(const std::vector<std::string>& args, const std::filesyste
     return runProgram("tools/outpost-tool", args, scratch, "SDL_VIDEODRIVER=dummy");
 }
 
-} // namespace host_process
+}   // namespace host_process

@@ -29,8 +29,16 @@ public:
         Node::onExit();
     }
     void draw(engine::RenderContext&) override { note("draw"); }
-    void update(float) override { note("update"); if (timerHook) timerHook(); }
-    void timerA(float) { note("A"); if (timerHook) timerHook(); }
+    void update(float) override
+    {
+        note("update");
+        if (timerHook) timerHook();
+    }
+    void timerA(float)
+    {
+        note("A");
+        if (timerHook) timerHook();
+    }
     void timerB(float) { note("B"); }
     void timerC(float) { note("C"); }
 
@@ -63,7 +71,10 @@ public:
         if (stepHook) stepHook();
         ActionInterval::step(dt);
     }
-    void update(float t) override { if (m_progress) m_progress->push_back(t); }
+    void update(float t) override
+    {
+        if (m_progress) m_progress->push_back(t);
+    }
     ProbeAction* reverse() const override { return make(m_duration, m_progress); }
 
     int steps = 0;

@@ -111,4 +111,3 @@ private:
     rlimit m_before{};
     void (*m_handler)(int) = nullptr;
 };
-

@@ -21,8 +21,7 @@ Colour Colour::hex(uint32_t rgb, double alpha)
 
 Colour Colour::shade(double factor) const
 {
-    if (factor <= 1.0)
-        return {r * factor, g * factor, b * factor, a};
+    if (factor <= 1.0) return {r * factor, g * factor, b * factor, a};
     const double t = std::min(1.0, factor - 1.0);
     return {r + (1 - r) * t, g + (1 - g) * t, b + (1 - b) * t, a};
 }
@@ -52,10 +51,8 @@ Canvas::Canvas(int width, int height) : m_width(std::max(width, 0)), m_height(st
 
 Canvas::~Canvas()
 {
-    if (m_cr)
-        cairo_destroy(m_cr);
-    if (m_surface)
-        cairo_surface_destroy(m_surface);
+    if (m_cr) cairo_destroy(m_cr);
+    if (m_surface) cairo_surface_destroy(m_surface);
 }
 
 Canvas::Canvas(Canvas&& other) noexcept
@@ -80,8 +77,7 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept
 
 void Canvas::ellipse(double cx, double cy, double rx, double ry)
 {
-    if (rx <= 0 || ry <= 0)
-        return;
+    if (rx <= 0 || ry <= 0) return;
     cairo_save(m_cr);
     cairo_translate(m_cr, cx, cy);
     cairo_scale(m_cr, rx, ry);
@@ -103,11 +99,9 @@ void Canvas::roundedRect(double x, double y, double w, double h, double radius)
 
 void Canvas::polygon(const std::vector<std::pair<double, double>>& points)
 {
-    if (points.empty())
-        return;
+    if (points.empty()) return;
     cairo_move_to(m_cr, points[0].first, points[0].second);
-    for (std::size_t i = 1; i < points.size(); ++i)
-        cairo_line_to(m_cr, points[i].first, points[i].second);
+    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(m_cr, points[i].first, points[i].second);
     cairo_close_path(m_cr);
 }
 
@@ -141,8 +135,7 @@ void Canvas::clear(const Colour& colour)
 
 void Canvas::blit(const Canvas& other, double x, double y, double scale, double alpha)
 {
-    if (!other.m_surface)
-        return;
+    if (!other.m_surface) return;
     m_hasWords = m_hasWords || other.m_hasWords;
     cairo_save(m_cr);
     cairo_translate(m_cr, x, y);
@@ -169,10 +162,8 @@ struct FontCache {
     ~FontCache()
     {
         for (auto& entry : fonts)
-            if (entry.second)
-                TTF_CloseFont(entry.second);
-        if (initialised)
-            TTF_Quit();
+            if (entry.second) TTF_CloseFont(entry.second);
+        if (initialised) TTF_Quit();
     }
 };
 
@@ -189,11 +180,9 @@ TTF_Font* fontOfSize(int pixelSize)
     const bool latin = ArtWords::shared().translating();
     const char* path = latin ? latinFontPath() : cjkFontPath();
     auto found = cache.fonts.find({latin, pixelSize});
-    if (found != cache.fonts.end())
-        return found->second;
+    if (found != cache.fonts.end()) return found->second;
     TTF_Font* font = TTF_OpenFont(path, pixelSize);
-    if (!font)
-        std::fprintf(stderr, "outpost-tool: art: cannot open font %s: %s\n", path, TTF_GetError());
+    if (!font) std::fprintf(stderr, "outpost-tool: art: cannot open font %s: %s\n", path, TTF_GetError());
     cache.fonts[{latin, pixelSize}] = font;
     return font;
 }
@@ -202,8 +191,7 @@ TTF_Font* fontOfSize(int pixelSize)
 cairo_surface_t* toCairo(SDL_Surface* rendered)
 {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb)
-        return nullptr;
+    if (!argb) return nullptr;
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, argb->w, argb->h);
     cairo_surface_flush(out);
     unsigned char* dst = cairo_image_surface_get_data(out);
@@ -231,7 +219,7 @@ SDL_Color sdlColour(const Colour& c)
     return {byte(c.r), byte(c.g), byte(c.b), 255};
 }
 
-} // namespace
+}   // namespace
 
 std::pair<int, int> Canvas::measureText(const std::string& chinese, int pixelSize)
 {
@@ -239,16 +227,14 @@ std::pair<int, int> Canvas::measureText(const std::string& chinese, int pixelSiz
     std::lock_guard<std::mutex> guard(textLock());
     TTF_Font* font = fontOfSize(pixelSize);
     int w = 0, h = 0;
-    if (font)
-        TTF_SizeUTF8(font, utf8.c_str(), &w, &h);
+    if (font) TTF_SizeUTF8(font, utf8.c_str(), &w, &h);
     return {w, h};
 }
 
-void Canvas::text(const std::string& chinese, double cx, double cy, int pixelSize, const Colour& fill,
-                  double outlineWidth, const Colour& outline)
+void Canvas::text(const std::string& chinese, double cx, double cy, int pixelSize, const Colour& fill, double outlineWidth,
+                  const Colour& outline)
 {
-    if (chinese.empty())
-        return;
+    if (chinese.empty()) return;
     const std::string utf8 = ArtWords::shared().shown(chinese);
     m_hasWords = true;
     // A translation that would leave the picture is drawn smaller, between the edges it keeps: a
@@ -269,8 +255,7 @@ void Canvas::text(const std::string& chinese, double cx, double cy, int pixelSiz
     {
         std::lock_guard<std::mutex> guard(textLock());
         TTF_Font* font = fontOfSize(pixelSize);
-        if (!font)
-            return;
+        if (!font) return;
         if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), sdlColour(fill))) {
             body = toCairo(s);
             SDL_FreeSurface(s);
@@ -284,8 +269,7 @@ void Canvas::text(const std::string& chinese, double cx, double cy, int pixelSiz
             TTF_SetFontOutline(font, 0);
         }
     }
-    if (!body)
-        return;
+    if (!body) return;
     const double w = cairo_image_surface_get_width(body);
     const double h = cairo_image_surface_get_height(body);
     const double x = std::round(cx - w / 2);
@@ -317,12 +301,10 @@ bool Canvas::writeJpg(const std::filesystem::path& path, int quality) const
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     cairo_surface_flush(m_surface);
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(
-        cairo_image_surface_get_data(m_surface), m_width, m_height, 32,
-        cairo_image_surface_get_stride(m_surface), SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(m_surface), m_width, m_height, 32,
+                                                             cairo_image_surface_get_stride(m_surface), SDL_PIXELFORMAT_ARGB8888);
     const bool ok = pixels && IMG_SaveJPG(pixels, path.c_str(), quality) == 0;
-    if (!ok)
-        std::fprintf(stderr, "outpost-tool: art: cannot write %s: %s\n", path.c_str(), SDL_GetError());
+    if (!ok) std::fprintf(stderr, "outpost-tool: art: cannot write %s: %s\n", path.c_str(), SDL_GetError());
     SDL_FreeSurface(pixels);
     return ok;
 }
@@ -347,8 +329,7 @@ Canvas Canvas::read(const std::filesystem::path& path)
         }
     }
     if (!loaded || cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
-        if (loaded)
-            cairo_surface_destroy(loaded);
+        if (loaded) cairo_surface_destroy(loaded);
         return Canvas(0, 0);
     }
     Canvas canvas(cairo_image_surface_get_width(loaded), cairo_image_surface_get_height(loaded));
@@ -360,18 +341,16 @@ Canvas Canvas::read(const std::filesystem::path& path)
 
 double Canvas::opaqueShare() const
 {
-    if (m_width == 0 || m_height == 0)
-        return 0;
+    if (m_width == 0 || m_height == 0) return 0;
     cairo_surface_flush(m_surface);
     const unsigned char* data = cairo_image_surface_get_data(m_surface);
     const int stride = cairo_image_surface_get_stride(m_surface);
     long opaque = 0;
     for (int y = 0; y < m_height; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-        for (int x = 0; x < m_width; ++x)
-            opaque += (row[x] >> 24) != 0;
+        for (int x = 0; x < m_width; ++x) opaque += (row[x] >> 24) != 0;
     }
     return static_cast<double>(opaque) / (static_cast<double>(m_width) * m_height);
 }
 
-} // namespace art
+}   // namespace art

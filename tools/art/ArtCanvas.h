@@ -13,7 +13,7 @@ namespace art {
 struct Colour {
     double r = 0, g = 0, b = 0, a = 1;
     static Colour hex(uint32_t rgb, double alpha = 1.0);
-    Colour shade(double factor) const;        // < 1 darker, > 1 lighter (towards white)
+    Colour shade(double factor) const;   // < 1 darker, > 1 lighter (towards white)
     Colour withAlpha(double alpha) const { return {r, g, b, alpha}; }
     Colour mix(const Colour& other, double t) const;
 };
@@ -26,7 +26,7 @@ inline const Colour grass = Colour::hex(0x6b8f4e);
 inline const Colour asphalt = Colour::hex(0x9a9a9a);
 inline const Colour dash = Colour::hex(0xc9b458);
 inline const Colour coolShadow = Colour::hex(0x2e3a4f);
-inline const Colour rubber = Colour::hex(0x3b3d48);      // treads, boots, tyres
+inline const Colour rubber = Colour::hex(0x3b3d48);   // treads, boots, tyres
 inline const Colour player = Colour::hex(0x2f7d8c);
 inline const Colour playerLight = Colour::hex(0x7fd1c7);
 inline const Colour monsterGreen = Colour::hex(0x6f9a3c);
@@ -42,7 +42,7 @@ inline const Colour gold = Colour::hex(0xffd34d);
 inline const Colour panel = Colour::hex(0x243040);
 inline const Colour panelRim = Colour::hex(0xd9a93f);
 inline const Colour text = Colour::hex(0xf4efe2);
-} // namespace palette
+}   // namespace palette
 
 // One picture being drawn: owns a Cairo ARGB image surface and its drawing context.
 // Shapes are built as Cairo paths and finished with fillOutlined(), the house look: a flat fill
@@ -77,8 +77,8 @@ public:
 
     // Words (UTF-8, written in Chinese) centred on (cx, cy), with the dark outline so they read
     // anywhere, in the language being drawn (ArtWords): the one place pictures get their words.
-    void text(const std::string& utf8, double cx, double cy, int pixelSize, const Colour& fill,
-              double outlineWidth = 2.0, const Colour& outline = palette::outline);
+    void text(const std::string& utf8, double cx, double cy, int pixelSize, const Colour& fill, double outlineWidth = 2.0,
+              const Colour& outline = palette::outline);
     static std::pair<int, int> measureText(const std::string& utf8, int pixelSize);
     // Whether words were drawn on it, or on a picture blitted onto it: such a picture is drawn
     // once per language.
@@ -104,4 +104,4 @@ private:
 const char* cjkFontPath();
 const char* latinFontPath();
 
-} // namespace art
+}   // namespace art

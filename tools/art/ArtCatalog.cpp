@@ -22,15 +22,12 @@ std::vector<std::vector<std::string>> readArtTable(const std::filesystem::path& 
     }
     std::string line;
     while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         std::istringstream words(line);
         std::vector<std::string> row;
         std::string word;
-        while (words >> word)
-            row.push_back(word);
-        if (!row.empty() && row[0][0] != '#')
-            rows.push_back(row);
+        while (words >> word) row.push_back(word);
+        if (!row.empty() && row[0][0] != '#') rows.push_back(row);
     }
     return rows;
 }
@@ -50,42 +47,31 @@ int toInt(const std::string& text)
 // fresh checkout still gets a complete picture set.
 void fillPlannedIds(ArtCatalog& catalog)
 {
-    for (int id = 12001; id <= 12016; ++id)
-        catalog.monsters.push_back({id, 64 + (id % 5) * 8});
-    for (int id = 12017; id <= 12020; ++id)
-        catalog.bosses.push_back(id + 100);
+    for (int id = 12001; id <= 12016; ++id) catalog.monsters.push_back({id, 64 + (id % 5) * 8});
+    for (int id = 12017; id <= 12020; ++id) catalog.bosses.push_back(id + 100);
     for (int id = 10002; id <= 10016; ++id)   // 10001 is retired
         catalog.weapons.push_back({id, id, (id - 10001) / 4, id + 100});
-    for (int id = 10101; id <= 10120; ++id)
-        catalog.bullets.push_back(id);
-    for (int id = 18101; id <= 18105; ++id)
-        catalog.buffIcons.push_back({id - 18101 + 20101, id - 18101});
-    for (int id = 17001; id <= 17004; ++id)
-        catalog.props.push_back(id);
-    for (int i = 0; i < 24; ++i)
-        catalog.chapters.push_back({101 + i, 301 + i, i, {}});
-    for (int i = 1; i <= 6; ++i)
-        catalog.shopPictures.push_back(i);
-    for (unsigned id : VqEffectId::kAllPlayed)
-        catalog.effects.push_back({static_cast<int>(id), 8, {}, false});
-    for (int id = 20001; id <= 20004; ++id)
-        catalog.effects.push_back({id, 6, {}, true});
+    for (int id = 10101; id <= 10120; ++id) catalog.bullets.push_back(id);
+    for (int id = 18101; id <= 18105; ++id) catalog.buffIcons.push_back({id - 18101 + 20101, id - 18101});
+    for (int id = 17001; id <= 17004; ++id) catalog.props.push_back(id);
+    for (int i = 0; i < 24; ++i) catalog.chapters.push_back({101 + i, 301 + i, i, {}});
+    for (int i = 1; i <= 6; ++i) catalog.shopPictures.push_back(i);
+    for (unsigned id : VqEffectId::kAllPlayed) catalog.effects.push_back({static_cast<int>(id), 8, {}, false});
+    for (int id = 20001; id <= 20004; ++id) catalog.effects.push_back({id, 6, {}, true});
 }
 
 template <class Info, class Visit>
 void eachRecord(Visit visit)
 {
     for (const auto& info : VqDBManager::sharedDBManager()->getLocalArray<Info>())
-        if (info->getLocalInfo())
-            visit(*info->getLocalInfo());
+        if (info->getLocalInfo()) visit(*info->getLocalInfo());
 }
 
 template <class T>
 void keepFirstOfEach(std::vector<T>& items, int (*key)(const T&))
 {
     std::set<int> seen;
-    items.erase(std::remove_if(items.begin(), items.end(), [&](const T& item) { return !seen.insert(key(item)).second; }),
-                items.end());
+    items.erase(std::remove_if(items.begin(), items.end(), [&](const T& item) { return !seen.insert(key(item)).second; }), items.end());
 }
 
 // The ids of every family, read through the game's registry from the compiled tables. A family
@@ -159,19 +145,15 @@ void applyLooks(ArtCatalog& catalog, const std::filesystem::path& artDir)
 {
     std::map<int, std::vector<std::string>> monsterLooks, weaponLooks, effectStyles;
     for (auto& row : readArtTable(artDir / "monsters.txt"))
-        if (row.size() >= 4)
-            monsterLooks[toInt(row[0])] = row;
+        if (row.size() >= 4) monsterLooks[toInt(row[0])] = row;
     for (auto& row : readArtTable(artDir / "weapons.txt"))
-        if (row.size() >= 3)
-            weaponLooks[toInt(row[0])] = row;
+        if (row.size() >= 3) weaponLooks[toInt(row[0])] = row;
     for (auto& row : readArtTable(artDir / "effects.txt"))
-        if (row.size() >= 2)
-            effectStyles[toInt(row[0])] = row;
+        if (row.size() >= 2) effectStyles[toInt(row[0])] = row;
 
     for (MonsterModel& m : catalog.monsters) {
         auto look = monsterLooks.find(m.resId);
-        if (look == monsterLooks.end())
-            continue;
+        if (look == monsterLooks.end()) continue;
         m.kind = look->second[1];
         m.skin = look->second[2];
         m.accessory = look->second[3];
@@ -185,8 +167,7 @@ void applyLooks(ArtCatalog& catalog, const std::filesystem::path& artDir)
     }
     for (WeaponModel& w : catalog.weapons) {
         auto look = weaponLooks.find(w.resId);
-        if (look == weaponLooks.end())
-            continue;
+        if (look == weaponLooks.end()) continue;
         w.kind = look->second[1];
         w.name = look->second[2];
     }
@@ -212,8 +193,7 @@ void applyLooks(ArtCatalog& catalog, const std::filesystem::path& artDir)
     buttonLists.insert(buttonLists.end(), screenLists.begin(), screenLists.end());
     for (const auto& list : buttonLists) {
         for (auto& row : readArtTable(list)) {
-            if (row.size() < 5)
-                continue;
+            if (row.size() < 5) continue;
             ButtonArt button;
             auto path = [](const std::string& column) { return column == "-" ? std::string() : column; };
             button.normal = path(row[0]);
@@ -229,7 +209,7 @@ void applyLooks(ArtCatalog& catalog, const std::filesystem::path& artDir)
     }
 }
 
-} // namespace
+}   // namespace
 
 ArtCatalog loadArtCatalog(const std::filesystem::path& source, const std::filesystem::path& out)
 {
@@ -240,4 +220,4 @@ ArtCatalog loadArtCatalog(const std::filesystem::path& source, const std::filesy
     return catalog;
 }
 
-} // namespace art
+}   // namespace art

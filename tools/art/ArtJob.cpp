@@ -6,8 +6,7 @@ namespace art {
 
 bool ArtJob::check(const Canvas& picture, const std::string& path)
 {
-    if (picture.width() > 0 && picture.height() > 0 && picture.opaqueShare() > 0.01)
-        return true;
+    if (picture.width() > 0 && picture.height() > 0 && picture.opaqueShare() > 0.01) return true;
     std::fprintf(stderr, "outpost-tool: art: %s came out blank\n", path.c_str());
     m_failed = true;
     return false;
@@ -26,26 +25,20 @@ std::filesystem::path ArtJob::target(bool hasWords, const std::string& path) con
 bool ArtJob::png(const Canvas& picture, const std::string& path)
 {
     const std::filesystem::path file = target(picture.hasWords(), path);
-    if (file.empty())
-        return true;
-    if (!check(picture, path))
-        return false;
+    if (file.empty()) return true;
+    if (!check(picture, path)) return false;
     const bool ok = picture.writePng(file);
-    if (!ok)
-        m_failed = true;
+    if (!ok) m_failed = true;
     return ok;
 }
 
 bool ArtJob::jpg(const Canvas& picture, const std::string& path)
 {
     const std::filesystem::path file = target(picture.hasWords(), path);
-    if (file.empty())
-        return true;
-    if (!check(picture, path))
-        return false;
+    if (file.empty()) return true;
+    if (!check(picture, path)) return false;
     const bool ok = picture.writeJpg(file);
-    if (!ok)
-        m_failed = true;
+    if (!ok) m_failed = true;
     return ok;
 }
 
@@ -54,14 +47,11 @@ bool ArtJob::sheet(const SpriteSheet& sheet, const std::string& plistPath)
     bool hasWords = false;
     for (std::size_t i = 0; i < sheet.size(); ++i) hasWords = hasWords || sheet.frame(i).hasWords();
     const std::filesystem::path file = target(hasWords, plistPath);
-    if (file.empty())
-        return true;
+    if (file.empty()) return true;
     bool ok = sheet.size() > 0;
-    for (std::size_t i = 0; i < sheet.size(); ++i)
-        ok = check(sheet.frame(i), plistPath) && ok;
+    for (std::size_t i = 0; i < sheet.size(); ++i) ok = check(sheet.frame(i), plistPath) && ok;
     ok = ok && sheet.write(file);
-    if (!ok)
-        m_failed = true;
+    if (!ok) m_failed = true;
     return ok;
 }
 
@@ -77,4 +67,4 @@ std::vector<ArtJob::Sample> ArtJob::samples() const
     return m_samples;
 }
 
-} // namespace art
+}   // namespace art

@@ -19,7 +19,9 @@ public:
     // `language` empty: every picture, in Chinese; a language's code ("en"): only the pictures
     // with words, under lang/<code>/, where the game's lookup finds them first in that language.
     ArtJob(std::filesystem::path out, const ArtCatalog& catalog, std::string language = "")
-        : m_out(std::move(out)), m_catalog(catalog), m_language(std::move(language)) {}
+        : m_out(std::move(out)), m_catalog(catalog), m_language(std::move(language))
+    {
+    }
 
     const ArtCatalog& catalog() const { return m_catalog; }
     const std::filesystem::path& out() const { return m_out; }
@@ -53,18 +55,18 @@ private:
 };
 
 // The families, one drawing module each; every one draws all the pictures of its family.
-bool drawMonsters(ArtJob& job);     // res/monster/<n>/<n>_{walk,attack}_{0,1}.plist
-bool drawBosses(ArtJob& job);       // res/boss/<n>_alive.plist, <n>_dead_00.png, <n>_huohua_00.png
-bool drawPlayer(ArtJob& job);       // res/player/player_<direction>.plist, res/player/girl/90000.plist
-bool drawEffects(ArtJob& job);      // res/effect/<n>.plist, buff icons, feedback pictures, blood
-bool drawWeapons(ArtJob& job);      // res/weapon/<n>/..., res/bullet/bullet.plist
-bool drawBattleUi(ArtJob& job);     // res/qita/...: bars, badges, banners, props, marks
-bool drawBattleHud(ArtJob& job);    // res/ui/battle/...: skill buttons, cooldown bars, icons, time line
-bool drawScreens(ArtJob& job);      // res/ui/...: buttons, panels, frames, help and about pages
-bool drawMaps(ArtJob& job);         // res/map/tiles.png, chapter scenes and titles, covers
-bool drawIcons(ArtJob& job);        // res/icon/<size>.png: the game's icon for desktops, windows and pages
+bool drawMonsters(ArtJob& job);    // res/monster/<n>/<n>_{walk,attack}_{0,1}.plist
+bool drawBosses(ArtJob& job);      // res/boss/<n>_alive.plist, <n>_dead_00.png, <n>_huohua_00.png
+bool drawPlayer(ArtJob& job);      // res/player/player_<direction>.plist, res/player/girl/90000.plist
+bool drawEffects(ArtJob& job);     // res/effect/<n>.plist, buff icons, feedback pictures, blood
+bool drawWeapons(ArtJob& job);     // res/weapon/<n>/..., res/bullet/bullet.plist
+bool drawBattleUi(ArtJob& job);    // res/qita/...: bars, badges, banners, props, marks
+bool drawBattleHud(ArtJob& job);   // res/ui/battle/...: skill buttons, cooldown bars, icons, time line
+bool drawScreens(ArtJob& job);     // res/ui/...: buttons, panels, frames, help and about pages
+bool drawMaps(ArtJob& job);        // res/map/tiles.png, chapter scenes and titles, covers
+bool drawIcons(ArtJob& job);       // res/icon/<size>.png: the game's icon for desktops, windows and pages
 
 // The contact sheet: the samples of every family on one page.
 bool drawContactSheet(const ArtJob& job, const std::filesystem::path& file);
 
-} // namespace art
+}   // namespace art

@@ -84,9 +84,9 @@ Canvas coin(int size, const std::string& glyph)
 
 Colour tierColour(int quality)
 {
-    const Colour tiers[] = {palette::text, palette::monsterGreen.shade(1.2), palette::playerLight,
-                            palette::monsterPurple.shade(1.3), palette::gold};
+    const Colour tiers[] = {palette::text, palette::monsterGreen.shade(1.2), palette::playerLight, palette::monsterPurple.shade(1.3),
+                            palette::gold};
     return tiers[std::clamp(quality, 0, 4)];
 }
 
-} // namespace art
+}   // namespace art

@@ -34,7 +34,10 @@ Canvas bar(int w, int h, const Colour& fill);
 // The slate plate with the gold rim that holds a bar or an icon; `radius` rounds its corners.
 Canvas rimmedPlate(int w, int h, double radius, double fillAlpha = 1.0);
 // The capsule plate behind a bar of the same shape.
-inline Canvas barFrame(int w, int h) { return rimmedPlate(w, h, h / 2.0); }
+inline Canvas barFrame(int w, int h)
+{
+    return rimmedPlate(w, h, h / 2.0);
+}
 
 // The colour of a weapon's quality tier (the record's mQuality 0..4): white, green, blue, purple,
 // gold. The weapon list's frames and the weapons' trim share it.
@@ -43,4 +46,4 @@ Colour tierColour(int quality);
 // A gold coin `size` pixels across with `glyph` stamped in its middle.
 Canvas coin(int size, const std::string& glyph);
 
-} // namespace art
+}   // namespace art

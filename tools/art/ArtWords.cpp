@@ -49,4 +49,4 @@ std::set<std::string> ArtWords::untranslated() const
     return m_untranslated;
 }
 
-} // namespace art
+}   // namespace art

@@ -19,9 +19,9 @@ public:
     void setTranslations(std::map<std::string, std::string> translations);
     bool translating() const;
 
-    std::string shown(const std::string& chinese);    // the words to draw
-    std::set<std::string> drawn() const;               // every word asked for since the process began
-    std::set<std::string> untranslated() const;        // asked for while translating, with no translation
+    std::string shown(const std::string& chinese);   // the words to draw
+    std::set<std::string> drawn() const;             // every word asked for since the process began
+    std::set<std::string> untranslated() const;      // asked for while translating, with no translation
 
 private:
     mutable std::mutex m_lock;
@@ -31,4 +31,4 @@ private:
     std::set<std::string> m_untranslated;
 };
 
-} // namespace art
+}   // namespace art

@@ -61,7 +61,8 @@ Canvas bombButton()   // the nuclear bomb
     c.fill(palette::fireYellow);
     for (int i = 0; i < 3; ++i) {
         const double a = -M_PI / 2 + i * 2 * M_PI / 3;
-        c.polygon({{32, 37}, {32 + std::cos(a - 0.45) * 5.5, 37 + std::sin(a - 0.45) * 5.5},
+        c.polygon({{32, 37},
+                   {32 + std::cos(a - 0.45) * 5.5, 37 + std::sin(a - 0.45) * 5.5},
                    {32 + std::cos(a + 0.45) * 5.5, 37 + std::sin(a + 0.45) * 5.5}});
         c.fill(palette::outline);
     }
@@ -69,7 +70,10 @@ Canvas bombButton()   // the nuclear bomb
 }
 
 // The HUD's plates let the battlefield show through a little.
-Canvas hudPlate(int w, int h) { return rimmedPlate(w, h, std::min(10.0, h / 2.0), 0.85); }
+Canvas hudPlate(int w, int h)
+{
+    return rimmedPlate(w, h, std::min(10.0, h / 2.0), 0.85);
+}
 
 Canvas heart()
 {
@@ -153,7 +157,7 @@ Canvas rageButton()
     return c;
 }
 
-} // namespace
+}   // namespace
 
 bool drawBattleHud(ArtJob& job)
 {
@@ -176,4 +180,4 @@ bool drawBattleHud(ArtJob& job)
     return ok;
 }
 
-} // namespace art
+}   // namespace art

@@ -83,7 +83,8 @@ Canvas badge(const std::string& letter, const Colour& colour)
     Canvas c(96, 96);
     for (int i = 0; i < 12; ++i) {   // ribbon rays
         const double a = i * M_PI / 6;
-        c.polygon({{48, 48}, {48 + std::cos(a - 0.14) * 46, 48 + std::sin(a - 0.14) * 46},
+        c.polygon({{48, 48},
+                   {48 + std::cos(a - 0.14) * 46, 48 + std::sin(a - 0.14) * 46},
                    {48 + std::cos(a + 0.14) * 46, 48 + std::sin(a + 0.14) * 46}});
         c.fill(colour.withAlpha(0.45));
     }
@@ -220,8 +221,10 @@ Canvas hurtEdge()
 {
     Canvas c(800, 480);
     cairo_set_fill_rule(c.cr(), CAIRO_FILL_RULE_EVEN_ODD);
-    const struct { double inset, width; Colour colour; } bands[] = {
-        {0, 18, palette::fireRed.withAlpha(0.75)}, {18, 16, palette::fireRed.withAlpha(0.35)}};
+    const struct {
+        double inset, width;
+        Colour colour;
+    } bands[] = {{0, 18, palette::fireRed.withAlpha(0.75)}, {18, 16, palette::fireRed.withAlpha(0.35)}};
     for (const auto& band : bands) {
         cairo_rectangle(c.cr(), band.inset, band.inset, 800 - 2 * band.inset, 480 - 2 * band.inset);
         cairo_rectangle(c.cr(), band.inset + band.width, band.inset + band.width, 800 - 2 * (band.inset + band.width),
@@ -263,7 +266,7 @@ Canvas tapHintRight()
     return c;
 }
 
-} // namespace
+}   // namespace
 
 bool drawBattleUi(ArtJob& job)
 {
@@ -293,10 +296,12 @@ bool drawBattleUi(ArtJob& job)
         const char* path;
         const char* letter;
         Colour colour;
-    } grades[] = {{paths::kGradeS, "S", palette::gold}, {paths::kGradeA, "A", palette::fireOrange}, {paths::kGradeB, "B", palette::player},
-                  {paths::kGradeC, "C", palette::monsterGreen}, {paths::kGradeF, "F", palette::steel}};
-    for (const auto& g : grades)
-        ok = job.png(badge(g.letter, g.colour), g.path) && ok;
+    } grades[] = {{paths::kGradeS, "S", palette::gold},
+                  {paths::kGradeA, "A", palette::fireOrange},
+                  {paths::kGradeB, "B", palette::player},
+                  {paths::kGradeC, "C", palette::monsterGreen},
+                  {paths::kGradeF, "F", palette::steel}};
+    for (const auto& g : grades) ok = job.png(badge(g.letter, g.colour), g.path) && ok;
     ok = job.png(wonBadge(badge("F", palette::steel)), paths::kGradeFWon) && ok;
     ok = job.png(banner("物资空投", 360, 80, palette::player), paths::kSupplyBanner) && ok;
     ok = job.png(banner("天降奇兵", 360, 80, palette::monsterPurple), paths::kAlliesBanner) && ok;
@@ -306,8 +311,7 @@ bool drawBattleUi(ArtJob& job)
         ok = job.png(stamp(stamps[i]), paths::kRageStamps[i]) && ok;
         ok = job.png(stampFlash(), paths::kRageStampFlashes[i]) && ok;
     }
-    for (int n = 1; n <= paths::kCountdownFrom; ++n)
-        ok = job.png(countdownDigit(n), paths::countdownPicture(n)) && ok;
+    for (int n = 1; n <= paths::kCountdownFrom; ++n) ok = job.png(countdownDigit(n), paths::countdownPicture(n)) && ok;
     ok = job.png(tapHint(), paths::kTapHint) && ok;
     ok = job.png(tapHintRight(), paths::kTapHintRight) && ok;
     for (const char* path : {paths::kSupplyParachute, paths::kGradeS, paths::kGradeF, paths::kSupplyBanner, paths::kRageBanner,
@@ -317,4 +321,4 @@ bool drawBattleUi(ArtJob& job)
     return ok;
 }
 
-} // namespace art
+}   // namespace art

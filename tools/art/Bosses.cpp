@@ -24,8 +24,14 @@ std::string bossKind(int resId)
 }
 
 // Canvas point of a muzzle given in game offsets from the boss's centre (y up).
-double mx(double dx) { return bossW / 2.0 + dx; }
-double my(double dy) { return std::min(bossH - 3.0, bossH / 2.0 - dy); }
+double mx(double dx)
+{
+    return bossW / 2.0 + dx;
+}
+double my(double dy)
+{
+    return std::min(bossH - 3.0, bossH / 2.0 - dy);
+}
 
 void barrel(Canvas& c, double dx, double fromY, double dy, double width, const Colour& colour)
 {
@@ -92,8 +98,7 @@ void drawPanzer(Canvas& c, int frame, const Colour& steel, const Colour& rust, b
     c.fillOutlined(rust.mix(steel, 0.35));
     c.polygon({{44, 44}, {74, 26}, {110, 26}, {110, 136}, {64, 136}, {44, 124}});
     c.fill(rust.mix(steel, 0.35).shade(1.15));
-    for (int s : {-1, 1})
-        barrel(c, s * 31, 70, -52, 11, steel);
+    for (int s : {-1, 1}) barrel(c, s * 31, 70, -52, 11, steel);
     c.roundedRect(72, 46, 76, 58, 14);
     c.fillOutlined(steel);
     c.roundedRect(78, 52, 30, 20, 6);
@@ -108,8 +113,7 @@ void drawGunship(Canvas& c, int frame, const Colour& steel, const Colour& rust, 
     // wings with the gun pods under them
     c.polygon({{20, 70}, {110, 54}, {200, 70}, {196, 90}, {110, 84}, {24, 90}});
     c.fillOutlined(steel.shade(0.9));
-    for (double dx : {-45.0, -37.0, 37.0, 45.0})
-        barrel(c, dx, 84, -80, 6, steel.shade(0.7));
+    for (double dx : {-45.0, -37.0, 37.0, 45.0}) barrel(c, dx, 84, -80, 6, steel.shade(0.7));
     for (int s : {-1, 1}) {
         c.ellipse(mx(s * 41), 84, 12, 10);
         c.fillOutlined(rust);
@@ -145,8 +149,7 @@ void drawGunship(Canvas& c, int frame, const Colour& steel, const Colour& rust, 
 
 void drawUfo(Canvas& c, int frame, const Colour& steel, const Colour& rust, bool dead)
 {
-    for (int s : {-1, 1})
-        barrel(c, s * 55, 90, -118, 10, steel.shade(0.8));
+    for (int s : {-1, 1}) barrel(c, s * 55, 90, -118, 10, steel.shade(0.8));
     c.ellipse(110, 86, 106, 36);
     c.fillOutlined(steel);
     c.ellipse(110, 78, 96, 22);
@@ -219,24 +222,22 @@ Canvas drawBossFlash()
     return c;
 }
 
-} // namespace
+}   // namespace
 
 bool drawBosses(ArtJob& job)
 {
     bool ok = true;
     for (int resId : job.catalog().bosses) {
         SpriteSheet alive;
-        for (int f = 0; f < paths::kBossFrames; ++f)
-            alive.add(paths::bossFrame(resId, f), drawBoss(resId, f, false));
+        for (int f = 0; f < paths::kBossFrames; ++f) alive.add(paths::bossFrame(resId, f), drawBoss(resId, f, false));
         const std::string sheet = paths::bossSheet(resId);
         ok = job.sheet(alive, sheet) && ok;
         ok = job.png(drawBoss(resId, 0, true), paths::bossDeadPicture(resId)) && ok;
-        if (bossKind(resId) != "tank")
-            ok = job.png(drawBossFlash(), paths::bossMuzzleFlash(resId)) && ok;
+        if (bossKind(resId) != "tank") ok = job.png(drawBossFlash(), paths::bossMuzzleFlash(resId)) && ok;
         job.sample("bosses", paths::sheetTexture(sheet));
         job.sample("bosses", paths::bossDeadPicture(resId));
     }
     return ok;
 }
 
-} // namespace art
+}   // namespace art

@@ -15,18 +15,16 @@ bool drawFamilies(art::ArtJob& job)
 {
     using namespace art;
     using Family = bool (*)(ArtJob&);
-    const Family families[] = {drawMonsters, drawBosses, drawPlayer, drawEffects,
-                               drawWeapons, drawBattleUi, drawBattleHud, drawScreens, drawMaps, drawIcons};
+    const Family families[] = {drawMonsters, drawBosses,    drawPlayer,  drawEffects, drawWeapons,
+                               drawBattleUi, drawBattleHud, drawScreens, drawMaps,    drawIcons};
     std::vector<std::future<bool>> running;
-    for (Family family : families)
-        running.push_back(std::async(std::launch::async, family, std::ref(job)));
+    for (Family family : families) running.push_back(std::async(std::launch::async, family, std::ref(job)));
     bool ok = true;
-    for (auto& family : running)
-        ok = family.get() && ok;
+    for (auto& family : running) ok = family.get() && ok;
     return ok;
 }
 
-} // namespace
+}   // namespace
 
 // Every picture in Chinese, then the pictures with words once more for each translation of
 // content/locale/, their words taken from its entries without a context.
@@ -49,7 +47,9 @@ bool buildArt(const ContentPaths& paths)
         ArtJob translated(paths.out, catalog, locale.language);
         ok = drawFamilies(translated) && translated.ok() && ok;
         for (const std::string& word : ArtWords::shared().untranslated()) {
-            std::fprintf(stderr, "outpost-tool: art: content/locale/%s.po has no translation of the picture words \"%s\" (outpost-tool locale update adds it)\n",
+            std::fprintf(stderr,
+                         "outpost-tool: art: content/locale/%s.po has no translation of the picture words \"%s\" (outpost-tool locale "
+                         "update adds it)\n",
                          locale.language.c_str(), word.c_str());
             ok = false;
         }

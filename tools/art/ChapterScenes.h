@@ -17,4 +17,4 @@ Canvas homeBackdrop();
 // the fortress top right).
 Canvas worldMapBackdrop();
 
-} // namespace art
+}   // namespace art

@@ -23,15 +23,14 @@ Canvas fitted(const std::filesystem::path& file)
     return cell;
 }
 
-} // namespace
+}   // namespace
 
 // One cell per sample, grouped by family in the order the samples arrived, each picture fitted to
 // its cell above its file name. The pictures are read and fitted side by side.
 bool drawContactSheet(const ArtJob& job, const std::filesystem::path& file)
 {
     auto samples = job.samples();
-    std::stable_sort(samples.begin(), samples.end(),
-                     [](const ArtJob::Sample& a, const ArtJob::Sample& b) { return a.family < b.family; });
+    std::stable_sort(samples.begin(), samples.end(), [](const ArtJob::Sample& a, const ArtJob::Sample& b) { return a.family < b.family; });
     std::vector<Canvas> cells;
     cells.reserve(samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i) cells.emplace_back(0, 0);
@@ -58,4 +57,4 @@ bool drawContactSheet(const ArtJob& job, const std::filesystem::path& file)
     return page.writePng(file);
 }
 
-} // namespace art
+}   // namespace art

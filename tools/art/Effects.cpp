@@ -47,7 +47,7 @@ Canvas explosion(double t, int size, uint32_t seed)
 {
     Canvas c(size, size);
     const double cx = size / 2.0, R = size / 2.0 - 2;
-    const double grow = std::min(1.0, t * 2.2);          // grows over the first half
+    const double grow = std::min(1.0, t * 2.2);                  // grows over the first half
     const double fade = t < 0.5 ? 1.0 : 1.0 - (t - 0.5) * 1.8;   // then fades to smoke
     const double r = R * (0.25 + 0.75 * grow);
     for (const Puff& p : puffs(seed, 9)) {   // smoke ring outside
@@ -156,7 +156,8 @@ Canvas gunfire(int frame, int frames)
     for (int tracer = 0; tracer <= frame && !(last && tracer == 0); ++tracer) {   // each shot's tracer, further on each frame
         const double head = muzzleX + 48 + (frame - tracer) * 72 + (last ? 34 : 0);
         if (head > w - 4) continue;
-        c.polygon({{head - 56, muzzleY - 1.5}, {head - 8, muzzleY - 4}, {head, muzzleY}, {head - 8, muzzleY + 4}, {head - 56, muzzleY + 1.5}});
+        c.polygon(
+            {{head - 56, muzzleY - 1.5}, {head - 8, muzzleY - 4}, {head, muzzleY}, {head - 8, muzzleY + 4}, {head - 56, muzzleY + 1.5}});
         c.fillOutlined(palette::fireOrange, 1.5);
         c.roundedRect(head - 26, muzzleY - 1.5, 22, 3, 1.5);
         c.fill(palette::white);
@@ -173,8 +174,12 @@ Canvas gunfire(int frame, int frames)
     }
     if (shot || frame == 1) {   // the flash: a hard-edged cone of the fire ramp, smaller between shots
         const double size = shot ? 1.2 : 0.65;
-        c.polygon({{muzzleX - 2, muzzleY - 16 * size}, {muzzleX + 30 * size, muzzleY - 20 * size}, {muzzleX + 22 * size, muzzleY - 6 * size},
-                   {muzzleX + 54 * size, muzzleY}, {muzzleX + 22 * size, muzzleY + 6 * size}, {muzzleX + 30 * size, muzzleY + 20 * size},
+        c.polygon({{muzzleX - 2, muzzleY - 16 * size},
+                   {muzzleX + 30 * size, muzzleY - 20 * size},
+                   {muzzleX + 22 * size, muzzleY - 6 * size},
+                   {muzzleX + 54 * size, muzzleY},
+                   {muzzleX + 22 * size, muzzleY + 6 * size},
+                   {muzzleX + 30 * size, muzzleY + 20 * size},
                    {muzzleX - 2, muzzleY + 16 * size}});
         c.fillOutlined(palette::fireOrange, 2);
         c.polygon({{muzzleX, muzzleY - 9 * size}, {muzzleX + 34 * size, muzzleY}, {muzzleX, muzzleY + 9 * size}});
@@ -223,22 +228,14 @@ Canvas effectFrame(const EffectSheet& sheet, int frame)
 {
     const double t = sheet.frames > 1 ? frame / static_cast<double>(sheet.frames - 1) : 0.5;
     const uint32_t seed = static_cast<uint32_t>(sheet.resId);
-    if (sheet.style == "spark")
-        return spark(t, 32);
-    if (sheet.style == "coin")
-        return coin(static_cast<double>(frame) / sheet.frames, 24);
-    if (sheet.style == "smoke")
-        return smoke(t, 96, seed);
-    if (sheet.style == "appear")
-        return appear(t, 96);
-    if (sheet.style == "ring")
-        return ring(t, 96);
-    if (sheet.style == "gunfire")
-        return gunfire(frame, sheet.frames);
-    if (sheet.style == "glow")
-        return glow(static_cast<double>(frame) / sheet.frames, 64);
-    if (sheet.style == "splat")
-        return splat(t, 72, seed);
+    if (sheet.style == "spark") return spark(t, 32);
+    if (sheet.style == "coin") return coin(static_cast<double>(frame) / sheet.frames, 24);
+    if (sheet.style == "smoke") return smoke(t, 96, seed);
+    if (sheet.style == "appear") return appear(t, 96);
+    if (sheet.style == "ring") return ring(t, 96);
+    if (sheet.style == "gunfire") return gunfire(frame, sheet.frames);
+    if (sheet.style == "glow") return glow(static_cast<double>(frame) / sheet.frames, 64);
+    if (sheet.style == "splat") return splat(t, 72, seed);
     // The released buff's blast (its sheet numbered as the effect) is the big one.
     return explosion(t, sheet.resId == static_cast<int>(VqEffectId::kBuffRelease) ? 160 : 128, seed);
 }
@@ -344,35 +341,30 @@ Canvas bloodStain(int variant)
     return c;
 }
 
-} // namespace
+}   // namespace
 
 bool drawEffects(ArtJob& job)
 {
     bool ok = true;
     for (const EffectSheet& effect : job.catalog().effects) {
         SpriteSheet sheet;
-        for (int f = 0; f < effect.frames; ++f)
-            sheet.add(paths::effectFrame(effect.resId, f), effectFrame(effect, f));
+        for (int f = 0; f < effect.frames; ++f) sheet.add(paths::effectFrame(effect.resId, f), effectFrame(effect, f));
         ok = job.sheet(sheet, paths::effectSheet(effect.resId)) && ok;
     }
     std::set<std::string> sampledStyles;
     for (const EffectSheet& effect : job.catalog().effects)
-        if (sampledStyles.insert(effect.style).second)
-            job.sample("effects", paths::sheetTexture(paths::effectSheet(effect.resId)));
+        if (sampledStyles.insert(effect.style).second) job.sample("effects", paths::sheetTexture(paths::effectSheet(effect.resId)));
 
     std::set<std::string> drawn;
     for (const BuffIcon& buff : job.catalog().buffIcons) {
         const std::string icon = paths::effectPicture(buff.resId);
-        if (!drawn.insert(icon).second)
-            continue;
+        if (!drawn.insert(icon).second) continue;
         ok = job.png(buffIcon(buff.type), icon) && ok;
         job.sample("effects", icon);
     }
     // The HUD shows these two while the rapid-fire and shield buffs act on the player.
-    if (drawn.insert(paths::kRapidFireIcon).second)
-        ok = job.png(buffIcon(2), paths::kRapidFireIcon) && ok;
-    if (drawn.insert(paths::kShieldIcon).second)
-        ok = job.png(buffIcon(3), paths::kShieldIcon) && ok;
+    if (drawn.insert(paths::kRapidFireIcon).second) ok = job.png(buffIcon(2), paths::kRapidFireIcon) && ok;
+    if (drawn.insert(paths::kShieldIcon).second) ok = job.png(buffIcon(3), paths::kShieldIcon) && ok;
     ok = job.png(wordPlate("闪避", palette::player, 28), paths::kDodgeTip) && ok;
     ok = job.png(wordPlate("免伤", palette::monsterPurple, 28), paths::kNoDamageTip) && ok;
     ok = job.png(wordPlate("爆头", palette::fireRed, 26), paths::kHeadshotTip) && ok;
@@ -380,13 +372,12 @@ bool drawEffects(ArtJob& job)
     ok = job.png(muzzleFlashUp(), paths::kMuzzleFlash) && ok;
     ok = job.png(shadow(), paths::kShadow) && ok;
     SpriteSheet blood;
-    for (int i = 0; i < paths::kBloodStains; ++i)
-        blood.add(paths::bloodFrame(i), bloodStain(i));
+    for (int i = 0; i < paths::kBloodStains; ++i) blood.add(paths::bloodFrame(i), bloodStain(i));
     ok = job.sheet(blood, paths::kBloodSheet) && ok;
-    for (const std::string& path : {std::string(paths::kDodgeTip), std::string(paths::kHeadshotTip), std::string(paths::kShieldTip), std::string(paths::kMuzzleFlash),
-                                    paths::sheetTexture(paths::kBloodSheet)})
+    for (const std::string& path : {std::string(paths::kDodgeTip), std::string(paths::kHeadshotTip), std::string(paths::kShieldTip),
+                                    std::string(paths::kMuzzleFlash), paths::sheetTexture(paths::kBloodSheet)})
         job.sample("effects", path);
     return ok;
 }
 
-} // namespace art
+}   // namespace art

@@ -10,4 +10,4 @@ namespace art {
 // icons draw it, and so does the home screen's gunfire show.
 void drawGunSide(Canvas& c, const std::string& kind, int quality, double x, double y, double w, double h, double outline);
 
-} // namespace art
+}   // namespace art

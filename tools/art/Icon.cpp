@@ -29,7 +29,7 @@ Canvas icon(int size)
     return c;
 }
 
-} // namespace
+}   // namespace
 
 bool drawIcons(ArtJob& job)
 {
@@ -39,4 +39,4 @@ bool drawIcons(ArtJob& job)
     return ok;
 }
 
-} // namespace art
+}   // namespace art

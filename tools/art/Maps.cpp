@@ -60,7 +60,10 @@ void drawDetailTile(Canvas& c, int gid, double x, double y)
     const Colour pavement = palette::asphalt.shade(1.1);
     const Colour earth = palette::earth.shade(0.92);
     switch (gid) {
-    case 33: case 34: case 35: case 36: flagstones(c, gid - 33, x, y); return;
+    case 33:
+    case 34:
+    case 35:
+    case 36: flagstones(c, gid - 33, x, y); return;
     case 37:   // a bush on the grass
         cell(c, x, y, duskGrass);
         for (const auto& p : std::vector<std::array<double, 3>>{{11, 18, 8}, {20, 14, 9}, {18, 22, 7}}) {
@@ -249,12 +252,30 @@ void drawTile(Canvas& c, int gid, double x, double y)
         sprinkle(c, x, y, gid * 17, asphalt.shade(0.9), 5);
         const Colour edge = palette::text.shade(0.8);
         switch (gid) {
-        case 10: cairo_rectangle(c.cr(), x + 14, y + 6, 4, 20); c.fill(palette::dash); break;
-        case 11: cairo_rectangle(c.cr(), x + 6, y + 14, 20, 4); c.fill(palette::dash); break;
-        case 12: cairo_rectangle(c.cr(), x, y, 4, tile); c.fill(edge); break;
-        case 13: cairo_rectangle(c.cr(), x + tile - 4, y, 4, tile); c.fill(edge); break;
-        case 14: cairo_rectangle(c.cr(), x, y, tile, 4); c.fill(edge); break;
-        case 15: cairo_rectangle(c.cr(), x, y + tile - 4, tile, 4); c.fill(edge); break;
+        case 10:
+            cairo_rectangle(c.cr(), x + 14, y + 6, 4, 20);
+            c.fill(palette::dash);
+            break;
+        case 11:
+            cairo_rectangle(c.cr(), x + 6, y + 14, 20, 4);
+            c.fill(palette::dash);
+            break;
+        case 12:
+            cairo_rectangle(c.cr(), x, y, 4, tile);
+            c.fill(edge);
+            break;
+        case 13:
+            cairo_rectangle(c.cr(), x + tile - 4, y, 4, tile);
+            c.fill(edge);
+            break;
+        case 14:
+            cairo_rectangle(c.cr(), x, y, tile, 4);
+            c.fill(edge);
+            break;
+        case 15:
+            cairo_rectangle(c.cr(), x, y + tile - 4, tile, 4);
+            c.fill(edge);
+            break;
         case 16:
             for (int i = 0; i < 4; ++i) {
                 cairo_rectangle(c.cr(), x + 2 + i * 8, y + 4, 5, 24);
@@ -320,8 +341,7 @@ constexpr int kTileCount = 56;
 Canvas tileSet()
 {
     Canvas c(8 * tile, kTileCount / 8 * tile);
-    for (int gid = 1; gid <= kTileCount; ++gid)
-        drawTile(c, gid, ((gid - 1) % 8) * tile, ((gid - 1) / 8) * tile);
+    for (int gid = 1; gid <= kTileCount; ++gid) drawTile(c, gid, ((gid - 1) % 8) * tile, ((gid - 1) / 8) * tile);
     return c;
 }
 
@@ -411,7 +431,7 @@ Canvas cover(int index)
     }
 }
 
-} // namespace
+}   // namespace
 
 bool drawMaps(ArtJob& job)
 {
@@ -424,8 +444,7 @@ bool drawMaps(ArtJob& job)
         ok = job.jpg(picture, scene) && ok;
         ok = job.png(chapterTitle(chapter), title) && ok;
         job.sample("chapters", scene);   // every one: no two of an area may look alike
-        if (chapter.index % 6 == 0)
-            job.sample("maps", title);
+        if (chapter.index % 6 == 0) job.sample("maps", title);
     }
     ok = job.jpg(homeBackdrop(), paths::kHomeBackdrop) && ok;
     ok = job.jpg(worldMapBackdrop(), paths::kWorldMapBackdrop) && ok;
@@ -438,4 +457,4 @@ bool drawMaps(ArtJob& job)
     return ok;
 }
 
-} // namespace art
+}   // namespace art

@@ -26,22 +26,17 @@ struct Look {
 // grass, the earth and the grey of the roads and pavements (MonsterContrastTest holds them apart).
 Colour skinColour(const std::string& name)
 {
-    if (name == "purple")
-        return palette::monsterPurple.shade(1.1);
-    if (name == "olive")
-        return palette::monsterEye.mix(palette::earth, 0.45);
-    if (name == "pale")
-        return palette::monsterEye.shade(1.3);
-    if (name == "rot")
-        return palette::monsterPurple.mix(palette::monsterEye, 0.2).shade(1.2);
+    if (name == "purple") return palette::monsterPurple.shade(1.1);
+    if (name == "olive") return palette::monsterEye.mix(palette::earth, 0.45);
+    if (name == "pale") return palette::monsterEye.shade(1.3);
+    if (name == "rot") return palette::monsterPurple.mix(palette::monsterEye, 0.2).shade(1.2);
     return palette::monsterGreen.mix(palette::monsterEye, 0.55);
 }
 
 // Dark clothes: they read on the light roads, and the light skins read on the dark ground.
 Colour clothColour(int id)
 {
-    const Colour choices[] = {palette::coolShadow, palette::monsterPurple.shade(0.45), palette::earth.shade(0.5),
-                              palette::rust.shade(0.7)};
+    const Colour choices[] = {palette::coolShadow, palette::monsterPurple.shade(0.45), palette::earth.shade(0.5), palette::rust.shade(0.7)};
     return choices[id % 4];
 }
 
@@ -54,8 +49,8 @@ Colour shadowTone(const Colour& skin, double depth)
 
 // Drawing units: the figure spans y -50..50 (top to bottom) around the frame's centre.
 struct Pose {
-    double phase = 0;     // walking cycle, radians
-    double lunge = 0;     // attack strength 0..1
+    double phase = 0;   // walking cycle, radians
+    double lunge = 0;   // attack strength 0..1
     bool attacking = false;
 };
 
@@ -86,7 +81,8 @@ void accessory(Canvas& c, const Look& look, double headX, double headY, double h
         c.fillOutlined(palette::steel.shade(0.8), look.outline);
     } else if (look.accessory == "horns") {
         for (int s : {-1, 1}) {
-            c.polygon({{headX + s * headR * 0.5, headY - headR * 0.7}, {headX + s * headR * 1.4, headY - headR * 1.9},
+            c.polygon({{headX + s * headR * 0.5, headY - headR * 0.7},
+                       {headX + s * headR * 1.4, headY - headR * 1.9},
                        {headX + s * headR * 0.9, headY - headR * 0.4}});
             c.fillOutlined(palette::text.shade(0.85), look.outline);
         }
@@ -245,7 +241,7 @@ void drawDog(Canvas& c, const Look& look, View view, const Pose& pose)
         c.fillOutlined(skin, o);
         c.ellipse(-4, 12, 30, 7);
         c.fill(shadowTone(skin, 0.22));
-        for (int i = 0; i < 3; ++i) {     // ribs showing through
+        for (int i = 0; i < 3; ++i) {   // ribs showing through
             cairo_move_to(cr, -6 + i * 8, -2);
             cairo_line_to(cr, -9 + i * 8, 10);
             c.stroke(shadowTone(skin, 0.3), 1.6);
@@ -332,8 +328,13 @@ void drawFlyer(Canvas& c, const Look& look, View view, const Pose& pose)
     cairo_save(cr);
     cairo_translate(cr, 0, 4 * flap);
     auto wingShape = [&](int s, double tipY, const Colour& colour) {
-        c.polygon({{s * 8, -10}, {s * 30, -18 + tipY * 0.5}, {s * 48, tipY}, {s * 40, tipY + 10}, {s * 30, 4 + tipY * 0.3},
-                   {s * 22, 10}, {s * 14, 6}});
+        c.polygon({{s * 8, -10},
+                   {s * 30, -18 + tipY * 0.5},
+                   {s * 48, tipY},
+                   {s * 40, tipY + 10},
+                   {s * 30, 4 + tipY * 0.3},
+                   {s * 22, 10},
+                   {s * 14, 6}});
         c.fillOutlined(colour, o);
         cairo_move_to(cr, s * 8, -8);
         cairo_line_to(cr, s * 40, tipY + 4);
@@ -346,8 +347,7 @@ void drawFlyer(Canvas& c, const Look& look, View view, const Pose& pose)
         cairo_scale(cr, grow, grow);
         wingShape(-1, tipY, wing);
         wingShape(1, tipY, wing);
-        for (int s : {-1, 1})
-            limb(c, s * 6, 14, s * (8 + 6 * pose.lunge), 34 + 6 * pose.lunge, 4, shadowTone(skin, 0.22), o);
+        for (int s : {-1, 1}) limb(c, s * 6, 14, s * (8 + 6 * pose.lunge), 34 + 6 * pose.lunge, 4, shadowTone(skin, 0.22), o);
         c.ellipse(0, 2, 14, 19);
         c.fillOutlined(skin, o);
         c.ellipse(-4, -6, 5, 7);
@@ -380,12 +380,9 @@ void drawFlyer(Canvas& c, const Look& look, View view, const Pose& pose)
 // Frame width relative to the height, per kind and view.
 double widthRatio(const std::string& kind, View view)
 {
-    if (kind == "dog")
-        return view == View::Side ? 1.45 : 0.95;
-    if (kind == "flyer")
-        return 1.1;
-    if (kind == "brute")
-        return view == View::Side ? 1.05 : 1.0;
+    if (kind == "dog") return view == View::Side ? 1.45 : 0.95;
+    if (kind == "flyer") return 1.1;
+    if (kind == "brute") return view == View::Side ? 1.05 : 1.0;
     return view == View::Side ? 0.95 : 0.75;
 }
 
@@ -440,8 +437,7 @@ bool drawModel(ArtJob& job, const MonsterModel& model)
                 pose.phase = f / 5.0 * 2 * M_PI;
                 pose.attacking = state == 1;
                 pose.lunge = state == 1 ? lungeCurve[f] : 0;
-                if (state == 1)
-                    pose.phase = 0;
+                if (state == 1) pose.phase = 0;
                 sheet.add(paths::monsterFrame(model.resId, state, dir, f), drawFrame(model, dir == 0 ? View::Front : View::Side, pose));
             }
             ok = job.sheet(sheet, paths::monsterSheet(model.resId, state, dir)) && ok;
@@ -449,13 +445,12 @@ bool drawModel(ArtJob& job, const MonsterModel& model)
     return ok;
 }
 
-} // namespace
+}   // namespace
 
 bool drawMonsters(ArtJob& job)
 {
     bool ok = true;
-    for (const MonsterModel& model : job.catalog().monsters)
-        ok = drawModel(job, model) && ok;
+    for (const MonsterModel& model : job.catalog().monsters) ok = drawModel(job, model) && ok;
     for (const MonsterModel& model : job.catalog().monsters)
         job.sample("monsters", paths::sheetTexture(paths::monsterSheet(model.resId, 0, 1)));
     if (!job.catalog().monsters.empty()) {
@@ -466,4 +461,4 @@ bool drawMonsters(ArtJob& job)
     return ok;
 }
 
-} // namespace art
+}   // namespace art

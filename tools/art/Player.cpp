@@ -149,7 +149,7 @@ Canvas drawGirlParachute()
     return c;
 }
 
-} // namespace
+}   // namespace
 
 bool drawPlayer(ArtJob& job)
 {
@@ -168,8 +168,7 @@ bool drawPlayer(ArtJob& job)
 
     SpriteSheet girl;
     for (int pose = 0; pose < paths::kGirlPoses; ++pose)
-        for (int f = 0; f < paths::kGirlFrames; ++f)
-            girl.add(paths::girlFrame(paths::kGirlSheet, pose, f), drawGirl(pose, f));
+        for (int f = 0; f < paths::kGirlFrames; ++f) girl.add(paths::girlFrame(paths::kGirlSheet, pose, f), drawGirl(pose, f));
     const std::string girlSheet = paths::girlSheet(paths::kGirlSheet);
     ok = job.sheet(girl, girlSheet) && ok;
     ok = job.png(drawGirlParachute(), paths::kGirlParachute) && ok;
@@ -178,4 +177,4 @@ bool drawPlayer(ArtJob& job)
     return ok;
 }
 
-} // namespace art
+}   // namespace art

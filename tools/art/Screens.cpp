@@ -51,8 +51,7 @@ void icon(Canvas& c, const std::string& name, double cx, double cy, double s)
     } else if (name == "back" || name == "left") {
         line(0.5, -0.6, -0.3, 0);
         line(-0.3, 0, 0.5, 0.6);
-        if (name == "back")
-            line(-0.3, 0, 0.7, 0);
+        if (name == "back") line(-0.3, 0, 0.7, 0);
     } else if (name == "right" || name == "play") {
         line(-0.5, -0.6, 0.3, 0);
         line(0.3, 0, -0.5, 0.6);
@@ -78,7 +77,12 @@ void icon(Canvas& c, const std::string& name, double cx, double cy, double s)
         c.fillOutlined(palette::coolShadow.shade(1.3), 2.5);
         for (int i = 0; i < chevrons; ++i) {
             const double y = top + s * (0.18 + 0.3 * i) + (3 - chevrons) * s * 0.15;
-            c.polygon({{cx - w * 0.7, y}, {cx, y + s * 0.22}, {cx + w * 0.7, y}, {cx + w * 0.7, y + s * 0.16}, {cx, y + s * 0.38}, {cx - w * 0.7, y + s * 0.16}});
+            c.polygon({{cx - w * 0.7, y},
+                       {cx, y + s * 0.22},
+                       {cx + w * 0.7, y},
+                       {cx + w * 0.7, y + s * 0.16},
+                       {cx, y + s * 0.38},
+                       {cx - w * 0.7, y + s * 0.16}});
             c.fillOutlined(palette::gold, 1.5);
         }
     } else {
@@ -97,7 +101,8 @@ Canvas button(const ButtonArt& b, Look look)
     } else if (b.caption.rfind("icon:", 0) == 0) {
         icon(c, b.caption.substr(5), b.width / 2.0, cy, std::min(b.width, b.height) * 0.32);
     } else {
-        const int size = std::max(12, std::min(b.height / 2, static_cast<int>((b.width - 20) / std::max<std::size_t>(1, b.caption.size() / 3))));
+        const int size =
+            std::max(12, std::min(b.height / 2, static_cast<int>((b.width - 20) / std::max<std::size_t>(1, b.caption.size() / 3))));
         c.text(b.caption, b.width / 2.0, cy, size, look == Look::Pressed ? palette::text.shade(0.85) : palette::text, 2);
     }
     if (look == Look::Disabled) {   // grey and 60 % opaque
@@ -140,7 +145,12 @@ Canvas qualityFrame(int tier, const Colour& colour)
     if (tier >= 2)
         for (int corner = 0; corner < 4; ++corner) {
             const double x = corner % 2 ? 217 : 3, y = corner / 2 ? 107 : 3, dx = corner % 2 ? -1 : 1, dy = corner / 2 ? -1 : 1;
-            c.polygon({{x, y}, {x + dx * 26, y}, {x + dx * 26, y + dy * 6}, {x + dx * 6, y + dy * 6}, {x + dx * 6, y + dy * 26}, {x, y + dy * 26}});
+            c.polygon({{x, y},
+                       {x + dx * 26, y},
+                       {x + dx * 26, y + dy * 6},
+                       {x + dx * 6, y + dy * 6},
+                       {x + dx * 6, y + dy * 26},
+                       {x, y + dy * 26}});
             c.fillOutlined(colour.shade(1.25), 1.5);
         }
     for (int gem = 0; gem <= tier; ++gem) {
@@ -213,7 +223,8 @@ void leftText(Canvas& c, const std::string& text, double x, double cy, int size,
 // radiation sign on its yellow band, nose to the right.
 void nuclearBomb(Pen& p, double cx, double cy, double s)
 {
-    p.poly({{cx - s * 1.3, cy - s * 0.75}, {cx - s * 0.8, cy - s * 0.3}, {cx - s * 0.8, cy + s * 0.3}, {cx - s * 1.3, cy + s * 0.75}}, palette::steel);   // fins
+    p.poly({{cx - s * 1.3, cy - s * 0.75}, {cx - s * 0.8, cy - s * 0.3}, {cx - s * 0.8, cy + s * 0.3}, {cx - s * 1.3, cy + s * 0.75}},
+           palette::steel);   // fins
     p.oval(cx, cy, s * 1.1, s * 0.62, palette::monsterGreen.mix(palette::steel, 0.55));
     p.shine(cx - s * 0.6, cy - s * 0.45, s * 1.1, s * 0.14, palette::monsterGreen.mix(palette::steel, 0.55));
     p.rect(cx - s * 0.35, cy - s * 0.6, s * 0.55, s * 1.2, s * 0.1, palette::fireYellow);
@@ -230,7 +241,8 @@ void nuclearBomb(Pen& p, double cx, double cy, double s)
 // A faceted diamond, point down.
 void diamond(Pen& p, double cx, double cy, double s)
 {
-    p.poly({{cx - s, cy - s * 0.35}, {cx - s * 0.55, cy - s * 0.8}, {cx + s * 0.55, cy - s * 0.8}, {cx + s, cy - s * 0.35}, {cx, cy + s}}, palette::playerLight);
+    p.poly({{cx - s, cy - s * 0.35}, {cx - s * 0.55, cy - s * 0.8}, {cx + s * 0.55, cy - s * 0.8}, {cx + s, cy - s * 0.35}, {cx, cy + s}},
+           palette::playerLight);
     p.c.polygon({{cx - s * 0.35, cy - s * 0.35}, {cx + s * 0.35, cy - s * 0.35}, {cx, cy + s}});
     p.c.fill(palette::player.shade(1.2));
     p.c.polygon({{cx - s * 0.55, cy - s * 0.8}, {cx - s * 0.2, cy - s * 0.8}, {cx - s * 0.35, cy - s * 0.35}, {cx - s, cy - s * 0.35}});
@@ -266,8 +278,7 @@ Canvas page(int w, int h, const std::string& title, const std::vector<std::strin
 {
     Canvas c(w, h);
     panel(c, 2, 2, w - 4, h - 4, 18);
-    if (!title.empty())
-        c.text(title, w / 2.0, 34, 28, palette::gold, 2);
+    if (!title.empty()) c.text(title, w / 2.0, 34, 28, palette::gold, 2);
     double y = title.empty() ? 40 : 80;
     for (const std::string& line : lines) {
         c.text(line, w / 2.0, y, 20, palette::text, 1.5);
@@ -323,7 +334,7 @@ void pictureOfTheFight(Pen& p)
     p.c.stroke(palette::fireYellow, 3);
     cairo_set_dash(p.c.cr(), nullptr, 0, 0);
     p.rect(138, 150, 6, 16, 2, palette::fireYellow);   // a bullet
-    p.circle(130, 236, 18, palette::player);            // the soldier at his post
+    p.circle(130, 236, 18, palette::player);           // the soldier at his post
     p.circle(130, 230, 9, palette::playerLight);
     p.rect(126, 196, 8, 26, 2, palette::steel);
     for (int i = 0; i < 5; ++i) p.rect(70 + i * 26, 246, 28, 14, 6, palette::earth.shade(1.2));   // sandbags
@@ -361,7 +372,8 @@ void pictureOfGrowing(Pen& p)
 {
     p.rect(30, 34, 200, 80, 10, palette::panel.shade(1.2));   // a weapon of the list
     drawGunSide(p.c, "rifle", 2, 40, 44, 130, 62, 2);
-    p.poly({{196, 96}, {214, 60}, {232, 96}, {220, 96}, {220, 110}, {208, 110}, {208, 96}}, palette::monsterGreen.shade(1.2));   // upgrade arrow
+    p.poly({{196, 96}, {214, 60}, {232, 96}, {220, 96}, {220, 110}, {208, 110}, {208, 96}},
+           palette::monsterGreen.shade(1.2));               // upgrade arrow
     p.rect(30, 140, 92, 96, 8, palette::text.shade(0.9));   // the sign-in calendar
     p.rect(30, 140, 92, 24, 8, palette::fireRed);
     p.c.text("7", 76, 200, 40, palette::outline, 0);
@@ -377,7 +389,7 @@ void pictureOfTheControls(Pen& p)
     p.rect(40, 30, 70, 104, 34, palette::text.shade(0.85));   // the mouse, its left button lit
     p.rect(40, 30, 35, 46, 16, palette::fireYellow);
     p.line(75, 30, 75, 76, 3, palette::outline);
-    p.rect(70, 40, 10, 22, 4, palette::steel);                  // the wheel
+    p.rect(70, 40, 10, 22, 4, palette::steel);   // the wheel
     const char* keys[] = {"1", "2", "3", "Q", "E", "P"};
     for (int i = 0; i < 6; ++i) {
         const double x = 132 + (i % 2) * 46, y = 30 + (i / 2) * 40;
@@ -599,25 +611,21 @@ Canvas diamondMark()
     return c;
 }
 
-} // namespace
+}   // namespace
 
 bool drawScreens(ArtJob& job)
 {
     bool ok = true;
     for (const ButtonArt& b : job.catalog().buttons) {
-        if (!b.normal.empty())
-            ok = job.png(button(b, Look::Normal), b.normal) && ok;
-        if (!b.pressed.empty())
-            ok = job.png(button(b, Look::Pressed), b.pressed) && ok;
-        if (!b.disabled.empty())
-            ok = job.png(button(b, Look::Disabled), b.disabled) && ok;
+        if (!b.normal.empty()) ok = job.png(button(b, Look::Normal), b.normal) && ok;
+        if (!b.pressed.empty()) ok = job.png(button(b, Look::Pressed), b.pressed) && ok;
+        if (!b.disabled.empty()) ok = job.png(button(b, Look::Disabled), b.disabled) && ok;
     }
     for (const ButtonArt& b : job.catalog().buttons)
         if (b.normal.find("start") != std::string::npos || b.normal == paths::kEquipButton || b.normal == paths::kCloseButton) {
             job.sample("screens", b.normal);
             job.sample("screens", b.pressed);
-            if (!b.disabled.empty())
-                job.sample("screens", b.disabled);
+            if (!b.disabled.empty()) job.sample("screens", b.disabled);
         }
 
     // By quality, as the game's frames are: white, green, blue, purple, gold.
@@ -625,8 +633,7 @@ bool drawScreens(ArtJob& job)
         ok = job.png(qualityFrame(int(q), tierColour(int(q))), paths::kQualityFrames[q]) && ok;
     ok = job.png(selectionMarker(), paths::kWeaponMarker) && ok;
     const auto& shop = job.catalog().shopPictures;
-    for (std::size_t i = 0; i < shop.size(); ++i)
-        ok = job.png(shopGoods(static_cast<int>(i)), paths::shopPicture(shop[i])) && ok;
+    for (std::size_t i = 0; i < shop.size(); ++i) ok = job.png(shopGoods(static_cast<int>(i)), paths::shopPicture(shop[i])) && ok;
     ok = job.png(titleLogo(), paths::kHomeLogo) && ok;
     ok = job.png(flameTongue(), paths::kHomeFlame) && ok;
     job.sample("screens", paths::kHomeLogo);
@@ -636,16 +643,24 @@ bool drawScreens(ArtJob& job)
     ok = job.png(doneMark(), paths::kMissionDoneMark) && ok;
     ok = job.png(takenStamp(), paths::kSignedStamp) && ok;
     ok = job.png(page(600, 400, "游戏帮助", {}), paths::helpPage(0)) && ok;
-    ok = job.png(helpPage("射击", {"点击战场瞄准并射击，", "按住不放连续开火。", "怪物沿道路走向阵地，", "击杀怪物获得金币。"}, pictureOfTheFight),
-                 paths::helpPage(1)) && ok;
-    ok = job.png(helpPage("技能与怒气", {"右侧三个技能按钮：", "空袭、激光划线、核弹，", "冷却结束后可再次使用；", "怒气满时发动大招。"}, pictureOfTheSkills),
-                 paths::helpPage(2)) && ok;
-    ok = job.png(helpPage("变得更强", {"在武器界面装备武器，", "用金币升级九项属性；", "每天签到领取奖励，", "完成每日任务得钻石。"}, pictureOfGrowing),
-                 paths::helpPage(3)) && ok;
-    ok = job.png(helpPage("键盘、鼠标与手柄", {"左键：瞄准并射击", "1 2 3 技能 · 空格 怒气", "Q E 或滚轮：换枪", "P 暂停 · Esc 返回",
-                                               "手柄：摇杆瞄准，RT 射击"},
-                          pictureOfTheControls),
-                 paths::helpPage(paths::kHelpControlsPage)) && ok;
+    ok = job.png(helpPage("射击", {"点击战场瞄准并射击，", "按住不放连续开火。", "怪物沿道路走向阵地，", "击杀怪物获得金币。"},
+                          pictureOfTheFight),
+                 paths::helpPage(1)) &&
+         ok;
+    ok = job.png(helpPage("技能与怒气", {"右侧三个技能按钮：", "空袭、激光划线、核弹，", "冷却结束后可再次使用；", "怒气满时发动大招。"},
+                          pictureOfTheSkills),
+                 paths::helpPage(2)) &&
+         ok;
+    ok = job.png(helpPage("变得更强", {"在武器界面装备武器，", "用金币升级九项属性；", "每天签到领取奖励，", "完成每日任务得钻石。"},
+                          pictureOfGrowing),
+                 paths::helpPage(3)) &&
+         ok;
+    ok =
+        job.png(helpPage("键盘、鼠标与手柄",
+                         {"左键：瞄准并射击", "1 2 3 技能 · 空格 怒气", "Q E 或滚轮：换枪", "P 暂停 · Esc 返回", "手柄：摇杆瞄准，RT 射击"},
+                         pictureOfTheControls),
+                paths::helpPage(paths::kHelpControlsPage)) &&
+        ok;
     ok = job.png(aboutPage(), paths::kAboutPage) && ok;
     ok = job.png(lockedTip("这一章还没有解锁，", "通关上一章后开放。"), paths::kLockedChapterTip) && ok;
     ok = job.png(lockedTip("这个区域还没有解锁，", "通关上一个区域后开放。"), paths::kLockedAreaTip) && ok;
@@ -658,8 +673,7 @@ bool drawScreens(ArtJob& job)
     for (const std::string& path : {std::string(paths::kQualityFrames[3]), std::string(paths::kChapterLock), paths::helpPage(1),
                                     std::string(paths::kAboutPage), std::string(paths::kSignedStamp), std::string(paths::kNoGoldTip)})
         job.sample("screens", path);
-    if (!shop.empty())
-        job.sample("screens", paths::shopPicture(shop.front()));
+    if (!shop.empty()) job.sample("screens", paths::shopPicture(shop.front()));
     ok = job.png(titleRibbon("胜利", palette::player), paths::kWinTitle) && ok;
     ok = job.png(titleRibbon("失败", palette::fireRed.shade(0.8)), paths::kLoseTitle) && ok;
     ok = job.png(titleRibbon("暂停", palette::steel), paths::kPauseTitle) && ok;
@@ -667,9 +681,8 @@ bool drawScreens(ArtJob& job)
     ok = job.png(turningRing(palette::steel.shade(1.5)), paths::kLoseRing) && ok;
     ok = job.png(killMark(), paths::kKillsMark) && ok;
     ok = job.png(coin(36, "金"), paths::kGoldMark) && ok;
-    for (const char* path : {paths::kWinTitle, paths::kLoseTitle, paths::kWinRing})
-        job.sample("screens", path);
+    for (const char* path : {paths::kWinTitle, paths::kLoseTitle, paths::kWinRing}) job.sample("screens", path);
     return ok;
 }
 
-} // namespace art
+}   // namespace art

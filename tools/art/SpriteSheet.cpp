@@ -19,8 +19,7 @@ ShelfLayout packShelves(const std::vector<std::pair<int, int>>& sizes, int width
     constexpr int gap = 1;
     ShelfLayout layout;
     layout.width = width;
-    for (const auto& size : sizes)
-        layout.width = std::max(layout.width, size.first);
+    for (const auto& size : sizes) layout.width = std::max(layout.width, size.first);
     int x = 0, y = 0, shelfHeight = 0;
     for (const auto& [w, h] : sizes) {
         if (x > 0 && x + w > layout.width) {
@@ -48,12 +47,10 @@ bool SpriteSheet::write(const std::filesystem::path& plistPath) const
     const ShelfLayout layout = packShelves(sizes, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area)) * 1.1)));
 
     Canvas texture(layout.width, std::max(layout.height, 1));
-    for (std::size_t i = 0; i < m_frames.size(); ++i)
-        texture.blit(m_frames[i].picture, layout.origins[i].first, layout.origins[i].second);
+    for (std::size_t i = 0; i < m_frames.size(); ++i) texture.blit(m_frames[i].picture, layout.origins[i].first, layout.origins[i].second);
 
     const std::filesystem::path pngPath = VqResourcePaths::sheetTexture(plistPath.string());
-    if (!texture.writePng(pngPath))
-        return false;
+    if (!texture.writePng(pngPath)) return false;
 
     std::ofstream out(plistPath);
     if (!out) {
@@ -67,8 +64,8 @@ bool SpriteSheet::write(const std::filesystem::path& plistPath) const
         const Frame& f = m_frames[i];
         const int w = f.picture.width(), h = f.picture.height();
         out << "        <key>" << f.name << "</key>\n        <dict>\n"
-            << "            <key>frame</key>\n            <string>{{" << layout.origins[i].first << ','
-            << layout.origins[i].second << "},{" << w << ',' << h << "}}</string>\n"
+            << "            <key>frame</key>\n            <string>{{" << layout.origins[i].first << ',' << layout.origins[i].second << "},{"
+            << w << ',' << h << "}}</string>\n"
             << "            <key>offset</key>\n            <string>{0,0}</string>\n"
             << "            <key>rotated</key>\n            <false/>\n"
             << "            <key>sourceSize</key>\n            <string>{" << w << ',' << h << "}</string>\n"
@@ -87,4 +84,4 @@ bool SpriteSheet::write(const std::filesystem::path& plistPath) const
     return true;
 }
 
-} // namespace art
+}   // namespace art

@@ -26,7 +26,6 @@ private:
     std::vector<Frame> m_frames;
 };
 
-
 // Places rectangles on shelves of a texture `width` pixels wide (1 px apart); returns the
 // top-left corners, in the order given, and the height used.
 struct ShelfLayout {
@@ -36,4 +35,4 @@ struct ShelfLayout {
 };
 ShelfLayout packShelves(const std::vector<std::pair<int, int>>& sizes, int width);
 
-} // namespace art
+}   // namespace art

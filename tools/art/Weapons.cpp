@@ -37,48 +37,48 @@ const Colour plasma = palette::monsterPurple.shade(1.45);
 const Colour tank = palette::fireRed;
 const Colour rust = palette::rust;
 const Colour coolShadow = palette::coolShadow;
-} // namespace tone
+}   // namespace tone
 
 // ---- Side views: a 100 x 50 box, muzzle to the right ----
 
 void sidePistol(Pen& p, const Colour& trim)
 {
-    p.poly({{36, 29}, {52, 29}, {46, 48}, {30, 48}}, tone::woodDark);           // grip, raked back
-    p.rect(50, 28, 13, 10, 4, tone::metalDark);                                 // trigger guard
+    p.poly({{36, 29}, {52, 29}, {46, 48}, {30, 48}}, tone::woodDark);   // grip, raked back
+    p.rect(50, 28, 13, 10, 4, tone::metalDark);                         // trigger guard
     p.dot(56, 32, 2.5, palette::outline);
-    p.rect(28, 12, 52, 17, 3, tone::metal);                                     // slide
+    p.rect(28, 12, 52, 17, 3, tone::metal);   // slide
     p.shine(31, 15, 42, 3, tone::metal);
     for (double x : {33.0, 37.0, 41.0}) p.line(x, 18, x, 26, 1, tone::metalDark);   // grip serrations
-    p.rect(78, 15, 7, 10, 1.5, tone::metalDark);                                // muzzle
-    p.rect(72, 8, 4, 4, 0.5, trim);                                             // front sight
-    p.rect(28, 9, 5, 4, 0.5, trim);                                             // hammer
+    p.rect(78, 15, 7, 10, 1.5, tone::metalDark);                                    // muzzle
+    p.rect(72, 8, 4, 4, 0.5, trim);                                                 // front sight
+    p.rect(28, 9, 5, 4, 0.5, trim);                                                 // hammer
 }
 
 void sideRifle(Pen& p, const Colour& trim)
 {
-    p.poly({{4, 20}, {26, 18}, {26, 28}, {4, 34}}, tone::wood);                 // stock
-    p.poly({{44, 27}, {54, 27}, {60, 44}, {52, 46}}, tone::rust.shade(0.8));    // curved magazine
-    p.rect(24, 16, 32, 12, 2, tone::metal);                                     // receiver
+    p.poly({{4, 20}, {26, 18}, {26, 28}, {4, 34}}, tone::wood);                // stock
+    p.poly({{44, 27}, {54, 27}, {60, 44}, {52, 46}}, tone::rust.shade(0.8));   // curved magazine
+    p.rect(24, 16, 32, 12, 2, tone::metal);                                    // receiver
     p.shine(26, 18, 26, 2.5, tone::metal);
-    p.poly({{30, 27}, {36, 27}, {33, 40}, {27, 40}}, tone::woodDark);           // grip
-    p.rect(56, 18, 20, 9, 3, tone::wood);                                       // handguard
-    p.rect(58, 14, 20, 3, 1, tone::metalDark);                                  // gas tube
-    p.rect(76, 20, 20, 4, 1.5, tone::metalDark);                                // barrel
-    p.rect(88, 13, 3, 7, 0.5, trim);                                            // front sight post
-    p.rect(94, 19, 4, 6, 1, tone::metal);                                       // muzzle
+    p.poly({{30, 27}, {36, 27}, {33, 40}, {27, 40}}, tone::woodDark);   // grip
+    p.rect(56, 18, 20, 9, 3, tone::wood);                               // handguard
+    p.rect(58, 14, 20, 3, 1, tone::metalDark);                          // gas tube
+    p.rect(76, 20, 20, 4, 1.5, tone::metalDark);                        // barrel
+    p.rect(88, 13, 3, 7, 0.5, trim);                                    // front sight post
+    p.rect(94, 19, 4, 6, 1, tone::metal);                               // muzzle
 }
 
 void sideShotgun(Pen& p, const Colour& trim)
 {
-    p.poly({{2, 18}, {28, 17}, {28, 29}, {2, 36}}, tone::walnut);               // stock
-    p.rect(26, 16, 22, 13, 3, tone::metal);                                     // receiver
+    p.poly({{2, 18}, {28, 17}, {28, 29}, {2, 36}}, tone::walnut);   // stock
+    p.rect(26, 16, 22, 13, 3, tone::metal);                         // receiver
     p.shine(28, 18, 16, 2.5, tone::metal);
-    p.poly({{30, 28}, {36, 28}, {34, 40}, {28, 40}}, tone::walnut.shade(0.8));  // grip
-    p.rect(46, 23, 48, 6, 2, tone::metalDark);                                  // magazine tube
-    p.rect(46, 16, 52, 6, 2, tone::metal);                                      // barrel
-    p.rect(58, 22, 20, 10, 3, tone::walnut);                                    // pump
+    p.poly({{30, 28}, {36, 28}, {34, 40}, {28, 40}}, tone::walnut.shade(0.8));   // grip
+    p.rect(46, 23, 48, 6, 2, tone::metalDark);                                   // magazine tube
+    p.rect(46, 16, 52, 6, 2, tone::metal);                                       // barrel
+    p.rect(58, 22, 20, 10, 3, tone::walnut);                                     // pump
     for (double x : {62.0, 66.0, 70.0, 74.0}) p.line(x, 24, x, 30, 0.8, tone::walnut.shade(0.7));
-    p.rect(94, 14, 3, 3, 1, trim);                                              // bead sight
+    p.rect(94, 14, 3, 3, 1, trim);   // bead sight
 }
 
 void sideSmg(Pen& p, const Colour& trim)
@@ -94,88 +94,88 @@ void sideSmg(Pen& p, const Colour& trim)
     cairo_line_to(p.c.cr(), 8, 32);
     cairo_line_to(p.c.cr(), 28, 27);
     p.c.stroke(tone::gunBlack.shade(1.3), 4);
-    p.rect(4, 18, 6, 16, 2, tone::gunBlack);                                    // butt plate
-    p.rect(46, 28, 7, 20, 1.5, tone::gunBlack);                                 // straight magazine
-    p.rect(26, 15, 34, 14, 3, tone::gunBlack);                                  // receiver
+    p.rect(4, 18, 6, 16, 2, tone::gunBlack);      // butt plate
+    p.rect(46, 28, 7, 20, 1.5, tone::gunBlack);   // straight magazine
+    p.rect(26, 15, 34, 14, 3, tone::gunBlack);    // receiver
     p.shine(28, 17, 28, 2.5, tone::gunBlack);
-    p.poly({{32, 28}, {39, 28}, {37, 41}, {30, 41}}, tone::olive);              // grip
-    p.rect(58, 17, 18, 9, 2, tone::metalDark);                                  // perforated shroud
+    p.poly({{32, 28}, {39, 28}, {37, 41}, {30, 41}}, tone::olive);   // grip
+    p.rect(58, 17, 18, 9, 2, tone::metalDark);                       // perforated shroud
     for (double x : {61.0, 66.0, 71.0}) p.dot(x, 21.5, 1.4, palette::outline);
-    p.rect(76, 19, 8, 5, 1.5, tone::metal);                                     // short barrel
-    p.rect(40, 12, 10, 3, 1, trim);                                             // rear sight rail
+    p.rect(76, 19, 8, 5, 1.5, tone::metal);   // short barrel
+    p.rect(40, 12, 10, 3, 1, trim);           // rear sight rail
 }
 
 void sideTwin(Pen& p, const Colour& trim)
 {
-    p.poly({{2, 22}, {14, 16}, {32, 18}, {32, 28}, {2, 38}}, tone::walnut);     // cheek stock
+    p.poly({{2, 22}, {14, 16}, {32, 18}, {32, 28}, {2, 38}}, tone::walnut);   // cheek stock
     p.shine(6, 22, 20, 2.5, tone::walnut);
     p.rect(30, 15, 16, 15, 4, tone::metalLight.shade(0.9));                      // action
     p.circle(38, 22, 3, trim);                                                   // engraved hinge
-    p.poly({{34, 29}, {40, 29}, {38, 40}, {32, 40}}, tone::walnut.shade(0.8));  // grip
-    p.rect(44, 14, 52, 6, 2, tone::metal);                                      // upper barrel
-    p.rect(44, 21, 52, 6, 2, tone::metal);                                      // lower barrel
-    p.rect(46, 25, 22, 7, 3, tone::walnut);                                     // fore-end
-    p.rect(94, 13, 4, 15, 1, tone::metalDark);                                  // muzzles
-    p.rect(60, 11, 34, 2.5, 1, trim);                                           // rib
+    p.poly({{34, 29}, {40, 29}, {38, 40}, {32, 40}}, tone::walnut.shade(0.8));   // grip
+    p.rect(44, 14, 52, 6, 2, tone::metal);                                       // upper barrel
+    p.rect(44, 21, 52, 6, 2, tone::metal);                                       // lower barrel
+    p.rect(46, 25, 22, 7, 3, tone::walnut);                                      // fore-end
+    p.rect(94, 13, 4, 15, 1, tone::metalDark);                                   // muzzles
+    p.rect(60, 11, 34, 2.5, 1, trim);                                            // rib
 }
 
 void sideRocket(Pen& p, const Colour& trim)
 {
-    p.rect(8, 14, 74, 16, 5, tone::olive);                                      // tube
+    p.rect(8, 14, 74, 16, 5, tone::olive);   // tube
     p.shine(12, 16, 64, 3, tone::olive);
-    p.rect(4, 11, 8, 22, 3, tone::olive.shade(0.8));                             // rear flare
-    p.poly({{80, 13}, {90, 13}, {99, 22}, {90, 31}, {80, 31}}, palette::fireRed); // warhead
+    p.rect(4, 11, 8, 22, 3, tone::olive.shade(0.8));                                // rear flare
+    p.poly({{80, 13}, {90, 13}, {99, 22}, {90, 31}, {80, 31}}, palette::fireRed);   // warhead
     p.rect(80, 13, 4, 18, 1, tone::metalDark);
-    p.rect(36, 6, 14, 8, 2, tone::metalDark);                                   // sight box
+    p.rect(36, 6, 14, 8, 2, tone::metalDark);   // sight box
     p.dot(47, 10, 1.6, trim);
-    p.poly({{34, 29}, {41, 29}, {39, 42}, {32, 42}}, tone::woodDark);           // grip
-    p.poly({{56, 29}, {62, 29}, {62, 40}, {56, 40}}, tone::woodDark);           // front grip
-    p.rect(20, 16, 3, 12, 1, trim);                                             // band
+    p.poly({{34, 29}, {41, 29}, {39, 42}, {32, 42}}, tone::woodDark);   // grip
+    p.poly({{56, 29}, {62, 29}, {62, 40}, {56, 40}}, tone::woodDark);   // front grip
+    p.rect(20, 16, 3, 12, 1, trim);                                     // band
 }
 
 void sideMachineGun(Pen& p, const Colour& trim)
 {
     p.poly({{2, 20}, {22, 18}, {22, 28}, {4, 32}}, tone::gunBlack.shade(1.2));   // stock
-    p.rect(20, 15, 36, 14, 3, tone::gunBlack);                                  // receiver
+    p.rect(20, 15, 36, 14, 3, tone::gunBlack);                                   // receiver
     p.shine(22, 17, 30, 2.5, tone::gunBlack);
-    p.rect(30, 26, 16, 14, 2, tone::olive);                                     // ammo box
-    for (double x : {33.0, 37.0, 41.0}) p.rect(x, 22, 3, 5, 1, tone::brass);    // belt
-    p.poly({{24, 28}, {30, 28}, {28, 40}, {22, 40}}, tone::gunBlack.shade(1.2)); // grip
-    p.rect(56, 18, 40, 5, 2, tone::metalDark);                                  // long barrel
-    p.rect(40, 10, 16, 3, 1, tone::metal);                                      // carry handle
+    p.rect(30, 26, 16, 14, 2, tone::olive);                                        // ammo box
+    for (double x : {33.0, 37.0, 41.0}) p.rect(x, 22, 3, 5, 1, tone::brass);       // belt
+    p.poly({{24, 28}, {30, 28}, {28, 40}, {22, 40}}, tone::gunBlack.shade(1.2));   // grip
+    p.rect(56, 18, 40, 5, 2, tone::metalDark);                                     // long barrel
+    p.rect(40, 10, 16, 3, 1, tone::metal);                                         // carry handle
     p.line(42, 13, 42, 15, 1.5, tone::metal);
     p.line(54, 13, 54, 15, 1.5, tone::metal);
-    p.line(76, 23, 70, 44, 1.6, tone::metal);                                   // bipod
+    p.line(76, 23, 70, 44, 1.6, tone::metal);   // bipod
     p.line(76, 23, 82, 44, 1.6, tone::metal);
-    p.rect(92, 16, 7, 9, 2, tone::metal);                                       // flash hider
+    p.rect(92, 16, 7, 9, 2, tone::metal);   // flash hider
     p.rect(60, 17, 3, 7, 1, trim);
 }
 
 void sideBlunderbuss(Pen& p, const Colour& trim)
 {
-    p.poly({{4, 22}, {30, 18}, {30, 28}, {8, 36}}, tone::wood);                 // stubby stock
-    p.rect(28, 15, 18, 14, 4, tone::metal);                                     // lock
+    p.poly({{4, 22}, {30, 18}, {30, 28}, {8, 36}}, tone::wood);   // stubby stock
+    p.rect(28, 15, 18, 14, 4, tone::metal);                       // lock
     p.poly({{32, 28}, {38, 28}, {36, 40}, {30, 40}}, tone::woodDark);
     p.poly({{44, 17}, {74, 16}, {96, 4}, {99, 4}, {99, 40}, {96, 40}, {74, 28}, {44, 27}}, tone::brass);   // bell
     p.shine(48, 18, 24, 2.5, tone::brass);
-    p.rect(94, 4, 5, 36, 1.5, tone::brass.shade(0.8));                           // bell lip
-    for (double x : {56.0, 70.0}) p.rect(x, 15, 3, 14, 1, trim);                 // bands
+    p.rect(94, 4, 5, 36, 1.5, tone::brass.shade(0.8));             // bell lip
+    for (double x : {56.0, 70.0}) p.rect(x, 15, 3, 14, 1, trim);   // bands
 }
 
 void sideGrenade(Pen& p, const Colour& trim)
 {
-    p.rect(2, 16, 6, 18, 2, tone::metalDark);                                   // butt pad
-    p.line(8, 19, 26, 19, 2.5, tone::metalDark);                                // skeleton stock
+    p.rect(2, 16, 6, 18, 2, tone::metalDark);      // butt pad
+    p.line(8, 19, 26, 19, 2.5, tone::metalDark);   // skeleton stock
     p.line(8, 31, 26, 25, 2.5, tone::metalDark);
-    p.rect(24, 15, 14, 14, 3, tone::olive);                                     // frame
+    p.rect(24, 15, 14, 14, 3, tone::olive);   // frame
     p.poly({{28, 28}, {34, 28}, {32, 40}, {26, 40}}, tone::olive.shade(0.8));
-    p.circle(50, 24, 14, tone::olive.shade(0.85));                                // revolving drum
+    p.circle(50, 24, 14, tone::olive.shade(0.85));   // revolving drum
     for (int i = 0; i < 6; ++i) {
         const double a = i * M_PI / 3;
         p.circle(50 + std::cos(a) * 8.5, 24 + std::sin(a) * 8.5, 3, tone::metalDark);
     }
     p.circle(50, 24, 2.5, trim);
-    p.rect(62, 15, 34, 14, 3, tone::olive);                                     // fat barrel
+    p.rect(62, 15, 34, 14, 3, tone::olive);   // fat barrel
     p.shine(64, 17, 28, 2.5, tone::olive);
     p.rect(92, 13, 6, 18, 2, tone::metalDark);                                  // muzzle
     p.poly({{72, 28}, {78, 28}, {78, 40}, {72, 40}}, tone::olive.shade(0.8));   // fore grip
@@ -184,89 +184,89 @@ void sideGrenade(Pen& p, const Colour& trim)
 void sideSniper(Pen& p, const Colour& trim)
 {
     p.poly({{2, 18}, {10, 18}, {16, 26}, {26, 20}, {26, 30}, {2, 36}}, tone::coolShadow.shade(1.2));   // thumbhole stock
-    p.rect(24, 19, 22, 10, 2, tone::coolShadow);                                // action
+    p.rect(24, 19, 22, 10, 2, tone::coolShadow);                                                       // action
     p.poly({{30, 28}, {35, 28}, {33, 38}, {28, 38}}, tone::coolShadow.shade(1.2));
-    p.rect(44, 21, 50, 3.5, 1.5, tone::metalDark);                               // long barrel
-    p.rect(92, 19, 7, 7, 1, tone::metal);                                       // muzzle brake
-    p.rect(20, 9, 32, 7, 3, tone::gunBlack);                                    // scope
+    p.rect(44, 21, 50, 3.5, 1.5, tone::metalDark);   // long barrel
+    p.rect(92, 19, 7, 7, 1, tone::metal);            // muzzle brake
+    p.rect(20, 9, 32, 7, 3, tone::gunBlack);         // scope
     p.rect(16, 8, 6, 9, 2, tone::gunBlack);
     p.rect(50, 7, 7, 11, 2, tone::gunBlack);
-    p.dot(54, 12.5, 2.2, trim);                                                 // lens glint
-    p.line(30, 16, 30, 19, 1.5, tone::metal);                                   // scope rings
+    p.dot(54, 12.5, 2.2, trim);                 // lens glint
+    p.line(30, 16, 30, 19, 1.5, tone::metal);   // scope rings
     p.line(44, 16, 44, 19, 1.5, tone::metal);
-    p.line(60, 24, 76, 27, 1.3, tone::metal);                                   // folded bipod
+    p.line(60, 24, 76, 27, 1.3, tone::metal);   // folded bipod
 }
 
 void sideDrumGun(Pen& p, const Colour& trim)
 {
     p.poly({{4, 18}, {24, 16}, {24, 30}, {4, 32}}, tone::gunBlack.shade(1.2));   // stock
-    p.rect(22, 13, 36, 17, 2, tone::gunBlack);                                  // boxy body
+    p.rect(22, 13, 36, 17, 2, tone::gunBlack);                                   // boxy body
     p.shine(24, 15, 30, 2.5, tone::gunBlack);
     for (double x : {26.0, 34.0, 42.0, 50.0}) p.poly({{x, 28}, {x + 4, 28}, {x + 7, 30}, {x + 3, 30}}, palette::fireOrange);
-    p.circle(44, 38, 10, tone::metalDark);                                       // drum magazine
+    p.circle(44, 38, 10, tone::metalDark);   // drum magazine
     p.circle(44, 38, 4, trim);
-    p.poly({{26, 29}, {32, 29}, {30, 40}, {24, 40}}, tone::gunBlack.shade(1.2)); // grip
-    p.rect(56, 15, 40, 9, 2, tone::metal);                                      // thick barrel
-    p.rect(58, 12, 30, 4, 1, tone::metalDark);                                  // heat shield
+    p.poly({{26, 29}, {32, 29}, {30, 40}, {24, 40}}, tone::gunBlack.shade(1.2));       // grip
+    p.rect(56, 15, 40, 9, 2, tone::metal);                                             // thick barrel
+    p.rect(58, 12, 30, 4, 1, tone::metalDark);                                         // heat shield
     for (double x : {62.0, 70.0, 78.0, 86.0}) p.dot(x, 19.5, 1.6, palette::outline);   // vents
     p.rect(94, 13, 5, 13, 1.5, tone::metalDark);
 }
 
 void sideGatling(Pen& p, const Colour& trim)
 {
-    p.rect(6, 10, 30, 24, 8, tone::gold);                                       // motor housing
+    p.rect(6, 10, 30, 24, 8, tone::gold);   // motor housing
     p.shine(10, 12, 22, 3, tone::gold);
     p.circle(16, 22, 5, tone::goldDark);
-    p.rect(14, 2, 18, 4, 2, tone::metalDark);                                   // carry handle
+    p.rect(14, 2, 18, 4, 2, tone::metalDark);   // carry handle
     p.line(16, 5, 16, 10, 1.5, tone::metalDark);
     p.line(30, 5, 30, 10, 1.5, tone::metalDark);
     for (int i = 0; i < 3; ++i) p.rect(34, 12 + i * 7, 62, 5, 2, i == 1 ? tone::metal : tone::metalDark);   // barrels
-    for (double x : {44.0, 70.0, 92.0}) p.rect(x, 10, 5, 24, 1.5, tone::goldDark);   // clamp rings
+    for (double x : {44.0, 70.0, 92.0}) p.rect(x, 10, 5, 24, 1.5, tone::goldDark);                          // clamp rings
     p.rect(70, 9.5, 5, 3, 1, trim);
-    p.poly({{20, 33}, {26, 33}, {24, 46}, {18, 46}}, tone::goldDark);            // grip
-    for (double x : {30.0, 34.0, 38.0}) p.rect(x, 34, 3, 6, 1, tone::brass);     // belt
+    p.poly({{20, 33}, {26, 33}, {24, 46}, {18, 46}}, tone::goldDark);          // grip
+    for (double x : {30.0, 34.0, 38.0}) p.rect(x, 34, 3, 6, 1, tone::brass);   // belt
 }
 
 void sideCyclone(Pen& p, const Colour& trim)
 {
-    p.rect(6, 26, 40, 16, 8, tone::tank);                                       // fuel tank
+    p.rect(6, 26, 40, 16, 8, tone::tank);   // fuel tank
     p.shine(10, 28, 30, 3, tone::tank);
-    p.circle(38, 34, 4, palette::text);                                         // gauge
+    p.circle(38, 34, 4, palette::text);   // gauge
     p.line(38, 34, 40, 32, 0.8, palette::outline);
-    p.rect(10, 14, 40, 12, 3, tone::metal);                                     // body
+    p.rect(10, 14, 40, 12, 3, tone::metal);   // body
     p.poly({{20, 25}, {26, 25}, {24, 38}, {18, 38}}, tone::woodDark);
-    p.rect(48, 16, 28, 8, 2, tone::metalDark);                                  // nozzle
-    p.poly({{74, 12}, {84, 8}, {84, 32}, {74, 28}}, tone::metal);               // flare
-    p.oval(88, 20, 6, 15, tone::metalDark);                                     // whirling fan
+    p.rect(48, 16, 28, 8, 2, tone::metalDark);                      // nozzle
+    p.poly({{74, 12}, {84, 8}, {84, 32}, {74, 28}}, tone::metal);   // flare
+    p.oval(88, 20, 6, 15, tone::metalDark);                         // whirling fan
     for (int i = 0; i < 4; ++i) {
         const double y = 8 + i * 8;
         p.poly({{85, y}, {92, y + 2}, {91, y + 6}, {85, y + 4}}, trim);
     }
-    p.dot(79, 29, 2, palette::fireOrange);                                      // pilot light
+    p.dot(79, 29, 2, palette::fireOrange);   // pilot light
 }
 
 void sideLaser(Pen& p, const Colour& trim)
 {
-    p.poly({{4, 20}, {28, 14}, {28, 30}, {8, 34}}, tone::coolShadow.shade(1.3)); // stock
+    p.poly({{4, 20}, {28, 14}, {28, 30}, {8, 34}}, tone::coolShadow.shade(1.3));                         // stock
     p.poly({{26, 12}, {70, 14}, {86, 19}, {86, 25}, {70, 30}, {26, 32}}, tone::coolShadow.shade(1.5));   // wedge body
-    p.rect(30, 20, 46, 4, 2, tone::energy);                                     // glow strip
+    p.rect(30, 20, 46, 4, 2, tone::energy);                                                              // glow strip
     p.dot(34, 22, 1.2, palette::white);
     for (double x : {36.0, 44.0, 52.0, 60.0}) p.poly({{x, 12.5}, {x + 5, 13}, {x + 3, 7}, {x - 1, 7}}, tone::metal);   // fins
     p.poly({{34, 31}, {40, 31}, {38, 42}, {32, 42}}, tone::coolShadow);
-    p.rect(84, 17, 8, 10, 2, tone::metal);                                      // emitter
-    p.circle(94, 22, 4, tone::energy);                                          // lens
+    p.rect(84, 17, 8, 10, 2, tone::metal);   // emitter
+    p.circle(94, 22, 4, tone::energy);       // lens
     p.dot(93, 21, 1.5, palette::white);
-    p.rect(26, 12, 6, 20, 2, trim);                                             // tier band
+    p.rect(26, 12, 6, 20, 2, trim);   // tier band
 }
 
 void sidePlasma(Pen& p, const Colour& trim)
 {
-    p.poly({{4, 22}, {22, 16}, {22, 30}, {6, 34}}, tone::coolShadow.shade(1.3)); // stock
-    p.circle(28, 22, 11, tone::plasma.shade(0.7));                                // orb chamber
+    p.poly({{4, 22}, {22, 16}, {22, 30}, {6, 34}}, tone::coolShadow.shade(1.3));   // stock
+    p.circle(28, 22, 11, tone::plasma.shade(0.7));                                 // orb chamber
     p.circle(28, 22, 7, tone::plasma);
     p.dot(26, 20, 2.5, palette::white);
-    p.rect(38, 16, 44, 12, 3, tone::coolShadow.shade(1.5));                      // barrel
-    for (double x : {46.0, 58.0, 70.0}) {                                       // coils
+    p.rect(38, 16, 44, 12, 3, tone::coolShadow.shade(1.5));   // barrel
+    for (double x : {46.0, 58.0, 70.0}) {                     // coils
         p.rect(x, 10, 6, 24, 2, tone::plasma);
         p.shine(x + 1, 12, 2, 18, tone::plasma);
     }
@@ -278,23 +278,23 @@ void sidePlasma(Pen& p, const Colour& trim)
 
 void sideCannon(Pen& p, const Colour& trim)
 {
-    p.circle(8, 22, 6, tone::goldDark);                                          // cascabel knob
+    p.circle(8, 22, 6, tone::goldDark);                                                // cascabel knob
     p.poly({{12, 10}, {30, 8}, {88, 13}, {88, 31}, {30, 36}, {12, 34}}, tone::gold);   // tapered barrel
     p.shine(16, 12, 60, 3, tone::gold);
-    for (double x : {28.0, 54.0}) p.rect(x, 8, 5, 28, 1.5, tone::goldDark);       // bands
-    p.rect(86, 10, 12, 24, 4, tone::gold);                                      // muzzle swell
+    for (double x : {28.0, 54.0}) p.rect(x, 8, 5, 28, 1.5, tone::goldDark);   // bands
+    p.rect(86, 10, 12, 24, 4, tone::gold);                                    // muzzle swell
     p.dot(97, 22, 4, palette::outline);
-    p.poly({{36, 34}, {44, 34}, {42, 46}, {34, 46}}, palette::rust);             // grip
-    p.rect(40, 4, 16, 5, 2, palette::rust);                                     // shoulder brace
+    p.poly({{36, 34}, {44, 34}, {42, 46}, {34, 46}}, palette::rust);   // grip
+    p.rect(40, 4, 16, 5, 2, palette::rust);                            // shoulder brace
     p.rect(64, 11, 4, 22, 1, trim);
 }
 
 using SideView = void (*)(Pen&, const Colour&);
 const std::map<std::string, SideView> kSideViews = {
-    {"pistol", sidePistol},   {"rifle", sideRifle},       {"shotgun", sideShotgun}, {"smg", sideSmg},
-    {"twin", sideTwin},       {"rocket", sideRocket},     {"mg", sideMachineGun},   {"blunderbuss", sideBlunderbuss},
-    {"grenade", sideGrenade}, {"sniper", sideSniper},     {"drumgun", sideDrumGun}, {"gatling", sideGatling},
-    {"cyclone", sideCyclone}, {"laser", sideLaser},       {"plasma", sidePlasma},   {"cannon", sideCannon},
+    {"pistol", sidePistol},   {"rifle", sideRifle},   {"shotgun", sideShotgun}, {"smg", sideSmg},
+    {"twin", sideTwin},       {"rocket", sideRocket}, {"mg", sideMachineGun},   {"blunderbuss", sideBlunderbuss},
+    {"grenade", sideGrenade}, {"sniper", sideSniper}, {"drumgun", sideDrumGun}, {"gatling", sideGatling},
+    {"cyclone", sideCyclone}, {"laser", sideLaser},   {"plasma", sidePlasma},   {"cannon", sideCannon},
 };
 
 SideView sideView(const std::string& kind)
@@ -302,7 +302,6 @@ SideView sideView(const std::string& kind)
     auto view = kSideViews.find(kind);
     return view == kSideViews.end() ? sideRifle : view->second;
 }
-
 
 // ---- Top views: 24 px wide, muzzle at the top; `y` runs down from the muzzle ----
 
@@ -316,163 +315,195 @@ constexpr double cx = 12;   // the top views' middle line
 const std::map<std::string, TopView>& topViews()
 {
     static const std::map<std::string, TopView> views = {
-        {"pistol", {52, [](Pen& p, const Colour& trim) {
-             p.rect(cx - 4, 3, 8, 30, 2, tone::metal);
-             p.shine(cx - 2.5, 6, 2, 22, tone::metal);
-             p.rect(cx - 1.5, 5, 3, 3, 1, trim);
-             p.rect(cx - 5, 30, 10, 18, 3, tone::woodDark);
-         }}},
-        {"rifle", {70, [](Pen& p, const Colour& trim) {
-             p.rect(cx - 1.5, 2, 3, 22, 1, tone::metalDark);
-             p.rect(cx - 3, 8, 6, 3, 1, trim);
-             p.rect(cx - 3.5, 20, 7, 16, 2, tone::wood);
-             p.poly({{cx + 4, 38}, {cx + 10, 40}, {cx + 9, 48}, {cx + 4, 47}}, tone::rust.shade(0.8));   // magazine
-             p.rect(cx - 4.5, 34, 9, 20, 2, tone::metal);
-             p.shine(cx - 3, 36, 2, 15, tone::metal);
-             p.poly({{cx - 4, 52}, {cx + 4, 52}, {cx + 5, 68}, {cx - 5, 68}}, tone::wood);
-         }}},
-        {"shotgun", {70, [](Pen& p, const Colour& trim) {
-             p.rect(cx - 2.5, 2, 5, 38, 1.5, tone::metal);                            // one barrel, its tube under it
-             p.rect(cx - 1, 2, 2, 3, 1, trim);
-             p.rect(cx - 8, 14, 16, 16, 4, tone::walnut);                               // the wide pump
-             for (double y : {18.0, 22.0, 26.0}) p.line(cx - 6, y, cx + 6, y, 0.8, tone::walnut.shade(0.7));
-             p.rect(cx - 5, 38, 10, 12, 2, tone::metal);
-             p.poly({{cx - 5, 48}, {cx + 5, 48}, {cx + 6, 68}, {cx - 6, 68}}, tone::walnut);
-         }}},
-        {"smg", {54, [](Pen& p, const Colour& trim) {
-             p.rect(cx - 1.5, 2, 3, 8, 1, tone::metal);
-             p.rect(cx - 3.5, 8, 7, 12, 2, tone::metalDark);
-             for (double y : {11.0, 15.0}) p.dot(cx, y, 1.2, palette::outline);
-             p.rect(cx - 9, 22, 6, 8, 1.5, tone::gunBlack);                       // magazine out to the side
-             p.rect(cx - 5, 18, 10, 18, 3, tone::gunBlack);
-             p.rect(cx - 1.5, 20, 3, 6, 1, trim);
-             cairo_rectangle(p.c.cr(), cx - 4, 36, 8, 15);                       // wire stock
-             p.c.stroke(palette::outline, 3.2, true);
-             p.c.stroke(tone::gunBlack.shade(1.4), 1.6);
-         }}},
-        {"twin", {70, [](Pen& p, const Colour& trim) {
-             p.rect(cx - 5, 2, 4.5, 36, 1.5, tone::metal);
-             p.rect(cx + 0.5, 2, 4.5, 36, 1.5, tone::metal);
-             p.rect(cx - 0.8, 4, 1.6, 30, 0.8, trim);
-             p.rect(cx - 6, 22, 12, 14, 3, tone::walnut);
-             p.rect(cx - 6, 36, 12, 12, 3, tone::metalLight.shade(0.9));
-             p.dot(cx, 42, 2, trim);
-             p.poly({{cx - 5, 47}, {cx + 5, 47}, {cx + 6, 68}, {cx - 6, 68}}, tone::walnut);
-         }}},
-        {"rocket", {72, [](Pen& p, const Colour& trim) {
-             p.poly({{cx - 5, 12}, {cx, 1}, {cx + 5, 12}}, palette::fireRed);
-             p.rect(cx - 6, 10, 12, 56, 4, tone::olive);
-             p.shine(cx - 4, 14, 2.5, 46, tone::olive);
-             p.rect(cx - 6, 30, 12, 3, 1, trim);
-             p.rect(cx + 5, 24, 5, 10, 1.5, tone::metalDark);                     // sight box
-             p.rect(cx - 7.5, 62, 15, 8, 3, tone::olive.shade(0.8));
-         }}},
-        {"mg", {74, [](Pen& p, const Colour& trim) {
-             p.rect(cx - 2.5, 2, 5, 7, 1.5, tone::metal);
-             p.rect(cx - 1.5, 8, 3, 24, 1, tone::metalDark);
-             p.line(cx - 1, 24, cx - 8, 34, 1.4, tone::metal);                   // bipod
-             p.line(cx + 1, 24, cx + 8, 34, 1.4, tone::metal);
-             p.rect(cx - 11, 36, 7, 12, 1.5, tone::olive);                        // ammo box
-             p.rect(cx - 5, 30, 10, 24, 2, tone::gunBlack);
-             p.rect(cx - 1.5, 34, 3, 6, 1, trim);
-             p.rect(cx + 4, 38, 6, 3, 1, tone::brass);                            // belt
-             p.rect(cx - 4, 52, 8, 20, 2, tone::gunBlack.shade(1.2));
-         }}},
-        {"blunderbuss", {60, [](Pen& p, const Colour& trim) {
-             p.poly({{cx - 11, 2}, {cx + 11, 2}, {cx + 4, 22}, {cx - 4, 22}}, tone::brass);   // bell
-             p.rect(cx - 11, 1, 22, 4, 2, tone::brass.shade(0.8));
-             p.rect(cx - 4, 20, 8, 16, 2, tone::brass);
-             p.rect(cx - 4, 26, 8, 3, 1, trim);
-             p.poly({{cx - 5, 34}, {cx + 5, 34}, {cx + 6, 58}, {cx - 6, 58}}, tone::wood);
-         }}},
-        {"grenade", {66, [](Pen& p, const Colour& trim) {
-             p.rect(cx - 5, 2, 10, 20, 3, tone::olive);
-             p.rect(cx - 5.5, 1, 11, 4, 1.5, tone::metalDark);
-             p.circle(cx, 33, 10.5, tone::olive.shade(0.85));                      // drum
-             for (int i = 0; i < 6; ++i) {
-                 const double a = i * M_PI / 3;
-                 p.circle(cx + std::cos(a) * 6, 33 + std::sin(a) * 6, 2.2, tone::metalDark);
-             }
-             p.dot(cx, 33, 1.8, trim);
-             p.line(cx - 3, 44, cx - 3, 63, 2, tone::metalDark);                 // skeleton stock
-             p.line(cx + 3, 44, cx + 3, 63, 2, tone::metalDark);
-             p.rect(cx - 5, 60, 10, 5, 2, tone::metalDark);
-         }}},
-        {"sniper", {78, [](Pen& p, const Colour& trim) {
-             p.rect(cx - 3, 2, 6, 6, 1.5, tone::metal);
-             p.rect(cx - 1.2, 6, 2.4, 36, 1, tone::metalDark);
-             p.line(cx - 3, 30, cx - 3, 42, 1, tone::metal);                     // folded bipod
-             p.line(cx + 3, 30, cx + 3, 42, 1, tone::metal);
-             p.rect(cx - 4, 40, 8, 16, 2, tone::coolShadow);
-             p.rect(cx - 3, 32, 6, 24, 3, tone::gunBlack);                        // scope
-             p.dot(cx, 34, 1.8, trim);
-             p.poly({{cx - 4, 54}, {cx + 4, 54}, {cx + 5, 76}, {cx - 5, 76}}, tone::coolShadow.shade(1.2));
-             p.rect(cx - 2, 62, 4, 6, 1.5, palette::outline);                     // thumbhole
-         }}},
-        {"drumgun", {66, [](Pen& p, const Colour& trim) {
-             p.rect(cx - 3.5, 2, 7, 24, 1.5, tone::metal);
-             p.rect(cx - 4.5, 4, 9, 3, 1, tone::metalDark);
-             for (double y : {11.0, 16.0, 21.0}) p.dot(cx, y, 1.2, palette::outline);
-             p.oval(cx, 40, 11, 7, tone::metalDark);                              // drum underneath
-             p.rect(cx - 7, 24, 14, 24, 2, tone::gunBlack);
-             for (double y : {28.0, 36.0, 44.0}) p.rect(cx - 6, y, 12, 2, 1, palette::fireOrange);
-             p.rect(cx - 2, 30, 4, 4, 1, trim);
-             p.rect(cx - 5, 46, 10, 18, 2, tone::gunBlack.shade(1.2));
-         }}},
-        {"gatling", {72, [](Pen& p, const Colour& trim) {
-             for (double x : {-4.5, 0.0, 4.5}) p.rect(cx + x - 2, 2, 4, 30, 1.5, x == 0 ? tone::metal : tone::metalDark);
-             for (double y : {6.0, 20.0}) p.rect(cx - 7.5, y, 15, 3.5, 1.5, tone::goldDark);
-             p.rect(cx - 2, 20, 4, 3.5, 1, trim);
-             p.rect(cx - 8, 30, 16, 24, 6, tone::gold);                            // motor housing
-             p.shine(cx - 5.5, 33, 3, 17, tone::gold);
-             p.rect(cx - 11, 38, 22, 3.5, 1.5, tone::metalDark);                   // handle across
-             p.rect(cx + 7, 46, 4, 12, 1.5, tone::brass);                           // belt
-             p.rect(cx - 4, 54, 8, 16, 2, tone::goldDark);
-         }}},
-        {"cyclone", {68, [](Pen& p, const Colour& trim) {
-             p.oval(cx, 7, 11, 5, tone::metalDark);                                 // whirling fan
-             for (double x : {-7.0, -2.0, 3.0}) p.poly({{cx + x, 4}, {cx + x + 4, 5}, {cx + x + 3, 10}, {cx + x - 1, 9}}, trim);
-             p.poly({{cx - 7, 10}, {cx + 7, 10}, {cx + 4, 18}, {cx - 4, 18}}, tone::metal);
-             p.rect(cx - 3, 16, 6, 14, 1.5, tone::metalDark);
-             p.rect(cx - 7.5, 28, 15, 28, 7, tone::tank);                           // fuel tank
-             p.shine(cx - 5, 31, 3, 20, tone::tank);
-             p.circle(cx + 2, 44, 3, palette::text);
-             p.rect(cx - 3.5, 54, 7, 12, 2, tone::woodDark);
-         }}},
-        {"laser", {74, [](Pen& p, const Colour& trim) {
-             p.circle(cx, 6, 4, tone::energy);                                       // lens
-             p.dot(cx - 1, 5, 1.4, palette::white);
-             p.rect(cx - 3, 8, 6, 6, 1.5, tone::metal);
-             p.poly({{cx - 3, 13}, {cx + 3, 13}, {cx + 7, 50}, {cx - 7, 50}}, tone::coolShadow.shade(1.5));   // wedge
-             for (double y : {20.0, 28.0, 36.0, 44.0}) {                            // fins
-                 p.poly({{cx - 5 - (y - 13) / 10, y}, {cx - 9 - (y - 13) / 10, y + 2}, {cx - 4 - (y - 13) / 10, y + 4}}, tone::metal);
-                 p.poly({{cx + 5 + (y - 13) / 10, y}, {cx + 9 + (y - 13) / 10, y + 2}, {cx + 4 + (y - 13) / 10, y + 4}}, tone::metal);
-             }
-             p.rect(cx - 1.2, 16, 2.4, 30, 1.2, tone::energy);
-             p.rect(cx - 7, 48, 14, 4, 1.5, trim);
-             p.rect(cx - 4, 50, 8, 22, 2, tone::coolShadow.shade(1.3));
-         }}},
-        {"plasma", {70, [](Pen& p, const Colour& trim) {
-             p.poly({{cx - 7, 2}, {cx + 7, 2}, {cx + 4, 10}, {cx - 4, 10}}, tone::metal);   // emitter horn
-             p.rect(cx - 3, 2, 6, 4, 1, tone::plasma);
-             p.rect(cx - 4, 9, 8, 30, 2, tone::coolShadow.shade(1.5));
-             for (double y : {12.0, 21.0, 30.0}) p.rect(cx - 8, y, 16, 5, 2, tone::plasma);   // coils
-             p.circle(cx, 47, 9, tone::plasma.shade(0.7));                              // orb chamber
-             p.circle(cx, 47, 5.5, tone::plasma);
-             p.dot(cx - 1.5, 45.5, 2, palette::white);
-             p.rect(cx - 4, 38, 8, 2.5, 1, trim);
-             p.rect(cx - 4, 55, 8, 13, 2, tone::coolShadow.shade(1.3));
-         }}},
-        {"cannon", {70, [](Pen& p, const Colour& trim) {
-             p.rect(cx - 8, 1, 16, 8, 3, tone::gold);                                 // muzzle swell
-             p.dot(cx, 4, 3.5, palette::outline);
-             p.poly({{cx - 5.5, 8}, {cx + 5.5, 8}, {cx + 8, 54}, {cx - 8, 54}}, tone::gold);   // tapered barrel
-             p.shine(cx - 4, 12, 2.5, 38, tone::gold);
-             for (double y : {20.0, 40.0}) p.rect(cx - 8, y, 16, 4, 1.5, tone::goldDark);
-             p.rect(cx - 7, 30, 14, 3, 1, trim);
-             p.rect(cx + 7, 32, 5, 10, 2, palette::rust);                             // side handle
-             p.circle(cx, 60, 7, tone::goldDark);                                      // cascabel
-         }}},
+        {"pistol",
+         {52,
+          [](Pen& p, const Colour& trim) {
+              p.rect(cx - 4, 3, 8, 30, 2, tone::metal);
+              p.shine(cx - 2.5, 6, 2, 22, tone::metal);
+              p.rect(cx - 1.5, 5, 3, 3, 1, trim);
+              p.rect(cx - 5, 30, 10, 18, 3, tone::woodDark);
+          }}},
+        {"rifle",
+         {70,
+          [](Pen& p, const Colour& trim) {
+              p.rect(cx - 1.5, 2, 3, 22, 1, tone::metalDark);
+              p.rect(cx - 3, 8, 6, 3, 1, trim);
+              p.rect(cx - 3.5, 20, 7, 16, 2, tone::wood);
+              p.poly({{cx + 4, 38}, {cx + 10, 40}, {cx + 9, 48}, {cx + 4, 47}}, tone::rust.shade(0.8));   // magazine
+              p.rect(cx - 4.5, 34, 9, 20, 2, tone::metal);
+              p.shine(cx - 3, 36, 2, 15, tone::metal);
+              p.poly({{cx - 4, 52}, {cx + 4, 52}, {cx + 5, 68}, {cx - 5, 68}}, tone::wood);
+          }}},
+        {"shotgun",
+         {70,
+          [](Pen& p, const Colour& trim) {
+              p.rect(cx - 2.5, 2, 5, 38, 1.5, tone::metal);   // one barrel, its tube under it
+              p.rect(cx - 1, 2, 2, 3, 1, trim);
+              p.rect(cx - 8, 14, 16, 16, 4, tone::walnut);   // the wide pump
+              for (double y : {18.0, 22.0, 26.0}) p.line(cx - 6, y, cx + 6, y, 0.8, tone::walnut.shade(0.7));
+              p.rect(cx - 5, 38, 10, 12, 2, tone::metal);
+              p.poly({{cx - 5, 48}, {cx + 5, 48}, {cx + 6, 68}, {cx - 6, 68}}, tone::walnut);
+          }}},
+        {"smg",
+         {54,
+          [](Pen& p, const Colour& trim) {
+              p.rect(cx - 1.5, 2, 3, 8, 1, tone::metal);
+              p.rect(cx - 3.5, 8, 7, 12, 2, tone::metalDark);
+              for (double y : {11.0, 15.0}) p.dot(cx, y, 1.2, palette::outline);
+              p.rect(cx - 9, 22, 6, 8, 1.5, tone::gunBlack);   // magazine out to the side
+              p.rect(cx - 5, 18, 10, 18, 3, tone::gunBlack);
+              p.rect(cx - 1.5, 20, 3, 6, 1, trim);
+              cairo_rectangle(p.c.cr(), cx - 4, 36, 8, 15);   // wire stock
+              p.c.stroke(palette::outline, 3.2, true);
+              p.c.stroke(tone::gunBlack.shade(1.4), 1.6);
+          }}},
+        {"twin",
+         {70,
+          [](Pen& p, const Colour& trim) {
+              p.rect(cx - 5, 2, 4.5, 36, 1.5, tone::metal);
+              p.rect(cx + 0.5, 2, 4.5, 36, 1.5, tone::metal);
+              p.rect(cx - 0.8, 4, 1.6, 30, 0.8, trim);
+              p.rect(cx - 6, 22, 12, 14, 3, tone::walnut);
+              p.rect(cx - 6, 36, 12, 12, 3, tone::metalLight.shade(0.9));
+              p.dot(cx, 42, 2, trim);
+              p.poly({{cx - 5, 47}, {cx + 5, 47}, {cx + 6, 68}, {cx - 6, 68}}, tone::walnut);
+          }}},
+        {"rocket",
+         {72,
+          [](Pen& p, const Colour& trim) {
+              p.poly({{cx - 5, 12}, {cx, 1}, {cx + 5, 12}}, palette::fireRed);
+              p.rect(cx - 6, 10, 12, 56, 4, tone::olive);
+              p.shine(cx - 4, 14, 2.5, 46, tone::olive);
+              p.rect(cx - 6, 30, 12, 3, 1, trim);
+              p.rect(cx + 5, 24, 5, 10, 1.5, tone::metalDark);   // sight box
+              p.rect(cx - 7.5, 62, 15, 8, 3, tone::olive.shade(0.8));
+          }}},
+        {"mg",
+         {74,
+          [](Pen& p, const Colour& trim) {
+              p.rect(cx - 2.5, 2, 5, 7, 1.5, tone::metal);
+              p.rect(cx - 1.5, 8, 3, 24, 1, tone::metalDark);
+              p.line(cx - 1, 24, cx - 8, 34, 1.4, tone::metal);   // bipod
+              p.line(cx + 1, 24, cx + 8, 34, 1.4, tone::metal);
+              p.rect(cx - 11, 36, 7, 12, 1.5, tone::olive);   // ammo box
+              p.rect(cx - 5, 30, 10, 24, 2, tone::gunBlack);
+              p.rect(cx - 1.5, 34, 3, 6, 1, trim);
+              p.rect(cx + 4, 38, 6, 3, 1, tone::brass);   // belt
+              p.rect(cx - 4, 52, 8, 20, 2, tone::gunBlack.shade(1.2));
+          }}},
+        {"blunderbuss",
+         {60,
+          [](Pen& p, const Colour& trim) {
+              p.poly({{cx - 11, 2}, {cx + 11, 2}, {cx + 4, 22}, {cx - 4, 22}}, tone::brass);   // bell
+              p.rect(cx - 11, 1, 22, 4, 2, tone::brass.shade(0.8));
+              p.rect(cx - 4, 20, 8, 16, 2, tone::brass);
+              p.rect(cx - 4, 26, 8, 3, 1, trim);
+              p.poly({{cx - 5, 34}, {cx + 5, 34}, {cx + 6, 58}, {cx - 6, 58}}, tone::wood);
+          }}},
+        {"grenade",
+         {66,
+          [](Pen& p, const Colour& trim) {
+              p.rect(cx - 5, 2, 10, 20, 3, tone::olive);
+              p.rect(cx - 5.5, 1, 11, 4, 1.5, tone::metalDark);
+              p.circle(cx, 33, 10.5, tone::olive.shade(0.85));   // drum
+              for (int i = 0; i < 6; ++i) {
+                  const double a = i * M_PI / 3;
+                  p.circle(cx + std::cos(a) * 6, 33 + std::sin(a) * 6, 2.2, tone::metalDark);
+              }
+              p.dot(cx, 33, 1.8, trim);
+              p.line(cx - 3, 44, cx - 3, 63, 2, tone::metalDark);   // skeleton stock
+              p.line(cx + 3, 44, cx + 3, 63, 2, tone::metalDark);
+              p.rect(cx - 5, 60, 10, 5, 2, tone::metalDark);
+          }}},
+        {"sniper",
+         {78,
+          [](Pen& p, const Colour& trim) {
+              p.rect(cx - 3, 2, 6, 6, 1.5, tone::metal);
+              p.rect(cx - 1.2, 6, 2.4, 36, 1, tone::metalDark);
+              p.line(cx - 3, 30, cx - 3, 42, 1, tone::metal);   // folded bipod
+              p.line(cx + 3, 30, cx + 3, 42, 1, tone::metal);
+              p.rect(cx - 4, 40, 8, 16, 2, tone::coolShadow);
+              p.rect(cx - 3, 32, 6, 24, 3, tone::gunBlack);   // scope
+              p.dot(cx, 34, 1.8, trim);
+              p.poly({{cx - 4, 54}, {cx + 4, 54}, {cx + 5, 76}, {cx - 5, 76}}, tone::coolShadow.shade(1.2));
+              p.rect(cx - 2, 62, 4, 6, 1.5, palette::outline);   // thumbhole
+          }}},
+        {"drumgun",
+         {66,
+          [](Pen& p, const Colour& trim) {
+              p.rect(cx - 3.5, 2, 7, 24, 1.5, tone::metal);
+              p.rect(cx - 4.5, 4, 9, 3, 1, tone::metalDark);
+              for (double y : {11.0, 16.0, 21.0}) p.dot(cx, y, 1.2, palette::outline);
+              p.oval(cx, 40, 11, 7, tone::metalDark);   // drum underneath
+              p.rect(cx - 7, 24, 14, 24, 2, tone::gunBlack);
+              for (double y : {28.0, 36.0, 44.0}) p.rect(cx - 6, y, 12, 2, 1, palette::fireOrange);
+              p.rect(cx - 2, 30, 4, 4, 1, trim);
+              p.rect(cx - 5, 46, 10, 18, 2, tone::gunBlack.shade(1.2));
+          }}},
+        {"gatling",
+         {72,
+          [](Pen& p, const Colour& trim) {
+              for (double x : {-4.5, 0.0, 4.5}) p.rect(cx + x - 2, 2, 4, 30, 1.5, x == 0 ? tone::metal : tone::metalDark);
+              for (double y : {6.0, 20.0}) p.rect(cx - 7.5, y, 15, 3.5, 1.5, tone::goldDark);
+              p.rect(cx - 2, 20, 4, 3.5, 1, trim);
+              p.rect(cx - 8, 30, 16, 24, 6, tone::gold);   // motor housing
+              p.shine(cx - 5.5, 33, 3, 17, tone::gold);
+              p.rect(cx - 11, 38, 22, 3.5, 1.5, tone::metalDark);   // handle across
+              p.rect(cx + 7, 46, 4, 12, 1.5, tone::brass);          // belt
+              p.rect(cx - 4, 54, 8, 16, 2, tone::goldDark);
+          }}},
+        {"cyclone",
+         {68,
+          [](Pen& p, const Colour& trim) {
+              p.oval(cx, 7, 11, 5, tone::metalDark);   // whirling fan
+              for (double x : {-7.0, -2.0, 3.0}) p.poly({{cx + x, 4}, {cx + x + 4, 5}, {cx + x + 3, 10}, {cx + x - 1, 9}}, trim);
+              p.poly({{cx - 7, 10}, {cx + 7, 10}, {cx + 4, 18}, {cx - 4, 18}}, tone::metal);
+              p.rect(cx - 3, 16, 6, 14, 1.5, tone::metalDark);
+              p.rect(cx - 7.5, 28, 15, 28, 7, tone::tank);   // fuel tank
+              p.shine(cx - 5, 31, 3, 20, tone::tank);
+              p.circle(cx + 2, 44, 3, palette::text);
+              p.rect(cx - 3.5, 54, 7, 12, 2, tone::woodDark);
+          }}},
+        {"laser",
+         {74,
+          [](Pen& p, const Colour& trim) {
+              p.circle(cx, 6, 4, tone::energy);   // lens
+              p.dot(cx - 1, 5, 1.4, palette::white);
+              p.rect(cx - 3, 8, 6, 6, 1.5, tone::metal);
+              p.poly({{cx - 3, 13}, {cx + 3, 13}, {cx + 7, 50}, {cx - 7, 50}}, tone::coolShadow.shade(1.5));   // wedge
+              for (double y : {20.0, 28.0, 36.0, 44.0}) {                                                      // fins
+                  p.poly({{cx - 5 - (y - 13) / 10, y}, {cx - 9 - (y - 13) / 10, y + 2}, {cx - 4 - (y - 13) / 10, y + 4}}, tone::metal);
+                  p.poly({{cx + 5 + (y - 13) / 10, y}, {cx + 9 + (y - 13) / 10, y + 2}, {cx + 4 + (y - 13) / 10, y + 4}}, tone::metal);
+              }
+              p.rect(cx - 1.2, 16, 2.4, 30, 1.2, tone::energy);
+              p.rect(cx - 7, 48, 14, 4, 1.5, trim);
+              p.rect(cx - 4, 50, 8, 22, 2, tone::coolShadow.shade(1.3));
+          }}},
+        {"plasma",
+         {70,
+          [](Pen& p, const Colour& trim) {
+              p.poly({{cx - 7, 2}, {cx + 7, 2}, {cx + 4, 10}, {cx - 4, 10}}, tone::metal);   // emitter horn
+              p.rect(cx - 3, 2, 6, 4, 1, tone::plasma);
+              p.rect(cx - 4, 9, 8, 30, 2, tone::coolShadow.shade(1.5));
+              for (double y : {12.0, 21.0, 30.0}) p.rect(cx - 8, y, 16, 5, 2, tone::plasma);   // coils
+              p.circle(cx, 47, 9, tone::plasma.shade(0.7));                                    // orb chamber
+              p.circle(cx, 47, 5.5, tone::plasma);
+              p.dot(cx - 1.5, 45.5, 2, palette::white);
+              p.rect(cx - 4, 38, 8, 2.5, 1, trim);
+              p.rect(cx - 4, 55, 8, 13, 2, tone::coolShadow.shade(1.3));
+          }}},
+        {"cannon",
+         {70,
+          [](Pen& p, const Colour& trim) {
+              p.rect(cx - 8, 1, 16, 8, 3, tone::gold);   // muzzle swell
+              p.dot(cx, 4, 3.5, palette::outline);
+              p.poly({{cx - 5.5, 8}, {cx + 5.5, 8}, {cx + 8, 54}, {cx - 8, 54}}, tone::gold);   // tapered barrel
+              p.shine(cx - 4, 12, 2.5, 38, tone::gold);
+              for (double y : {20.0, 40.0}) p.rect(cx - 8, y, 16, 4, 1.5, tone::goldDark);
+              p.rect(cx - 7, 30, 14, 3, 1, trim);
+              p.rect(cx + 7, 32, 5, 10, 2, palette::rust);   // side handle
+              p.circle(cx, 60, 7, tone::goldDark);           // cascabel
+          }}},
     };
     return views;
 }
@@ -662,7 +693,7 @@ Canvas otherBullet(int resId)
     return c;
 }
 
-} // namespace
+}   // namespace
 
 void drawGunSide(Canvas& c, const std::string& kind, int quality, double x, double y, double w, double h, double outline)
 {
@@ -688,10 +719,8 @@ bool drawWeapons(ArtJob& job)
         firedBy.emplace(weapon.bulletResId, &weapon);
         job.sample("weapons", paths::weaponIcon(n));
     }
-    for (const WeaponModel& weapon : job.catalog().weapons)
-        job.sample("weapons", paths::weaponPicture(weapon.resId));
-    if (!job.catalog().weapons.empty())
-        job.sample("weapons", paths::weaponName(job.catalog().weapons.front().nameResId));
+    for (const WeaponModel& weapon : job.catalog().weapons) job.sample("weapons", paths::weaponPicture(weapon.resId));
+    if (!job.catalog().weapons.empty()) job.sample("weapons", paths::weaponName(job.catalog().weapons.front().nameResId));
 
     SpriteSheet bullets;
     for (int resId : job.catalog().bullets) {
@@ -703,4 +732,4 @@ bool drawWeapons(ArtJob& job)
     return ok;
 }
 
-} // namespace art
+}   // namespace art

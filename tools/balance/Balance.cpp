@@ -56,9 +56,12 @@ std::string parseOptions(const ToolArgs& args, Options& options)
             options.out = value;
         } else if (name == "--seeds" || name == "--jobs" || name == "--frames") {
             if (!balance::parseCount(value, count)) return name + " " + value + ": a whole number above 0 expected";
-            if (name == "--seeds") options.seeds = unsigned(count);
-            else if (name == "--jobs") options.jobs = count;
-            else options.frames = count;
+            if (name == "--seeds")
+                options.seeds = unsigned(count);
+            else if (name == "--jobs")
+                options.jobs = count;
+            else
+                options.frames = count;
         } else if (name == "--profiles") {
             options.profiles.clear();
             for (const std::string& word : balance::splitCommas(value)) {
@@ -118,7 +121,7 @@ private:
     bool m_terminal;
 };
 
-} // namespace
+}   // namespace
 
 int runBalance(const ToolArgs& args)
 {
@@ -182,32 +185,36 @@ int runBalance(const ToolArgs& args)
 
     Progress progress(runs.size());
     std::vector<balance::Outcome> outcomes(runs.size());
-    runSideBySide(runs.size(), [&](std::size_t i) {
-        const balance::Run& run = runs[i];
-        const fs::path dir = fs::absolute(options.out / "runs" / run.name());
-        std::error_code made;
-        fs::create_directories(dir / "save", made);
-        const std::string save = (dir / "save" / VqSaveFile::kProfileName).string();
-        if (made || !VqSaveStorage::replaceAtomically((dir / "start.sys").string(), starts[i]) ||
-            !VqSaveStorage::replaceAtomically(save, starts[i])) {
-            outcomes[i].failure = "cannot write its profile under " + dir.string();
-        } else {
-            const int code = runGame(options.game,
-                                     {"--headless", "--frames", std::to_string(caps[i]), "--mute", "--seed", std::to_string(run.seed),
-                                      "--date", balance::kRunDate, "--resources", options.resources.string(), "--save-dir", (dir / "save").string(),
-                                      "--gate", std::to_string(run.gate), "--autoplay", "--record", (dir / "input.txt").string()},
-                                     dir / "game");
-            outcomes[i] = balance::parseOutcome(readText(dir / "game.out"), code);
-        }
-        progress.finished(outcomes[i]);
-    }, options.jobs);
+    runSideBySide(
+        runs.size(),
+        [&](std::size_t i) {
+            const balance::Run& run = runs[i];
+            const fs::path dir = fs::absolute(options.out / "runs" / run.name());
+            std::error_code made;
+            fs::create_directories(dir / "save", made);
+            const std::string save = (dir / "save" / VqSaveFile::kProfileName).string();
+            if (made || !VqSaveStorage::replaceAtomically((dir / "start.sys").string(), starts[i]) ||
+                !VqSaveStorage::replaceAtomically(save, starts[i])) {
+                outcomes[i].failure = "cannot write its profile under " + dir.string();
+            } else {
+                const int code =
+                    runGame(options.game,
+                            {"--headless", "--frames", std::to_string(caps[i]), "--mute", "--seed", std::to_string(run.seed), "--date",
+                             balance::kRunDate, "--resources", options.resources.string(), "--save-dir", (dir / "save").string(), "--gate",
+                             std::to_string(run.gate), "--autoplay", "--record", (dir / "input.txt").string()},
+                            dir / "game");
+                outcomes[i] = balance::parseOutcome(readText(dir / "game.out"), code);
+            }
+            progress.finished(outcomes[i]);
+        },
+        options.jobs);
     for (std::size_t i = 0; i < runs.size(); ++i) results.outcomes[{runs[i].gate, runs[i].profile}].push_back(outcomes[i]);
 
     balance::ReportSettings settings;
     settings.date = balance::kRunDate;
-    settings.frameCap = options.frames ? "each run capped at " + std::to_string(options.frames) + " frames"
-                                       : "each run capped at its gate's wave time and another " +
-                                             std::to_string(balance::kSecondsPastWaves) + " s";
+    settings.frameCap = options.frames
+                            ? "each run capped at " + std::to_string(options.frames) + " frames"
+                            : "each run capped at its gate's wave time and another " + std::to_string(balance::kSecondsPastWaves) + " s";
     settings.plots = balance::writePlots(results, options.out);
     const fs::path report = options.out / "report.md";
     std::ofstream(report, std::ios::binary) << balance::reportMarkdown(results, settings);

@@ -47,8 +47,9 @@ void carryStrongest(PLAYER_LOCAL_INFO& info, const std::vector<const WEAPON_LOCA
     info.mBuyWeapons.clear();
     for (const WEAPON_LOCAL_INFO* weapon : weapons) info.mBuyWeapons.push_back(uint32_t(weapon->mId));
     std::vector<const WEAPON_LOCAL_INFO*> strongest = weapons;
-    std::stable_sort(strongest.begin(), strongest.end(),
-                     [](const WEAPON_LOCAL_INFO* a, const WEAPON_LOCAL_INFO* b) { return damageOnOneMonster(*a) > damageOnOneMonster(*b); });
+    std::stable_sort(strongest.begin(), strongest.end(), [](const WEAPON_LOCAL_INFO* a, const WEAPON_LOCAL_INFO* b) {
+        return damageOnOneMonster(*a) > damageOnOneMonster(*b);
+    });
     if (strongest.size() > VqPlayerInfo::kMaxEquipped) strongest.resize(VqPlayerInfo::kMaxEquipped);
     const WEAPON_LOCAL_INFO* inHand = nullptr;
     for (const WEAPON_LOCAL_INFO* weapon : strongest)
@@ -77,7 +78,7 @@ void reach(PLAYER_LOCAL_INFO& info, const std::vector<Gate>& gates, std::size_t 
     info.mSkillStep = 1;
 }
 
-} // namespace
+}   // namespace
 
 std::vector<const WEAPON_LOCAL_INFO*> weaponsUpTo(int area)
 {
@@ -188,4 +189,4 @@ PLAYER_LOCAL_INFO makeProfile(Profile profile, const std::vector<Gate>& gates, s
     return info;
 }
 
-} // namespace balance
+}   // namespace balance

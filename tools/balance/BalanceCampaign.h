@@ -14,11 +14,11 @@ namespace balance {
 
 struct Gate {
     unsigned id = 0;
-    int area = 0;            // the area's rank in play order, 0 for the first
-    bool boss = false;       // one of its waves brings a boss
-    int monsters = 0;        // monsters it sends, every road and spawn area counted
-    int killGold = 0;        // what those monsters pay by their records
-    double waveTime = 0;     // seconds of its waves' timers added up
+    int area = 0;          // the area's rank in play order, 0 for the first
+    bool boss = false;     // one of its waves brings a boss
+    int monsters = 0;      // monsters it sends, every road and spawn area counted
+    int killGold = 0;      // what those monsters pay by their records
+    double waveTime = 0;   // seconds of its waves' timers added up
 };
 
 // Every gate of the gate table, from the registry and the battle maps under the resource search path.
@@ -55,7 +55,7 @@ int buyUpgrades(int gold, int32_t (&levels)[9]);
 
 enum class Profile { New, Earned, Maxed };
 inline constexpr Profile kProfiles[] = {Profile::New, Profile::Earned, Profile::Maxed};
-const char* profileName(Profile profile);                            // "new", "earned", "maxed"
+const char* profileName(Profile profile);   // "new", "earned", "maxed"
 std::optional<Profile> profileByName(const std::string& name);
 
 constexpr int kMaxedGold = 999999;
@@ -72,4 +72,4 @@ constexpr int kMaxedBombs = 10;
 // The registry must hold the tables.
 PLAYER_LOCAL_INFO makeProfile(Profile profile, const std::vector<Gate>& gates, std::size_t index);
 
-} // namespace balance
+}   // namespace balance

@@ -48,8 +48,10 @@ std::string parseOptions(const ToolArgs& args, Options& options)
             options.out = value;
         } else if (name == "--seeds" || name == "--jobs") {
             if (!balance::parseCount(value, count)) return name + " " + value + ": a whole number above 0 expected";
-            if (name == "--seeds") options.seeds = unsigned(count);
-            else options.jobs = count;
+            if (name == "--seeds")
+                options.seeds = unsigned(count);
+            else
+                options.jobs = count;
         } else if (name == "--items") {
             if (value != "0" && !balance::parseCount(value, count)) return "--items " + value + ": a number of seeds expected (0: none)";
             options.itemSeeds = unsigned(count);
@@ -96,30 +98,35 @@ std::vector<std::vector<balance::Outcome>> measureItems(const std::vector<balanc
             for (unsigned seed = 1; seed <= options.itemSeeds; ++seed) runs.push_back({item, gate, seed, start});
         }
     std::vector<balance::Outcome> outcomes(runs.size());
-    runSideBySide(runs.size(), [&](std::size_t i) {
-        const ItemRun& run = runs[i];
-        const fs::path dir = fs::absolute(options.out / "items" / (std::to_string(run.item) + "-" + std::to_string(gates[run.gate].id) +
-                                                                  "-s" + std::to_string(run.seed)));
-        std::error_code made;
-        fs::create_directories(dir / "save", made);
-        if (made || !VqSaveStorage::replaceAtomically((dir / "save" / VqSaveFile::kProfileName).string(), run.start)) {
-            outcomes[i].failure = "cannot write its profile under " + dir.string();
-            return;
-        }
-        const int code = runGame(options.game,
-                                 {"--headless", "--frames", std::to_string(balance::frameCapOf(gates[run.gate])), "--mute", "--seed",
-                                  std::to_string(run.seed), "--date", balance::kRunDate, "--resources", options.resources.string(), "--save-dir",
-                                  (dir / "save").string(), "--gate", std::to_string(gates[run.gate].id), "--autoplay", options.player},
-                                 dir / "game");
-        std::ifstream in(dir / "game.out", std::ios::binary);
-        outcomes[i] = balance::parseOutcome(std::string(std::istreambuf_iterator<char>(in), {}), code);
-    }, options.jobs);
+    runSideBySide(
+        runs.size(),
+        [&](std::size_t i) {
+            const ItemRun& run = runs[i];
+            const fs::path dir =
+                fs::absolute(options.out / "items" /
+                             (std::to_string(run.item) + "-" + std::to_string(gates[run.gate].id) + "-s" + std::to_string(run.seed)));
+            std::error_code made;
+            fs::create_directories(dir / "save", made);
+            if (made || !VqSaveStorage::replaceAtomically((dir / "save" / VqSaveFile::kProfileName).string(), run.start)) {
+                outcomes[i].failure = "cannot write its profile under " + dir.string();
+                return;
+            }
+            const int code =
+                runGame(options.game,
+                        {"--headless", "--frames", std::to_string(balance::frameCapOf(gates[run.gate])), "--mute", "--seed",
+                         std::to_string(run.seed), "--date", balance::kRunDate, "--resources", options.resources.string(), "--save-dir",
+                         (dir / "save").string(), "--gate", std::to_string(gates[run.gate].id), "--autoplay", options.player},
+                        dir / "game");
+            std::ifstream in(dir / "game.out", std::ios::binary);
+            outcomes[i] = balance::parseOutcome(std::string(std::istreambuf_iterator<char>(in), {}), code);
+        },
+        options.jobs);
     std::vector<std::vector<balance::Outcome>> byItem(10);
     for (std::size_t i = 0; i < runs.size(); ++i) byItem[std::size_t(runs[i].item)].push_back(outcomes[i]);
     return byItem;
 }
 
-} // namespace
+}   // namespace
 
 int runBalanceCampaign(const ToolArgs& args)
 {
@@ -158,13 +165,16 @@ int runBalanceCampaign(const ToolArgs& args)
     for (balance::Policy policy : options.policies)
         for (unsigned seed = 1; seed <= options.seeds; ++seed) paths.push_back({policy, seed});
     results.campaigns.resize(paths.size());
-    runSideBySide(paths.size(), [&](std::size_t i) {
-        const fs::path dir = fs::absolute(options.out / "campaign" / (std::string(balance::policyName(paths[i].policy)) + "-s" +
-                                                                     std::to_string(paths[i].seed)));
-        results.campaigns[i] = balance::playCampaign(paths[i].policy, paths[i].seed, results.gates, settings, dir);
-        std::fprintf(stderr, "balance --campaign: %s seed %u: %zu fights\n", balance::policyName(paths[i].policy), paths[i].seed,
-                     results.campaigns[i].fights.size());
-    }, options.jobs);
+    runSideBySide(
+        paths.size(),
+        [&](std::size_t i) {
+            const fs::path dir = fs::absolute(options.out / "campaign" /
+                                              (std::string(balance::policyName(paths[i].policy)) + "-s" + std::to_string(paths[i].seed)));
+            results.campaigns[i] = balance::playCampaign(paths[i].policy, paths[i].seed, results.gates, settings, dir);
+            std::fprintf(stderr, "balance --campaign: %s seed %u: %zu fights\n", balance::policyName(paths[i].policy), paths[i].seed,
+                         results.campaigns[i].fights.size());
+        },
+        options.jobs);
     if (options.itemSeeds > 0) results.items = balance::itemEffects(measureItems(results.gates, options));
     VqDBManager::reset();
 

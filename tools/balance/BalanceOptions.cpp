@@ -32,4 +32,4 @@ std::string parseGateList(const std::string& text, std::set<unsigned>& gates)
     return "";
 }
 
-} // namespace balance
+}   // namespace balance

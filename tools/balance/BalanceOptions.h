@@ -12,4 +12,4 @@ std::vector<std::string> splitCommas(const std::string& text);
 // Gate ids and ranges, "19201-19218,19236", added to `gates`; the refusal in words, or "".
 std::string parseGateList(const std::string& text, std::set<unsigned>& gates);
 
-} // namespace balance
+}   // namespace balance

@@ -27,8 +27,10 @@ art::Colour colourOf(Profile profile)
 std::string axisNumber(double value, const std::string& unit)
 {
     char text[32];
-    if (std::fabs(value) >= 10000) std::snprintf(text, sizeof text, "%.0fk%s", value / 1000, unit.c_str());
-    else std::snprintf(text, sizeof text, "%.0f%s", value, unit.c_str());
+    if (std::fabs(value) >= 10000)
+        std::snprintf(text, sizeof text, "%.0fk%s", value / 1000, unit.c_str());
+    else
+        std::snprintf(text, sizeof text, "%.0f%s", value, unit.c_str());
     return text;
 }
 
@@ -105,7 +107,7 @@ Chart goldChart(const Results& results)
     return chart;
 }
 
-} // namespace
+}   // namespace
 
 art::Canvas drawChart(const Chart& chart)
 {
@@ -168,8 +170,10 @@ art::Canvas drawChart(const Chart& chart)
                 drawing = false;
                 continue;
             }
-            if (drawing) cairo_line_to(cr, xAt(i), yAt(*series.values[i]));
-            else cairo_move_to(cr, xAt(i), yAt(*series.values[i]));
+            if (drawing)
+                cairo_line_to(cr, xAt(i), yAt(*series.values[i]));
+            else
+                cairo_move_to(cr, xAt(i), yAt(*series.values[i]));
             drawing = true;
         }
         canvas.stroke(series.colour, width);
@@ -214,4 +218,4 @@ std::vector<std::string> writeCharts(const std::vector<std::pair<std::string, Ch
     return written;
 }
 
-} // namespace balance
+}   // namespace balance

@@ -25,14 +25,14 @@ struct Guide {
 
 struct Chart {
     std::string title;
-    std::string unit;                  // "%" or "" after the axis numbers
-    std::vector<unsigned> gates;       // along the bottom
-    std::string xLabel = "gate";       // what they count
-    std::vector<int> areas;            // a gate's area, for the bands behind the lines
-    double yMax = 1;                   // the axis runs from 0
-    double yScale = 1;                 // axis numbers are value × yScale
+    std::string unit;              // "%" or "" after the axis numbers
+    std::vector<unsigned> gates;   // along the bottom
+    std::string xLabel = "gate";   // what they count
+    std::vector<int> areas;        // a gate's area, for the bands behind the lines
+    double yMax = 1;               // the axis runs from 0
+    double yScale = 1;             // axis numbers are value × yScale
     std::vector<Series> series;
-    std::vector<Guide> guides;         // level lines across the chart
+    std::vector<Guide> guides;   // level lines across the chart
 };
 
 art::Canvas drawChart(const Chart& chart);
@@ -43,4 +43,4 @@ std::vector<std::string> writeCharts(const std::vector<std::pair<std::string, Ch
 // upgrade prices. Returns the file names written into `dir`, in that order; empty on a write error.
 std::vector<std::string> writePlots(const Results& results, const std::filesystem::path& dir);
 
-} // namespace balance
+}   // namespace balance

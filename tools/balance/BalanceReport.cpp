@@ -33,7 +33,7 @@ std::string stepText(Profile profile, const Gate& from, const Gate& to, const Su
     return text;
 }
 
-} // namespace
+}   // namespace
 
 std::string printed(const char* format, double value)
 {
@@ -61,10 +61,22 @@ Summary summarize(const std::vector<Outcome>& outcomes)
     for (const Outcome& o : outcomes) {
         ++s.runs;
         switch (o.result) {
-        case Outcome::Result::Win: ++s.wins; s.grades += o.grade >= 1 && o.grade <= 5 ? kGradeLetters[o.grade] : '?'; break;
-        case Outcome::Result::Lose: ++s.losses; s.grades += '-'; break;
-        case Outcome::Result::Unfinished: ++s.unfinished; s.grades += '?'; break;
-        case Outcome::Result::Failed: ++s.failed; s.grades += '!'; continue;
+        case Outcome::Result::Win:
+            ++s.wins;
+            s.grades += o.grade >= 1 && o.grade <= 5 ? kGradeLetters[o.grade] : '?';
+            break;
+        case Outcome::Result::Lose:
+            ++s.losses;
+            s.grades += '-';
+            break;
+        case Outcome::Result::Unfinished:
+            ++s.unfinished;
+            s.grades += '?';
+            break;
+        case Outcome::Result::Failed:
+            ++s.failed;
+            s.grades += '!';
+            continue;
         }
         ++fought;
         const double total = o.hpTotal > 0 ? o.hpTotal : 1;
@@ -89,8 +101,8 @@ Summary summarize(const std::vector<Outcome>& outcomes)
     }
     if (fought == 0) return s;
     s.winRate = double(s.wins) / fought;
-    for (double* mean : {&s.hpLeft, &s.lowest, &s.hp, &s.lowestHp, &s.hpTotal, &s.seconds, &s.kills, &s.spawned, &s.killGold,
-                         &s.bonusGold, &s.gradeGold, &s.shotGold, &s.shots, &s.hits, &s.strikes, &s.lines, &s.bombs, &s.rageUses})
+    for (double* mean : {&s.hpLeft, &s.lowest, &s.hp, &s.lowestHp, &s.hpTotal, &s.seconds, &s.kills, &s.spawned, &s.killGold, &s.bonusGold,
+                         &s.gradeGold, &s.shotGold, &s.shots, &s.hits, &s.strikes, &s.lines, &s.bombs, &s.rageUses})
         *mean /= fought;
     return s;
 }
@@ -151,8 +163,8 @@ std::string reportMarkdown(const Results& results, const ReportSettings& setting
 
     std::string md = "# Balance report\n\n";
     md += "The built-in player (`--autoplay`) fought " + std::to_string(results.gates.size()) + " gates × " +
-          std::to_string(results.profiles.size()) + " profiles × " + std::to_string(results.seeds.size()) +
-          " seeds, headless, on " + settings.date + ", " + settings.frameCap + ".\n\n";
+          std::to_string(results.profiles.size()) + " profiles × " + std::to_string(results.seeds.size()) + " seeds, headless, on " +
+          settings.date + ", " + settings.frameCap + ".\n\n";
 
     md += "## Summary\n\n";
     for (Profile profile : results.profiles) {
@@ -222,4 +234,4 @@ std::string reportMarkdown(const Results& results, const ReportSettings& setting
     return md;
 }
 
-} // namespace balance
+}   // namespace balance

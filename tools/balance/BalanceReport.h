@@ -12,7 +12,7 @@
 namespace balance {
 
 struct Results {
-    std::vector<Gate> gates;          // the gates played, in play order
+    std::vector<Gate> gates;   // the gates played, in play order
     std::vector<Profile> profiles;
     std::vector<unsigned> seeds;
     std::map<std::pair<unsigned, Profile>, std::vector<Outcome>> outcomes;   // in seed order
@@ -24,15 +24,15 @@ struct Results {
 // the runs that gave a fight (failed runs left out), hit points of a lost fight count as none left.
 struct Summary {
     int runs = 0, wins = 0, losses = 0, unfinished = 0, failed = 0;
-    double winRate = 0;                     // wins of the runs that gave a fight
-    double hpLeft = 0, lowest = 0;          // shares 0..1
+    double winRate = 0;              // wins of the runs that gave a fight
+    double hpLeft = 0, lowest = 0;   // shares 0..1
     double hp = 0, lowestHp = 0, hpTotal = 0;
-    double seconds = 0;                     // of fighting, from the countdown to the decision
+    double seconds = 0;   // of fighting, from the countdown to the decision
     double kills = 0, spawned = 0;
     double killGold = 0, bonusGold = 0, gradeGold = 0, shotGold = 0;
     double shots = 0, hits = 0;
     double strikes = 0, lines = 0, bombs = 0, rageUses = 0;
-    std::string grades;                     // one letter a seed: S A B C F, "-" lost, "?" unfinished, "!" failed
+    std::string grades;   // one letter a seed: S A B C F, "-" lost, "?" unfinished, "!" failed
     double goldEarned() const { return killGold + bonusGold + gradeGold - shotGold; }
 };
 Summary summarize(const std::vector<Outcome>& outcomes);
@@ -53,8 +53,8 @@ struct Flag {
 std::vector<Flag> findFlags(const Results& results);
 
 struct ReportSettings {
-    std::string date;             // the day every run believes
-    std::string frameCap;         // how the runs were capped, in words
+    std::string date;                 // the day every run believes
+    std::string frameCap;             // how the runs were capped, in words
     std::vector<std::string> plots;   // the plot files beside the report
 };
 std::string reportMarkdown(const Results& results, const ReportSettings& settings);
@@ -63,4 +63,4 @@ std::string reportMarkdown(const Results& results, const ReportSettings& setting
 std::string printed(const char* format, double value);
 std::string percent(double share);
 
-} // namespace balance
+}   // namespace balance

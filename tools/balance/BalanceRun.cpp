@@ -20,7 +20,7 @@ std::string lastLine(const std::string& text)
     return text.substr(start, end + 1 - start);
 }
 
-} // namespace
+}   // namespace
 
 Outcome parseOutcome(const std::string& out, int exitCode)
 {
@@ -62,4 +62,4 @@ Outcome parseOutcome(const std::string& out, int exitCode)
     return outcome;
 }
 
-} // namespace balance
+}   // namespace balance

@@ -31,4 +31,4 @@ struct Outcome {
 // The outcome from the game's standard output (its exit line is the last line) and exit code.
 Outcome parseOutcome(const std::string& out, int exitCode);
 
-} // namespace balance
+}   // namespace balance

@@ -64,7 +64,8 @@ public:
             prepareForFight(m_campaign.policy, info, m_gates, index, m_records);
             if (!VqSaveStorage::replaceAtomically(m_save.string(), VqSaveFile::encode(info))) return fail("cannot write its save");
         }
-        fight.weapon = info.mEquipWeapons.empty() ? kRifle : info.mEquipWeapons[std::size_t(info.mCurWeaponIdx) % info.mEquipWeapons.size()];
+        fight.weapon =
+            info.mEquipWeapons.empty() ? kRifle : info.mEquipWeapons[std::size_t(info.mCurWeaponIdx) % info.mEquipWeapons.size()];
         fight.levels = std::accumulate(std::begin(info.mUpLevels), std::end(info.mUpLevels), 0);
 
         const unsigned number = unsigned(m_campaign.fights.size()) + 1;
@@ -72,12 +73,12 @@ public:
         std::error_code error;
         fs::create_directories(log.parent_path(), error);
         const unsigned seed = m_campaign.seed * 100003u + number;   // each try of a gate plays out otherwise
-        const int code = runGame(m_settings.game,
-                                 {"--headless", "--frames", std::to_string(frameCapOf(m_gates[index])), "--mute", "--seed",
-                                  std::to_string(seed), "--date", m_settings.date, "--resources", m_settings.resources.string(),
-                                  "--save-dir", m_save.parent_path().string(), "--gate", std::to_string(m_gates[index].id),
-                                  "--autoplay", m_settings.player},
-                                 log);
+        const int code =
+            runGame(m_settings.game,
+                    {"--headless", "--frames", std::to_string(frameCapOf(m_gates[index])), "--mute", "--seed", std::to_string(seed),
+                     "--date", m_settings.date, "--resources", m_settings.resources.string(), "--save-dir", m_save.parent_path().string(),
+                     "--gate", std::to_string(m_gates[index].id), "--autoplay", m_settings.player},
+                    log);
         fight.outcome = parseOutcome(readText(log.string() + ".out"), code);
         if (fight.outcome.result == Outcome::Result::Failed) return fail(log.string() + ": " + fight.outcome.failure);
         {
@@ -101,8 +102,8 @@ public:
         double bestRate = -1;
         for (const CampaignFight& f : m_campaign.fights) {
             if (f.outcome.result != Outcome::Result::Win || f.outcome.fightFrames <= 0) continue;
-            const double rate = double(f.outcome.killGold + f.outcome.bonusGold + f.outcome.gradeGold - f.outcome.shotGold) /
-                                f.outcome.fightFrames;
+            const double rate =
+                double(f.outcome.killGold + f.outcome.bonusGold + f.outcome.gradeGold - f.outcome.shotGold) / f.outcome.fightFrames;
             if (rate > bestRate) bestRate = rate, best = f.gateIndex;
         }
         return best;
@@ -140,7 +141,7 @@ private:
     std::set<std::size_t> m_tried;
 };
 
-} // namespace
+}   // namespace
 
 int Campaign::farming() const
 {
@@ -185,4 +186,4 @@ Campaign playCampaign(Policy policy, unsigned seed, const std::vector<Gate>& gat
     return campaign;
 }
 
-} // namespace balance
+}   // namespace balance

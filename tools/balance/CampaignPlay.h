@@ -19,24 +19,24 @@ struct CampaignFight {
     bool firstTry = false;       // the first fight at this gate
     unsigned weapon = 0;         // in hand at the start
     Outcome outcome;
-    int goldAfter = 0;           // held when the fight was over (what the save says)
-    int levels = 0;              // the nine upgrade items' levels added up, as the fight began
+    int goldAfter = 0;   // held when the fight was over (what the save says)
+    int levels = 0;      // the nine upgrade items' levels added up, as the fight began
 };
 
 struct Campaign {
     Policy policy = Policy::Sensible;
     unsigned seed = 1;
     std::vector<CampaignFight> fights;
-    bool finished = false;                 // every gate won
-    std::optional<std::size_t> stalledAt;  // the gate (index) it gave up at
-    std::string failure;                   // why a run gave no fight, when one did not
+    bool finished = false;                  // every gate won
+    std::optional<std::size_t> stalledAt;   // the gate (index) it gave up at
+    std::string failure;                    // why a run gave no fight, when one did not
     int farming() const;
 };
 
 struct CampaignSettings {
     std::filesystem::path game, resources;
-    std::string date;                  // the day every fight believes
-    std::string player = "casual";     // --autoplay's style
+    std::string date;                // the day every fight believes
+    std::string player = "casual";   // --autoplay's style
 };
 
 // Losses in a row at a gate before the player farms, farming fights a round, and rounds of farming
@@ -49,4 +49,4 @@ constexpr int kLossesBeforeFarming = 3, kFarmingFights = 3, kFarmingRounds = 3, 
 Campaign playCampaign(Policy policy, unsigned seed, const std::vector<Gate>& gates, const CampaignSettings& settings,
                       const std::filesystem::path& dir);
 
-} // namespace balance
+}   // namespace balance

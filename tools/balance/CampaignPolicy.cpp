@@ -10,7 +10,10 @@ namespace {
 
 constexpr int kMaxLevel = 10;
 
-bool costsNothingAPull(const WEAPON_LOCAL_INFO* weapon) { return weapon->mGoldCost <= 0; }
+bool costsNothingAPull(const WEAPON_LOCAL_INFO* weapon)
+{
+    return weapon->mGoldCost <= 0;
+}
 
 // Takes every weapon open to the player (they cost nothing to take), carries `carried` (the first
 // five) and holds `inHand`.
@@ -27,8 +30,9 @@ void setOut(PLAYER_LOCAL_INFO& info, const std::vector<const WEAPON_LOCAL_INFO*>
 
 std::vector<const WEAPON_LOCAL_INFO*> strongestFirst(std::vector<const WEAPON_LOCAL_INFO*> weapons)
 {
-    std::stable_sort(weapons.begin(), weapons.end(),
-                     [](const WEAPON_LOCAL_INFO* a, const WEAPON_LOCAL_INFO* b) { return damageOnOneMonster(*a) > damageOnOneMonster(*b); });
+    std::stable_sort(weapons.begin(), weapons.end(), [](const WEAPON_LOCAL_INFO* a, const WEAPON_LOCAL_INFO* b) {
+        return damageOnOneMonster(*a) > damageOnOneMonster(*b);
+    });
     return weapons;
 }
 
@@ -66,7 +70,7 @@ std::vector<unsigned> bestRemembered(const std::vector<const WEAPON_LOCAL_INFO*>
     return order;
 }
 
-} // namespace
+}   // namespace
 
 const char* policyName(Policy policy)
 {
@@ -85,7 +89,10 @@ std::optional<Policy> policyByName(const std::string& name)
     return std::nullopt;
 }
 
-double fightScore(bool won, double hpShareLeft, double killShare) { return won ? 1 + hpShareLeft : killShare; }
+double fightScore(bool won, double hpShareLeft, double killShare)
+{
+    return won ? 1 + hpShareLeft : killShare;
+}
 
 void prepareForFight(Policy policy, PLAYER_LOCAL_INFO& info, const std::vector<Gate>& gates, std::size_t index,
                      const WeaponRecords& records)
@@ -118,4 +125,4 @@ void prepareForFight(Policy policy, PLAYER_LOCAL_INFO& info, const std::vector<G
     setOut(info, open, order, order.empty() ? kRifle : order.front());
 }
 
-} // namespace balance
+}   // namespace balance

@@ -44,4 +44,4 @@ void prepareForFight(Policy policy, PLAYER_LOCAL_INFO& info, const std::vector<G
 // The premium gun every profile owns, and the rifle every profile starts with.
 constexpr unsigned kPremiumGun = 10016, kRifle = 10002;
 
-} // namespace balance
+}   // namespace balance

@@ -29,7 +29,10 @@ std::vector<const Campaign*> campaignsOf(const CampaignResults& results, Policy 
     return chosen;
 }
 
-bool won(const CampaignFight& fight) { return fight.outcome.result == Outcome::Result::Win; }
+bool won(const CampaignFight& fight)
+{
+    return fight.outcome.result == Outcome::Result::Win;
+}
 
 // The top of a chart's axis for counts up to `value`: a whole multiple of five steps, so that its
 // five ticks read as whole numbers.
@@ -42,8 +45,8 @@ double axisTop(double value)
 // One gate over the campaigns of a policy that reached it.
 struct GateRecord {
     int reached = 0, firstWins = 0;
-    double tries = 0, firstHpLost = 0;    // sums over the campaigns that reached it
-    std::string grades;                   // the grade of each campaign's win there, "-" for none
+    double tries = 0, firstHpLost = 0;   // sums over the campaigns that reached it
+    std::string grades;                  // the grade of each campaign's win there, "-" for none
     double firstWinRate() const { return reached ? double(firstWins) / reached : 0; }
     double hardness() const { return reached ? (tries + firstHpLost) / reached : 0; }
 };
@@ -105,7 +108,7 @@ Goal stallGoal(const CampaignResults& results, Policy policy, const std::string&
     return goal;
 }
 
-} // namespace
+}   // namespace
 
 std::vector<int> fightsToFinishAreas(const Campaign& campaign, const std::vector<Gate>& gates)
 {
@@ -148,8 +151,8 @@ std::vector<Goal> campaignGoals(const CampaignResults& results)
         for (const Campaign* campaign : campaigns) {
             const double farming = campaign->fights.empty() ? 0 : double(campaign->farming()) / campaign->fights.size();
             goal.met = goal.met && campaign->finished && int(campaign->fights.size()) <= kMostSensibleFights && farming <= kMostFarming;
-            paths.push_back(std::to_string(campaign->fights.size()) + (campaign->finished ? "" : " unfinished") + " (" +
-                            percent(farming) + ")");
+            paths.push_back(std::to_string(campaign->fights.size()) + (campaign->finished ? "" : " unfinished") + " (" + percent(farming) +
+                            ")");
         }
         goal.met = goal.met && !campaigns.empty();
         goal.measured = campaigns.empty() ? "not played" : "fights (farming): " + joined(paths);
@@ -160,7 +163,8 @@ std::vector<Goal> campaignGoals(const CampaignResults& results)
                   !results.items.empty()};
         std::vector<std::string> short_;
         for (const ItemEffect& effect : results.items)
-            if (effect.change() < kLeastItemChange) short_.push_back("item " + std::to_string(effect.figure.item) + " " + percent(effect.change()));
+            if (effect.change() < kLeastItemChange)
+                short_.push_back("item " + std::to_string(effect.figure.item) + " " + percent(effect.change()));
         goal.met = goal.met && short_.empty();
         goal.measured = results.items.empty() ? "not measured"
                         : short_.empty()      ? "all " + std::to_string(results.items.size()) + " do"
@@ -244,7 +248,8 @@ std::string campaignMarkdown(const CampaignResults& results, const std::vector<s
     if (!plots.empty()) md += "\n";
 
     const int areas = results.gates.empty() ? 0 : results.gates.back().area + 1;
-    md += "## Paths\n\nFights to finish each area count from the campaign's start, farming included.\n\n| Policy | Seed | Fights | Farming | Ends |";
+    md += "## Paths\n\nFights to finish each area count from the campaign's start, farming included.\n\n| Policy | Seed | Fights | Farming "
+          "| Ends |";
     for (int a = 0; a < areas; ++a) md += " Area " + std::to_string(a + 1) + " |";
     md += "\n|---|---|---|---|---|";
     for (int a = 0; a < areas; ++a) md += "---|";
@@ -253,7 +258,8 @@ std::string campaignMarkdown(const CampaignResults& results, const std::vector<s
         md += std::string("| ") + policyName(campaign.policy) + " | " + std::to_string(campaign.seed) + " | " +
               std::to_string(campaign.fights.size()) + " | " + std::to_string(campaign.farming()) + " | " +
               stallText(campaign, results.gates) + " |";
-        for (int fights : fightsToFinishAreas(campaign, results.gates)) md += " " + (fights < 0 ? std::string("–") : std::to_string(fights)) + " |";
+        for (int fights : fightsToFinishAreas(campaign, results.gates))
+            md += " " + (fights < 0 ? std::string("–") : std::to_string(fights)) + " |";
         md += "\n";
     }
 
@@ -272,8 +278,8 @@ std::string campaignMarkdown(const CampaignResults& results, const std::vector<s
         md += "| " + std::to_string(results.gates[i].id) + (results.gates[i].boss ? " boss" : "") + " |";
         for (const auto& [policy, list] : records) {
             const GateRecord& r = list[i];
-            md += r.reached ? " " + std::to_string(r.firstWins) + "/" + std::to_string(r.reached) + ", " + printed("%.1f", r.tries / r.reached) +
-                                  ", " + r.grades + " |"
+            md += r.reached ? " " + std::to_string(r.firstWins) + "/" + std::to_string(r.reached) + ", " +
+                                  printed("%.1f", r.tries / r.reached) + ", " + r.grades + " |"
                             : " |";
         }
         md += "\n";
@@ -284,8 +290,8 @@ std::string campaignMarkdown(const CampaignResults& results, const std::vector<s
               "at level 10; the same gates and seeds.\n\n| Item | Figure | Level 1 | Level 10 | Moved |\n|---|---|---|---|---|\n";
         for (const ItemEffect& effect : results.items)
             md += "| " + std::to_string(effect.figure.item) + " | " + effect.figure.figure + " | " + printed("%.2f", effect.atOne) + " | " +
-                  printed("%.2f", effect.atTen) + " | " + percent(effect.change()) + (effect.change() < kLeastItemChange ? " (short)" : "") +
-                  " |\n";
+                  printed("%.2f", effect.atTen) + " | " + percent(effect.change()) +
+                  (effect.change() < kLeastItemChange ? " (short)" : "") + " |\n";
     }
     md += "\n## JSON lines\n\n```\n";
     for (const Campaign& campaign : results.campaigns) md += campaignJsonLine(campaign, results.gates) + "\n";
@@ -346,10 +352,10 @@ std::vector<std::string> writeCampaignPlots(const CampaignResults& results, cons
     const std::vector<std::pair<std::string, Chart>> charts = {
         {"fights-per-gate.png", perGate},
         {"gold-held.png", alongFights("Gold held after each fight", [](const CampaignFight& f) { return double(f.goldAfter); })},
-        {"upgrade-levels.png", alongFights("Upgrade levels held at each fight (nine items, 9 to 90)",
-                                           [](const CampaignFight& f) { return double(f.levels); })},
+        {"upgrade-levels.png",
+         alongFights("Upgrade levels held at each fight (nine items, 9 to 90)", [](const CampaignFight& f) { return double(f.levels); })},
     };
     return writeCharts(charts, dir);
 }
 
-} // namespace balance
+}   // namespace balance

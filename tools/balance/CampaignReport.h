@@ -12,10 +12,10 @@
 namespace balance {
 
 struct CampaignResults {
-    std::vector<Gate> gates;             // in play order
-    std::vector<Campaign> campaigns;     // policy by policy, seed by seed
-    std::vector<ItemEffect> items;       // empty when not measured
-    std::string player;                  // the built-in player's style
+    std::vector<Gate> gates;           // in play order
+    std::vector<Campaign> campaigns;   // policy by policy, seed by seed
+    std::vector<ItemEffect> items;     // empty when not measured
+    std::string player;                // the built-in player's style
     std::string date;
 };
 
@@ -36,4 +36,4 @@ std::string campaignMarkdown(const CampaignResults& results, const std::vector<s
 // fights-per-gate.png, gold-held.png, upgrade-levels.png into `dir`; the names written, empty on a failure.
 std::vector<std::string> writeCampaignPlots(const CampaignResults& results, const std::filesystem::path& dir);
 
-} // namespace balance
+}   // namespace balance

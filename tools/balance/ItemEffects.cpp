@@ -11,9 +11,12 @@ constexpr int kItems = 9;
 constexpr int kMaxLevel = 10;
 constexpr int kGateInArea = 16;   // the last ordinary gate of an area: the post is pressed, so what helps shows
 
-double perSecond(double count, const Outcome& o) { return o.fightFrames > 0 ? count * 60.0 / o.fightFrames : 0; }
+double perSecond(double count, const Outcome& o)
+{
+    return o.fightFrames > 0 ? count * 60.0 / o.fightFrames : 0;
+}
 
-} // namespace
+}   // namespace
 
 double ItemFigure::figureOf(const Outcome& o) const
 {
@@ -30,8 +33,8 @@ const std::vector<ItemFigure>& itemFigures()
 {
     static const std::vector<ItemFigure> figures = {
         {1, "hit points left", false}, {2, "hit points left", false}, {3, "hit points left", false},
-        {4, "hit points left", false}, {5, "hit points lost", true}, {6, "hit points lost", true},
-        {7, "hit points left", false}, {8, "shots a second", false}, {9, "bonus gold a fight", false},
+        {4, "hit points left", false}, {5, "hit points lost", true},  {6, "hit points lost", true},
+        {7, "hit points left", false}, {8, "shots a second", false},  {9, "bonus gold a fight", false},
     };
     return figures;
 }
@@ -84,4 +87,4 @@ std::vector<ItemEffect> itemEffects(const std::vector<std::vector<Outcome>>& out
     return effects;
 }
 
-} // namespace balance
+}   // namespace balance

@@ -13,8 +13,8 @@
 namespace balance {
 
 struct ItemFigure {
-    int item = 0;            // 1 to 9, as the upgrade screen counts them
-    std::string figure;      // what is measured, in words
+    int item = 0;         // 1 to 9, as the upgrade screen counts them
+    std::string figure;   // what is measured, in words
     bool lowerIsBetter = false;
     double figureOf(const Outcome& outcome) const;
 };
@@ -38,4 +38,4 @@ PLAYER_LOCAL_INFO itemProfile(const std::vector<Gate>& gates, std::size_t index,
 // runs for every item.
 std::vector<ItemEffect> itemEffects(const std::vector<std::vector<Outcome>>& outcomes);
 
-} // namespace balance
+}   // namespace balance

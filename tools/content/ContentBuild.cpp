@@ -24,7 +24,7 @@ bool parseArgs(const ToolArgs& args, ContentPaths& paths)
     return haveOut && args.size() % 2 == 0;
 }
 
-} // namespace
+}   // namespace
 
 int runContentBuild(const ToolArgs& args)
 {
@@ -42,7 +42,6 @@ int runContentBuild(const ToolArgs& args)
     using Step = bool (*)(const ContentPaths&);
     const Step steps[] = {buildTables, buildMaps, buildArt, buildSounds, buildFonts, buildLayouts, buildLocale};
     bool ok = true;
-    for (Step step : steps)
-        ok = step(paths) && ok;
+    for (Step step : steps) ok = step(paths) && ok;
     return ok ? 0 : 1;
 }

@@ -13,10 +13,10 @@ namespace {
 
 struct Glyph {
     int code = 0;
-    int width = 0, height = 0;             // of the padded picture
+    int width = 0, height = 0;   // of the padded picture
     int xoffset = 0, yoffset = 0, xadvance = 0;
-    int x = 0, y = 0;                       // on the page
-    std::vector<uint8_t> coverage;          // fill alpha, padded by the outline width
+    int x = 0, y = 0;                // on the page
+    std::vector<uint8_t> coverage;   // fill alpha, padded by the outline width
 };
 
 // The outline is the glyph's coverage grown by `radius` pixels (a round brush).
@@ -47,10 +47,9 @@ struct FaceHolder {
     }
 };
 
-} // namespace
+}   // namespace
 
-bool writeBitmapFont(const std::string& ttfPath, const std::string& outStem, const BitmapFontStyle& style,
-                     std::string& error)
+bool writeBitmapFont(const std::string& ttfPath, const std::string& outStem, const BitmapFontStyle& style, std::string& error)
 {
     FaceHolder ft;
     if (FT_Init_FreeType(&ft.library) != 0 || FT_New_Face(ft.library, ttfPath.c_str(), 0, &ft.face) != 0) {
@@ -124,8 +123,8 @@ bool writeBitmapFont(const std::string& ttfPath, const std::string& outStem, con
     std::ofstream fnt(outStem + ".fnt");
     fnt << "info face=\"" << ft.face->family_name << "\" size=" << style.pixelSize
         << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=1,1\n"
-        << "common lineHeight=" << lineHeight << " base=" << ascender + pad << " scaleW=" << pageWidth
-        << " scaleH=" << pageHeight << " pages=1 packed=0\n"
+        << "common lineHeight=" << lineHeight << " base=" << ascender + pad << " scaleW=" << pageWidth << " scaleH=" << pageHeight
+        << " pages=1 packed=0\n"
         << "page id=0 file=\"" << pageName << "\"\n"
         << "chars count=" << glyphs.size() << "\n";
     for (const Glyph& g : glyphs)

@@ -11,5 +11,4 @@ struct BitmapFontStyle {
     int outlineWidth = 2;
 };
 
-bool writeBitmapFont(const std::string& ttfPath, const std::string& outStem, const BitmapFontStyle& style,
-                     std::string& error);
+bool writeBitmapFont(const std::string& ttfPath, const std::string& outStem, const BitmapFontStyle& style, std::string& error);

@@ -63,7 +63,8 @@ bool cutLabelFont(const std::vector<std::string>& w, const fs::path& out, const 
     }
     const std::vector<char32_t> missing = missingGlyphs(file.string(), characters);
     if (missing.empty()) return true;
-    fault = "font/" + w[1] + " (from " + w[3] + ") has no glyph for " + std::to_string(missing.size()) + " of the characters its texts use:";
+    fault =
+        "font/" + w[1] + " (from " + w[3] + ") has no glyph for " + std::to_string(missing.size()) + " of the characters its texts use:";
     for (char32_t c : missing) {
         char code[16];
         std::snprintf(code, sizeof code, " U+%04X", unsigned(c));
@@ -72,7 +73,7 @@ bool cutLabelFont(const std::vector<std::string>& w, const fs::path& out, const 
     return false;
 }
 
-} // namespace
+}   // namespace
 
 // Reads content/fonts/fonts.txt: bitmap-font lines, "ttf" lines (a TTF copied as it is) and "cut"
 // lines (a label font cut to the characters of its language's texts).
@@ -107,20 +108,23 @@ bool buildFonts(const ContentPaths& paths)
         };
         if (w[0] == "cut") {
             std::string why;
-            if (w.size() != 5) fault("expected: cut NAME LANGUAGE SOURCE LICENCE");
-            else if (!cutLabelFont(w, out, texts, catalogs, why)) fault(why);
+            if (w.size() != 5)
+                fault("expected: cut NAME LANGUAGE SOURCE LICENCE");
+            else if (!cutLabelFont(w, out, texts, catalogs, why))
+                fault(why);
             continue;
         }
         if (w[0] == "ttf") {
             std::error_code error;
-            if (w.size() != 3) fault("expected: ttf NAME SOURCE");
+            if (w.size() != 3)
+                fault("expected: ttf NAME SOURCE");
             else if (!fs::copy_file(w[2], out / w[1], fs::copy_options::overwrite_existing, error))
                 fault("cannot copy " + w[2] + ": " + error.message());
             continue;
         }
         BitmapFontStyle style;
-        if (w.size() != 6 || (style.pixelSize = std::atoi(w[2].c_str())) <= 0 || !parseColour(w[3], style.fill)
-            || !parseColour(w[4], style.outline) || (style.outlineWidth = std::atoi(w[5].c_str())) < 0) {
+        if (w.size() != 6 || (style.pixelSize = std::atoi(w[2].c_str())) <= 0 || !parseColour(w[3], style.fill) ||
+            !parseColour(w[4], style.outline) || (style.outlineWidth = std::atoi(w[5].c_str())) < 0) {
             fault("expected: NAME TTF PIXELS #FILL #OUTLINE OUTLINE-PIXELS");
             continue;
         }

@@ -44,12 +44,18 @@ bool parseOptions(const ToolArgs& args, Options& options)
 {
     if (args.size() % 2 != 0) return false;
     for (std::size_t i = 0; i < args.size(); i += 2) {
-        if (args[i] == "--out") options.out = args[i + 1];
-        else if (args[i] == "--game") options.game = args[i + 1];
-        else if (args[i] == "--resources") options.resources = args[i + 1];
-        else if (args[i] == "--plan") options.plan = args[i + 1];
-        else if (args[i] == "--lang" && (args[i + 1] == "zh" || args[i + 1] == "en")) options.language = args[i + 1];
-        else return false;
+        if (args[i] == "--out")
+            options.out = args[i + 1];
+        else if (args[i] == "--game")
+            options.game = args[i + 1];
+        else if (args[i] == "--resources")
+            options.resources = args[i + 1];
+        else if (args[i] == "--plan")
+            options.plan = args[i + 1];
+        else if (args[i] == "--lang" && (args[i + 1] == "zh" || args[i + 1] == "en"))
+            options.language = args[i + 1];
+        else
+            return false;
     }
     return !options.out.empty();
 }
@@ -64,8 +70,7 @@ std::vector<uint8_t> veteranProfile(const fs::path& resources)
     engine::Ptr<VqPlayerInfo> player = VqPlayerInfo::create();
     PLAYER_LOCAL_INFO& info = *player->getLocalInfo();
     const auto& gates = db->getLocalArray<VqLocalGateInfo>();
-    for (std::size_t i = 0; i + 1 < gates.size(); ++i)
-        info.mGateScores[uint32_t(gates[i]->getLocalInfo()->mId)] = uint32_t(i % 5 + 1);
+    for (std::size_t i = 0; i + 1 < gates.size(); ++i) info.mGateScores[uint32_t(gates[i]->getLocalInfo()->mId)] = uint32_t(i % 5 + 1);
     if (!gates.empty()) {
         info.mNextGateId = uint32_t(gates.back()->getLocalInfo()->mId);
         if (VqLocalCopyInfo* copy = db->getLocalCopyByGateId(info.mNextGateId)) {
@@ -139,9 +144,20 @@ std::vector<std::string> playRun(const gallery::Run& run, const Options& options
         !VqSaveStorage::replaceAtomically((dir / "save" / VqSaveFile::kProfileName).string(), veteran))
         return {run.name + ": cannot write its profile under " + dir.string()};
 
-    std::vector<std::string> args = {"--headless", "--frames", std::to_string(run.frames), "--mute", "--seed", kSeed, "--date", kDate,
-                                     "--resources", options.resources.string(), "--save-dir", (dir / "save").string(),
-                                     "--lang", options.language};
+    std::vector<std::string> args = {"--headless",
+                                     "--frames",
+                                     std::to_string(run.frames),
+                                     "--mute",
+                                     "--seed",
+                                     kSeed,
+                                     "--date",
+                                     kDate,
+                                     "--resources",
+                                     options.resources.string(),
+                                     "--save-dir",
+                                     (dir / "save").string(),
+                                     "--lang",
+                                     options.language};
     if (!run.input.empty()) {
         std::ofstream input(dir / "input.txt");
         for (const std::string& line : run.input) input << line << "\n";
@@ -149,14 +165,13 @@ std::vector<std::string> playRun(const gallery::Run& run, const Options& options
     }
     for (const gallery::Shot& shot : run.shots) {
         const std::string at = "@" + std::to_string(shot.frame);
-        args.insert(args.end(), {"--screenshot", (options.out / (shot.name + ".png")).string() + at,
-                                 "--dump-tree", (dir / (shot.name + ".json")).string() + at});
+        args.insert(args.end(), {"--screenshot", (options.out / (shot.name + ".png")).string() + at, "--dump-tree",
+                                 (dir / (shot.name + ".json")).string() + at});
     }
     args.insert(args.end(), run.args.begin(), run.args.end());
 
     const int code = runGame(options.game, args, dir / "game");
-    if (code != 0)
-        return {run.name + ": the game ended with " + std::to_string(code) + " (see " + (dir / "game.err").string() + ")"};
+    if (code != 0) return {run.name + ": the game ended with " + std::to_string(code) + " (see " + (dir / "game.err").string() + ")"};
     std::vector<std::string> faults;
     for (const gallery::Shot& shot : run.shots) {
         if (run.windowWidth > 0 && !showInWindow(options.out / (shot.name + ".png"), run.windowWidth, run.windowHeight))
@@ -173,13 +188,15 @@ std::vector<std::string> playRun(const gallery::Run& run, const Options& options
     return faults;
 }
 
-} // namespace
+}   // namespace
 
 int runGallery(const ToolArgs& args)
 {
     Options options;
     if (!parseOptions(args, options)) {
-        std::fprintf(stderr, "outpost-tool: usage: outpost-tool gallery --out DIR [--lang zh|en] [--game PROGRAM] [--resources DIR] [--plan FILE]\n");
+        std::fprintf(
+            stderr,
+            "outpost-tool: usage: outpost-tool gallery --out DIR [--lang zh|en] [--game PROGRAM] [--resources DIR] [--plan FILE]\n");
         return 2;
     }
     std::ifstream planFile(options.plan);

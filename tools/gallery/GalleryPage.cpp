@@ -44,7 +44,7 @@ figcaption code { color: #7fd1c7; }
 <h1>Outpost — screen gallery</h1>
 )";
 
-} // namespace
+}   // namespace
 
 std::string indexPage(const Plan& plan)
 {
@@ -90,11 +90,13 @@ bool writeOverview(const Plan& plan, const std::filesystem::path& dir, const std
     page.clear(art::Colour::hex(0x1a2433));
     for (std::size_t i = 0; i < shots.size(); ++i) {
         const double x = gap + double(i % columns) * cellW, y = gap + double(i / columns) * cellH;
-        if (small[i].width() > 0) page.blit(small[i], x, y);
-        else page.text("missing", x + shotW / 2.0, y + shotH / 2.0, 16, art::palette::fireRed);
+        if (small[i].width() > 0)
+            page.blit(small[i], x, y);
+        else
+            page.text("missing", x + shotW / 2.0, y + shotH / 2.0, 16, art::palette::fireRed);
         page.text(shots[i]->name, x + shotW / 2.0, y + shotH + captionH / 2.0, 13, art::palette::text, 1);
     }
     return page.writePng(file);
 }
 
-} // namespace gallery
+}   // namespace gallery

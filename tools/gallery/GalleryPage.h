@@ -15,4 +15,4 @@ bool writeIndexPage(const Plan& plan, const std::filesystem::path& file);
 // each under its name: the whole game in one look.
 bool writeOverview(const Plan& plan, const std::filesystem::path& dir, const std::filesystem::path& file);
 
-} // namespace gallery
+}   // namespace gallery

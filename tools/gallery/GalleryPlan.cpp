@@ -7,9 +7,9 @@
 namespace gallery {
 namespace {
 
-constexpr int kTapHold = 2;       // frames between a tap's touch and its release
-constexpr int kDragSteps = 10;    // a drag moves in this many steps of kTapHold frames
-constexpr int kDragRest = 12;     // then rests before it lets go, so that a list does not glide on
+constexpr int kTapHold = 2;      // frames between a tap's touch and its release
+constexpr int kDragSteps = 10;   // a drag moves in this many steps of kTapHold frames
+constexpr int kDragRest = 12;    // then rests before it lets go, so that a list does not glide on
 
 bool readInts(std::istringstream& words, std::vector<int*> targets)
 {
@@ -21,7 +21,8 @@ bool readInts(std::istringstream& words, std::vector<int*> targets)
 // Names become file names: lower-case letters, digits and dashes.
 bool isFileName(const std::string& name)
 {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; });
+    return !name.empty() &&
+           std::all_of(name.begin(), name.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; });
 }
 
 std::string restOfLine(std::istringstream& words)
@@ -31,7 +32,7 @@ std::string restOfLine(std::istringstream& words)
     return rest;
 }
 
-} // namespace
+}   // namespace
 
 bool parsePlan(std::istream& in, const std::string& name, Plan& plan, std::string& error)
 {
@@ -74,9 +75,12 @@ bool parsePlan(std::istream& in, const std::string& name, Plan& plan, std::strin
         int frame = 0, x = 0, y = 0, x1 = 0, y1 = 0;
         if (verb == "profile") {
             const std::string kind = restOfLine(words);
-            if (kind == "new") run.profile = Profile::NewPlayer;
-            else if (kind == "veteran") run.profile = Profile::Veteran;
-            else return fail("the profile is new or veteran, not \"" + kind + "\"");
+            if (kind == "new")
+                run.profile = Profile::NewPlayer;
+            else if (kind == "veteran")
+                run.profile = Profile::Veteran;
+            else
+                return fail("the profile is new or veteran, not \"" + kind + "\"");
         } else if (verb == "window") {
             if (!readInts(words, {&run.windowWidth, &run.windowHeight}) || run.windowWidth < 800 || run.windowHeight < 480 ||
                 (run.windowWidth > 800 && run.windowHeight > 480))
@@ -121,4 +125,4 @@ bool parsePlan(std::istream& in, const std::string& name, Plan& plan, std::strin
     return true;
 }
 
-} // namespace gallery
+}   // namespace gallery

@@ -27,9 +27,9 @@ struct Run {
     std::vector<std::string> args;    // more game arguments (--gate 19201 --autoplay)
     std::vector<std::string> input;   // lines of the game's input file, frames never going back
     std::vector<Shot> shots;
-    int frames = 0;                   // how long it runs: a few frames past its last shot and event
-    int windowWidth = 0;              // a window of another shape: its shots show the canvas in it,
-    int windowHeight = 0;             // at its own size, with the bars the window has
+    int frames = 0;         // how long it runs: a few frames past its last shot and event
+    int windowWidth = 0;    // a window of another shape: its shots show the canvas in it,
+    int windowHeight = 0;   // at its own size, with the bars the window has
 };
 
 struct Plan {
@@ -39,4 +39,4 @@ struct Plan {
 // Reads a plan; on a malformed line returns false with "NAME:LINE: what is wrong" in `error`.
 bool parsePlan(std::istream& in, const std::string& name, Plan& plan, std::string& error);
 
-} // namespace gallery
+}   // namespace gallery

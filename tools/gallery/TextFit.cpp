@@ -40,9 +40,9 @@ bool hasChinese(const std::string& text)
 {
     for (std::size_t i = 0; i + 2 < text.size(); ++i) {
         const unsigned char a = static_cast<unsigned char>(text[i]), b = static_cast<unsigned char>(text[i + 1]);
-        if (a == 0xe3 && b >= 0x80) return true;                 // U+3000 - U+3FFF: punctuation, kana
-        if (a >= 0xe4 && a <= 0xe9) return true;                 // U+4000 - U+9FFF: ideographs
-        if (a == 0xef && (b == 0xbc || b == 0xbd)) return true;  // U+FF00 - U+FF7F: full-width forms
+        if (a == 0xe3 && b >= 0x80) return true;                  // U+3000 - U+3FFF: punctuation, kana
+        if (a >= 0xe4 && a <= 0xe9) return true;                  // U+4000 - U+9FFF: ideographs
+        if (a == 0xef && (b == 0xbc || b == 0xbd)) return true;   // U+FF00 - U+FF7F: full-width forms
     }
     return false;
 }
@@ -69,8 +69,10 @@ public:
         const bool pushed = node.contains("member");
         if (pushed) members.push_back(node["member"].get<std::string>());
         onSwitch = onSwitch || node.value("selector", "") == kLanguageSwitch;
-        if (visible && node.contains("textBox") && !node.value("text", "").empty()) check(node, members, onSwitch, clip);
-        else if (visible && kind != "Menu" && kind != "Scene" && kind != "Node") frames.push_back(Box::of(node["box"]));
+        if (visible && node.contains("textBox") && !node.value("text", "").empty())
+            check(node, members, onSwitch, clip);
+        else if (visible && kind != "Menu" && kind != "Scene" && kind != "Node")
+            frames.push_back(Box::of(node["box"]));
         // A screen or dialog of the game is drawn over what came before it: its texts sit on its
         // own pictures, not on those of the screen beneath.
         const bool ownScope = kind.rfind("Vq", 0) == 0;
@@ -93,8 +95,10 @@ private:
         const std::string text = node["text"].get<std::string>();
         if (ink.empty() || (clip && !clip->covers(ink))) return;   // scrolled out of its list, or on its way
         const Box screen{0, 0, kScreenWidth, kScreenHeight};
-        if (!screen.covers(ink)) fault(members, text, "runs off the screen: drawn at " + ink.text());
-        else if (!own.covers(ink)) fault(members, text, "overflows its box " + own.text() + ": drawn at " + ink.text());
+        if (!screen.covers(ink))
+            fault(members, text, "runs off the screen: drawn at " + ink.text());
+        else if (!own.covers(ink))
+            fault(members, text, "overflows its box " + own.text() + ": drawn at " + ink.text());
         else if (const Box* frame = hasWords(text) ? frameOf(ink) : nullptr; frame && !frame->covers(ink))
             fault(members, text, "overflows the frame it is drawn on, " + frame->text() + ": drawn at " + ink.text());
         if (m_english && !onSwitch && hasChinese(text)) fault(members, text, "is Chinese in the English game");
@@ -124,7 +128,7 @@ private:
     std::vector<Box> frames;
 };
 
-} // namespace
+}   // namespace
 
 std::vector<std::string> textFaults(const nlohmann::json& tree, const std::string& shot, const std::string& screen, bool english)
 {
@@ -134,4 +138,4 @@ std::vector<std::string> textFaults(const nlohmann::json& tree, const std::strin
     return walk.faults;
 }
 
-} // namespace gallery
+}   // namespace gallery

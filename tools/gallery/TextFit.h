@@ -14,4 +14,4 @@ namespace gallery {
 
 std::vector<std::string> textFaults(const nlohmann::json& tree, const std::string& shot, const std::string& screen, bool english);
 
-} // namespace gallery
+}   // namespace gallery

@@ -22,7 +22,8 @@ std::vector<std::string> checkCatalog(const PoFile& catalog, const std::vector<S
     for (const PoEntry& entry : catalog.entries) {
         const std::string key = entry.context ? *entry.context : entry.source;
         if (!byKey.count(key))
-            faults.push_back(name + ":" + std::to_string(entry.line) + ": \"" + key + "\" is no text of the game any more: remove it (outpost-tool locale update)");
+            faults.push_back(name + ":" + std::to_string(entry.line) + ": \"" + key +
+                             "\" is no text of the game any more: remove it (outpost-tool locale update)");
     }
     for (const SourceText& text : texts) {
         const PoEntry* entry = catalog.find(text.context, text.text);
@@ -35,7 +36,8 @@ std::vector<std::string> checkCatalog(const PoFile& catalog, const std::vector<S
         else if (entry->fuzzy)
             faults.push_back(name + ":" + std::to_string(entry->line) + ": the translation of " + says + " is marked fuzzy");
         else if (VqTexts::conversionsOf(entry->translation) != VqTexts::conversionsOf(text.text))
-            faults.push_back(name + ":" + std::to_string(entry->line) + ": the translation of " + says + " has other % conversions than its source");
+            faults.push_back(name + ":" + std::to_string(entry->line) + ": the translation of " + says +
+                             " has other % conversions than its source");
     }
     return faults;
 }

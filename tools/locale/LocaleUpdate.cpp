@@ -43,15 +43,17 @@ void drawPicturesForTheirWords(const fs::path& source)
     fs::remove_all(scratch, error);
 }
 
-} // namespace
+}   // namespace
 
 int runLocaleUpdate(const ToolArgs& args)
 {
     fs::path source = OUTPOST_CONTENT_SOURCE;
     std::string language;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--content" && i + 1 < args.size()) source = args[++i];
-        else if (language.empty() && isLanguageCode(args[i])) language = args[i];
+        if (args[i] == "--content" && i + 1 < args.size())
+            source = args[++i];
+        else if (language.empty() && isLanguageCode(args[i]))
+            language = args[i];
         else {
             std::fprintf(stderr, "outpost-tool: usage: outpost-tool locale update [LANGUAGE] [--content DIR]\n");
             return 2;
@@ -63,7 +65,8 @@ int runLocaleUpdate(const ToolArgs& args)
     std::vector<LocaleCatalog> catalogs = readLocaleCatalogs(source, faults);
     for (const std::string& fault : faults) std::fprintf(stderr, "outpost-tool: locale: %s\n", fault.c_str());
     if (!faults.empty()) return 1;
-    if (!language.empty() && std::none_of(catalogs.begin(), catalogs.end(), [&](const LocaleCatalog& c) { return c.language == language; })) {
+    if (!language.empty() &&
+        std::none_of(catalogs.begin(), catalogs.end(), [&](const LocaleCatalog& c) { return c.language == language; })) {
         LocaleCatalog fresh{language, source / "locale" / (language + ".po"), {}};
         fresh.po.header = "Project-Id-Version: Outpost\nLanguage: " + language +
                           "\nMIME-Version: 1.0\nContent-Type: text/plain; charset=UTF-8\nContent-Transfer-Encoding: 8bit\n";
@@ -85,8 +88,8 @@ int runLocaleUpdate(const ToolArgs& args)
         }
         std::size_t gone = 0;
         for (const PoEntry& entry : catalog.po.entries) gone += updated.find(entry.context, entry.source) == nullptr;
-        std::printf("%s: %zu texts, %zu untranslated, %zu fuzzy, %zu gone\n", catalog.file.c_str(), updated.entries.size(),
-                    untranslated, fuzzy, gone);
+        std::printf("%s: %zu texts, %zu untranslated, %zu fuzzy, %zu gone\n", catalog.file.c_str(), updated.entries.size(), untranslated,
+                    fuzzy, gone);
     }
     return 0;
 }

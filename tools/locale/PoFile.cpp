@@ -67,7 +67,7 @@ bool startsWith(const std::string& text, const char* prefix)
     return text.rfind(prefix, 0) == 0;
 }
 
-} // namespace
+}   // namespace
 
 std::string PoEntry::compiledKey() const
 {
@@ -113,65 +113,68 @@ std::optional<PoFile> PoFile::parse(const std::string& text, const std::string& 
     };
 
     auto readAll = [&]() -> bool {
-    std::string line;
-    bool ignoredPlural = false;   // continuation lines of msgid_plural and msgstr[1..] are skipped
-    while (std::getline(reader.in, line)) {
-        ++reader.lineNumber;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::size_t start = line.find_first_not_of(" \t");
-        if (start == std::string::npos) continue;
-        line = line.substr(start);
-        std::string value;
-        if (line[0] == '"') {
-            if (!continued && !ignoredPlural) return reader.fail("a string with no keyword before it");
-            if (!reader.unquote(line, value)) return false;
-            if (continued) *continued += value;
-            continue;
-        }
-        ignoredPlural = false;
-        if (line[0] == '#') {
-            if (hasTranslation && !finish()) return false;
-            continued = nullptr;
-            if (startsWith(line, "#,") && line.find("fuzzy") != std::string::npos) entry.fuzzy = true;
-            else if (startsWith(line, "#. ")) entry.comments.push_back(line.substr(3));
-            else if (startsWith(line, "# ") || line == "#") entry.notes.push_back(line.size() > 2 ? line.substr(2) : "");
-            else if (startsWith(line, "#| msgid ")) {
-                if (!reader.unquote(line.substr(9), value)) return false;
-                entry.previousSource = value;
+        std::string line;
+        bool ignoredPlural = false;   // continuation lines of msgid_plural and msgstr[1..] are skipped
+        while (std::getline(reader.in, line)) {
+            ++reader.lineNumber;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            const std::size_t start = line.find_first_not_of(" \t");
+            if (start == std::string::npos) continue;
+            line = line.substr(start);
+            std::string value;
+            if (line[0] == '"') {
+                if (!continued && !ignoredPlural) return reader.fail("a string with no keyword before it");
+                if (!reader.unquote(line, value)) return false;
+                if (continued) *continued += value;
+                continue;
             }
-            continue;
+            ignoredPlural = false;
+            if (line[0] == '#') {
+                if (hasTranslation && !finish()) return false;
+                continued = nullptr;
+                if (startsWith(line, "#,") && line.find("fuzzy") != std::string::npos)
+                    entry.fuzzy = true;
+                else if (startsWith(line, "#. "))
+                    entry.comments.push_back(line.substr(3));
+                else if (startsWith(line, "# ") || line == "#")
+                    entry.notes.push_back(line.size() > 2 ? line.substr(2) : "");
+                else if (startsWith(line, "#| msgid ")) {
+                    if (!reader.unquote(line.substr(9), value)) return false;
+                    entry.previousSource = value;
+                }
+                continue;
+            }
+            const std::size_t keywordEnd = line.find_first_of(" \t");
+            const std::string keyword = line.substr(0, keywordEnd);
+            const std::string rest = keywordEnd == std::string::npos ? std::string() : line.substr(keywordEnd);
+            if (keyword == "msgctxt") {
+                if ((hasSource || hasTranslation) && !finish()) return false;
+                if (entry.context) return reader.fail("a second msgctxt");
+                if (!reader.unquote(rest, value)) return false;
+                entry.context = value;
+                continued = &*entry.context;
+            } else if (keyword == "msgid") {
+                if (hasTranslation && !finish()) return false;
+                if (hasSource) return reader.fail("a second msgid");
+                if (!reader.unquote(rest, entry.source)) return false;
+                entry.line = reader.lineNumber;
+                hasSource = true;
+                continued = &entry.source;
+            } else if (keyword == "msgstr" || keyword == "msgstr[0]") {
+                if (!hasSource) return reader.fail("a msgstr with no msgid before it");
+                if (hasTranslation) return reader.fail("a second msgstr");
+                if (!reader.unquote(rest, entry.translation)) return false;
+                hasTranslation = true;
+                continued = &entry.translation;
+            } else if (keyword == "msgid_plural" || startsWith(keyword, "msgstr[")) {
+                if (!reader.unquote(rest, value)) return false;
+                continued = nullptr;
+                ignoredPlural = true;
+            } else {
+                return reader.fail("not a catalogue line: " + keyword);
+            }
         }
-        const std::size_t keywordEnd = line.find_first_of(" \t");
-        const std::string keyword = line.substr(0, keywordEnd);
-        const std::string rest = keywordEnd == std::string::npos ? std::string() : line.substr(keywordEnd);
-        if (keyword == "msgctxt") {
-            if ((hasSource || hasTranslation) && !finish()) return false;
-            if (entry.context) return reader.fail("a second msgctxt");
-            if (!reader.unquote(rest, value)) return false;
-            entry.context = value;
-            continued = &*entry.context;
-        } else if (keyword == "msgid") {
-            if (hasTranslation && !finish()) return false;
-            if (hasSource) return reader.fail("a second msgid");
-            if (!reader.unquote(rest, entry.source)) return false;
-            entry.line = reader.lineNumber;
-            hasSource = true;
-            continued = &entry.source;
-        } else if (keyword == "msgstr" || keyword == "msgstr[0]") {
-            if (!hasSource) return reader.fail("a msgstr with no msgid before it");
-            if (hasTranslation) return reader.fail("a second msgstr");
-            if (!reader.unquote(rest, entry.translation)) return false;
-            hasTranslation = true;
-            continued = &entry.translation;
-        } else if (keyword == "msgid_plural" || startsWith(keyword, "msgstr[")) {
-            if (!reader.unquote(rest, value)) return false;
-            continued = nullptr;
-            ignoredPlural = true;
-        } else {
-            return reader.fail("not a catalogue line: " + keyword);
-        }
-    }
-    return finish();
+        return finish();
     };
     if (!readAll()) return std::nullopt;
     return file;

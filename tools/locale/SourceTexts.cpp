@@ -40,7 +40,8 @@ void collectLabels(const engine::LayoutEntry& entry, const std::string& layout, 
         const auto [earlier, fresh] = seen.emplace(*key, *text);
         const std::string* font = entry.find("font");
         const bool namesFile = font && font->size() > 4 && font->compare(font->size() - 4, 4, ".ttf") == 0;
-        if (fresh) texts.push_back({VqTexts::layoutKey(layout, *key), *text, where, namesFile ? *font : std::string(), false});
+        if (fresh)
+            texts.push_back({VqTexts::layoutKey(layout, *key), *text, where, namesFile ? *font : std::string(), false});
         else if (earlier->second != *text)
             faults.push_back(where + ": the key \"" + *key + "\" names another text earlier in the layout");
     } else if (entry.className == "Label" && text && !isAscii(*text)) {
@@ -71,7 +72,8 @@ void collectTables(const fs::path& source, std::vector<SourceText>& texts, std::
 {
     for (const VqTableTextField& field : VqTexts::tableTextFields()) {
         const std::string file = std::string("content/tables/") + field.table + ".json";
-        const nlohmann::json records = nlohmann::json::parse(readText(source / "tables" / (std::string(field.table) + ".json")), nullptr, false);
+        const nlohmann::json records =
+            nlohmann::json::parse(readText(source / "tables" / (std::string(field.table) + ".json")), nullptr, false);
         if (!records.is_array()) {
             faults.push_back(file + ": not a table source");
             continue;
@@ -85,7 +87,7 @@ void collectTables(const fs::path& source, std::vector<SourceText>& texts, std::
     }
 }
 
-} // namespace
+}   // namespace
 
 std::vector<SourceText> collectSourceTexts(const fs::path& contentSource, std::vector<std::string>& faults)
 {

@@ -9,9 +9,9 @@
 struct SourceText {
     std::optional<std::string> context;   // the key; code texts have none (their source is their key)
     std::string text;
-    std::string where;                    // "content/layouts/vq_home_ui.layout:8"
-    std::string font;                     // the TTF its label names ("font/cjk.ttf"); empty: the language's own
-    bool inPicture;                       // drawn into a picture by the art generator, not by a label
+    std::string where;   // "content/layouts/vq_home_ui.layout:8"
+    std::string font;    // the TTF its label names ("font/cjk.ttf"); empty: the language's own
+    bool inPicture;      // drawn into a picture by the art generator, not by a label
 };
 
 // Every text of the game, in a fixed order: the layouts' keyed labels, the tables' text fields,
@@ -21,4 +21,7 @@ struct SourceText {
 std::vector<SourceText> collectSourceTexts(const std::filesystem::path& contentSource, std::vector<std::string>& faults);
 
 // The catalogue key of a text: its context, else its source text.
-inline const std::string& keyOf(const SourceText& text) { return text.context ? *text.context : text.text; }
+inline const std::string& keyOf(const SourceText& text)
+{
+    return text.context ? *text.context : text.text;
+}

@@ -23,8 +23,7 @@ std::set<int> idsOfKind(const tinyxml2::XMLElement* group, const char* kind, con
         const char* name = object->Attribute("name");
         if (!name || std::strcmp(name, kind) != 0) continue;
         const auto* properties = object->FirstChildElement("properties");
-        for (auto* p = properties ? properties->FirstChildElement("property") : nullptr; p;
-             p = p->NextSiblingElement("property")) {
+        for (auto* p = properties ? properties->FirstChildElement("property") : nullptr; p; p = p->NextSiblingElement("property")) {
             const char* key = p->Attribute("name");
             if (key && std::strcmp(key, idProperty) == 0) ids.insert(p->IntAttribute("value", -1));
         }
@@ -47,13 +46,15 @@ void checkMap(const fs::path& file, const tinyxml2::XMLDocument& doc, std::vecto
         errors.push_back(file.string() + ": no object group \"objects\"");
         return;
     }
-    const struct { const char* kind; const char* idProperty; } needed[] = {{"road", "roadId"}, {"scale", "scaleId"}};
+    const struct {
+        const char* kind;
+        const char* idProperty;
+    } needed[] = {{"road", "roadId"}, {"scale", "scaleId"}};
     for (const auto& need : needed) {
         const std::set<int> ids = idsOfKind(group, need.kind, need.idProperty);
         for (int id = 0; id < 3; ++id)
             if (!ids.count(id))
-                errors.push_back(file.string() + ": no \"" + need.kind + "\" with " + need.idProperty + " " +
-                                 std::to_string(id));
+                errors.push_back(file.string() + ": no \"" + need.kind + "\" with " + need.idProperty + " " + std::to_string(id));
     }
 }
 
@@ -68,7 +69,7 @@ void pointTileSetsBesideTheMap(tinyxml2::XMLDocument& doc)
                 image->SetAttribute("source", fs::path(source).filename().string().c_str());
 }
 
-} // namespace
+}   // namespace
 
 bool buildMaps(const ContentPaths& paths)
 {

@@ -46,12 +46,14 @@ nlohmann::ordered_json objectJson(const VqMap& map, const VqMap::Object& object)
         line["size"] = {whole(area.size.width), whole(area.size.height)};
     }
     const bool hidden = VqMap::isFoundById(kind) && map.getObjectById(kind, line["id"].get<int>()) != &object;
-    if (hidden) line["ignored"] = "a later " + kind + " has its id";
-    else if (!idKey && kind != "player") line["ignored"] = "not a kind the battle reads";
+    if (hidden)
+        line["ignored"] = "a later " + kind + " has its id";
+    else if (!idKey && kind != "player")
+        line["ignored"] = "not a kind the battle reads";
     return line;
 }
 
-} // namespace
+}   // namespace
 
 int runMapDump(const ToolArgs& args)
 {

@@ -69,7 +69,7 @@ nlohmann::ordered_json profileJson(const PLAYER_LOCAL_INFO& info)
     return json;
 }
 
-} // namespace
+}   // namespace
 
 int runSaveDump(const ToolArgs& args)
 {
@@ -106,10 +106,14 @@ std::string newProfile(const ToolArgs& args, PLAYER_LOCAL_INFO& info)
     if (args.empty() || args.size() % 2 != 1) return "usage";
     std::string profileName = "new", gateText, resources = defaultResources();
     for (std::size_t i = 1; i < args.size(); i += 2) {
-        if (args[i] == "--profile") profileName = args[i + 1];
-        else if (args[i] == "--gate") gateText = args[i + 1];
-        else if (args[i] == "--resources") resources = args[i + 1];
-        else return "usage";
+        if (args[i] == "--profile")
+            profileName = args[i + 1];
+        else if (args[i] == "--gate")
+            gateText = args[i + 1];
+        else if (args[i] == "--resources")
+            resources = args[i + 1];
+        else
+            return "usage";
     }
     const auto profile = balance::profileByName(profileName);
     if (!profile) return "--profile " + profileName + ": new, earned or maxed";
@@ -130,14 +134,15 @@ std::string newProfile(const ToolArgs& args, PLAYER_LOCAL_INFO& info)
     return "";
 }
 
-} // namespace
+}   // namespace
 
 int runSaveNew(const ToolArgs& args)
 {
     PLAYER_LOCAL_INFO info;
     const std::string refused = newProfile(args, info);
     if (refused == "usage") {
-        std::fprintf(stderr, "outpost-tool: usage: outpost-tool save new FILE [--profile new|earned|maxed] [--gate ID] [--resources DIR]\n");
+        std::fprintf(stderr,
+                     "outpost-tool: usage: outpost-tool save new FILE [--profile new|earned|maxed] [--gate ID] [--resources DIR]\n");
         return 2;
     }
     if (!refused.empty()) {
@@ -206,7 +211,7 @@ std::string applyField(PLAYER_LOCAL_INFO& info, const std::string& field, const 
     return "unknown field";
 }
 
-} // namespace
+}   // namespace
 
 int runSaveSet(const ToolArgs& args)
 {

@@ -26,7 +26,7 @@ bool writeAll(const std::string& path, const std::string& bytes, std::string& er
     return true;
 }
 
-} // namespace
+}   // namespace
 
 bool writeWav(const std::string& path, const std::vector<float>& samples, int sampleRate, std::string& error)
 {
@@ -35,8 +35,8 @@ bool writeWav(const std::string& path, const std::vector<float>& samples, int sa
     putLe(out, 36 + dataBytes, 4);
     out += "WAVEfmt ";
     putLe(out, 16, 4);
-    putLe(out, 1, 2);                       // PCM
-    putLe(out, 1, 2);                       // mono
+    putLe(out, 1, 2);   // PCM
+    putLe(out, 1, 2);   // mono
     putLe(out, uint32_t(sampleRate), 4);
     putLe(out, uint32_t(sampleRate * 2), 4);
     putLe(out, 2, 2);

@@ -45,14 +45,17 @@ bool writeSound(int id, const std::vector<float>& samples, const std::map<int, s
     const std::string ending = fs::path(name->second).extension().string();
     std::string error;
     bool written = false;
-    if (ending == ".ogg") written = writeOggVorbis(path, samples, kSampleRate, error);
-    else if (ending == ".wav") written = writeWav(path, samples, kSampleRate, error);
-    else error = "sound " + std::to_string(id) + ": " + name->second + " is neither .ogg nor .wav";
+    if (ending == ".ogg")
+        written = writeOggVorbis(path, samples, kSampleRate, error);
+    else if (ending == ".wav")
+        written = writeWav(path, samples, kSampleRate, error);
+    else
+        error = "sound " + std::to_string(id) + ": " + name->second + " is neither .ogg nor .wav";
     if (!written) errors.push_back(error);
     return written;
 }
 
-} // namespace
+}   // namespace
 
 // Every recipe becomes sound/<the name the sound table gives it>, in the format that name ends with.
 bool buildSounds(const ContentPaths& paths)

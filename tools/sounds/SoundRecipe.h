@@ -17,7 +17,7 @@ struct Voice {
     float attack = 0.005f;       // seconds to full volume
     float decay = 0;             // exponential fade rate per second (0 = hold, then a short release)
     float vol = 0.5f;
-    float vibrato = 0;           // Hz of pitch wobble (depth 3 %)
+    float vibrato = 0;   // Hz of pitch wobble (depth 3 %)
 };
 
 struct EffectRecipe {
@@ -27,9 +27,9 @@ struct EffectRecipe {
 
 // A note track: notes such as "A3", "C#4", "." (rest) or "-" (hold), one per step; "|" is ignored.
 struct NoteTrack {
-    Voice voice;                 // wave, volume, envelope; pitch comes from the notes
+    Voice voice;   // wave, volume, envelope; pitch comes from the notes
     std::vector<std::string> steps;
-    bool drums = false;          // steps are k (kick), s (snare), h (hat), . (rest)
+    bool drums = false;   // steps are k (kick), s (snare), h (hat), . (rest)
 };
 
 struct MusicRecipe {
@@ -45,5 +45,4 @@ struct SoundBook {
 };
 
 // Parses recipe text; on a fault appends "file:line: message" to `errors` and skips the line.
-void parseSoundRecipes(const std::string& text, const std::string& fileName, SoundBook& book,
-                       std::vector<std::string>& errors);
+void parseSoundRecipes(const std::string& text, const std::string& fileName, SoundBook& book, std::vector<std::string>& errors);

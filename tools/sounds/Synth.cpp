@@ -69,14 +69,31 @@ Voice drumVoice(char kind, float volume)
     Voice v;
     v.vol = volume;
     switch (kind) {
-    case 'k': v.wave = "sine"; v.freq = 150; v.to = 45; v.dur = 0.18f; v.decay = 18; break;
-    case 's': v.wave = "noise"; v.freq = 5000; v.dur = 0.14f; v.decay = 24; break;
-    default: v.wave = "noise"; v.freq = 9000; v.dur = 0.05f; v.decay = 70; v.vol *= 0.5f; break;
+    case 'k':
+        v.wave = "sine";
+        v.freq = 150;
+        v.to = 45;
+        v.dur = 0.18f;
+        v.decay = 18;
+        break;
+    case 's':
+        v.wave = "noise";
+        v.freq = 5000;
+        v.dur = 0.14f;
+        v.decay = 24;
+        break;
+    default:
+        v.wave = "noise";
+        v.freq = 9000;
+        v.dur = 0.05f;
+        v.decay = 70;
+        v.vol *= 0.5f;
+        break;
     }
     return v;
 }
 
-} // namespace
+}   // namespace
 
 float noteFrequency(const std::string& note)
 {
@@ -84,8 +101,10 @@ float noteFrequency(const std::string& note)
     if (note.size() < 2 || note[0] < 'A' || note[0] > 'G') return 0;
     int n = semitone[note[0] - 'A'];
     std::size_t i = 1;
-    if (note[i] == '#') ++n, ++i;
-    else if (note[i] == 'b') --n, ++i;
+    if (note[i] == '#')
+        ++n, ++i;
+    else if (note[i] == 'b')
+        --n, ++i;
     if (i + 1 != note.size() || note[i] < '0' || note[i] > '8') return 0;
     int midi = (note[i] - '0' + 1) * 12 + n;
     return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f);
@@ -97,8 +116,7 @@ std::vector<float> renderEffect(const EffectRecipe& effect)
     for (const Voice& v : effect.voices) length = std::max(length, v.start + v.dur);
     std::vector<float> out(std::size_t(length * kSampleRate) + 1, 0.0f);
     uint32_t seed = uint32_t(effect.id);
-    for (const Voice& v : effect.voices)
-        addVoice(v, std::size_t(v.start * kSampleRate), seed++, out);
+    for (const Voice& v : effect.voices) addVoice(v, std::size_t(v.start * kSampleRate), seed++, out);
     normalise(out, 0.9f);
     return out;
 }

@@ -20,8 +20,14 @@ using nlohmann::json;
 class RecordErrors {
 public:
     RecordErrors(const VqTableInfo& table, std::string record, std::vector<std::string>& out)
-        : m_prefix(std::string(table.stem) + ": record " + std::move(record) + ": "), m_out(out) {}
-    void add(const std::string& message) { m_out.push_back(m_prefix + message); ++m_count; }
+        : m_prefix(std::string(table.stem) + ": record " + std::move(record) + ": "), m_out(out)
+    {
+    }
+    void add(const std::string& message)
+    {
+        m_out.push_back(m_prefix + message);
+        ++m_count;
+    }
     void add(const VqFieldInfo& field, const std::string& message) { add(std::string(field.name) + ": " + message); }
     bool any() const { return m_count > 0; }
 
@@ -45,9 +51,8 @@ std::string brief(const json& value)
 // A key as a fault line names it: as written when it is a plain name, else quoted and escaped.
 std::string keyName(const std::string& key)
 {
-    const bool plain = !key.empty() && key.size() <= 60 && std::all_of(key.begin(), key.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_';
-    });
+    const bool plain = !key.empty() && key.size() <= 60 &&
+                       std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
     return plain ? key : brief(json(key));
 }
 
@@ -98,8 +103,7 @@ bool writeNumber(const VqFieldInfo& field, const json& value, uint8_t* at, Recor
         std::memcpy(at, &single, 4);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -115,9 +119,8 @@ void writeText(const VqFieldInfo& field, const json& value, uint8_t* at, RecordE
         return;
     }
     if (gb2312->size() + 1 > field.width) {
-        errors.add(field, brief(value) + " takes " + std::to_string(gb2312->size()) +
-                              " bytes in GB2312; the field holds " + std::to_string(field.width - 1) +
-                              " and the terminating zero");
+        errors.add(field, brief(value) + " takes " + std::to_string(gb2312->size()) + " bytes in GB2312; the field holds " +
+                              std::to_string(field.width - 1) + " and the terminating zero");
         return;
     }
     std::memcpy(at, gb2312->data(), gb2312->size());
@@ -168,8 +171,7 @@ void writeField(const VqFieldInfo& field, const json& value, uint8_t* record, Re
         if (!writeNumber(field, value[i], at + 4 * i, errors)) return;
 }
 
-bool compileRecord(const VqTableInfo& table, const json& object, std::size_t index, uint8_t* record,
-                   std::vector<std::string>& out)
+bool compileRecord(const VqTableInfo& table, const json& object, std::size_t index, uint8_t* record, std::vector<std::string>& out)
 {
     RecordErrors errors(table, object.is_object() ? recordName(object, index) : "#" + std::to_string(index + 1), out);
     if (!object.is_object()) {
@@ -180,8 +182,10 @@ bool compileRecord(const VqTableInfo& table, const json& object, std::size_t ind
     for (const VqFieldInfo& field : table) {
         known.insert(field.name);
         auto value = object.find(field.name);
-        if (value != object.end()) writeField(field, *value, record, errors);
-        else if (field.kind != VqFieldKind::Reserved) errors.add(field, "missing");
+        if (value != object.end())
+            writeField(field, *value, record, errors);
+        else if (field.kind != VqFieldKind::Reserved)
+            errors.add(field, "missing");
     }
     for (auto item = object.begin(); item != object.end(); ++item)
         if (!known.count(item.key())) errors.add(keyName(item.key()) + ": not a field of " + table.recordName);
@@ -220,10 +224,9 @@ nlohmann::ordered_json numberToJson(const VqFieldInfo& field, const uint8_t* at)
     }
 }
 
-} // namespace
+}   // namespace
 
-bool compileTable(const VqTableInfo& table, const json& source, std::vector<uint8_t>& bytes,
-                  std::vector<std::string>& errors)
+bool compileTable(const VqTableInfo& table, const json& source, std::vector<uint8_t>& bytes, std::vector<std::string>& errors)
 {
     if (!source.is_array()) {
         errors.push_back(std::string(table.stem) + ": expected an array of records");
@@ -233,20 +236,21 @@ bool compileTable(const VqTableInfo& table, const json& source, std::vector<uint
     std::vector<uint8_t> record(table.recordSize);
     for (std::size_t i = 0; i < source.size(); ++i) {
         std::fill(record.begin(), record.end(), 0);
-        if (compileRecord(table, source[i], i, record.data(), errors)) bytes.insert(bytes.end(), record.begin(), record.end());
-        else ok = false;
+        if (compileRecord(table, source[i], i, record.data(), errors))
+            bytes.insert(bytes.end(), record.begin(), record.end());
+        else
+            ok = false;
     }
     return ok;
 }
 
-bool compileTableText(const VqTableInfo& table, const std::string& text, std::vector<uint8_t>& bytes,
-                      std::vector<std::string>& errors)
+bool compileTableText(const VqTableInfo& table, const std::string& text, std::vector<uint8_t>& bytes, std::vector<std::string>& errors)
 {
     // A table is an array of flat records: nothing in it is nested deeper than an array field.
     constexpr int kMaxDepth = 8;
     struct Deep {};
-    std::size_t finished = 0;   // records read so far: the one a fault breaks in is the next
-    std::optional<int64_t> id;  // the mId of the record being read, once read
+    std::size_t finished = 0;    // records read so far: the one a fault breaks in is the next
+    std::optional<int64_t> id;   // the mId of the record being read, once read
     bool idNext = false;
     auto watch = [&](int depth, json::parse_event_t event, json& parsed) {
         if (depth > kMaxDepth) throw Deep{};

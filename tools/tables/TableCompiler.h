@@ -13,13 +13,11 @@
 
 // Appends one record per source object to `bytes`. Every fault is one line in `errors` naming the
 // table, the record (its mId, or its place when the id is unusable) and the field; false if any.
-bool compileTable(const VqTableInfo& table, const nlohmann::json& source, std::vector<uint8_t>& bytes,
-                  std::vector<std::string>& errors);
+bool compileTable(const VqTableInfo& table, const nlohmann::json& source, std::vector<uint8_t>& bytes, std::vector<std::string>& errors);
 
 // The same from the source's text: a text that is not JSON (malformed, a number beyond any type,
 // nesting deeper than a table needs) is one line naming the record it broke in. Never throws.
-bool compileTableText(const VqTableInfo& table, const std::string& text, std::vector<uint8_t>& bytes,
-                      std::vector<std::string>& errors);
+bool compileTableText(const VqTableInfo& table, const std::string& text, std::vector<uint8_t>& bytes, std::vector<std::string>& errors);
 
 // One stored record as an object with the keys in field order: numbers, arrays for array fields,
 // texts as UTF-8, reserved bytes as lower-case hex.

@@ -16,9 +16,12 @@ int runTablesDump(const ToolArgs& args)
     std::string resources = defaultResources();
     bool usage = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--resources" && i + 1 < args.size()) resources = args[++i];
-        else if (stem.empty() && args[i].rfind("--", 0) != 0) stem = args[i];
-        else usage = true;
+        if (args[i] == "--resources" && i + 1 < args.size())
+            resources = args[++i];
+        else if (stem.empty() && args[i].rfind("--", 0) != 0)
+            stem = args[i];
+        else
+            usage = true;
     }
     if (usage || stem.empty()) {
         std::fprintf(stderr, "outpost-tool: usage: outpost-tool tables dump TABLE [--resources DIR]\n");

@@ -13,26 +13,29 @@
 namespace {
 
 // Roads, spawn areas and obstacles are asked for by index, so their ids must be 0, 1, 2 ... n - 1.
-void checkNumbering(const std::string& path, const engine::TileMapObjectGroup& group, const char* kind,
-                    const char* idKey, bool required, ValidationReport& report)
+void checkNumbering(const std::string& path, const engine::TileMapObjectGroup& group, const char* kind, const char* idKey, bool required,
+                    ValidationReport& report)
 {
     std::set<int> ids;
     int count = 0;
     for (const auto& object : group.objects) {
         if (object.get("name") != kind) continue;
         ++count;
-        if (!object.has(idKey)) report.fault(path + ": a \"" + kind + "\" object has no " + idKey);
-        else ids.insert(std::atoi(object.get(idKey).c_str()));
+        if (!object.has(idKey))
+            report.fault(path + ": a \"" + kind + "\" object has no " + idKey);
+        else
+            ids.insert(std::atoi(object.get(idKey).c_str()));
     }
     if (required && count == 0) report.fault(path + ": no \"" + kind + "\" objects");
     for (int id = 0; id < count; ++id)
         if (!ids.count(id)) {
-            report.fault(path + ": \"" + kind + "\" ids are not 0 to " + std::to_string(count - 1) + " (missing " + std::to_string(id) + ")");
+            report.fault(path + ": \"" + kind + "\" ids are not 0 to " + std::to_string(count - 1) + " (missing " + std::to_string(id) +
+                         ")");
             break;
         }
 }
 
-} // namespace
+}   // namespace
 
 void checkMaps(ValidationReport& report)
 {
@@ -61,7 +64,8 @@ void checkMaps(ValidationReport& report)
         checkNumbering(path, *objects, "obstacle", "obstacleId", false, report);
         for (const auto& object : objects->objects) {
             const std::string& name = object.get("name");
-            if (name == "road" && object.get("polylinePoints").empty()) report.fault(path + ": road " + object.get("roadId") + " has no points");
+            if (name == "road" && object.get("polylinePoints").empty())
+                report.fault(path + ": road " + object.get("roadId") + " has no points");
             if (name == "cover") {
                 const std::string picture = VqResourcePaths::coverPicture(std::atoi(object.get("coverId").c_str()));
                 if (!engine::FileUtils::shared().isFileExist(picture)) report.fault(path + ": cover picture " + picture + " is missing");

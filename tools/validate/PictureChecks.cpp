@@ -34,8 +34,7 @@ struct PictureChecker {
     }
     void frame(const std::string& sheetPath, const std::string& name, const std::string& who)
     {
-        if (!engine::SpriteFrameCache::shared().spriteFrameByName(name))
-            report.fault(sheetPath + ": no frame " + name + " (" + who + ")");
+        if (!engine::SpriteFrameCache::shared().spriteFrameByName(name)) report.fault(sheetPath + ": no frame " + name + " (" + who + ")");
     }
 };
 
@@ -52,7 +51,10 @@ void eachRecord(std::vector<PatternFill>& fills, Fill fill)
         if (info->getLocalInfo()) fills.push_back(fill(*info->getLocalInfo()));
 }
 
-PatternFill numbered(int n, const char* family, int id) { return {n, 0, 0, family + std::to_string(id)}; }
+PatternFill numbered(int n, const char* family, int id)
+{
+    return {n, 0, 0, family + std::to_string(id)};
+}
 
 std::vector<PatternFill> fillsFor(paths::NumberedBy numbers)
 {
@@ -98,7 +100,7 @@ std::vector<PatternFill> fillsFor(paths::NumberedBy numbers)
 // The bosses that shoot show a muzzle flash at their guns (the tank 12019 has none).
 const std::set<int> kGunBosses = {12017, 12018, 12020};
 
-} // namespace
+}   // namespace
 
 void checkPictures(ValidationReport& report)
 {
@@ -113,7 +115,8 @@ void checkPictures(ValidationReport& report)
 
     if (check.sheet(paths::kBulletSheet, "bullets")) {
         for (const auto& b : db.getLocalArray<VqLocalBulletInfo>())
-            check.frame(paths::kBulletSheet, paths::bulletFrame(b->getLocalInfo()->mResId), "bullet " + std::to_string(b->getLocalInfo()->mId));
+            check.frame(paths::kBulletSheet, paths::bulletFrame(b->getLocalInfo()->mResId),
+                        "bullet " + std::to_string(b->getLocalInfo()->mId));
         check.frame(paths::kBulletSheet, paths::bulletFrame(paths::kThrownShellBullet), "a thrown skill");
     }
     if (check.sheet(paths::kBloodSheet, "blood on the screen"))

@@ -15,16 +15,17 @@ void checkSoundsAndFonts(ValidationReport& report)
         const auto* sound = s->getLocalInfo();
         const std::string file(sound->mFileName, strnlen(sound->mFileName, sizeof sound->mFileName));
         const std::string path = VqResourcePaths::soundFile(file.c_str());
-        if (!engine::FileUtils::shared().isFileExist(path))
-            report.fault(path + ": missing (sound " + std::to_string(sound->mId) + ")");
+        if (!engine::FileUtils::shared().isFileExist(path)) report.fault(path + ": missing (sound " + std::to_string(sound->mId) + ")");
     }
     for (unsigned id : VqSound::kAllUsed)
-        if (!db.getLocalSoundInfoById(int(id))) report.fault("data/sound_binary: no record for sound " + std::to_string(id) + " (played by the game)");
+        if (!db.getLocalSoundInfoById(int(id)))
+            report.fault("data/sound_binary: no record for sound " + std::to_string(id) + " (played by the game)");
     for (const auto& w : db.getLocalWeaponArray()) {
         const unsigned shot = VqSound::weaponShot(w->getLocalInfo()->mSoundIdx);
         if (!db.getLocalSoundInfoById(int(shot)))
-            report.fault("weapon " + std::to_string(w->getLocalInfo()->mId) + ": mSoundIdx " + std::to_string(w->getLocalInfo()->mSoundIdx) +
-                         " names sound " + std::to_string(shot) + ", which the sound table does not hold");
+            report.fault("weapon " + std::to_string(w->getLocalInfo()->mId) + ": mSoundIdx " +
+                         std::to_string(w->getLocalInfo()->mSoundIdx) + " names sound " + std::to_string(shot) +
+                         ", which the sound table does not hold");
     }
 
     for (const char* font : VqResourcePaths::kBitmapFonts)

@@ -20,23 +20,21 @@ struct Referee {
     ValidationReport& report;
     void need(const std::set<int>& ids, int id, const char* table, const std::string& who, const char* field)
     {
-        if (!ids.count(id))
-            report.fault(who + ": " + field + " " + std::to_string(id) + " is not in the " + table + " table");
+        if (!ids.count(id)) report.fault(who + ": " + field + " " + std::to_string(id) + " is not in the " + table + " table");
     }
 };
 
-} // namespace
+}   // namespace
 
 void checkTables(ValidationReport& report)
 {
     const VqDBManager& db = *VqDBManager::sharedDBManager();
-    const auto bullets = idsOf<VqLocalBulletInfo>(db), monsters = idsOf<VqLocalMonsterInfo>(db),
-               skills = idsOf<VqLocalSkillInfo>(db), copies = idsOf<VqLocalCopyInfo>(db),
-               gates = idsOf<VqLocalGateInfo>(db), waves = idsOf<VqLocalWaveInfo>(db),
+    const auto bullets = idsOf<VqLocalBulletInfo>(db), monsters = idsOf<VqLocalMonsterInfo>(db), skills = idsOf<VqLocalSkillInfo>(db),
+               copies = idsOf<VqLocalCopyInfo>(db), gates = idsOf<VqLocalGateInfo>(db), waves = idsOf<VqLocalWaveInfo>(db),
                effects = idsOf<VqLocalEffInfo>(db), scenes = idsOf<VqLocalSceneInfo>(db);
     Referee r{report};
-    const char* const stems[] = {"weapon", "bullet", "monster", "skill", "copy", "gate", "wave",
-                                 "buff", "scene", "eff", "shop", "sound", "prop"};
+    const char* const stems[] = {"weapon", "bullet", "monster", "skill", "copy",  "gate", "wave",
+                                 "buff",   "scene",  "eff",     "shop",  "sound", "prop"};
     for (const char* stem : stems)
         if (db.getLocalRecordBytes(stem).empty()) report.fault(std::string("data/") + stem + "_binary: no records");
     for (const std::string& fault : db.getLimitFaults()) report.fault(fault);
@@ -61,7 +59,8 @@ void checkTables(ValidationReport& report)
         const auto* gate = g->getLocalInfo();
         const std::string who = "gate " + std::to_string(gate->mId);
         r.need(copies, gate->mCopyId, "copy", who, "mCopyId");
-        if (gate->mWaveNum == 0 || gate->mWaveNum > 10) report.fault(who + ": mWaveNum " + std::to_string(gate->mWaveNum) + " is not 1 to 10");
+        if (gate->mWaveNum == 0 || gate->mWaveNum > 10)
+            report.fault(who + ": mWaveNum " + std::to_string(gate->mWaveNum) + " is not 1 to 10");
         for (uint32_t i = 0; i < gate->mWaveNum && i < 10; ++i) r.need(waves, gate->mWaveIds[i], "wave", who, "mWaveIds");
     }
     for (const auto& wv : db.getLocalArray<VqLocalWaveInfo>()) {
@@ -90,8 +89,10 @@ void checkTables(ValidationReport& report)
     for (unsigned played : VqEffectId::kAllPlayed) {
         const int id = int(played);
         const VqLocalEffInfo* effect = db.getLocalEffInfoById(id);
-        if (!effect) report.fault("data/eff_binary: no record for effect " + std::to_string(id) + " (played by number)");
-        else if (effect->getLocalInfo()->mFrameNum == 0) report.fault("data/eff_binary: effect " + std::to_string(id) + " has no frames (played by number)");
+        if (!effect)
+            report.fault("data/eff_binary: no record for effect " + std::to_string(id) + " (played by number)");
+        else if (effect->getLocalInfo()->mFrameNum == 0)
+            report.fault("data/eff_binary: effect " + std::to_string(id) + " has no frames (played by number)");
     }
     for (const auto& p : db.getLocalArray<VqLocalProInfo>()) {
         const auto* prop = p->getLocalInfo();

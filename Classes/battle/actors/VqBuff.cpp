@@ -17,7 +17,7 @@
 namespace {
 constexpr unsigned char kPulseLow = 100;
 constexpr float kPulseSeconds = 1.0f;
-} // namespace
+}   // namespace
 
 VqBuff* VqBuff::create(VqBattleField* scene, int buffId)
 {
@@ -63,8 +63,8 @@ void VqBuff::doEffect()
 
 bool VqBuff::reachesFirstTime(engine::Node* monster)
 {
-    const bool reached = std::any_of(m_reached.begin(), m_reached.end(),
-                                     [monster](const engine::Ptr<engine::Node>& seen) { return seen.get() == monster; });
+    const bool reached =
+        std::any_of(m_reached.begin(), m_reached.end(), [monster](const engine::Ptr<engine::Node>& seen) { return seen.get() == monster; });
     if (reached) return false;
     m_reached.emplace_back(monster);
     return true;

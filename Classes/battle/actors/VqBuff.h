@@ -21,16 +21,16 @@ public:
     static VqBuff* create(VqBattleField* scene, int buffId);   // null for an id the buff table lacks
     bool init(VqBattleField* scene, int buffId);
 
-    bool collide(engine::Vec2 point) const;    // truncated distance within the record's range
-    void doEffect();                           // released: the icon goes, a blast shows, gone in 0.1 s
-    void destory();                            // leaves the buff list and the field
+    bool collide(engine::Vec2 point) const;   // truncated distance within the record's range
+    void doEffect();                          // released: the icon goes, a blast shows, gone in 0.1 s
+    void destory();                           // leaves the buff list and the field
     // True the first time the released buff reaches this monster: each monster takes it once.
     bool reachesFirstTime(engine::Node* monster);
 
     VqLocalBuffInfo* getLocalBuffInfo() const { return m_localBuffInfo; }
     void setLocalBuffInfo(VqLocalBuffInfo* info) { m_localBuffInfo = info; }
     int getBuffId() const;
-    bool isForPlayer() const;                  // rapid fire and shield go to the post
+    bool isForPlayer() const;   // rapid fire and shield go to the post
     bool isGone() const { return m_gone; }
 
 private:

@@ -28,7 +28,7 @@ engine::Scheduler& scheduler()
 {
     return engine::Director::shared()->getScheduler();
 }
-} // namespace
+}   // namespace
 
 VqBuffEffect* VqBuffEffect::create(int buffId)
 {
@@ -111,10 +111,10 @@ void VqBuffEffect::activate()
         showIcon(VqResourcePaths::kShieldIcon, kShieldIconAt, kShieldIconTag);
         if (VqBattleField* scene = onPlayer->getGameScene())
             if (engine::Sprite* picture = engine::Sprite::create(VqResourcePaths::kShieldTip))
-                if (VqMsgTip* tip = VqMsgTip::createMsgTip(scene, kShieldTipAt, picture)) scene->getUINode()->addChild(tip, VqBattleZ::kSkill);
+                if (VqMsgTip* tip = VqMsgTip::createMsgTip(scene, kShieldTipAt, picture))
+                    scene->getUINode()->addChild(tip, VqBattleZ::kSkill);
         break;
-    default:
-        return;   // a kind the game does not know
+    default: return;   // a kind the game does not know
     }
     startTick();
 }
@@ -162,8 +162,7 @@ void VqBuffEffect::update(float)
         onPlayer->lowerShield();
         removeIcon();
         break;
-    default:
-        break;
+    default: break;
     }
     m_target = nullptr;
 }

@@ -8,7 +8,7 @@
 namespace engine {
 class Node;
 class Sprite;
-}
+}   // namespace engine
 class VqMonster;
 class VqPlayer;
 
@@ -21,13 +21,13 @@ class VqBuffEffect : public engine::Ref {
 public:
     static VqBuffEffect* create(int buffId);   // null for an id the buff table lacks
     bool init(int buffId);
-    ~VqBuffEffect() override;                  // its tick goes with it
+    ~VqBuffEffect() override;   // its tick goes with it
 
     void setTargetMonster(engine::Node* target);   // the monster or the player it acts on
-    void activate();                          // starts the condition and the tick
-    void resettime();                          // the same buff again: the countdown starts over
-    void update(float dt);                     // the one-second tick
-    void detach();                             // the target is going: no tick, no more calls on it
+    void activate();                               // starts the condition and the tick
+    void resettime();                              // the same buff again: the countdown starts over
+    void update(float dt);                         // the one-second tick
+    void detach();                                 // the target is going: no tick, no more calls on it
 
     VqLocalBuffInfo* getLocalBuffInfo() const { return m_localBuffInfo; }
     int getType() const;

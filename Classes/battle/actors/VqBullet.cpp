@@ -62,7 +62,7 @@ int weaponAttack(VqBattleField* scene)
     return info && info->getLocalInfo() ? info->getLocalInfo()->mAttack : 0;
 }
 
-} // namespace
+}   // namespace
 
 VqBullet* VqBullet::createBullet(VqBattleField* scene, int bulletId)
 {
@@ -74,8 +74,8 @@ bool VqBullet::init(VqBattleField* scene, int bulletId)
     m_gameScene = scene;
     m_localInfo = VqDBManager::sharedDBManager()->getLocalBulletInfoById(bulletId);
     const int resId = m_localInfo && m_localInfo->getLocalInfo() ? m_localInfo->getLocalInfo()->mResId : bulletId;
-    m_bulletRes = VqAnimateFactory::sharedAnimateFactory()->addSpriteFromPlist(VqResourcePaths::bulletFrame(resId),
-                                                                               VqResourcePaths::kBulletSheet);
+    m_bulletRes =
+        VqAnimateFactory::sharedAnimateFactory()->addSpriteFromPlist(VqResourcePaths::bulletFrame(resId), VqResourcePaths::kBulletSheet);
     // A frame missing from the sheet still leaves a bullet that flies and collides, unseen.
     if (!m_bulletRes) m_bulletRes = engine::Sprite::create();
     addChild(m_bulletRes);
@@ -177,8 +177,8 @@ void VqBullet::updateSanDan(float dt)
     if (std::sqrt(dx * dx + dy * dy) <= kPelletReach) return;
     m_bulletRes->setVisible(true);
     showSpark();
-    runAction(engine::Sequence::create(engine::DelayTime::create(kPelletFlashSeconds),
-                                       engine::CallFunc::create(this, &VqBullet::sanDestroy)));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(kPelletFlashSeconds), engine::CallFunc::create(this, &VqBullet::sanDestroy)));
     unschedule(&VqBullet::updateSanDan);
 }
 
@@ -206,8 +206,10 @@ bool VqBullet::isCollideWithObstacle()
     for (const VqMap::Object* obstacle : map->getObstalces()) {
         const std::vector<engine::Vec2>& polygon = map->getObstacleById(std::atoi(obstacle->get("obstacleId").c_str()));
         if (!m_gameScene->isPtInPolygon(getPosition(), polygon)) continue;
-        if (isExplosive()) addSpecilEff();
-        else showSpark();
+        if (isExplosive())
+            addSpecilEff();
+        else
+            showSpark();
         return true;
     }
     return false;

@@ -23,19 +23,19 @@ public:
     virtual bool init(VqBattleField* scene, int bulletId);
 
     void setSinCos(double sin, double cos);
-    float updatePtDir();                           // turns the picture along the heading; the rotation
-    void update(float dt) override;                // ordinary, explosive, beam and monster bullets
-    void updateSanDan(float dt);                   // scatter pellets
-    bool collide(const engine::Rect& rect) const;  // the picture's rectangle (rotation ignored) meets it
+    float updatePtDir();                                      // turns the picture along the heading; the rotation
+    void update(float dt) override;                           // ordinary, explosive, beam and monster bullets
+    void updateSanDan(float dt);                              // scatter pellets
+    bool collide(const engine::Rect& rect) const;             // the picture's rectangle (rotation ignored) meets it
     bool collide(engine::Vec2 point, unsigned width) const;   // the beam test
-    bool isCollideWithObstacle();                  // inside an obstacle: shows the impact
-    void addSpecilEff();                           // explosive bullets: the blast
-    void destroy();                                // leaves list and layer (pellets ignore it)
-    void sanDestroy();                             // removes a pellet
+    bool isCollideWithObstacle();                             // inside an obstacle: shows the impact
+    void addSpecilEff();                                      // explosive bullets: the blast
+    void destroy();                                           // leaves list and layer (pellets ignore it)
+    void sanDestroy();                                        // removes a pellet
 
     int getAttackValue() const { return m_attackValue; }
     void setAttackValue(int value) { m_attackValue = value; }
-    void showCritical();                           // a critical shot flies red-hot
+    void showCritical();   // a critical shot flies red-hot
     bool isCritical() const { return m_isCritical; }
     int getOwner() const { return m_owner; }
     void setOwner(int owner) { m_owner = owner; }
@@ -45,15 +45,15 @@ public:
     bool isBeam() const;
     bool isScatter() const;
     bool isExplosive() const;
-    bool isGone() const { return m_gone; }         // removed from the fight; a walk skips it
-    void markAsShot() { m_isShot = true; }         // fired by the soldier: its first hit counts in the fight's statistics
-    void noteHit();                                // it struck a monster
+    bool isGone() const { return m_gone; }   // removed from the fight; a walk skips it
+    void markAsShot() { m_isShot = true; }   // fired by the soldier: its first hit counts in the fight's statistics
+    void noteHit();                          // it struck a monster
 
 private:
     VqBullet() = default;
-    void showSpark();                              // the impact spark, just above the bullet
-    void addTracer();                              // shown larger, with a bright streak behind it
-    bool hitProps();                               // every standing prop it is in takes its attack; whether any did
+    void showSpark();   // the impact spark, just above the bullet
+    void addTracer();   // shown larger, with a bright streak behind it
+    bool hitProps();    // every standing prop it is in takes its attack; whether any did
 
     double m_sin = 1;
     double m_cos = 0;
@@ -66,5 +66,5 @@ private:
     bool m_isShot = false;
     bool m_hasHit = false;
     bool m_isCritical = false;
-    engine::Ptr<engine::Sprite> m_tracer;          // the streak behind it: only seen, never collides
+    engine::Ptr<engine::Sprite> m_tracer;   // the streak behind it: only seen, never collides
 };

@@ -42,7 +42,7 @@ constexpr Pose kPoses[] = {
     {0.0f, 1.0f, {-44, -21}},    // level
 };
 constexpr int kPoseCount = int(sizeof kPoses / sizeof kPoses[0]);
-} // namespace
+}   // namespace
 
 VqGirl* VqGirl::createGirl(VqBattleField* scene)
 {
@@ -100,15 +100,17 @@ void VqGirl::beginShoot()
     m_girlSprite = engine::Sprite::create();
     addChild(m_girlSprite);
     m_pose = kShootingPose;
-    if (engine::ActionInterval* body = VqAnimateFactory::sharedAnimateFactory()->getAnimateByDirectionEx(VqResourcePaths::kGirlSheet, m_pose))
+    if (engine::ActionInterval* body =
+            VqAnimateFactory::sharedAnimateFactory()->getAnimateByDirectionEx(VqResourcePaths::kGirlSheet, m_pose))
         m_girlSprite->runAction(body);
     m_girlSprite->setFlipX(facesRight());
     aimForPose();
 
     m_haloSprite->setVisible(true);
     m_haloSprite->setScale(kHaloScale);
-    m_haloSprite->runAction(engine::RepeatForever::create(engine::Spawn::create(
-        engine::RotateBy::create(4.0f, 60), engine::Sequence::create(engine::FadeTo::create(2.0f, 100), engine::FadeTo::create(2.0f, 255)))));
+    m_haloSprite->runAction(engine::RepeatForever::create(
+        engine::Spawn::create(engine::RotateBy::create(4.0f, 60),
+                              engine::Sequence::create(engine::FadeTo::create(2.0f, 100), engine::FadeTo::create(2.0f, 255)))));
 
     m_isShooting = true;
     schedule(&VqGirl::updateBullet);
@@ -120,7 +122,8 @@ void VqGirl::updateGirlDir(float)
 {
     m_girlSprite->stopAllActions();
     m_pose = int(engine::Random::shared().next() % unsigned(kPoseCount));
-    if (engine::ActionInterval* body = VqAnimateFactory::sharedAnimateFactory()->getAnimateByDirectionEx(VqResourcePaths::kGirlSheet, m_pose))
+    if (engine::ActionInterval* body =
+            VqAnimateFactory::sharedAnimateFactory()->getAnimateByDirectionEx(VqResourcePaths::kGirlSheet, m_pose))
         m_girlSprite->runAction(body);
     aimForPose();
 }

@@ -14,7 +14,7 @@ class VqBattleField;
 // at the scene, whose girl list holds her until she leaves it.
 class VqGirl : public engine::Node {
 public:
-    static constexpr int kShootingPose = 3;     // the pose she lands in: firing level
+    static constexpr int kShootingPose = 3;   // the pose she lands in: firing level
     static constexpr float kShootingSeconds = 10.0f;
     static constexpr float kFarewellSeconds = 2.2f;
 
@@ -22,15 +22,15 @@ public:
     virtual bool init(VqBattleField* scene);
 
     void setFacing(int destion) { m_facing = destion; }   // 0 faces right, any other value left
-    void activate();                         // the parachute onto her present position
+    void activate();                                      // the parachute onto her present position
     void beginShoot();
-    void updateBullet(float dt);               // the burst rhythm, every frame
-    void updateNextBullet(float dt);           // one bullet of a burst
+    void updateBullet(float dt);                 // the burst rhythm, every frame
+    void updateNextBullet(float dt);             // one bullet of a burst
     void addBullet(engine::Vec2 muzzleOffset);   // one bullet from the muzzle of the present pose
-    void updateGirlDir(float dt);              // a new pose, every second
-    void destroy();                            // the farewell
-    void updateResumeEff(float dt);            // the greeting is over
-    void updateResumeEffEx(float dt);          // the farewell is over: she leaves
+    void updateGirlDir(float dt);                // a new pose, every second
+    void destroy();                              // the farewell
+    void updateResumeEff(float dt);              // the greeting is over
+    void updateResumeEffEx(float dt);            // the farewell is over: she leaves
 
     bool isShooting() const { return m_isShooting; }
     bool facesRight() const { return m_facing == 0; }
@@ -42,7 +42,7 @@ public:
 private:
     VqGirl() = default;
     void aimForPose();
-    bool mayFire();                            // the fight lets her fire; else her burst stops
+    bool mayFire();   // the fight lets her fire; else her burst stops
     engine::Vec2 muzzleOffset() const;
 
     bool m_canGreet = true;

@@ -38,8 +38,7 @@ void setTreePaused(engine::Node* node, bool paused)
         node->pauseSchedulerAndActions();
     else
         node->resumeSchedulerAndActions();
-    for (engine::Node* child : node->getChildren())
-        setTreePaused(child, paused);
+    for (engine::Node* child : node->getChildren()) setTreePaused(child, paused);
 }
 
 constexpr engine::Vec2 kPost{400, 0};
@@ -61,7 +60,7 @@ engine::Vec2 normalised(engine::Vec2 v)
     return length > 0 ? engine::Vec2{v.x / length, v.y / length} : engine::Vec2{};
 }
 
-} // namespace
+}   // namespace
 
 VqMonster* VqMonster::getInstance(VqBattleField* scene)
 {
@@ -85,8 +84,7 @@ void VqMonster::setLocalInfo(VqLocalMonsterInfo* info)
 {
     m_localInfo = info;
     const MONSTER_LOCAL_INFO* record = info ? info->getLocalInfo() : nullptr;
-    if (!record)
-        return;
+    if (!record) return;
     m_hp = m_maxHp = record->mHp;
     m_height = unsigned(std::max(0, record->mHeight));
     m_hitSize = unsigned(std::max(0, record->mHitSize));
@@ -121,8 +119,7 @@ void VqMonster::setRoadId(unsigned index, unsigned mode)
     m_routeIndex = index;
     m_routeMode = mode;
     initRoad();
-    if (!hasRoute())
-        return;   // an empty road: the scene leaves the monster out and says so once
+    if (!hasRoute()) return;   // an empty road: the scene leaves the monster out and says so once
     setPosition(m_roadPoints[0]);
     m_pointIndex = 1;
     m_targetPoint = m_roadPoints[1];
@@ -133,14 +130,12 @@ void VqMonster::initRoad()
 {
     m_roadPoints.clear();
     VqMap* map = m_gameScene ? m_gameScene->getMap() : nullptr;
-    if (!map)
-        return;
+    if (!map) return;
     // Every route ends with an L-shaped approach: a corner, then a point near the post.
     engine::Vec2 start;
     if (m_routeMode == 0) {
         m_roadPoints = map->getRoadById(int(m_routeIndex));
-        if (m_roadPoints.empty())
-            return;
+        if (m_roadPoints.empty()) return;
         start = m_roadPoints.back();
     } else {
         start = m_gameScene->getRandomPointByRect(map->getScaleById(int(m_routeIndex)));
@@ -154,8 +149,7 @@ void VqMonster::initRoad()
 
 void VqMonster::isSetShowMonsterEffect(bool show)
 {
-    if (!show)
-        return;
+    if (!show) return;
     setVisible(true);
     engine::ActionInterval* appear = VqAnimateFactory::sharedAnimateFactory()->getEffectById(VqEffectId::kMonsterAppears);
     if (!appear) {
@@ -167,8 +161,7 @@ void VqMonster::isSetShowMonsterEffect(bool show)
 
 void VqMonster::activate()
 {
-    if (!m_isAlive)
-        return;
+    if (!m_isAlive) return;
     if (isBoss()) {
         doBossActivity();
         return;
@@ -190,23 +183,19 @@ void VqMonster::startActivity(float)
 
 void VqMonster::update(float dt)
 {
-    if (!m_isActive || !m_isAlive || !m_localInfo)
-        return;
+    if (!m_isActive || !m_isAlive || !m_localInfo) return;
     showDamageFigure(false);
     collideLogic();
-    if (!m_isAlive)
-        return;
+    if (!m_isAlive) return;
     strikeSkillLogic(dt);
-    if (isAttacking())
-        return;
+    if (isAttacking()) return;
     if (isInAttackRange()) {
         m_state = MONSTER_STATE_ATTACK;
         updateStateAndDirection();
         schedule(&VqMonster::attackPlayer, kAttackInterval);
         return;
     }
-    if (m_pointIndex >= m_roadPoints.size())
-        return;   // the route is used up out of reach: the monster stands
+    if (m_pointIndex >= m_roadPoints.size()) return;   // the route is used up out of reach: the monster stands
     if (isInGrid(m_targetPoint)) {
         setPosition(m_targetPoint);
         ++m_pointIndex;
@@ -229,8 +218,7 @@ void VqMonster::update(float dt)
 void VqMonster::attackPlayer(float)
 {
     VqPlayer* player = m_gameScene ? m_gameScene->getPlayer() : nullptr;
-    if (!player || !m_isAlive || player->isShield() || isFrozen())
-        return;
+    if (!player || !m_isAlive || player->isShield() || isFrozen()) return;
     if (player->isDodge()) {
         m_gameScene->showDodgeTip();
     } else if (player->isAntiInjury()) {
@@ -261,8 +249,7 @@ bool VqMonster::isInGrid(engine::Vec2 point) const
 
 bool VqMonster::isInAttackRange() const
 {
-    if (!m_localInfo)
-        return false;
+    if (!m_localInfo) return false;
     const uint32_t range = m_localInfo->getLocalInfo()->mAttackRange;
     return vqWithinReach(getPosition(), kPost, int(std::min<uint32_t>(range, INT_MAX)));
 }
@@ -290,13 +277,11 @@ bool VqMonster::isMirrored() const
 
 void VqMonster::updateStateAndDirection()
 {
-    if (!m_localInfo || isFrozen())
-        return;   // a frozen body stands still until it thaws
+    if (!m_localInfo || isFrozen()) return;   // a frozen body stands still until it thaws
     m_bodySprite->stopActionByTag(VqAnimateFactory::kMonsterTag);
     engine::ActionInterval* animation = VqAnimateFactory::sharedAnimateFactory()->getAnimateByIDStateDirection(
         unsigned(m_localInfo->getLocalInfo()->mResId), m_state, m_direction);
-    if (animation)
-        m_bodySprite->runAction(animation);
+    if (animation) m_bodySprite->runAction(animation);
 }
 
 void VqMonster::collideLogic()
@@ -304,8 +289,7 @@ void VqMonster::collideLogic()
     const engine::Vec2 at = getPosition();
     const engine::Rect hitBox = getHitBox();
     m_gameScene->getBulletArray().walk([&](VqBullet* bullet) {
-        if (bullet->isGone() || bullet->getOwner() == VqBullet::kOwnerMonster)
-            return true;
+        if (bullet->isGone() || bullet->getOwner() == VqBullet::kOwnerMonster) return true;
         if (bullet->isBeam()) {
             // The beam passes through: it hurts every monster on its line, every frame.
             if (bullet->collide(at, m_hitSize)) {
@@ -322,37 +306,29 @@ void VqMonster::collideLogic()
         }
         return m_isAlive;
     });
-    if (!m_isAlive)
-        return;
+    if (!m_isAlive) return;
     m_gameScene->getSkillArray().walk([&](VqSkill* skill) {
-        if (skill->isGone() || !skill->hurtsMonstersAt(at))
-            return true;
+        if (skill->isGone() || !skill->hurtsMonstersAt(at)) return true;
         takeDamage(skill->getAttack());
         return m_isAlive;
     });
-    if (!m_isAlive)
-        return;
+    if (!m_isAlive) return;
     collideWithField();
-    if (!m_isAlive)
-        return;
+    if (!m_isAlive) return;
 }
 
 void VqMonster::strikeSkillLogic(float dt)
 {
     const int skillId = m_localInfo->getLocalInfo()->mSkillId;
-    if (skillId == -1 || isFrozen())
-        return;
+    if (skillId == -1 || isFrozen()) return;
     VqLocalSkillInfo* skillInfo = VqDBManager::sharedDBManager()->getLocalSkillInfoById(skillId);
-    if (!skillInfo)
-        return;
+    if (!skillInfo) return;
     m_skillTimer += dt;
     // A cooldown under a second would have the monster throw on every frame.
-    if (!VqSkill::analysisSkillCondition(m_skillTimer, unsigned(std::max(1, skillInfo->getLocalInfo()->mCd))))
-        return;
+    if (!VqSkill::analysisSkillCondition(m_skillTimer, unsigned(std::max(1, skillInfo->getLocalInfo()->mCd)))) return;
     m_skillTimer = 0;
     VqSkill* skill = VqSkill::createSkill(m_gameScene, skillId);
-    if (!skill)
-        return;
+    if (!skill) return;
     skill->setPosition(getPosition());
     skill->moveToTarget(VqPlayer::kAimOrigin, 1.0f);
     m_gameScene->getSkillArray().add(skill);
@@ -402,8 +378,7 @@ void VqMonster::bloodAnimate()
 
 void VqMonster::destroy()
 {
-    if (!m_isAlive)
-        return;
+    if (!m_isAlive) return;
     const engine::Ptr<VqMonster> keepAlive(this);   // the list and the layer let go of it below
     const MONSTER_LOCAL_INFO* record = m_localInfo->getLocalInfo();
     const engine::Vec2 at = getPosition();
@@ -461,8 +436,7 @@ void VqMonster::noteDamageFigure(int damage, bool critical)
 void VqMonster::showDamageFigure(bool now)
 {
     ++m_framesSinceFigure;
-    if (m_figureDamage <= 0 || (!now && m_framesSinceFigure < kFramesBetweenFigures))
-        return;
+    if (m_figureDamage <= 0 || (!now && m_framesSinceFigure < kFramesBetweenFigures)) return;
     const float above = isBoss() ? 60.0f : float(m_height) / 2;
     vqFlyDamageFigure(m_gameScene->getGameNode(), getPosition() + engine::Vec2{0, above}, m_figureDamage, m_figureCritical);
     m_figureDamage = 0;
@@ -474,8 +448,7 @@ void VqMonster::leaveCorpse()
 {
     engine::SpriteFrame* frame = m_bodySprite->displayFrame();
     engine::Sprite* corpse = frame ? engine::Sprite::createWithSpriteFrame(frame) : nullptr;
-    if (!corpse)
-        return;
+    if (!corpse) return;
     // It topples away from the way it faced (either way, a cosmetic draw, when it walked down).
     const bool mirrored = m_bodySprite->isFlipX();
     const bool toRight = m_direction == MONSTER_DIRECTION_DOWN ? engine::Random::cosmetic().below(2) == 0 : mirrored;
@@ -512,30 +485,24 @@ void VqMonster::stopMoveAndAttack()
     // Everything of it waits: the body, the health bar and buff icons, the sparks of the last hits,
     // a walker's start and a boss's visit, barrage and fall.
     setTreePaused(this, true);
-    if (isBoss())
-        return;
+    if (isBoss()) return;
     unscheduleUpdate();
     unschedule(&VqMonster::attackPlayer);
 }
 
 void VqMonster::resumeMoveAndAttack()
 {
-    if (!m_isAlive)
-        return;
+    if (!m_isAlive) return;
     m_isPaused = false;
     setTreePaused(this, false);
-    if (isBoss())
-        return;
+    if (isBoss()) return;
     scheduleUpdate();
-    if (isAttacking())
-        schedule(&VqMonster::attackPlayer, kAttackInterval);
+    if (isAttacking()) schedule(&VqMonster::attackPlayer, kAttackInterval);
 }
 
 engine::Vec2 VqMonster::getVelocity() const
 {
-    if (isBoss())
-        return m_isActive && !m_isPaused ? m_bossVelocity : engine::Vec2{};
-    if (!m_isActive || !m_isAlive || m_isPaused || isAttacking() || m_pointIndex >= m_roadPoints.size())
-        return {};
+    if (isBoss()) return m_isActive && !m_isPaused ? m_bossVelocity : engine::Vec2{};
+    if (!m_isActive || !m_isAlive || m_isPaused || isAttacking() || m_pointIndex >= m_roadPoints.size()) return {};
     return normalised(m_targetPoint - getPosition()) * float(m_speed);
 }

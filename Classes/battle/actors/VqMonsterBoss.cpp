@@ -36,8 +36,8 @@ constexpr int kExplosionTag = 1026;
 constexpr int kFlashZOrder = 1;
 constexpr engine::Vec2 kAboveTheField{400, 700};
 constexpr engine::Vec2 kHoverPoint{400, 300};
-constexpr float kBarOffsetY = 0;   // just above its head: across its body it would hide the boss
-constexpr float kBarHighest = 426;  // its centre's highest point on the screen: under the time line
+constexpr float kBarOffsetY = 0;     // just above its head: across its body it would hide the boss
+constexpr float kBarHighest = 426;   // its centre's highest point on the screen: under the time line
 constexpr float kBarHalfWidth = 150;
 constexpr float kDescent = 3, kWaitBeforeFiring = 1, kWaitWhileFiring = 4;
 constexpr float kVolleyInterval = 0.1f;
@@ -54,7 +54,7 @@ int weaponAttack(VqBattleField* scene)
     return info ? info->getLocalInfo()->mAttack : 0;
 }
 
-} // namespace
+}   // namespace
 
 bool VqMonster::isBoss() const
 {
@@ -81,8 +81,7 @@ void VqMonster::setBossInfo(const MONSTER_LOCAL_INFO&)
     m_bossBloodBg = engine::Sprite::create(VqResourcePaths::kBossHealthFrame);
     m_bloodBar = engine::Sprite::create(VqResourcePaths::kBossHealthBar);
     for (engine::Sprite* part : {m_bossBloodBg.get(), m_bloodBar.get()}) {
-        if (!part)
-            continue;
+        if (!part) continue;
         part->setAnchorPoint({0, 0.5f});
         part->setPosition(-part->getContentSize().width / 2, kBarOffsetY);
         m_bloodNode->addChild(part);
@@ -93,7 +92,8 @@ void VqMonster::setBossInfo(const MONSTER_LOCAL_INFO&)
 void VqMonster::updateBossState()
 {
     m_bodySprite->stopActionByTag(VqAnimateFactory::kBossTag);
-    if (engine::ActionInterval* alive = VqAnimateFactory::sharedAnimateFactory()->getAnimateByBossId(unsigned(m_localInfo->getLocalInfo()->mResId)))
+    if (engine::ActionInterval* alive =
+            VqAnimateFactory::sharedAnimateFactory()->getAnimateByBossId(unsigned(m_localInfo->getLocalInfo()->mResId)))
         m_bodySprite->runAction(alive);
 }
 
@@ -107,10 +107,10 @@ void VqMonster::doBossActivity()
 
 void VqMonster::bossMove()
 {
-    engine::Action* visit = engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveTo::create(kDescent, kHoverPoint), engine::DelayTime::create(kWaitBeforeFiring),
-        engine::CallFunc::create(this, &VqMonster::bossAttackPlayer), engine::DelayTime::create(kWaitWhileFiring),
-        engine::MoveTo::create(kDescent, kAboveTheField)));
+    engine::Action* visit = engine::RepeatForever::create(
+        engine::Sequence::create(engine::MoveTo::create(kDescent, kHoverPoint), engine::DelayTime::create(kWaitBeforeFiring),
+                                 engine::CallFunc::create(this, &VqMonster::bossAttackPlayer), engine::DelayTime::create(kWaitWhileFiring),
+                                 engine::MoveTo::create(kDescent, kAboveTheField)));
     visit->setTag(kVisitTag);
     runAction(visit);
 }
@@ -122,16 +122,14 @@ void VqMonster::bossAttackPlayer()
 {
     engine::log("BOSS ATTACK");
     schedule(&VqMonster::updateBullet, kVolleyInterval);
-    if (vqBossBarrage(m_localInfo->getLocalInfo()->mId).missileId != 0)
-        scheduleOnce(&VqMonster::updateSkill, kMissileDelay);
+    if (vqBossBarrage(m_localInfo->getLocalInfo()->mId).missileId != 0) scheduleOnce(&VqMonster::updateSkill, kMissileDelay);
 }
 
 void VqMonster::updateBullet(float)
 {
     const VqBossBarrage& barrage = vqBossBarrage(m_localInfo->getLocalInfo()->mId);
     // The shot sound comes with every fourth volley, and once more as the barrage ends.
-    if (m_volleyCount % 4 == 0)
-        VqSoundManager::shareSoundManager()->playEffById(VqSound::kBossShot);
+    if (m_volleyCount % 4 == 0) VqSoundManager::shareSoundManager()->playEffById(VqSound::kBossShot);
     if (++m_volleyCount > barrage.volleys) {
         m_volleyCount = 0;
         unschedule(&VqMonster::updateBullet);
@@ -165,8 +163,7 @@ void VqMonster::fireVolley(const VqBossBarrage& barrage)
 
 void VqMonster::removeMuzzleFlashes()
 {
-    for (const engine::Ptr<engine::Sprite>& flash : m_muzzleFlashes)
-        flash->removeFromParent();
+    for (const engine::Ptr<engine::Sprite>& flash : m_muzzleFlashes) flash->removeFromParent();
     m_muzzleFlashes.clear();
 }
 
@@ -215,8 +212,7 @@ void VqMonster::collideLogicBoss()
 {
     const engine::Rect box = getBossHitBox();
     m_gameScene->getBulletArray().walk([&](VqBullet* bullet) {
-        if (bullet->isGone() || bullet->getOwner() == VqBullet::kOwnerMonster || !bullet->collide(box))
-            return true;
+        if (bullet->isGone() || bullet->getOwner() == VqBullet::kOwnerMonster || !bullet->collide(box)) return true;
         bullet->noteHit();
         const int damage = bullet->getAttackValue();
         const bool critical = bullet->isCritical();
@@ -225,22 +221,18 @@ void VqMonster::collideLogicBoss()
         bossTakeDamage(damage, critical);
         return m_isAlive;
     });
-    if (!m_isAlive)
-        return;
+    if (!m_isAlive) return;
     const engine::Vec2 at = getPosition();
     m_gameScene->getSkillArray().walk([&](VqSkill* skill) {
-        if (skill->isGone() || !skill->hurtsMonstersAt(at))
-            return true;
+        if (skill->isGone() || !skill->hurtsMonstersAt(at)) return true;
         bossTakeDamage(skill->getAttack());
         return m_isAlive;
     });
-    if (!m_isAlive)
-        return;
+    if (!m_isAlive) return;
     // The drawn line burns the boss with the weapon in hand, every frame the finger stays on it.
     if (m_gameScene->isDrawingLine() && collide(m_gameScene->getTouchPoint())) {
         bossTakeDamage(weaponAttack(m_gameScene));
-        if (m_isAlive)
-            VqSoundManager::shareSoundManager()->playEffById(VqSound::kWalkerDies);
+        if (m_isAlive) VqSoundManager::shareSoundManager()->playEffById(VqSound::kWalkerDies);
     }
 }
 
@@ -273,8 +265,7 @@ void VqMonster::bossBeAttackedAnimate()
 
 void VqMonster::bossDestroy()
 {
-    if (!m_isAlive)
-        return;
+    if (!m_isAlive) return;
     m_isAlive = false;
     m_isActive = false;
     showDamageFigure(true);

@@ -16,7 +16,7 @@ namespace {
 constexpr int kBoomDamage = 100;
 constexpr unsigned kSlowDivisor = 3;
 const engine::Color3B kSlowedColour{76, 215, 225};
-} // namespace
+}   // namespace
 
 void VqMonster::initBuff()
 {

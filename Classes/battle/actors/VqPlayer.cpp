@@ -33,7 +33,7 @@ constexpr float kWarningPriority = 1.8f;
 constexpr float kBloodStainLifetime = 8.0f;
 constexpr float kBloodEdgeLifetime = 3.0f;
 
-} // namespace
+}   // namespace
 
 VqPlayer* VqPlayer::create(VqBattleField* scene)
 {
@@ -49,16 +49,13 @@ bool VqPlayer::init(VqBattleField* scene)
 
     VqAnimateFactory* factory = VqAnimateFactory::sharedAnimateFactory();
     m_bodySprite = factory->addSpriteFromPlist(VqResourcePaths::playerFrame(PLAYER_MIDDLE, 0), VqResourcePaths::playerSheet(PLAYER_MIDDLE));
-    if (!m_bodySprite)
-        m_bodySprite = engine::Sprite::create();
+    if (!m_bodySprite) m_bodySprite = engine::Sprite::create();
     addChild(m_bodySprite);
-    if (engine::ActionInterval* body = factory->getAnimateByDirection(m_direction))
-        m_bodySprite->runAction(body);
+    if (engine::ActionInterval* body = factory->getAnimateByDirection(m_direction)) m_bodySprite->runAction(body);
     m_bodySprite->setAnchorPoint({0.5f, 0.3f});
 
     m_gameScene = scene;
-    if (m_info)
-        m_info->updateInfo();
+    if (m_info) m_info->updateInfo();
     m_currentHP = getTotalHP();
     return true;
 }
@@ -71,8 +68,7 @@ void VqPlayer::activate()
     m_cooldownPhase = 0;
     schedule(&VqPlayer::updateSkillHurtPlayer);
     schedule(&VqPlayer::updateSkillCD, 1.0f);
-    for (int button = 0; button < 3; ++button)
-        resetSkillCD(button);
+    for (int button = 0; button < 3; ++button) resetSkillCD(button);
 }
 
 bool VqPlayer::lockTarget(engine::Vec2 point)
@@ -80,8 +76,7 @@ bool VqPlayer::lockTarget(engine::Vec2 point)
     const double dx = double(point.x) - kAimOrigin.x;
     const double dy = double(point.y) - kAimOrigin.y;
     const double distance = std::sqrt(dx * dx + dy * dy);
-    if (distance < 0.000001)
-        return false;
+    if (distance < 0.000001) return false;
     m_cos = float(dx / distance);
     m_sin = float(dy / distance);
     updatePtDir();
@@ -132,12 +127,10 @@ int VqPlayer::getTotalHP() const
 float VqPlayer::getFireIntervalNow() const
 {
     const VqLocalWeaponInfo* weapon = m_weapon->getLocalInfo();
-    if (!weapon)
-        return m_weapon->getFireInterval();
+    if (!weapon) return m_weapon->getFireInterval();
     const float fireRate = m_info ? m_info->getLocalInfo()->mFireRate : 0;
     float interval = weapon->getLocalInfo()->mFireInterval * (1 - fireRate);
-    if (m_isSpeedUp)
-        interval /= kSpeedUpFactor;
+    if (m_isSpeedUp) interval /= kSpeedUpFactor;
     return interval;
 }
 
@@ -156,8 +149,7 @@ void VqPlayer::runTrigger(float dt)
     // A shot at the first frame of holding, then one every interval.
     if (m_isFiring && (!m_gameScene || m_gameScene->allows(VqFightAct::Fire))) {
         const float interval = getFireIntervalNow();
-        if (m_weapon->getFireInterval() != interval)
-            m_weapon->setFireInterval(interval);
+        if (m_weapon->getFireInterval() != interval) m_weapon->setFireInterval(interval);
         if (m_triggerTimer <= kTriggerEpsilon) {
             // The part of a tick the last interval ran over counts towards the next, so that an
             // interval of no whole number of ticks keeps its rate; never more than a tick of it, so
@@ -192,30 +184,25 @@ bool VqPlayer::runHurtPeriod(float dt)
         sound->playEffById(VqSound::kHurtCry);
     }
     m_warningTimer += dt;
-    if (m_warningTimer >= kWarningPeriod)
-        m_warningTimer = 0;
+    if (m_warningTimer >= kWarningPeriod) m_warningTimer = 0;
     return true;
 }
 
 void VqPlayer::takeWhatReachesThePost()
 {
-    if (!m_gameScene)
-        return;
+    if (!m_gameScene) return;
     // What reaches a shielded post is spent on it without harm, so nothing waits there for the
     // shield to end.
     const bool shielded = isShield();
     const engine::Vec2 at = getPosition();
     VqActorList<VqSkill>& skills = m_gameScene->getSkillArray();
     for (const engine::Ptr<VqSkill>& skill : skills.snapshot()) {
-        if (skill->isGone() || !skills.contains(skill) || !skill->getLocalInfo())
-            continue;
+        if (skill->isGone() || !skills.contains(skill) || !skill->getLocalInfo()) continue;
         const SKILL_LOCAL_INFO* record = skill->getLocalInfo()->getLocalInfo();
-        if (record->mTarget != VqSkill::kTargetPlayer || !skill->collide(at))
-            continue;
+        if (record->mTarget != VqSkill::kTargetPlayer || !skill->collide(at)) continue;
         const int damage = record->mAttack;
         skill->destroy();
-        if (!shielded)
-            hurt(damage);
+        if (!shielded) hurt(damage);
     }
     const engine::Rect box(at.x - 100, at.y - 50, 200, 100);
     VqActorList<VqBullet>& bullets = m_gameScene->getBulletArray();
@@ -224,15 +211,13 @@ void VqPlayer::takeWhatReachesThePost()
             continue;
         const int damage = bullet->getAttackValue();
         bullet->destroy();
-        if (!shielded)
-            hurt(damage);
+        if (!shielded) hurt(damage);
     }
 }
 
 void VqPlayer::updateSprayBlood(float)
 {
-    if (!m_gameScene)
-        return;
+    if (!m_gameScene) return;
     engine::Node* hud = m_gameScene->getUINode();
     engine::Random& cosmetic = engine::Random::cosmetic();
     const std::string frame = VqResourcePaths::bloodFrame(int(cosmetic.next() % VqResourcePaths::kBloodStains));

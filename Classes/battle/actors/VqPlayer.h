@@ -25,8 +25,8 @@ public:
     static VqPlayer* create(VqBattleField* scene);
     virtual bool init(VqBattleField* scene);
 
-    void activate();                             // fight start: routines run, buttons on full cooldown
-    bool lockTarget(engine::Vec2 point);           // aims at the point; false at the aim origin itself
+    void activate();                       // fight start: routines run, buttons on full cooldown
+    bool lockTarget(engine::Vec2 point);   // aims at the point; false at the aim origin itself
     float updatePtDir();
     void setSinCos(float sin, float cos);
     float getSin() const { return m_sin; }
@@ -34,16 +34,16 @@ public:
 
     // The skill buttons (VqPlayerSkills.cpp): whole seconds of cooldown, counted down by the
     // one-second tick; they alone decide when a button is ready.
-    bool analysisSkillCondition(int button) const; // cooldown below 1 (and a bomb held, for the bomb)
+    bool analysisSkillCondition(int button) const;   // cooldown below 1 (and a bomb held, for the bomb)
     void resetSkillCD(int button);
     void setCDZero();
     int getSkillCD(int button) const;
-    float getSkillCoolingShare(int button) const;  // share of the cooldown still to run: 1 just reset, 0 ready
+    float getSkillCoolingShare(int button) const;            // share of the cooldown still to run: 1 just reset, 0 ready
     bool strikeSkillLogic(int button, engine::Vec2 point);   // casts a ready button's skill there; false if not ready
-    void strikeAtRandomPoint();                     // one rage strike at a random point (VqPlayerRage.cpp)
+    void strikeAtRandomPoint();                              // one rage strike at a random point (VqPlayerRage.cpp)
     bool isDodge();
     bool isAntiInjury();
-    void hurt(int damage);                         // hit points down (not below 0), hurt period, health bar
+    void hurt(int damage);   // hit points down (not below 0), hurt period, health bar
 
     int getCurrentHP() const { return m_currentHP; }
     void setCurrentHP(int hp) { m_currentHP = hp; }
@@ -51,13 +51,16 @@ public:
     VqPlayerInfo* getInfo() const { return m_info; }
     VqBattleField* getGameScene() const { return m_gameScene; }
     VqWeapon* getWeapon() const { return m_weapon; }
-    float getFireIntervalNow() const;              // the weapon's interval with the upgrades and the speed-up
+    float getFireIntervalNow() const;   // the weapon's interval with the upgrades and the speed-up
     bool isFiring() const { return m_isFiring; }
     void setFiring(bool firing) { m_isFiring = firing; }
     // Buffs on the post, through which its buff effects act. The shield is counted: a shield buff
     // and rage mode may cover the post at once, and each one's end lowers only its own.
     void raiseShield() { ++m_shieldSources; }
-    void lowerShield() { if (m_shieldSources > 0) --m_shieldSources; }
+    void lowerShield()
+    {
+        if (m_shieldSources > 0) --m_shieldSources;
+    }
     bool isShield() const { return m_shieldSources > 0; }
     void setSpeedUp(bool speedUp) { m_isSpeedUp = speedUp; }
     VqBuffEffectList& getBuffEffects() { return m_buffEffects; }
@@ -74,18 +77,18 @@ public:
 
 private:
     VqPlayer() = default;
-    void switchPriorityOnFor(float seconds);       // only the important sounds play for a while
+    void switchPriorityOnFor(float seconds);   // only the important sounds play for a while
     // The per-frame routine's three parts
-    void runTrigger(float dt);                     // the held trigger pulls once every interval
-    bool runHurtPeriod(float dt);                  // the hurt period's feedback; false the frame it ends
-    void takeWhatReachesThePost();                 // thrown skills and monsters' bullets at the post
+    void runTrigger(float dt);       // the held trigger pulls once every interval
+    bool runHurtPeriod(float dt);    // the hurt period's feedback; false the frame it ends
+    void takeWhatReachesThePost();   // thrown skills and monsters' bullets at the post
 
     engine::Ptr<VqWeapon> m_weapon;
     int m_currentHP = 100;
     float m_lineSkillTime = 0;
     int m_skillCD[3] = {};
-    float m_skillCDSpan[3] = {};                   // seconds from the last reset to the tick that readies the button
-    float m_cooldownPhase = 0;                     // seconds since the last one-second tick
+    float m_skillCDSpan[3] = {};   // seconds from the last reset to the tick that readies the button
+    float m_cooldownPhase = 0;     // seconds since the last one-second tick
     int m_shieldSources = 0;
     bool m_isSpeedUp = false;
     VqBuffEffectList m_buffEffects;
@@ -98,7 +101,7 @@ private:
     engine::Ptr<engine::Sprite> m_bodySprite;
     PLAYER_DIRECTION m_direction = PLAYER_MIDDLE;
     // The per-frame routine's timers: one player per fight, so they start afresh with it.
-    float m_triggerTimer = 0;                      // until the next pull of the trigger (0 or less: at once)
+    float m_triggerTimer = 0;   // until the next pull of the trigger (0 or less: at once)
     float m_hurtTimer = 0;
     float m_warningTimer = 0;
 };

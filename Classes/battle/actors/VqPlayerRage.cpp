@@ -14,7 +14,7 @@ constexpr float kStrikePriorityTime = 3.6f;
 // Strikes fall anywhere over the roads, clear of the HUD strip and the screen's edges.
 const engine::Rect kStrikeField(100, 90, 600, 300);
 
-} // namespace
+}   // namespace
 
 void VqPlayer::strikeAtRandomPoint()
 {

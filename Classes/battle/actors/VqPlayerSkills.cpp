@@ -29,7 +29,7 @@ int skillCooldown(int skillId)
     return info ? std::max(1, info->getLocalInfo()->mCd) : 1;
 }
 
-} // namespace
+}   // namespace
 
 bool VqPlayer::analysisSkillCondition(int button) const
 {
@@ -40,18 +40,13 @@ bool VqPlayer::analysisSkillCondition(int button) const
 void VqPlayer::resetSkillCD(int button)
 {
     switch (button) {
-    case 0:
-        m_skillCD[0] = skillCooldown(kStrikeSkillId);
-        break;
-    case 1:
-        m_skillCD[1] = skillCooldown(kLineSkillId);
-        break;
+    case 0: m_skillCD[0] = skillCooldown(kStrikeSkillId); break;
+    case 1: m_skillCD[1] = skillCooldown(kLineSkillId); break;
     case 2:
         // With bombs in stock the bomb button comes back quickly; without, after the bomb's cooldown.
         m_skillCD[2] = (m_info && m_info->getLocalInfo()->mNBombNum != 0) ? kBombCooldownWithBombs : skillCooldown(kBombSkillId);
         break;
-    default:
-        return;
+    default: return;
     }
     // The tick that takes the last second away comes sooner than a whole number of seconds from
     // now by the part of a second already gone since the last tick.
@@ -78,8 +73,7 @@ float VqPlayer::getSkillCoolingShare(int button) const
 
 void VqPlayer::updateSkillCD(float)
 {
-    for (int& cooldown : m_skillCD)
-        cooldown = std::max(0, cooldown - 1);
+    for (int& cooldown : m_skillCD) cooldown = std::max(0, cooldown - 1);
     m_cooldownPhase = 0;
     if (m_gameScene) m_gameScene->refreshSkillButtons();   // a button that is ready now looks it now
 }

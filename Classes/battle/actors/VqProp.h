@@ -24,11 +24,11 @@ public:
     void setGameScene(VqBattleField* scene) { m_gameScene = scene; }
     void setLocalInfo(VqLocalProInfo* info);   // the record, and its picture
 
-    void doEffect();                           // the drop onto the prop's present position
-    void downOver();                           // landed: standing, can be hit
-    void update(float dt) override;            // standing: skills and neighbours' blasts
-    void beAttacked(int damage);               // only a standing prop is hurt; explodes at 0
-    bool collide(engine::Vec2 point) const;    // standing, and its picture contains the point
+    void doEffect();                                    // the drop onto the prop's present position
+    void downOver();                                    // landed: standing, can be hit
+    void update(float dt) override;                     // standing: skills and neighbours' blasts
+    void beAttacked(int damage);                        // only a standing prop is hurt; explodes at 0
+    bool collide(engine::Vec2 point) const;             // standing, and its picture contains the point
     bool collideWithEffect(engine::Vec2 point) const;   // exploding, and the point within its blast
     void destory();
 

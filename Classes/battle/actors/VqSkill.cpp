@@ -17,7 +17,7 @@
 namespace {
 const engine::Vec2 kEffectAnchor{0.5f, 0.3f};
 constexpr float kThrownScale = 1.5f;   // the shell is a bullet's size: made big enough to see coming
-} // namespace
+}   // namespace
 
 VqSkill* VqSkill::createSkill(VqBattleField* scene, int skillId)
 {
@@ -33,8 +33,8 @@ bool VqSkill::init(VqBattleField* scene, int skillId)
     if (record && record->mTarget == kTargetPlayer) {
         // What a monster throws has no effect of its own to show while it flies: a shell from the
         // bullet sheet stands in for it, so the player sees what is coming.
-        m_skillSprite = VqAnimateFactory::sharedAnimateFactory()->addSpriteFromPlist(VqResourcePaths::bulletFrame(VqResourcePaths::kThrownShellBullet),
-                                                                                   VqResourcePaths::kBulletSheet);
+        m_skillSprite = VqAnimateFactory::sharedAnimateFactory()->addSpriteFromPlist(
+            VqResourcePaths::bulletFrame(VqResourcePaths::kThrownShellBullet), VqResourcePaths::kBulletSheet);
         if (m_skillSprite) m_skillSprite->setScale(kThrownScale);
     }
     if (!m_skillSprite) {
@@ -82,8 +82,7 @@ void VqSkill::moveToTarget(engine::Vec2 point, float duration)
         const double length = std::sqrt(dx * dx + dy * dy);
         if (length > 0) m_skillSprite->setRotation(vqDegreesFromSinCos(dy / length, dx / length));
     }
-    runAction(engine::Sequence::create(engine::MoveTo::create(duration, point),
-                                       engine::CallFunc::create(this, &VqSkill::shakeMap)));
+    runAction(engine::Sequence::create(engine::MoveTo::create(duration, point), engine::CallFunc::create(this, &VqSkill::shakeMap)));
 }
 
 void VqSkill::shakeMap()

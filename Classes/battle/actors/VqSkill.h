@@ -21,20 +21,20 @@ public:
     static VqSkill* createSkill(VqBattleField* scene, int skillId);
     virtual bool init(VqBattleField* scene, int skillId);
 
-    bool collide(engine::Vec2 point) const;        // truncated distance within mRange
+    bool collide(engine::Vec2 point) const;           // truncated distance within mRange
     bool hurtsMonstersAt(engine::Vec2 point) const;   // armed, aimed at monsters and props, and in reach
     void moveToTarget(engine::Vec2 point, float duration);
     void shakeMap();
-    void update(float dt) override;                // counts the arming time down
+    void update(float dt) override;   // counts the arming time down
     void destroy();
     static bool analysisSkillCondition(float elapsed, unsigned threshold);
 
     VqLocalSkillInfo* getLocalInfo() const { return m_localInfo; }
     engine::Sprite* getSkillSprite() const { return m_skillSprite; }   // the effect's, or what a monster throws
     void setArmTime(float seconds) { m_armTime = seconds; }
-    int getAttack() const { return m_attack; }     // damage per frame: the record's, unless the caster raised it
+    int getAttack() const { return m_attack; }   // damage per frame: the record's, unless the caster raised it
     void setAttack(int damage) { m_attack = damage; }
-    void setLifetime(float seconds);               // outlasts its effect, which repeats until then
+    void setLifetime(float seconds);   // outlasts its effect, which repeats until then
     bool isArmed() const { return m_armTime <= 0; }
     bool isGone() const { return m_gone; }
 

@@ -21,7 +21,7 @@ engine::Sprite* pictureOf(VqLocalWeaponInfo* info)
     engine::Sprite* sprite = info ? info->getWeaponSprite() : nullptr;
     return sprite ? sprite : engine::Sprite::create();
 }
-} // namespace
+}   // namespace
 
 VqWeapon* VqWeapon::createWeapon()
 {

@@ -25,7 +25,7 @@ constexpr float kStampInterval = 0.4f;
 constexpr float kStampLanding = 0.15f;
 constexpr float kFlashTime = 0.2f;
 
-} // namespace
+}   // namespace
 
 VqClutchTime* VqClutchTime::getEffect()
 {
@@ -64,8 +64,7 @@ void VqClutchTime::addBanner()
     banner->setPosition(-400, kBannerY);
     addChild(banner);
     banner->runAction(engine::Sequence::create(engine::EaseBackOut::create(engine::MoveBy::create(kBannerSweep, {800, 0})),
-                                               engine::DelayTime::create(kShowTime),
-                                               engine::MoveBy::create(kBannerSweep, {-800, 0})));
+                                               engine::DelayTime::create(kShowTime), engine::MoveBy::create(kBannerSweep, {-800, 0})));
 }
 
 void VqClutchTime::playEffect(const char* stamp, const char* flash, engine::Vec2 position, float delay)
@@ -88,8 +87,7 @@ void VqClutchTime::playEffect(const char* stamp, const char* flash, engine::Vec2
         addChild(glow, 2);
         glow->runAction(engine::Sequence::create(
             engine::DelayTime::create(delay + kStampLanding), engine::Show::create(),
-            engine::Spawn::create(engine::ScaleTo::create(kFlashTime, 2), engine::FadeTo::create(kFlashTime, 20)),
-            engine::Hide::create()));
+            engine::Spawn::create(engine::ScaleTo::create(kFlashTime, 2), engine::FadeTo::create(kFlashTime, 20)), engine::Hide::create()));
     }
 }
 

@@ -15,7 +15,7 @@ public:
     static VqClutchTime* getEffect();
     bool init() override;
     void setGameScene(VqBattleField* scene) { m_gameScene = scene; }
-    void showEffect(engine::Node* parent);    // over everything of the parent
+    void showEffect(engine::Node* parent);   // over everything of the parent
 
     bool touchBegan(engine::Touch* touch) override;
 

@@ -14,7 +14,7 @@ constexpr float kRise = 34.0f;
 constexpr float kSeconds = 0.7f;
 constexpr int kDrift = 24;   // points of sideways drift, either way
 constexpr engine::Color3B kCriticalColour{255, 96, 48};
-} // namespace
+}   // namespace
 
 void vqFlyDamageFigure(engine::Node* parent, engine::Vec2 at, int damage, bool critical)
 {
@@ -25,7 +25,8 @@ void vqFlyDamageFigure(engine::Node* parent, engine::Vec2 at, int damage, bool c
     label->setPosition(at);
     parent->addChild(label);
     engine::FiniteTimeAction* rise = engine::MoveBy::create(kSeconds, {drift, kRise});
-    engine::FiniteTimeAction* fade = engine::Sequence::create(engine::DelayTime::create(kSeconds * 0.5f), engine::FadeOut::create(kSeconds * 0.5f));
+    engine::FiniteTimeAction* fade =
+        engine::Sequence::create(engine::DelayTime::create(kSeconds * 0.5f), engine::FadeOut::create(kSeconds * 0.5f));
     if (critical) {
         label->setColor(kCriticalColour);
         label->setScale(kCriticalScale * 1.6f);

@@ -23,7 +23,7 @@ bool isPooled(unsigned effectId)
         if (pooled == effectId) return true;
     return false;
 }
-} // namespace
+}   // namespace
 
 VqEffect* VqEffect::createEffect(VqBattleField* scene, engine::Vec2 point, unsigned effectId)
 {
@@ -45,8 +45,8 @@ VqEffect* VqEffect::createEffect(VqBattleField* scene, engine::Vec2 point, unsig
     // An effect without a record shows nothing and goes on its first tick. A pooled effect keeps
     // its play to play it again, so that play's call must not hold the effect in turn: it runs only
     // while the effect's sprite, and so the effect, is on the field.
-    engine::FiniteTimeAction* leave = pooled ? engine::CallFunc::create([effect] { effect->leave(); })
-                                             : engine::CallFunc::create(effect, &VqEffect::leave);
+    engine::FiniteTimeAction* leave =
+        pooled ? engine::CallFunc::create([effect] { effect->leave(); }) : engine::CallFunc::create(effect, &VqEffect::leave);
     engine::Action* oneShot = play ? engine::Sequence::create(play, leave) : engine::Sequence::create(leave);
     if (pooled) {
         effect->m_oneShot = oneShot;
@@ -111,8 +111,7 @@ void VqEffect::leave()
 
 void VqEffect::moveToTarget(engine::Vec2 point, float duration)
 {
-    runAction(engine::Sequence::create(engine::MoveTo::create(duration, point),
-                                       engine::CallFunc::create(this, &VqEffect::leave)));
+    runAction(engine::Sequence::create(engine::MoveTo::create(duration, point), engine::CallFunc::create(this, &VqEffect::leave)));
 }
 
 void VqEffect::resetZorder()

@@ -31,6 +31,6 @@ private:
 
     engine::Ptr<engine::Sprite> m_effectSprite;
     VqBattleField* m_gameScene = nullptr;
-    engine::Ptr<engine::Action> m_oneShot;  // the one-shot's play, kept to play it again
+    engine::Ptr<engine::Action> m_oneShot;   // the one-shot's play, kept to play it again
     unsigned m_effectId = 0;
 };

@@ -23,7 +23,7 @@ public:
 
     VqEffect* takeEffect(unsigned effectId);   // an idle effect of that kind, or null
     void giveBack(VqEffect* effect, unsigned effectId);
-    VqHuoXingFx* takeSpark();                  // an idle impact spark, else a new one
+    VqHuoXingFx* takeSpark();   // an idle impact spark, else a new one
     void giveBack(VqHuoXingFx* spark);
     void clear();
 

@@ -12,7 +12,7 @@
 namespace {
 constexpr float kFigureScale = 0.5f;
 constexpr float kCoinScale = 0.8f;
-} // namespace
+}   // namespace
 
 void vqFlyGoldFigure(engine::Node* parent, engine::Vec2 at, int amount, engine::FiniteTimeAction* motion)
 {

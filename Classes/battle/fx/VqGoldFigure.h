@@ -4,7 +4,7 @@
 namespace engine {
 class FiniteTimeAction;
 class Node;
-}
+}   // namespace engine
 
 // A gold figure flying off where gold changes hands: "+8$" where a monster dies, "-2$" for a
 // shot's cost. Half size in the gold number font with a coin before it, at `at` in `parent`;

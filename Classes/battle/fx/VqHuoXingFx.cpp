@@ -13,8 +13,8 @@
 
 namespace {
 constexpr float kShowTime = 0.2f;
-constexpr float kSparkGrowth = 1.4f;       // the chips fly a little apart while they burn out
-}
+constexpr float kSparkGrowth = 1.4f;   // the chips fly a little apart while they burn out
+}   // namespace
 
 VqHuoXingFx* VqHuoXingFx::getInstance()
 {
@@ -50,8 +50,7 @@ void VqHuoXingFx::showFx(engine::Node* parent, VqEffectPool* pool)
         chip.sprite->runAction(engine::ScaleBy::create(kShowTime, kSparkGrowth));
     }
     parent->addChild(this);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kShowTime),
-                                       engine::CallFunc::create(this, &VqHuoXingFx::leave)));
+    runAction(engine::Sequence::create(engine::DelayTime::create(kShowTime), engine::CallFunc::create(this, &VqHuoXingFx::leave)));
 }
 
 void VqHuoXingFx::leave()

@@ -9,7 +9,7 @@
 namespace engine {
 class Sprite;
 class SpriteFrame;
-}
+}   // namespace engine
 class VqEffectPool;
 
 // The spark of a bullet meeting an obstacle, laid out around the screen centre in

@@ -10,7 +10,7 @@ namespace {
 const engine::Color4B kGlow{70, 210, 255, 255};
 const engine::Color4B kCore{235, 252, 255, 255};
 constexpr float kCoreShare = 0.4f;
-} // namespace
+}   // namespace
 
 VqLineUi* VqLineUi::instance(VqBattleField* scene)
 {

@@ -14,12 +14,12 @@ public:
     static VqLineUi* instance(VqBattleField* scene);
     bool init(VqBattleField* scene);
 
-    void update(float dt) override;                     // trims the trail
-    void draw(engine::RenderContext& context) override; // drawLine
+    void update(float dt) override;                       // trims the trail
+    void draw(engine::RenderContext& context) override;   // drawLine
 
 private:
     VqLineUi() = default;
 
     VqBattleField* m_gameScene = nullptr;
-    std::size_t m_shownPoints = 0;                      // the oldest points, drawn already: trimmed next
+    std::size_t m_shownPoints = 0;   // the oldest points, drawn already: trimmed next
 };

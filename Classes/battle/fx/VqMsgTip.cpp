@@ -13,7 +13,7 @@ namespace {
 constexpr float kTipLifetime = 0.5f;
 constexpr float kCounterGrowth = 0.4f;
 constexpr float kCounterScale = 2.0f;
-}
+}   // namespace
 
 VqMsgTip* VqMsgTip::createMsgTip(VqBattleField* scene, engine::Vec2 point, engine::Sprite* sprite)
 {
@@ -32,8 +32,7 @@ bool VqMsgTip::init(VqBattleField* scene, engine::Vec2 point, engine::Sprite* sp
     setPosition(point);
     m_tipSprite = sprite;
     if (sprite) addChild(sprite);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kTipLifetime),
-                                       engine::CallFunc::create(this, &VqMsgTip::leave)));
+    runAction(engine::Sequence::create(engine::DelayTime::create(kTipLifetime), engine::CallFunc::create(this, &VqMsgTip::leave)));
     return true;
 }
 

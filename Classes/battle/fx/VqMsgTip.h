@@ -6,7 +6,7 @@
 namespace engine {
 class LabelBMFont;
 class Sprite;
-}
+}   // namespace engine
 class VqBattleField;
 
 // A short-lived picture at a point (the headshot tip), with an optional "X<n>" counter beside it;

@@ -24,7 +24,7 @@ engine::Sprite* edgePicture(engine::Node* parent)
     parent->addChild(edge);
     return edge;
 }
-} // namespace
+}   // namespace
 
 VqPostAlarm* VqPostAlarm::create(engine::Node* shaken)
 {
@@ -51,9 +51,9 @@ void VqPostAlarm::showHit()
     if (m_shaken) {
         m_shaken->stopActionByTag(kShakeTag);
         m_shaken->setPosition(m_shakenRest);
-        engine::Action* shake = m_shaken->runAction(engine::Sequence::create(
-            engine::MoveBy::create(kShakeStep, kShake[0]), engine::MoveBy::create(kShakeStep, kShake[1]),
-            engine::MoveBy::create(kShakeStep, kShake[2]), engine::MoveBy::create(kShakeStep, kShake[3])));
+        engine::Action* shake = m_shaken->runAction(
+            engine::Sequence::create(engine::MoveBy::create(kShakeStep, kShake[0]), engine::MoveBy::create(kShakeStep, kShake[1]),
+                                     engine::MoveBy::create(kShakeStep, kShake[2]), engine::MoveBy::create(kShakeStep, kShake[3])));
         shake->setTag(kShakeTag);
     }
 }
@@ -66,6 +66,6 @@ void VqPostAlarm::setHealthShare(float share)
     m_pulse->stopAllActions();
     m_pulse->setOpacity(0);
     if (low)
-        m_pulse->runAction(engine::RepeatForever::create(engine::Sequence::create(engine::FadeTo::create(kPulseSeconds, 140),
-                                                                                  engine::FadeTo::create(kPulseSeconds, 30))));
+        m_pulse->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::FadeTo::create(kPulseSeconds, 140), engine::FadeTo::create(kPulseSeconds, 30))));
 }

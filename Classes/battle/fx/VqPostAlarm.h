@@ -16,7 +16,7 @@ public:
     bool init(engine::Node* shaken);
 
     void showHit();
-    void setHealthShare(float share);              // 0..1 of the hit points; low shares pulse
+    void setHealthShare(float share);   // 0..1 of the hit points; low shares pulse
 
 private:
     VqPostAlarm() = default;

@@ -16,7 +16,7 @@ constexpr float kBodyMiddle = 47.0f / 76.0f;
 constexpr float kSidePadding = 20;   // between the text and the body's round ends
 constexpr float kNarrowest = 0.5f;
 
-} // namespace
+}   // namespace
 
 void vqFitSpeechBubble(engine::Label* line)
 {

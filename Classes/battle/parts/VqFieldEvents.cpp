@@ -2,7 +2,7 @@
 
 namespace {
 constexpr unsigned kPropsWave = 3;
-} // namespace
+}   // namespace
 
 VqFieldEvents::Due VqFieldEvents::onWave(unsigned waveNo, unsigned waveCount)
 {

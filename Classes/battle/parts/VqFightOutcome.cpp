@@ -2,7 +2,7 @@
 
 namespace {
 constexpr float kDecidingSeconds = 1.0f;   // from the decision to an ordinary gate's result screen
-} // namespace
+}   // namespace
 
 void VqFightOutcome::enter(VqFightPhase phase)
 {

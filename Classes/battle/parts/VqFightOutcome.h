@@ -11,10 +11,10 @@ public:
     VqFightPhase phase() const { return m_phase; }
     bool allows(VqFightAct act) const { return vqPhaseAllows(m_phase, act); }
     bool isDecided() const { return m_phase >= VqFightPhase::Deciding; }
-    void enter(VqFightPhase phase);                // a phase that does not follow is ignored
-    void decide(VqFightView::Result result);       // the outcome is known: deciding
+    void enter(VqFightPhase phase);            // a phase that does not follow is ignored
+    void decide(VqFightView::Result result);   // the outcome is known: deciding
     VqFightView::Result result() const { return m_result; }
-    bool screenDue(float dt);                      // while deciding: true once its second has passed
+    bool screenDue(float dt);   // while deciding: true once its second has passed
 
     void setPrize(GATE_SCORE grade, int gold);
     GATE_SCORE grade() const { return m_grade; }
@@ -23,7 +23,7 @@ public:
 private:
     VqFightPhase m_phase = VqFightPhase::Countdown;
     VqFightView::Result m_result = VqFightView::Result::Running;
-    float m_deciding = 0;                          // seconds since the decision
+    float m_deciding = 0;   // seconds since the decision
     GATE_SCORE m_grade = GATE_SCORE_F;
     int m_gold = 0;
 };

@@ -7,7 +7,7 @@ namespace {
 constexpr float kStrikeTime = 3.0f;     // seconds of strikes after the cut-in
 constexpr float kTimerSlack = 0.001f;   // ten float steps of 0.3 s may fall just short of 3 s
 
-} // namespace
+}   // namespace
 
 bool VqRage::addKill(bool headshot)
 {

@@ -7,21 +7,21 @@ class VqRage {
 public:
     static constexpr float kStrikeInterval = 0.3f;   // seconds between two strikes of rage mode
 
-    bool addKill(bool headshot);         // a monster fell: true when this kill filled the bar
+    bool addKill(bool headshot);   // a monster fell: true when this kill filled the bar
     bool isFull() const;
-    float barShare() const;              // 0 to 1
+    float barShare() const;                 // 0 to 1
     int fills() const { return m_fills; }   // times the bar was full in this fight
 
     bool isRunning() const { return m_running; }   // from the button's press to the last strike
-    void start();                        // the full bar empties into rage mode
-    void startStrikes() { m_strikeTime = 0; }     // the cut-in has ended
-    bool strikeEnds(float dt);           // one strike's beat passed: true when it is the last one
+    void start();                                  // the full bar empties into rage mode
+    void startStrikes() { m_strikeTime = 0; }      // the cut-in has ended
+    bool strikeEnds(float dt);                     // one strike's beat passed: true when it is the last one
     void stop();
 
 private:
     int m_points = 0;
-    bool m_fullShown = false;            // this fill's button, sound and sparkles were given
+    bool m_fullShown = false;   // this fill's button, sound and sparkles were given
     int m_fills = 0;
     bool m_running = false;
-    float m_strikeTime = 0;              // seconds of strikes so far
+    float m_strikeTime = 0;   // seconds of strikes so far
 };

@@ -2,7 +2,7 @@
 
 namespace {
 constexpr int kBurnSoundFrames = 6;   // one crackle per burn's effect (0.1 s) while the line burns
-} // namespace
+}   // namespace
 
 void VqSkillFinger::setButtonArea(int button, const engine::Rect& area)
 {

@@ -3,7 +3,7 @@
 namespace {
 constexpr int kCountdownFrom = 3;
 constexpr double kWaveDueWithin = 0.00001;   // seconds: float steps that fall just short still bring the wave
-} // namespace
+}   // namespace
 
 VqTimeLine::CountdownBeat VqTimeLine::countdownBeat()
 {

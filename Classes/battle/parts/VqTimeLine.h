@@ -6,18 +6,18 @@
 class VqTimeLine {
 public:
     struct CountdownBeat {
-        int number = 0;      // 3, 2 or 1 to show; 0 when none does
-        bool go = false;     // the countdown is over
+        int number = 0;    // 3, 2 or 1 to show; 0 when none does
+        bool go = false;   // the countdown is over
     };
-    CountdownBeat countdownBeat();     // one second of the countdown has passed
+    CountdownBeat countdownBeat();   // one second of the countdown has passed
 
-    bool waveDue(float dt);            // true when the next wave comes now
+    bool waveDue(float dt);   // true when the next wave comes now
     void waitForNextWave(float seconds) { m_untilNextWave = seconds; }
     void setAllWavesStarted(bool started) { m_allWavesStarted = started; }
     bool allWavesStarted() const { return m_allWavesStarted; }
 
 private:
     int m_countdown = 3;
-    float m_untilNextWave = 0;         // the first wave comes on the first frame
+    float m_untilNextWave = 0;   // the first wave comes on the first frame
     bool m_allWavesStarted = false;
 };

@@ -5,12 +5,12 @@
 // scene schedules the routines and fires.
 class VqTrigger {
 public:
-    void forgetRelease() { m_sinceRelease = 0; }   // a new press, or the gun stopped: no release counts
+    void forgetRelease() { m_sinceRelease = 0; }      // a new press, or the gun stopped: no release counts
     bool releaseEnds(float dt, float fireInterval);   // after a release: true when the gun stops
     bool volleyEndsPull(unsigned volleysAPull);       // one volley fires: true when it is the pull's last
-    void cancelPull() { m_volleysLeft = 0; }   // the volleys still due are dropped
+    void cancelPull() { m_volleysLeft = 0; }          // the volleys still due are dropped
 
 private:
-    float m_sinceRelease = 0;                  // seconds since the finger lifted
-    unsigned m_volleysLeft = 0;                // volleys of the pull under way still to fire
+    float m_sinceRelease = 0;     // seconds since the finger lifted
+    unsigned m_volleysLeft = 0;   // volleys of the pull under way still to fire
 };

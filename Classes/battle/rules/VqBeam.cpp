@@ -6,7 +6,7 @@
 namespace {
 // Below this the beam lies flat: it has no single crossing with the target's height.
 constexpr double kFlat = 1e-9;
-} // namespace
+}   // namespace
 
 bool vqBeamHits(engine::Vec2 position, double sin, double cos, int halfLength, engine::Vec2 target, unsigned width)
 {

@@ -2,9 +2,8 @@
 
 namespace {
 
-const VqBossBarrage kFlyBoss{10117, 20, VqBossBarrage::Damage::One,
-                             {{-37, -80}, {-45, -80}, {37, -80}, {45, -80}}, true,
-                             10106, {{-58, -68}, {58, -68}}};
+const VqBossBarrage kFlyBoss{10117, 20,    VqBossBarrage::Damage::One, {{-37, -80}, {-45, -80}, {37, -80}, {45, -80}},
+                             true,  10106, {{-58, -68}, {58, -68}}};
 const VqBossBarrage kPanzer{10118, 20, VqBossBarrage::Damage::BossAttack, {{-31, -52}, {31, -52}}, true, 0, {}};
 const VqBossBarrage kTank{10119, 5, VqBossBarrage::Damage::BossAttack, {{0, -92}}, false, 0, {}};
 const VqBossBarrage kUfo{10120, 20, VqBossBarrage::Damage::BossAttack, {{-55, -118}, {55, -118}}, true, 0, {}};
@@ -12,7 +11,7 @@ const VqBossBarrage kUfo{10120, 20, VqBossBarrage::Damage::BossAttack, {{-55, -1
 constexpr float kBoxHalfWidth = 100, kBoxHalfHeight = 50;
 constexpr engine::Rect kField{0, 0, 800, 480};
 
-} // namespace
+}   // namespace
 
 const VqBossBarrage& vqBossBarrage(int monsterId)
 {

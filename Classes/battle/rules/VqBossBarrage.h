@@ -12,9 +12,9 @@ struct VqBossBarrage {
     int bulletId = 0;
     unsigned volleys = 0;
     Damage damage = Damage::BossAttack;
-    std::vector<engine::Vec2> muzzles;        // offsets from the boss's position
-    bool showsFlashes = false;                // the muzzle-flash picture at every muzzle
-    int missileId = 0;                        // 0: no missiles
+    std::vector<engine::Vec2> muzzles;   // offsets from the boss's position
+    bool showsFlashes = false;           // the muzzle-flash picture at every muzzle
+    int missileId = 0;                   // 0: no missiles
     std::vector<engine::Vec2> missileMuzzles;
 };
 

@@ -4,7 +4,7 @@ namespace {
 constexpr int kFreezeSeconds = 3;
 constexpr int kTimedSeconds = 5;
 constexpr int kShieldAgainSeconds = 20;   // a second shield buys a long respite
-} // namespace
+}   // namespace
 
 bool vqIsPlayerBuffType(int type)
 {

@@ -8,7 +8,7 @@ constexpr double kPi = 3.14159265358979323846;
 // tables were tuned with it.
 constexpr double kHeadingPi = 3.1415925;
 constexpr double kBelowZero = -0.0000001;
-} // namespace
+}   // namespace
 
 float vqDegreesFromSinCos(double sin, double cos)
 {

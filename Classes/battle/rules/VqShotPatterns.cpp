@@ -7,7 +7,7 @@ engine::Vec2 muzzlePoint(engine::Vec2 player, VqSinCos direction, double muzzle)
     return {float(player.x + muzzle * direction.cos), float(player.y + muzzle * direction.sin)};
 }
 
-} // namespace
+}   // namespace
 
 std::vector<VqShot> vqFanShots(unsigned count, double stepDegrees, engine::Vec2 player, VqSinCos aim, double muzzle)
 {
@@ -45,9 +45,8 @@ std::vector<VqShot> vqParallelShots(unsigned count, double spacing, engine::Vec2
         }
         // Side by side across the aim: the offset runs along the aim's right-hand normal (sin, -cos).
         const double across = side * offset;
-        shots.push_back({{float(player.x + across * aim.sin + muzzle * aim.cos),
-                          float(player.y - across * aim.cos + muzzle * aim.sin)},
-                         aim});
+        shots.push_back(
+            {{float(player.x + across * aim.sin + muzzle * aim.cos), float(player.y - across * aim.cos + muzzle * aim.sin)}, aim});
     }
     return shots;
 }

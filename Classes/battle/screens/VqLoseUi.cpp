@@ -12,7 +12,7 @@
 
 namespace {
 constexpr const char* kSource = "Classes/battle/screens/VqLoseUi";
-} // namespace
+}   // namespace
 
 VqLoseUi* VqLoseUi::create()
 {
@@ -36,9 +36,9 @@ bool VqLoseUi::init()
 engine::MenuHandler VqLoseUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
 {
     return vqFindHandler<VqLoseUi>(handlerName, {
-        {"onRetryEvent", &VqLoseUi::onRetryEvent},
-        {"onSelectGateEvent", &VqLoseUi::onSelectGateEvent},
-    });
+                                                    {"onRetryEvent", &VqLoseUi::onRetryEvent},
+                                                    {"onSelectGateEvent", &VqLoseUi::onSelectGateEvent},
+                                                });
 }
 
 bool VqLoseUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)

@@ -9,7 +9,7 @@
 namespace engine {
 class Label;
 class Sprite;
-}
+}   // namespace engine
 
 // The defeat screen laid over the battle: kills and the F grade; retry the gate or go back to the
 // gate screen. Saves the profile when it opens. Owns its bound nodes.

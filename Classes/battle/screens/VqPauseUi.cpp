@@ -14,7 +14,7 @@
 namespace {
 constexpr const char* kSource = "Classes/battle/screens/VqPauseUi";
 // Over the battle layer's battlefield and HUD nodes, as the result screens stand over the HUD.
-} // namespace
+}   // namespace
 
 VqPauseUi* VqPauseUi::create()
 {
@@ -43,10 +43,10 @@ void VqPauseUi::showDialog(engine::Node* parent)
 engine::MenuHandler VqPauseUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
 {
     return vqFindHandler<VqPauseUi>(handlerName, {
-        {"onSetUpEvent", &VqPauseUi::onSetUpEvent},
-        {"onGoOnEvent", &VqPauseUi::onGoOnEvent},
-        {"onSelectEvent", &VqPauseUi::onSelectEvent},
-    });
+                                                     {"onSetUpEvent", &VqPauseUi::onSetUpEvent},
+                                                     {"onGoOnEvent", &VqPauseUi::onGoOnEvent},
+                                                     {"onSelectEvent", &VqPauseUi::onSelectEvent},
+                                                 });
 }
 
 bool VqPauseUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)

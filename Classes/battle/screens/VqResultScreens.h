@@ -4,7 +4,7 @@ namespace engine {
 class Label;
 class Node;
 class Sprite;
-}
+}   // namespace engine
 
 // Pieces the screens laid over the fight share.
 

@@ -20,7 +20,7 @@
 
 namespace {
 constexpr const char* kSource = "Classes/battle/screens/VqWinUi";
-} // namespace
+}   // namespace
 
 VqWinUi* VqWinUi::create()
 {
@@ -43,9 +43,9 @@ bool VqWinUi::init()
 engine::MenuHandler VqWinUi::resolveMenuHandler(engine::Ref*, const std::string& handlerName)
 {
     return vqFindHandler<VqWinUi>(handlerName, {
-        {"onRetryEvent", &VqWinUi::onRetryEvent},
-        {"onGoOnEvent", &VqWinUi::onGoOnEvent},
-    });
+                                                   {"onRetryEvent", &VqWinUi::onRetryEvent},
+                                                   {"onGoOnEvent", &VqWinUi::onGoOnEvent},
+                                               });
 }
 
 bool VqWinUi::bindLayoutMember(engine::Ref*, const std::string& name, engine::Node* node)

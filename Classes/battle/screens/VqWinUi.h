@@ -11,7 +11,7 @@
 namespace engine {
 class Label;
 class Sprite;
-}
+}   // namespace engine
 
 // The victory screen laid over the battle: kills, the grade's gold (paid and saved by the battle) and
 // the grade picture; retry the gate or go on to the next. It is drawn once the victory is on the

@@ -212,6 +212,7 @@ private:
     void addParallelBullets(unsigned count, float spacing);
     void addBullet(double sin, double cos, engine::Vec2 start);
     void updateWeaponAnimate();
+    void cancelPull();                                 // the volleys still due of the pull under way are dropped
     void changeWeaponTo(int index);
     void switchToFreeWeapon();   // the gold for a shot is missing
     void showGoldCost(int cost);

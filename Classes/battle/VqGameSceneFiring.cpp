@@ -257,12 +257,16 @@ void VqGameScene::switchToFreeWeapon()
     changeWeaponTo(-1);
 }
 
+void VqGameScene::cancelPull()
+{
+    unschedule(&VqGameScene::updateNextBullet);
+    m_trigger.cancelPull();
+}
+
 void VqGameScene::changeWeaponTo(int index)
 {
     PLAYER_LOCAL_INFO& info = *profile()->getLocalInfo();
-    // The volleys still due belong to the pull paid for with the weapon put away.
-    unschedule(&VqGameScene::updateNextBullet);
-    m_trigger.cancelPull();
+    cancelPull();   // its volleys still due belong to the weapon put away, which was paid for them
     m_weaponIndex = index;
     if (index >= 0) info.mCurWeaponIdx = index;
     VqSoundManager::shareSoundManager()->playEffById(VqSound::kWeaponChange);

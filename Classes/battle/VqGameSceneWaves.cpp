@@ -227,8 +227,7 @@ void VqGameScene::letGoOfFinger()
 {
     // A finger still down belongs to a decided fight: it fires, casts and draws nothing more.
     stopFiring();
-    unschedule(&VqGameScene::updateNextBullet);
-    m_trigger.cancelPull();
+    cancelPull();
     disarmSkill();
     m_skillFinger.stopLine();
     m_skillFinger.clearLine();

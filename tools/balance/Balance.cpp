@@ -15,7 +15,6 @@
 #include "GameProcess.h"
 #include "SideBySide.h"
 #include "ToolCommands.h"
-#include "ToolDefaults.h"
 #include "balance/BalanceCampaign.h"
 #include "balance/BalanceOptions.h"
 #include "balance/BalancePlots.h"
@@ -34,15 +33,9 @@ const char* const kUsage =
     "usage: outpost-tool balance [--out DIR] [--seeds N] [--profiles new,earned,maxed] [--gates ID[-ID],...] [--jobs N]\n"
     "                            [--frames CAP] [--game PROGRAM] [--resources DIR]\n";
 
-struct Options {
-    fs::path out = "balance";
-    unsigned seeds = 3;
+struct Options : balance::RunOptions {
     std::vector<balance::Profile> profiles{std::begin(balance::kProfiles), std::end(balance::kProfiles)};
-    std::set<unsigned> gates;   // empty: every gate
-    std::size_t jobs = 0;
     unsigned long frames = 0;   // 0: each gate's own cap
-    fs::path game = defaultGame();
-    fs::path resources = defaultResources();
 };
 
 std::string parseOptions(const ToolArgs& args, Options& options)
@@ -52,16 +45,11 @@ std::string parseOptions(const ToolArgs& args, Options& options)
         const std::string& name = args[i];
         const std::string& value = args[i + 1];
         unsigned long count = 0;
-        if (name == "--out") {
-            options.out = value;
-        } else if (name == "--seeds" || name == "--jobs" || name == "--frames") {
+        if (const std::optional<std::string> refused = balance::parseRunOption(name, value, options)) {
+            if (!refused->empty()) return *refused;
+        } else if (name == "--frames") {
             if (!balance::parseCount(value, count)) return name + " " + value + ": a whole number above 0 expected";
-            if (name == "--seeds")
-                options.seeds = unsigned(count);
-            else if (name == "--jobs")
-                options.jobs = count;
-            else
-                options.frames = count;
+            options.frames = count;
         } else if (name == "--profiles") {
             options.profiles.clear();
             for (const std::string& word : balance::splitCommas(value)) {
@@ -70,12 +58,6 @@ std::string parseOptions(const ToolArgs& args, Options& options)
                 options.profiles.push_back(*profile);
             }
             if (options.profiles.empty()) return "--profiles: none given";
-        } else if (name == "--gates") {
-            if (std::string refused = balance::parseGateList(value, options.gates); !refused.empty()) return refused;
-        } else if (name == "--game") {
-            options.game = value;
-        } else if (name == "--resources") {
-            options.resources = value;
         } else {
             return "unknown option " + name;
         }

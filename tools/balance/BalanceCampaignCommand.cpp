@@ -8,7 +8,6 @@
 #include "GameProcess.h"
 #include "SideBySide.h"
 #include "ToolCommands.h"
-#include "ToolDefaults.h"
 #include "balance/BalanceOptions.h"
 #include "balance/CampaignReport.h"
 #include "data/VqDBManager.h"
@@ -24,17 +23,12 @@ const char* const kUsage =
     "usage: outpost-tool balance --campaign [--out DIR] [--seeds N] [--policies nothing,sensible,premium] [--gates ID[-ID],...]\n"
     "                            [--items N] [--player casual|expert] [--jobs N] [--game PROGRAM] [--resources DIR]\n";
 
-struct Options {
-    fs::path out = "balance";
-    unsigned seeds = 5;
+struct Options : balance::RunOptions {
+    Options() { seeds = 5; }
     unsigned itemSeeds = 5;   // 0: the items are not measured
     bool itemSeedsGiven = false;
     std::vector<balance::Policy> policies{std::begin(balance::kPolicies), std::end(balance::kPolicies)};
-    std::set<unsigned> gates;
     std::string player = "casual";
-    std::size_t jobs = 0;
-    fs::path game = defaultGame();
-    fs::path resources = defaultResources();
 };
 
 std::string parseOptions(const ToolArgs& args, Options& options)
@@ -44,14 +38,8 @@ std::string parseOptions(const ToolArgs& args, Options& options)
         const std::string& name = args[i];
         const std::string& value = args[i + 1];
         unsigned long count = 0;
-        if (name == "--out") {
-            options.out = value;
-        } else if (name == "--seeds" || name == "--jobs") {
-            if (!balance::parseCount(value, count)) return name + " " + value + ": a whole number above 0 expected";
-            if (name == "--seeds")
-                options.seeds = unsigned(count);
-            else
-                options.jobs = count;
+        if (const std::optional<std::string> refused = balance::parseRunOption(name, value, options)) {
+            if (!refused->empty()) return *refused;
         } else if (name == "--items") {
             if (value != "0" && !balance::parseCount(value, count)) return "--items " + value + ": a number of seeds expected (0: none)";
             options.itemSeeds = unsigned(count);
@@ -64,8 +52,6 @@ std::string parseOptions(const ToolArgs& args, Options& options)
                 options.policies.push_back(*policy);
             }
             if (options.policies.empty()) return "--policies: none given";
-        } else if (name == "--gates") {
-            if (std::string refused = balance::parseGateList(value, options.gates); !refused.empty()) return refused;
         } else if (name == "--player") {
             if (value != "casual" && value != "expert") return "--player: casual or expert, not \"" + value + "\"";
             options.player = value;

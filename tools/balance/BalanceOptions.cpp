@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "ToolDefaults.h"
+
 namespace balance {
 
 bool parseCount(const std::string& text, unsigned long& value)
@@ -28,6 +30,31 @@ std::string parseGateList(const std::string& text, std::set<unsigned>& gates)
             last < first)
             return "--gates: \"" + word + "\" is neither a gate id nor a range FIRST-LAST";
         for (unsigned long gate = first; gate <= last; ++gate) gates.insert(unsigned(gate));
+    }
+    return "";
+}
+
+RunOptions::RunOptions() : game(defaultGame()), resources(defaultResources()) {}
+
+std::optional<std::string> parseRunOption(const std::string& name, const std::string& value, RunOptions& options)
+{
+    unsigned long count = 0;
+    if (name == "--out") {
+        options.out = value;
+    } else if (name == "--seeds" || name == "--jobs") {
+        if (!parseCount(value, count)) return name + " " + value + ": a whole number above 0 expected";
+        if (name == "--seeds")
+            options.seeds = unsigned(count);
+        else
+            options.jobs = count;
+    } else if (name == "--gates") {
+        return parseGateList(value, options.gates);
+    } else if (name == "--game") {
+        options.game = value;
+    } else if (name == "--resources") {
+        options.resources = value;
+    } else {
+        return std::nullopt;
     }
     return "";
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,5 +14,20 @@ bool parseCount(const std::string& text, unsigned long& value);
 std::vector<std::string> splitCommas(const std::string& text);
 // Gate ids and ranges, "19201-19218,19236", added to `gates`; the refusal in words, or "".
 std::string parseGateList(const std::string& text, std::set<unsigned>& gates);
+
+// What every balance command takes: where it writes, its seeds, side-by-side runs and gates, the
+// game it plays and that game's content. A command's own options add to these.
+struct RunOptions {
+    RunOptions();
+    std::filesystem::path out = "balance";
+    unsigned seeds = 3;
+    std::set<unsigned> gates;   // empty: every gate
+    std::size_t jobs = 0;       // 0: as many as there are cores
+    std::filesystem::path game;
+    std::filesystem::path resources;
+};
+// Takes `name value` when it names one of them: nothing when it does not, else the refusal in
+// words ("" when taken).
+std::optional<std::string> parseRunOption(const std::string& name, const std::string& value, RunOptions& options);
 
 }   // namespace balance

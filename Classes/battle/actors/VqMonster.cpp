@@ -47,6 +47,7 @@ constexpr float kAttackInterval = 1.0f;
 constexpr float kFramesPerSecond = 60.0f;
 constexpr float kGridHalfSide = 2.5f;
 constexpr int kBloodBarActionTag = 256;
+constexpr int kHitSparkTag = 257;
 constexpr int kAntiInjuryBackLash = 5;
 constexpr unsigned kFramesBetweenFigures = 8;
 constexpr float kBarShownSeconds = 0.6f;
@@ -353,26 +354,34 @@ void VqMonster::bloodAnimate()
         const unsigned hp = unsigned(std::max(0, m_hp));
         rect.size.width = m_maxHp > 0 ? float(m_bloodBarWidth * hp) / float(m_maxHp) : 0;
         m_bloodBar->setTextureRect(rect);
-        for (engine::Sprite* part : {m_bloodBarBack.get(), m_bloodBar.get()}) {
-            if (!part) continue;
-            part->stopActionByTag(kBloodBarActionTag);
-            engine::Action* flash = engine::Sequence::create(engine::FadeIn::create(0.01f), engine::DelayTime::create(kBarShownSeconds),
-                                                             engine::FadeOut::create(1.0f));
-            flash->setTag(kBloodBarActionTag);
-            part->runAction(flash);
+        engine::Sprite* parts[] = {m_bloodBarBack.get(), m_bloodBar.get()};
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (!parts[i]) continue;
+            if (!m_barFlashes[i]) {
+                m_barFlashes[i] = engine::Sequence::create(engine::FadeIn::create(0.01f), engine::DelayTime::create(kBarShownSeconds),
+                                                           engine::FadeOut::create(1.0f));
+                m_barFlashes[i]->setTag(kBloodBarActionTag);
+            }
+            parts[i]->stopActionByTag(kBloodBarActionTag);
+            parts[i]->runAction(m_barFlashes[i]);
         }
     }
-    m_bodySprite->stopActionByTag(kVqTintActionTag);
     const engine::Color3B rest = restingColour();
-    engine::Action* tint = engine::Sequence::create(engine::TintTo::create(0, 255, 0, 0), engine::DelayTime::create(0.1f),
-                                                    engine::TintTo::create(0, rest.r, rest.g, rest.b));
-    tint->setTag(kVqTintActionTag);
-    m_bodySprite->runAction(tint);
+    if (!m_tintFlash || !(m_tintFlashRest == rest)) {
+        m_tintFlash = engine::Sequence::create(engine::TintTo::create(0, 255, 0, 0), engine::DelayTime::create(0.1f),
+                                               engine::TintTo::create(0, rest.r, rest.g, rest.b));
+        m_tintFlash->setTag(kVqTintActionTag);
+        m_tintFlashRest = rest;
+    }
+    m_bodySprite->stopActionByTag(kVqTintActionTag);
+    m_bodySprite->runAction(m_tintFlash);
 
-    VqEffect* spark = VqEffect::createEffect(m_gameScene, {30, 30}, VqEffectId::kHitSpark);
-    if (spark) {
+    // One spark at a time: a hit while it plays lets it play on. A monster hit on every frame (a
+    // crowd under a skill) would otherwise carry a dozen, each a node with its own animation.
+    if (getChildByTag(kHitSparkTag)) return;
+    if (VqEffect* spark = VqEffect::createEffect(m_gameScene, {30, 30}, VqEffectId::kHitSpark)) {
         spark->setRotation(45);
-        addChild(spark, VqBattleZ::kSkill);
+        addChild(spark, VqBattleZ::kSkill, kHitSparkTag);
     }
 }
 

@@ -59,6 +59,13 @@ Outcome parseOutcome(const std::string& out, int exitCode)
     outcome.lines = number(skills, "line");
     outcome.bombs = number(skills, "bomb");
     outcome.rageUses = number(fight, "rageUses");
+    outcome.criticalShots = number(fight, "criticalShots");
+    const nlohmann::json blows = fight.value("blows", nlohmann::json::object());
+    outcome.blowsDodged = number(blows, "dodged");
+    outcome.blowsAbsorbed = number(blows, "absorbed");
+    const nlohmann::json skillDamage = fight.value("skillDamage", nlohmann::json::object());
+    outcome.strikeDamage = number(skillDamage, "strike");
+    outcome.bombDamage = number(skillDamage, "bomb");
     return outcome;
 }
 

@@ -26,6 +26,9 @@ struct Outcome {
     int shots = 0, hits = 0;
     int strikes = 0, lines = 0, bombs = 0;
     int rageUses = 0;
+    int criticalShots = 0;
+    int blowsDodged = 0, blowsAbsorbed = 0;
+    int strikeDamage = 0, bombDamage = 0;
 };
 
 // The outcome from the game's standard output (its exit line is the last line) and exit code.

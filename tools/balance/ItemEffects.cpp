@@ -21,8 +21,11 @@ double perSecond(double count, const Outcome& o)
 double ItemFigure::figureOf(const Outcome& o) const
 {
     switch (item) {
-    case 5:
-    case 6: return o.hpTotal - o.hp;
+    case 1: return o.strikeDamage;
+    case 3: return o.bombDamage;
+    case 5: return o.blowsDodged;
+    case 6: return o.blowsAbsorbed;
+    case 7: return o.criticalShots;
     case 8: return perSecond(o.shots, o);
     case 9: return o.bonusGold;
     default: return o.hp;
@@ -32,9 +35,9 @@ double ItemFigure::figureOf(const Outcome& o) const
 const std::vector<ItemFigure>& itemFigures()
 {
     static const std::vector<ItemFigure> figures = {
-        {1, "hit points left", false}, {2, "hit points left", false}, {3, "hit points left", false},
-        {4, "hit points left", false}, {5, "hit points lost", true},  {6, "hit points lost", true},
-        {7, "hit points left", false}, {8, "shots a second", false},  {9, "bonus gold a fight", false},
+        {1, "strike damage a fight"}, {2, "hit points left"},       {3, "bomb damage a fight"},
+        {4, "hit points left"},       {5, "blows dodged a fight"},  {6, "blows absorbed a fight"},
+        {7, "critical shots a fight"}, {8, "shots a second"},       {9, "bonus gold a fight"},
     };
     return figures;
 }
@@ -42,8 +45,7 @@ const std::vector<ItemFigure>& itemFigures()
 double ItemEffect::change() const
 {
     if (atOne == 0) return atTen == 0 ? 0 : 1;
-    const double moved = (atTen - atOne) / std::fabs(atOne);
-    return figure.lowerIsBetter ? -moved : moved;
+    return (atTen - atOne) / std::fabs(atOne);
 }
 
 std::vector<std::size_t> itemGates(const std::vector<Gate>& gates)

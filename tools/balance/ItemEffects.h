@@ -8,14 +8,14 @@
 
 // What each upgrade item does at level 10 against level 1: the earned profile of the last ordinary
 // gate of each area, every item at level 1, then one item at level 10; the same seeds, the figure
-// of the item's own (the post's hit points left for what fights, hit points lost for what wards
-// off a blow, shots a second for the fire rate, the extra gold for the extra gold).
+// of the item's own: what the strike and the bomb took from the monsters, the blows at the post
+// dodged or absorbed, the critical shots, shots a second for the fire rate, the extra gold, and
+// the post's hit points left for the hit points and the line.
 namespace balance {
 
 struct ItemFigure {
     int item = 0;         // 1 to 9, as the upgrade screen counts them
     std::string figure;   // what is measured, in words
-    bool lowerIsBetter = false;
     double figureOf(const Outcome& outcome) const;
 };
 // The nine items and their figures, in item order.
@@ -24,7 +24,7 @@ const std::vector<ItemFigure>& itemFigures();
 struct ItemEffect {
     ItemFigure figure;
     double atOne = 0, atTen = 0;   // means over the fights
-    double change() const;         // the share by which level 10 moves the figure, better positive
+    double change() const;         // the share by which level 10 moves the figure
 };
 
 // The gates the items are measured at: the last ordinary gate of each area.

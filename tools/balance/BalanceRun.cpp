@@ -69,4 +69,10 @@ Outcome parseOutcome(const std::string& out, int exitCode)
     return outcome;
 }
 
+GateResult resultOf(const Outcome& o)
+{
+    const bool won = o.result == Outcome::Result::Win && o.grade >= int(GATE_SCORE_S) && o.grade <= int(GATE_SCORE_F);
+    return {won ? GATE_SCORE(o.grade) : GATE_SCORE_F, o.killGold + o.bonusGold + o.gradeGold - o.shotGold};
+}
+
 }   // namespace balance

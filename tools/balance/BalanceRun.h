@@ -34,4 +34,8 @@ struct Outcome {
 // The outcome from the game's standard output (its exit line is the last line) and exit code.
 Outcome parseOutcome(const std::string& out, int exitCode);
 
+// The gate as the fight left it: the grade won, F (the narrowest win) for a fight that was not won,
+// and the gold taken home.
+GateResult resultOf(const Outcome& outcome);
+
 }   // namespace balance

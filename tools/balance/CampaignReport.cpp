@@ -235,7 +235,7 @@ std::string campaignMarkdown(const CampaignResults& results, const std::vector<s
           " fights at the won gate that paid the most gold a second, up to " + std::to_string(kFarmingRounds) +
           " rounds, before it stalls there; the others stall at once. Every fight believes " + results.date + ".\n\n";
     md += "- **nothing**: buys no upgrade; carries the free weapons that hit hardest, the strongest in hand.\n"
-          "- **sensible**: buys the cheapest next level of hit points, line, strike, bomb, fire rate or critical hit while its "
+          "- **sensible**: buys the cheapest next level of hit points, line, strike or critical hit while its "
           "gold lasts; tries each free weapon new in an area once at an ordinary gate and then carries those that did best in the "
           "area, the best in hand.\n"
           "- **premium**: buys nothing and holds the premium gun 10016, the rifle beside it.\n\n";

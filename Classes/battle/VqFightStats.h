@@ -13,6 +13,7 @@ struct VqFightStats {
     int64_t bonusGold = 0;   // gold the extra-gold upgrade added to the kills' own
     int64_t shotGold = 0;    // gold the weapons that cost per pull took
     int shots = 0;           // bullets the soldier fired (each pellet of a scatter gun counts)
+    int firingFrames = 0;    // ticks the soldier's gun was firing (a finger down, and one interval after it lifts)
     int hits = 0;            // of those, the ones that struck a monster
     int strikes = 0;         // air strikes cast
     int lines = 0;           // lines drawn

@@ -82,6 +82,9 @@ TEST_F(BattleFightStatsTest, EveryBulletFiredIsAShotAndOnlyThoseThatStruckAMonst
     ASSERT_GT(atTheMonster, 4);
     EXPECT_EQ(stats().shots, atTheMonster);
     EXPECT_EQ(stats().hits, atTheMonster) << "a monster straight ahead takes every bullet";
+    const int interval = int(player()->getWeapon()->getFireInterval() * 60);
+    EXPECT_GE(stats().firingFrames, 2 * 60) << "the gun fires while the finger is down";
+    EXPECT_LE(stats().firingFrames, 2 * 60 + interval + 2) << "and one interval after it lifts, no more";
 
     const int atTheSky = fireAt({100, 460}, 1);
     ASSERT_GT(atTheSky, 2);

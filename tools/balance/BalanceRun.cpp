@@ -53,6 +53,7 @@ Outcome parseOutcome(const std::string& out, int exitCode)
     outcome.gradeGold = number(fight, "gold");
     outcome.shotGold = number(fight, "shotGold");
     outcome.shots = number(fight, "shots");
+    outcome.firingFrames = number(fight, "firingFrames");
     outcome.hits = number(fight, "hits");
     const nlohmann::json skills = fight.value("skills", nlohmann::json::object());
     outcome.strikes = number(skills, "strike");

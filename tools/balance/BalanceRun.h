@@ -24,6 +24,7 @@ struct Outcome {
     int kills = 0, spawned = 0;
     int killGold = 0, bonusGold = 0, gradeGold = 0, shotGold = 0;
     int shots = 0, hits = 0;
+    int firingFrames = 0;
     int strikes = 0, lines = 0, bombs = 0;
     int rageUses = 0;
     int criticalShots = 0;

@@ -286,8 +286,10 @@ std::string campaignMarkdown(const CampaignResults& results, const std::vector<s
     }
 
     if (!results.items.empty()) {
-        md += "\n## Upgrade items\n\nThe earned profile of the last ordinary gate of each area with every item at level 1, then one item "
-              "at level 10; the same gates and seeds.\n\n| Item | Figure | Level 1 | Level 10 | Moved |\n|---|---|---|---|---|\n";
+        md += "\n## Upgrade items\n\nThe earned profile with every item at level 1, then one item at level 10; the same gates and "
+              "seeds: the last ordinary gate of each area, the boss gates for the bomb (its first level already fells every ordinary "
+              "monster in its blast), the last five ordinary gates of each area for dodge and absorb (the blows at the post are "
+              "few).\n\n| Item | Figure | Level 1 | Level 10 | Moved |\n|---|---|---|---|---|\n";
         for (const ItemEffect& effect : results.items)
             md += "| " + std::to_string(effect.figure.item) + " | " + effect.figure.figure + " | " + printed("%.2f", effect.atOne) + " | " +
                   printed("%.2f", effect.atTen) + " | " + percent(effect.change()) +

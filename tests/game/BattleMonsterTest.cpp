@@ -295,16 +295,19 @@ TEST_F(BattleMonsterTest, DodgedBlowsSpareThePlayerAndAbsorbedOnesHurtTheMonster
     startQuietFight();
     struct Case {
         float dodge, antiInjury;
-        int playerLoss, monsterLoss;
-    } cases[] = {{0, 0, 4, 0}, {1, 0, 0, 0}, {0, 1, 0, 5}, {1, 1, 0, 0}};
+        int playerLoss, monsterLoss, dodged, absorbed;   // the blow's, and what the fight counts of it
+    } cases[] = {{0, 0, 4, 0, 0, 0}, {1, 0, 0, 0, 1, 0}, {0, 1, 0, 5, 0, 1}, {1, 1, 0, 0, 1, 0}};
     for (const Case& c : cases) {
         profile()->getLocalInfo()->mDodgeRate = c.dodge;
         profile()->getLocalInfo()->mAntiInjuryRate = c.antiInjury;
         player()->setCurrentHP(100);
+        const VqFightStats before = scene()->getStats();
         VqMonster* monster = placeAt(record(30, 120, 30), {400, 100});
         tick(61);
         EXPECT_EQ(player()->getCurrentHP(), 100 - c.playerLoss) << c.dodge << "/" << c.antiInjury;
         EXPECT_EQ(monster->getHp(), 30 - c.monsterLoss) << c.dodge << "/" << c.antiInjury;
+        EXPECT_EQ(scene()->getStats().blowsDodged - before.blowsDodged, c.dodged) << c.dodge << "/" << c.antiInjury;
+        EXPECT_EQ(scene()->getStats().blowsAbsorbed - before.blowsAbsorbed, c.absorbed) << c.dodge << "/" << c.antiInjury;
         monster->destroy();
     }
 }

@@ -221,8 +221,10 @@ void VqMonster::attackPlayer(float)
     VqPlayer* player = m_gameScene ? m_gameScene->getPlayer() : nullptr;
     if (!player || !m_isAlive || player->isShield() || isFrozen()) return;
     if (player->isDodge()) {
+        ++m_gameScene->getStats().blowsDodged;
         m_gameScene->showDodgeTip();
     } else if (player->isAntiInjury()) {
+        ++m_gameScene->getStats().blowsAbsorbed;
         m_gameScene->showAntiInjuryTip();
         m_hp -= kAntiInjuryBackLash;   // never kills by itself: the next hit does
     } else {
@@ -310,6 +312,7 @@ void VqMonster::collideLogic()
     if (!m_isAlive) return;
     m_gameScene->getSkillArray().walk([&](VqSkill* skill) {
         if (skill->isGone() || !skill->hurtsMonstersAt(at)) return true;
+        m_gameScene->getStats().noteSkillDamage(skill->getSkillId(), skill->getAttack(), m_hp);
         takeDamage(skill->getAttack());
         return m_isAlive;
     });

@@ -109,7 +109,7 @@ nlohmann::ordered_json fightJson(const std::optional<VqFightView>& fight)
     summary["rageUses"] = stats.rageUses;
     summary["criticalShots"] = stats.criticalShots;
     summary["blows"] = {{"dodged", stats.blowsDodged}, {"absorbed", stats.blowsAbsorbed}};
-    summary["skillDamage"] = {{"strike", stats.strikeDamage}, {"bomb", stats.bombDamage}};
+    summary["skillDamage"] = {{"strike", stats.strikeDamage}, {"bomb", stats.bombDamage}, {"line", stats.lineDamage}};
     return summary;
 }
 

@@ -172,6 +172,15 @@ std::vector<Goal> campaignGoals(const CampaignResults& results)
                                                " fall short: " + joined(short_);
         goals.push_back(goal);
     }
+    if (!results.weapons.empty()) {
+        Goal goal{"Every weapon the best choice somewhere (alone in hand at the last gate of a chapter)", "", true};
+        std::vector<std::string> nowhere;
+        for (const auto& [weapon, won] : bestAtGates(results.weapons))
+            if (won.empty()) nowhere.push_back(std::to_string(weapon));
+        goal.met = nowhere.empty();
+        goal.measured = nowhere.empty() ? "each is best at a gate at least" : "best nowhere: " + joined(nowhere);
+        goals.push_back(goal);
+    }
     const std::vector<GateRecord> sensible = gateRecords(results, Policy::Sensible);
     {
         Goal goal{"Each area's boss gate is among the " + std::to_string(kBossAmongHardest) +
@@ -295,6 +304,7 @@ std::string campaignMarkdown(const CampaignResults& results, const std::vector<s
                   printed("%.2f", effect.atTen) + " | " + percent(effect.change()) +
                   (effect.change() < kLeastItemChange ? " (short)" : "") + " |\n";
     }
+    if (!results.weapons.empty()) md += weaponMarkdown(results.gates, results.weapons);
     md += "\n## JSON lines\n\n```\n";
     for (const Campaign& campaign : results.campaigns) md += campaignJsonLine(campaign, results.gates) + "\n";
     md += "```\n";

@@ -19,6 +19,7 @@ double ItemFigure::figureOf(const Outcome& o) const
 {
     switch (item) {
     case 1: return o.strikeDamage;
+    case 2: return o.lineDamage;
     case 3: return o.bombDamage;
     case 5: return o.blowsDodged;
     case 6: return o.blowsAbsorbed;
@@ -33,7 +34,7 @@ const std::vector<ItemFigure>& itemFigures()
 {
     static const std::vector<ItemFigure> figures = {
         {1, "strike damage a fight"},
-        {2, "hit points left"},
+        {2, "line damage a fight"},
         {3, "bomb damage at a boss gate", ItemGates::Bosses},
         {4, "hit points left"},
         {5, "blows dodged a fight", ItemGates::LateOrdinary},

@@ -67,6 +67,14 @@ inline std::string monsterFrame(int model, int state, int view, int frame)
     return format(state == 0 ? kMonsterWalkFramePattern : kMonsterAttackFramePattern, model, view, frame);
 }
 constexpr int kMonsterFrames = 5;
+// Every ordinary monster's death, seen from the side, on one sheet: falling, then lying still.
+constexpr const char* kMonsterDeathSheet = "res/monster/deaths.plist";
+constexpr const char* kMonsterDeathFramePattern = "%d_die_%02d.png";   // model, frame
+constexpr int kMonsterDeathFrames = 2;
+inline std::string monsterDeathFrame(int model, int frame)
+{
+    return format(kMonsterDeathFramePattern, model, frame);
+}
 constexpr const char* kBossSheetPattern = "res/boss/%d_alive.plist";
 constexpr const char* kBossFramePattern = "%d_alive_%02d.png";
 constexpr const char* kBossDeadPattern = "res/boss/%d_dead_00.png";
@@ -465,7 +473,7 @@ inline constexpr const char* kFixedPictures[] = {
 constexpr const char* kBulletSheet = "res/bullet/bullet.plist";
 constexpr int kThrownShellBullet = 10117;   // the bullet frame a monster's thrown skill shows: a glowing shell
 constexpr const char* kBloodSheet = "res/effect/xue.plist";
-inline constexpr const char* kFixedSheets[] = {kBulletSheet, kBloodSheet};
+inline constexpr const char* kFixedSheets[] = {kBulletSheet, kBloodSheet, kMonsterDeathSheet};
 
 // Fonts: two bitmap fonts for numbers (every language), and the TTF of each language's labels,
 // cut to the characters its texts use.

@@ -12,7 +12,10 @@
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
+#include "data/VqResourcePaths.h"
+#include "engine/content/SpriteFrameCache.h"
 #include "engine/scene/LabelBMFont.h"
+#include "engine/scene/Sprite.h"
 #include "profile/VqPlayerInfo.h"
 #include "support/BattleFixture.h"
 
@@ -494,4 +497,43 @@ TEST_F(BattleMonsterTest, APostHitFlashesTheEdgeAndLowHitPointsKeepItPulsing)
     scene()->setPlayerScale();
     tick(30);
     EXPECT_EQ(edgeOpacities()[0], 0) << "healed, it stops";
+}
+
+// A body left on the battlefield by a kill: a sprite straight on the game node, outside the lists.
+static std::vector<engine::Sprite*> corpsesOn(engine::Node* gameNode)
+{
+    std::vector<engine::Sprite*> corpses;
+    for (engine::Node* child : gameNode->getChildren())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && child->getZOrder() == 1) corpses.push_back(sprite);
+    return corpses;
+}
+
+TEST_F(BattleMonsterTest, AKilledMonsterReelsFallsOnItsBackAwayFromItsWayAndLiesStillBeforeItGoes)
+{
+    startQuietFight();
+    placeAt(record(0, 0, 30), {100, 400});   // the fight goes on after the kills
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::shared();
+    for (const bool facingLeft : {false, true}) {
+        SCOPED_TRACE(facingLeft ? "facing left" : "facing right");
+        VqMonster* monster = placeAt(record(0, 0, 1), {400, 300});
+        monster->setDirectionByVector({facingLeft ? -1.0f : 1.0f, 0});
+        stillBullet({400, 300}, 5);
+        tick();
+        ASSERT_EQ(corpsesOn(scene()->getGameNode()).size(), 1u);
+        const engine::Ptr<engine::Sprite> corpse(corpsesOn(scene()->getGameNode())[0]);
+        EXPECT_EQ(corpse->getPosition(), (engine::Vec2{400, 300}));
+        tick(2);
+        EXPECT_NE(corpse->getRotation(), 0) << "stricken, it reels back";
+        tick(4);
+        EXPECT_EQ(corpse->displayFrame(), frames.spriteFrameByName(VqResourcePaths::monsterDeathFrame(12001, 0))) << "falling";
+        EXPECT_EQ(corpse->getRotation(), 0);
+        EXPECT_EQ(corpse->isFlipX(), facingLeft) << "the drawn fall faces right: its head lands away from the way it went";
+        tick(12);
+        EXPECT_EQ(corpse->displayFrame(), frames.spriteFrameByName(VqResourcePaths::monsterDeathFrame(12001, 1))) << "lying still";
+        EXPECT_LT(corpse->getColor().r, 255) << "the dead sit back behind the living";
+        tick(20);
+        EXPECT_EQ(corpse->getOpacity(), 255) << "it lies a moment before it fades";
+        tick(70);
+        EXPECT_EQ(corpse->getParent(), nullptr) << "and then it goes";
+    }
 }

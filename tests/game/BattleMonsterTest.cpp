@@ -12,6 +12,7 @@
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
+#include "battle/fx/VqHitFlash.h"
 #include "data/VqResourcePaths.h"
 #include "engine/content/SpriteFrameCache.h"
 #include "engine/scene/LabelBMFont.h"
@@ -536,4 +537,31 @@ TEST_F(BattleMonsterTest, AKilledMonsterReelsFallsOnItsBackAwayFromItsWayAndLies
         tick(70);
         EXPECT_EQ(corpse->getParent(), nullptr) << "and then it goes";
     }
+}
+
+TEST_F(BattleMonsterTest, AHitLightsTheBodyUpForAFewFramesInItsOwnPicture)
+{
+    startQuietFight();
+    VqMonster* monster = placeAt(record(0, 0, 10000), {400, 300});
+    monster->setDirectionByVector({-1, 0});
+    VqHitFlash* flash = nullptr;
+    for (engine::Node* child : monster->getChildren())
+        if (auto* found = dynamic_cast<VqHitFlash*>(child)) flash = found;
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FALSE(flash->isVisible()) << "unhit, the body shows as it is";
+    auto* body = dynamic_cast<engine::Sprite*>(monster->getChildren().front());
+    ASSERT_NE(body, nullptr);
+
+    playerBullet({400, 296});
+    tick();
+    ASSERT_TRUE(flash->isVisible());
+    ASSERT_EQ(flash->getChildren().size(), 2u);
+    for (engine::Node* layer : flash->getChildren()) {
+        auto* picture = dynamic_cast<engine::Sprite*>(layer);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->displayFrame(), body->displayFrame());
+        EXPECT_TRUE(picture->isFlipX()) << "mirrored as the body is";
+    }
+    tick(4);
+    EXPECT_FALSE(flash->isVisible()) << "a flash, not a glow";
 }

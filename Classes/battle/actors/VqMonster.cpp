@@ -17,6 +17,7 @@
 #include "battle/fx/VqDamageFigure.h"
 #include "battle/fx/VqEffect.h"
 #include "battle/fx/VqGoldFigure.h"
+#include "battle/fx/VqHitFlash.h"
 #include "battle/fx/VqMsgTip.h"
 #include "battle/rules/VqReach.h"
 #include "battle/rules/VqUpgradeRules.h"
@@ -76,6 +77,8 @@ bool VqMonster::init(VqBattleField* scene)
     m_gameScene = scene;
     m_bodySprite = engine::Sprite::create();
     addChild(m_bodySprite);
+    m_hitFlash = VqHitFlash::create();
+    addChild(m_hitFlash);
     m_bloodNode = engine::Node::create();
     addChild(m_bloodNode);
     m_buffNode = engine::Node::create();
@@ -351,6 +354,7 @@ void VqMonster::takeDamage(int damage, bool critical)
 
 void VqMonster::bloodAnimate()
 {
+    m_hitFlash->show(*m_bodySprite);
     m_bodySprite->setColor({255, 0, 0});
     if (m_bloodBar) {
         engine::Rect rect = m_bloodBar->getTextureRect();

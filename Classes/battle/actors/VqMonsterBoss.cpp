@@ -16,6 +16,7 @@
 #include "battle/actors/VqSkill.h"
 #include "battle/actors/VqWeapon.h"
 #include "battle/fx/VqEffect.h"
+#include "battle/fx/VqHitFlash.h"
 #include "battle/rules/VqBossBarrage.h"
 #include "data/VqEffectIds.h"
 #include "data/VqResourcePaths.h"
@@ -248,6 +249,7 @@ void VqMonster::bossTakeDamage(int damage, bool critical)
 
 void VqMonster::bossBeAttackedAnimate()
 {
+    m_hitFlash->show(*m_bodySprite);
     m_bodySprite->stopActionByTag(kVqTintActionTag);
     engine::Action* tint = engine::Sequence::create(engine::TintTo::create(0, 255, 0, 0), engine::DelayTime::create(0.1f),
                                                     engine::TintTo::create(0, 255, 255, 255));

@@ -564,4 +564,14 @@ TEST_F(BattleMonsterTest, AHitLightsTheBodyUpForAFewFramesInItsOwnPicture)
     }
     tick(4);
     EXPECT_FALSE(flash->isVisible()) << "a flash, not a glow";
+
+    // Under a hit on every frame it flashes now and then, and shows its colours between.
+    int lit = 0;
+    for (int frame = 0; frame < 36; ++frame) {
+        playerBullet({400, 296});
+        tick();
+        lit += flash->isVisible() ? 1 : 0;
+    }
+    EXPECT_GE(lit, 12);
+    EXPECT_LE(lit, 24);
 }

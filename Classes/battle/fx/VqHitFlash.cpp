@@ -7,6 +7,7 @@
 namespace {
 constexpr int kFlashTag = 0x4f1a;
 constexpr float kFlashSeconds = 0.05f;   // three frames
+constexpr float kRestSeconds = 0.05f;    // and as many before the next
 }   // namespace
 
 VqHitFlash* VqHitFlash::create()
@@ -28,14 +29,16 @@ bool VqHitFlash::init()
 void VqHitFlash::show(const engine::Sprite& body)
 {
     engine::SpriteFrame* frame = body.displayFrame();
-    if (!frame) return;
+    if (!frame || m_resting) return;
+    m_resting = true;
     for (const engine::Ptr<engine::Sprite>& layer : m_layers) {
         layer->setDisplayFrame(frame);
         layer->setFlipX(body.isFlipX());
         layer->setPosition(body.getPosition());
     }
-    stopActionByTag(kFlashTag);
     setVisible(true);
-    engine::Action* hide = runAction(engine::Sequence::create(engine::DelayTime::create(kFlashSeconds), engine::Hide::create()));
+    engine::Action* hide = runAction(engine::Sequence::create(engine::DelayTime::create(kFlashSeconds), engine::Hide::create(),
+                                                              engine::DelayTime::create(kRestSeconds),
+                                                              engine::CallFunc::create([this] { m_resting = false; })));
     hide->setTag(kFlashTag);
 }

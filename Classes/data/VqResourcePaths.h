@@ -321,6 +321,7 @@ constexpr const char* kMonsterHealthBar = "res/qita/blood01.png";
 constexpr const char* kMonsterHealthBack = "res/qita/blood01_slot.png";   // the dark slot behind it
 constexpr const char* kBulletTracer = "res/bullet/tracer.png";            // the streak behind a bullet
 constexpr const char* kHurtEdge = "res/qita/hurt_edge.png";               // the red edge when the post is hit
+constexpr const char* kBossWarning = "res/qita/boss_warning.png";         // the band across the field as a boss comes
 constexpr const char* kBossHealthBar = "res/qita/bossblood01.png";
 constexpr const char* kBossHealthFrame = "res/qita/bossblood02.png";
 constexpr const char* kHurtStainLeft = "res/qita/xuek_01.png";
@@ -430,6 +431,7 @@ inline constexpr const char* kFixedPictures[] = {
     kMonsterHealthBack,
     kBulletTracer,
     kHurtEdge,
+    kBossWarning,
     kBossHealthBar,
     kBossHealthFrame,
     kHurtStainLeft,

@@ -35,6 +35,8 @@ enum MONSTER_DIRECTION : unsigned {
 // its wreck staying on the field.
 class VqMonster : public engine::Node {
 public:
+    static constexpr engine::Vec2 kBossHoverPoint{400, 300};   // where a boss stops on each visit to fire
+
     static VqMonster* getInstance(VqBattleField* scene);
     virtual bool init(VqBattleField* scene);
 

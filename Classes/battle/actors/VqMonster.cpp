@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
@@ -16,6 +17,7 @@
 #include "battle/fx/VqDamageFigure.h"
 #include "battle/fx/VqEffect.h"
 #include "battle/fx/VqGoldFigure.h"
+#include "battle/fx/VqHitFlash.h"
 #include "battle/fx/VqMsgTip.h"
 #include "battle/rules/VqReach.h"
 #include "battle/rules/VqUpgradeRules.h"
@@ -47,11 +49,15 @@ constexpr float kAttackInterval = 1.0f;
 constexpr float kFramesPerSecond = 60.0f;
 constexpr float kGridHalfSide = 2.5f;
 constexpr int kBloodBarActionTag = 256;
+constexpr int kHitSparkTag = 257;
 constexpr int kAntiInjuryBackLash = 5;
 constexpr unsigned kFramesBetweenFigures = 8;
 constexpr float kBarShownSeconds = 0.6f;
-constexpr float kCorpseFallSeconds = 0.3f;
+constexpr float kStrickenSeconds = 0.08f;
+constexpr float kStrickenTilt = 14;   // degrees it reels back in its last living frame
+constexpr float kCorpseRestSeconds = 0.45f;
 constexpr float kCorpseFadeSeconds = 0.6f;
+constexpr engine::Color3B kCorpseColour{170, 170, 170};   // the dead sit back behind the living
 constexpr int kCorpseZOrder = 1;   // under the living, over the map
 
 engine::Vec2 normalised(engine::Vec2 v)
@@ -72,6 +78,8 @@ bool VqMonster::init(VqBattleField* scene)
     m_gameScene = scene;
     m_bodySprite = engine::Sprite::create();
     addChild(m_bodySprite);
+    m_hitFlash = VqHitFlash::create();
+    addChild(m_hitFlash);
     m_bloodNode = engine::Node::create();
     addChild(m_bloodNode);
     m_buffNode = engine::Node::create();
@@ -350,32 +358,41 @@ void VqMonster::takeDamage(int damage, bool critical)
 
 void VqMonster::bloodAnimate()
 {
+    m_hitFlash->show(*m_bodySprite);
     m_bodySprite->setColor({255, 0, 0});
     if (m_bloodBar) {
         engine::Rect rect = m_bloodBar->getTextureRect();
         const unsigned hp = unsigned(std::max(0, m_hp));
         rect.size.width = m_maxHp > 0 ? float(m_bloodBarWidth * hp) / float(m_maxHp) : 0;
         m_bloodBar->setTextureRect(rect);
-        for (engine::Sprite* part : {m_bloodBarBack.get(), m_bloodBar.get()}) {
-            if (!part) continue;
-            part->stopActionByTag(kBloodBarActionTag);
-            engine::Action* flash = engine::Sequence::create(engine::FadeIn::create(0.01f), engine::DelayTime::create(kBarShownSeconds),
-                                                             engine::FadeOut::create(1.0f));
-            flash->setTag(kBloodBarActionTag);
-            part->runAction(flash);
+        engine::Sprite* parts[] = {m_bloodBarBack.get(), m_bloodBar.get()};
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (!parts[i]) continue;
+            if (!m_barFlashes[i]) {
+                m_barFlashes[i] = engine::Sequence::create(engine::FadeIn::create(0.01f), engine::DelayTime::create(kBarShownSeconds),
+                                                           engine::FadeOut::create(1.0f));
+                m_barFlashes[i]->setTag(kBloodBarActionTag);
+            }
+            parts[i]->stopActionByTag(kBloodBarActionTag);
+            parts[i]->runAction(m_barFlashes[i]);
         }
     }
-    m_bodySprite->stopActionByTag(kVqTintActionTag);
     const engine::Color3B rest = restingColour();
-    engine::Action* tint = engine::Sequence::create(engine::TintTo::create(0, 255, 0, 0), engine::DelayTime::create(0.1f),
-                                                    engine::TintTo::create(0, rest.r, rest.g, rest.b));
-    tint->setTag(kVqTintActionTag);
-    m_bodySprite->runAction(tint);
+    if (!m_tintFlash || !(m_tintFlashRest == rest)) {
+        m_tintFlash = engine::Sequence::create(engine::TintTo::create(0, 255, 0, 0), engine::DelayTime::create(0.1f),
+                                               engine::TintTo::create(0, rest.r, rest.g, rest.b));
+        m_tintFlash->setTag(kVqTintActionTag);
+        m_tintFlashRest = rest;
+    }
+    m_bodySprite->stopActionByTag(kVqTintActionTag);
+    m_bodySprite->runAction(m_tintFlash);
 
-    VqEffect* spark = VqEffect::createEffect(m_gameScene, {30, 30}, VqEffectId::kHitSpark);
-    if (spark) {
+    // One spark at a time: a hit while it plays lets it play on. A monster hit on every frame (a
+    // crowd under a skill) would otherwise carry a dozen, each a node with its own animation.
+    if (getChildByTag(kHitSparkTag)) return;
+    if (VqEffect* spark = VqEffect::createEffect(m_gameScene, {30, 30}, VqEffectId::kHitSpark)) {
         spark->setRotation(45);
-        addChild(spark, VqBattleZ::kSkill);
+        addChild(spark, VqBattleZ::kSkill, kHitSparkTag);
     }
 }
 
@@ -452,18 +469,27 @@ void VqMonster::leaveCorpse()
     engine::SpriteFrame* frame = m_bodySprite->displayFrame();
     engine::Sprite* corpse = frame ? engine::Sprite::createWithSpriteFrame(frame) : nullptr;
     if (!corpse) return;
-    // It topples away from the way it faced (either way, a cosmetic draw, when it walked down).
-    const bool mirrored = m_bodySprite->isFlipX();
-    const bool toRight = m_direction == MONSTER_DIRECTION_DOWN ? engine::Random::cosmetic().below(2) == 0 : mirrored;
-    corpse->setFlipX(mirrored);
+    // Stricken in its last living frame it reels back, then falls on its back away from the way it
+    // faced (either way, a cosmetic draw, when it walked down) and lies still a moment.
+    const bool facedLeft = m_direction == MONSTER_DIRECTION_DOWN ? engine::Random::cosmetic().below(2) == 0 : m_bodySprite->isFlipX();
+    corpse->setFlipX(m_bodySprite->isFlipX());
     corpse->setPosition(getPosition());
-    corpse->setColor({150, 150, 150});
     m_gameScene->getGameNode()->addChild(corpse, kCorpseZOrder);
-    const float drop = float(m_height) * 0.3f;
-    corpse->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::RotateBy::create(kCorpseFallSeconds, toRight ? 80.0f : -80.0f),
-                              engine::MoveBy::create(kCorpseFallSeconds, {toRight ? drop : -drop, -drop})),
-        engine::FadeOut::create(kCorpseFadeSeconds), engine::CallFuncN::create([](engine::Node* node) { node->removeFromParent(); })));
+    std::vector<engine::FiniteTimeAction*> steps;
+    steps.push_back(engine::RotateBy::create(kStrickenSeconds, facedLeft ? kStrickenTilt : -kStrickenTilt));
+    if (engine::ActionInterval* fall = VqAnimateFactory::sharedAnimateFactory()->getMonsterDeath(unsigned(m_localInfo->getLocalInfo()->mResId))) {
+        steps.push_back(engine::CallFuncN::create([facedLeft](engine::Node* node) {
+            auto* body = static_cast<engine::Sprite*>(node);
+            body->setRotation(0);
+            body->setFlipX(facedLeft);   // the drawn fall faces right
+        }));
+        steps.push_back(fall);
+    }
+    steps.push_back(engine::TintTo::create(0, kCorpseColour.r, kCorpseColour.g, kCorpseColour.b));
+    steps.push_back(engine::DelayTime::create(kCorpseRestSeconds));
+    steps.push_back(engine::FadeOut::create(kCorpseFadeSeconds));
+    steps.push_back(engine::CallFuncN::create([](engine::Node* node) { node->removeFromParent(); }));
+    corpse->runAction(engine::Sequence::create(steps));
 }
 
 void VqMonster::payGold(const MONSTER_LOCAL_INFO& record, engine::Vec2 at)

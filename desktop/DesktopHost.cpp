@@ -103,9 +103,13 @@ nlohmann::ordered_json fightJson(const std::optional<VqFightView>& fight)
     summary["killGold"] = stats.killGold;
     summary["shotGold"] = stats.shotGold;
     summary["shots"] = stats.shots;
+    summary["firingFrames"] = stats.firingFrames;
     summary["hits"] = stats.hits;
     summary["skills"] = {{"strike", stats.strikes}, {"line", stats.lines}, {"bomb", stats.bombs}};
     summary["rageUses"] = stats.rageUses;
+    summary["criticalShots"] = stats.criticalShots;
+    summary["blows"] = {{"dodged", stats.blowsDodged}, {"absorbed", stats.blowsAbsorbed}};
+    summary["skillDamage"] = {{"strike", stats.strikeDamage}, {"bomb", stats.bombDamage}};
     return summary;
 }
 

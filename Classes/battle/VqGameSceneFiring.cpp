@@ -195,6 +195,7 @@ void VqGameScene::addBullet(double sin, double cos, engine::Vec2 start)
     if (damage != bullet->getAttackValue()) {
         bullet->setAttackValue(damage);
         bullet->showCritical();
+        ++m_stats.criticalShots;
     }
     bullet->setSinCos(sin, cos);
     bullet->updatePtDir();

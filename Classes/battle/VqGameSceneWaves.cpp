@@ -74,6 +74,7 @@ void VqGameScene::countFightFrame(float)
         return;
     }
     ++m_stats.frames;
+    if (m_player && m_player->isFiring()) ++m_stats.firingFrames;
 }
 
 void VqGameScene::update321(float)

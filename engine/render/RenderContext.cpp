@@ -108,6 +108,10 @@ void RenderContext::appendTriangles(const BackendTexture* texture, const Vertex*
                                     int indexCount, BlendMode blend)
 {
     if (vertexCount <= 0 || indexCount <= 0) return;
+    // Wholly transparent triangles change no pixel, but a renderer would still blend every one of
+    // them (a full-screen picture faded out costs as much as one shown).
+    const bool visible = std::any_of(vertices, vertices + vertexCount, [this](const Vertex& v) { return multiply(v.color.a, m_opacity) > 0; });
+    if (!visible) return;
     if (!m_indices.empty() && (texture != m_batchTexture || blend != m_batchBlend)) flush();
     m_batchTexture = texture;
     m_batchBlend = blend;

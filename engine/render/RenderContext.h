@@ -10,7 +10,7 @@ class Texture2D;
 
 // What a node's draw() sees: its node-to-design-space transform, the opacity and tint it inherits,
 // and drawing calls in its own node space. Batches consecutive draws of one texture and blend into
-// one backend call. Points at the backend; owns only the pending batch and the clip stack.
+// one backend call; draws wholly transparent reach no backend. Points at the backend; owns only the pending batch and the clip stack.
 class RenderContext {
 public:
     explicit RenderContext(RenderBackend& backend);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/render/SdlSolidFill.h"
 
 namespace engine {
 
@@ -126,7 +127,7 @@ public:
         auto backend = std::unique_ptr<SdlBackend>(new SdlBackend(renderer));
         backend->m_canvasTexture = canvas;
         SDL_RendererInfo info;
-        backend->m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) backend->fillsBySoftware();
         return backend;
     }
 
@@ -141,12 +142,13 @@ public:
         }
         auto backend = std::unique_ptr<SdlBackend>(new SdlBackend(renderer));
         backend->m_surface = surface;
-        backend->m_software = true;
+        backend->fillsBySoftware();
         return backend;
     }
 
     ~SdlBackend() override
     {
+        m_solidFill.reset();
         m_life.reset();
         SDL_DestroyRenderer(m_renderer);   // frees every texture made with it, the canvas included
         if (m_surface) SDL_FreeSurface(m_surface);
@@ -199,13 +201,10 @@ public:
             return;
         }
         prepareSoftwareQuads(m_sdlVertices, indices, indexCount, m_sdlIndices, m_copies);
-        if (!sdlTexture) {
-            SDL_RenderGeometry(m_renderer, nullptr, m_sdlVertices.data(), vertexCount, m_sdlIndices.data(), indexCount);
-            return;
-        }
         // Rectangle copies go straight to SDL_RenderCopyF, as the renderer would turn them, without
         // its search for rectangles among the triangles and its tint set and put back for each;
-        // the triangles between them go as triangles, in their order.
+        // solid rectangles that the solid fill takes go to it; the triangles between them go as
+        // triangles, in their order.
         int pending = 0;   // first index not yet drawn
         const auto drawTrianglesUpTo = [&](int end) {
             if (end > pending)
@@ -213,18 +212,25 @@ public:
             pending = end;
         };
         int textureWidth = 0, textureHeight = 0;
-        SDL_QueryTexture(sdlTexture, nullptr, nullptr, &textureWidth, &textureHeight);
+        if (sdlTexture) SDL_QueryTexture(sdlTexture, nullptr, nullptr, &textureWidth, &textureHeight);
         SDL_Color tint{255, 255, 255, 255};
         for (std::size_t quad = 0; quad < m_copies.size(); ++quad) {
             if (!m_copies[quad]) continue;
             const int first = int(quad) * 6;
-            drawTrianglesUpTo(first);
-            pending = first + 6;
             const SDL_Vertex& topLeft = m_sdlVertices[std::size_t(m_sdlIndices[std::size_t(first)])];
             const SDL_Vertex& bottomRight = m_sdlVertices[std::size_t(m_sdlIndices[std::size_t(first + 2)])];
-            copyQuad(sdlTexture, textureWidth, textureHeight, topLeft, bottomRight, tint);
+            const SDL_FRect rect{topLeft.position.x, topLeft.position.y, bottomRight.position.x - topLeft.position.x,
+                                 bottomRight.position.y - topLeft.position.y};
+            if (!sdlTexture && (blend != BlendMode::Alpha || !m_solidFill->takes(rect, topLeft.color))) continue;
+            drawTrianglesUpTo(first);
+            pending = first + 6;
+            if (sdlTexture)
+                copyQuad(sdlTexture, textureWidth, textureHeight, topLeft, bottomRight, tint);
+            else
+                m_solidFill->fill(rect, topLeft.color);
         }
         drawTrianglesUpTo(indexCount);
+        if (!sdlTexture) return;
         if (tint.r != 255 || tint.g != 255 || tint.b != 255) SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
         if (tint.a != 255) SDL_SetTextureAlphaMod(sdlTexture, 255);
     }
@@ -319,6 +325,11 @@ private:
     {
         m_life->renderer = renderer;
     }
+    void fillsBySoftware()
+    {
+        m_software = true;
+        m_solidFill = std::make_unique<SdlSolidFill>(m_renderer, kCanvasWidth, kCanvasHeight);
+    }
 
     SDL_Renderer* m_renderer;
     SDL_Texture* m_canvasTexture = nullptr;   // window mode
@@ -330,6 +341,7 @@ private:
     std::vector<bool> m_copies;   // of the software renderer's quads, those drawn as copies
     bool m_hasFrame = false;
     bool m_software = false;
+    std::unique_ptr<SdlSolidFill> m_solidFill;   // software renderers only
 };
 
 }   // namespace

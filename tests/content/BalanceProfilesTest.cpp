@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "balance/BalanceCampaign.h"
+#include "balance/BalanceRun.h"
 #include "pregame/VqUplevelUi.h"
 #include "support/GameFixture.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using balance::Profile;
 
-TEST(BalanceUpgrades, GoldGoesToTheCheapestNextLevelOfTheFightingItemsInTheirOrder)
+TEST(BalanceUpgrades, GoldGoesToTheCheapestNextLevelOfTheUsefulItemsInTheirOrder)
 {
     struct Case {
         int gold;
@@ -24,10 +25,10 @@ TEST(BalanceUpgrades, GoldGoesToTheCheapestNextLevelOfTheFightingItemsInTheirOrd
     const std::vector<Case> cases = {
         {1099, {1, 1, 1, 1, 1, 1, 1, 1, 1}, 1099},          // not even the first level
         {1100, {1, 1, 1, 2, 1, 1, 1, 1, 1}, 0},             // hit points first
-        {3300, {2, 1, 1, 2, 1, 1, 1, 2, 1}, 0},             // then fire rate, then the strike
-        {5500 + 1999, {2, 2, 2, 2, 1, 1, 1, 2, 1}, 1999},   // all five at 2; level 3 costs 2 000
-        {5500 + 2000, {2, 2, 2, 3, 1, 1, 1, 2, 1}, 0},
-        {1000000, {10, 10, 10, 10, 1, 1, 1, 10, 1}, 1000000 - 5 * 92700},   // nothing past level 10, the chance items untouched
+        {3300, {2, 2, 1, 2, 1, 1, 1, 1, 1}, 0},             // then the line, then the strike
+        {4400 + 1999, {2, 2, 1, 2, 1, 1, 2, 1, 1}, 1999},   // all four at 2; level 3 costs 2 000
+        {4400 + 2000, {2, 2, 1, 3, 1, 1, 2, 1, 1}, 0},
+        {1000000, {10, 10, 1, 10, 1, 1, 10, 1, 1}, 1000000 - 4 * 92700},   // nothing past level 10, the others untouched
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gold);
@@ -35,6 +36,20 @@ TEST(BalanceUpgrades, GoldGoesToTheCheapestNextLevelOfTheFightingItemsInTheirOrd
         EXPECT_EQ(balance::buyUpgrades(c.gold, levels), c.left);
         EXPECT_EQ(std::vector<int32_t>(std::begin(levels), std::end(levels)), c.levels);
     }
+}
+
+TEST(BalanceUpgrades, AFightLeavesItsGateWithTheGradeWonAndTheGoldTakenHome)
+{
+    balance::Outcome won;
+    won.result = balance::Outcome::Result::Win;
+    won.grade = 2, won.killGold = 300, won.bonusGold = 20, won.gradeGold = 500, won.shotGold = 40;
+    const balance::GateResult fromWin = balance::resultOf(won);
+    EXPECT_EQ(fromWin.grade, GATE_SCORE_A);
+    EXPECT_EQ(fromWin.gold, 780);
+    balance::Outcome lost = won;
+    lost.result = balance::Outcome::Result::Lose, lost.gradeGold = 0;
+    EXPECT_EQ(balance::resultOf(lost).grade, GATE_SCORE_F) << "a gate not won counts as the narrowest win";
+    EXPECT_EQ(balance::resultOf(lost).gold, 280);
 }
 
 class BalanceProfilesTest : public GameFixture {
@@ -122,6 +137,12 @@ TEST_F(BalanceProfilesTest, EachProfileHoldsWhatItsRuleGivesIt)
             break;
         }
     }
+    // What it won decides what it holds.
+    const std::vector<balance::GateResult> before = {{GATE_SCORE_S, 900}, {GATE_SCORE_F, 40}, {GATE_SCORE_C, 300}};
+    const PLAYER_LOCAL_INFO won = balance::earnedProfile(gates, 3, before);
+    EXPECT_EQ(won.mGateScores, (std::map<uint32_t, uint32_t>{{19201, GATE_SCORE_S}, {19202, GATE_SCORE_F}, {19203, GATE_SCORE_C}}));
+    EXPECT_EQ(priceOfLevels(won.mUpLevels) + won.mGold, 2000 + 900 + 40 + 300);
+    EXPECT_EQ(won.mNextGateId, 19204u);
     // The gold of the gates before grows the earned player's upgrades along the campaign.
     EXPECT_LT(priceOfLevels(balance::makeProfile(Profile::Earned, gates, 18).mUpLevels),
               priceOfLevels(balance::makeProfile(Profile::Earned, gates, 54).mUpLevels));

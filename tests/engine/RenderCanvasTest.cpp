@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -187,6 +188,49 @@ TEST_F(RenderCanvas, ClipsIntersectAndRestore)
     for (const auto& probe : probes)
         EXPECT_TRUE(near(at(probe.first.x, probe.first.y), probe.second))
             << probe.first.x << "," << probe.first.y << ": " << text(at(probe.first.x, probe.first.y));
+}
+
+TEST_F(RenderCanvas, TranslucentRectanglesBlendTheirColourOverExactlyTheirPixels)
+{
+    struct Fill {
+        engine::Rect rect;
+        Color4B colour;
+    };
+    // Over white: large ones in more colours than the renderer keeps plain pictures of, one
+    // reaching past the canvas's corner, a small one, and an opaque one.
+    const std::vector<Fill> fills = {
+        {{-100, -50, 300, 200}, {0, 0, 0, 128}},  {{300, 0, 160, 160}, {255, 0, 0, 128}},  {{500, 0, 160, 160}, {0, 255, 0, 128}},
+        {{300, 300, 160, 160}, {0, 0, 255, 128}}, {{500, 300, 160, 160}, {255, 255, 0, 128}}, {{680, 200, 160, 160}, {0, 255, 255, 128}},
+        {{100, 300, 20, 20}, {255, 0, 255, 128}}, {{100, 400, 30, 30}, {0, 0, 255, 255}},
+    };
+    engine::RenderBackend& backend = engine::Director::shared()->getRenderBackend();
+    for (int frame = 0; frame < 2; ++frame) {   // the second frame with the plain pictures the first made
+        backend.beginFrame(kWhite);
+        {
+            engine::RenderContext context(backend);
+            for (const Fill& fill : fills) context.drawSolidRect(fill.rect, fill.colour);
+        }
+        backend.endFrame();
+        ASSERT_TRUE(backend.readCanvas(canvas));
+        const auto blended = [](Color4B colour) {
+            const auto mix = [&](int channel) { return uint8_t((channel * colour.a + 255 * (255 - colour.a)) / 255); };
+            return Color4B(mix(colour.r), mix(colour.g), mix(colour.b), 255);
+        };
+        for (const Fill& fill : fills) {
+            const float left = std::max(fill.rect.minX(), 0.0f), bottom = std::max(fill.rect.minY(), 0.0f);
+            const float right = std::min(fill.rect.maxX(), 800.0f), top = std::min(fill.rect.maxY(), 480.0f);
+            const std::vector<std::pair<engine::Vec2, Color4B>> probes = {
+                {{left, bottom}, blended(fill.colour)},        {{right - 1, top - 1}, blended(fill.colour)},
+                {{(left + right) / 2, (bottom + top) / 2}, blended(fill.colour)},
+                {{right + 1, bottom}, kWhite},                 {{left, top + 1}, kWhite},
+            };
+            for (const auto& [point, expected] : probes) {
+                if (point.x >= 800 || point.y >= 480) continue;
+                EXPECT_TRUE(near(at(point.x, point.y), expected, 2))
+                    << "frame " << frame << ", " << point.x << "," << point.y << ": " << text(at(point.x, point.y));
+            }
+        }
+    }
 }
 
 TEST_F(RenderCanvas, ScreenshotRoundTripsThroughPng)

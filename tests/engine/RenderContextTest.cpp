@@ -68,6 +68,7 @@ TEST_F(RenderContextBatching, OneCallPerRunOfTextureAndBlend)
     struct Draw {
         char texture;   // 'a', 'b' or 's' (solid)
         BlendMode blend;
+        unsigned char alpha = 255;
     };
     struct Case {
         const char* name;
@@ -79,6 +80,11 @@ TEST_F(RenderContextBatching, OneCallPerRunOfTextureAndBlend)
         {"texture changes", {{'a', BlendMode::Alpha}, {'a', BlendMode::Alpha}, {'b', BlendMode::Alpha}, {'a', BlendMode::Alpha}}, "aba"},
         {"blend changes", {{'a', BlendMode::Alpha}, {'a', BlendMode::Additive}, {'a', BlendMode::Additive}}, "aa"},
         {"solid colour between pictures", {{'a', BlendMode::Alpha}, {'s', BlendMode::Alpha}, {'a', BlendMode::Alpha}}, "asa"},
+        // Wholly transparent draws change no pixel: they cost no call and split no batch.
+        {"transparent picture between pictures", {{'a', BlendMode::Alpha}, {'b', BlendMode::Alpha, 0}, {'a', BlendMode::Alpha}}, "a"},
+        {"transparent colour between pictures", {{'a', BlendMode::Alpha}, {'s', BlendMode::Alpha, 0}, {'a', BlendMode::Alpha}}, "a"},
+        {"transparent additive picture", {{'a', BlendMode::Additive, 0}}, ""},
+        {"faintest picture", {{'a', BlendMode::Alpha, 1}}, "a"},
     };
     for (const Case& c : cases) {
         batches.clear();
@@ -86,10 +92,10 @@ TEST_F(RenderContextBatching, OneCallPerRunOfTextureAndBlend)
             engine::RenderContext context(engine::Director::shared()->getRenderBackend());
             for (const Draw& draw : c.draws) {
                 if (draw.texture == 's')
-                    context.drawSolidRect({0, 0, 4, 4}, Color4B(255, 0, 0, 255));
+                    context.drawSolidRect({0, 0, 4, 4}, Color4B(255, 0, 0, draw.alpha));
                 else
-                    context.drawTexture(draw.texture == 'a' ? first : second, {0, 0, 8, 4}, {0, 0, 8, 4}, Color4B(255, 255, 255, 255),
-                                        false, false, false, draw.blend);
+                    context.drawTexture(draw.texture == 'a' ? first : second, {0, 0, 8, 4}, {0, 0, 8, 4},
+                                        Color4B(255, 255, 255, draw.alpha), false, false, false, draw.blend);
             }
             context.flush();
         }

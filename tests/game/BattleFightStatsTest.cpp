@@ -82,6 +82,9 @@ TEST_F(BattleFightStatsTest, EveryBulletFiredIsAShotAndOnlyThoseThatStruckAMonst
     ASSERT_GT(atTheMonster, 4);
     EXPECT_EQ(stats().shots, atTheMonster);
     EXPECT_EQ(stats().hits, atTheMonster) << "a monster straight ahead takes every bullet";
+    const int interval = int(player()->getWeapon()->getFireInterval() * 60);
+    EXPECT_GE(stats().firingFrames, 2 * 60) << "the gun fires while the finger is down";
+    EXPECT_LE(stats().firingFrames, 2 * 60 + interval + 2) << "and one interval after it lifts, no more";
 
     const int atTheSky = fireAt({100, 460}, 1);
     ASSERT_GT(atTheSky, 2);
@@ -134,6 +137,47 @@ TEST_F(BattleFightStatsTest, EachSkillAndRageIsCountedOncePerUseAndAPressThatCas
     scene()->onBaoEvent(nullptr);
     scene()->onBaoEvent(nullptr);
     EXPECT_EQ(stats().rageUses, 1);
+}
+
+TEST_F(BattleFightStatsTest, EveryShotTheUpgradeMakesCriticalIsCounted)
+{
+    startEmptyField();
+    standing({400, 300});
+    profile()->getLocalInfo()->mUpValue6 = 0;
+    fireAt({400, 300}, 1);
+    EXPECT_EQ(stats().criticalShots, 0);
+    profile()->getLocalInfo()->mUpValue6 = 1;
+    const int critical = fireAt({400, 300}, 1);
+    ASSERT_GT(critical, 2);
+    EXPECT_EQ(stats().criticalShots, critical) << "a certain critical hit makes every shot critical";
+}
+
+TEST_F(BattleFightStatsTest, TheStrikeAndTheBombCountTheHitPointsTheyTookAndNoMore)
+{
+    startEmptyField();
+    profile()->getLocalInfo()->mNBombNum = 1;
+    player()->setCDZero();
+    MONSTER_LOCAL_INFO weak{};
+    weak.mId = 12001, weak.mResId = 12001, weak.mHeight = 72, weak.mHitSize = 44, weak.mHp = 50, weak.mAttackRange = 0;
+    weak.mDieEffId = 20001, weak.mSkillId = -1, weak.mGold = 8;
+    placeMonster(weak, {400, 300});
+    VqMonster* tough = standing({420, 300});
+    auto cast = [&](int k) {
+        touchDown(button(k).x, button(k).y);
+        touchMove(400, 300);
+        touchUp(400, 300);
+        tickSeconds(5);   // the strike's burn and the bomb's blast are over
+    };
+    cast(kStrike);
+    const int toughLoss = 1000000 - tough->getHp();
+    ASSERT_GT(toughLoss, 50);
+    EXPECT_EQ(stats().strikeDamage, 50 + toughLoss) << "the weak monster's 50, not every frame of the burn on it";
+    EXPECT_EQ(stats().bombDamage, 0);
+
+    const int beforeBomb = tough->getHp();
+    cast(kBomb);
+    EXPECT_GT(stats().bombDamage, 0);
+    EXPECT_EQ(stats().bombDamage, beforeBomb - tough->getHp());
 }
 
 TEST_F(BattleFightStatsTest, TheClockAndTheLowestHitPointsRunUntilTheFightIsDecided)

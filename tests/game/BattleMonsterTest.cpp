@@ -12,6 +12,7 @@
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
+#include "battle/fx/VqEffect.h"
 #include "battle/fx/VqHitFlash.h"
 #include "data/VqResourcePaths.h"
 #include "engine/content/SpriteFrameCache.h"
@@ -297,16 +298,19 @@ TEST_F(BattleMonsterTest, DodgedBlowsSpareThePlayerAndAbsorbedOnesHurtTheMonster
     startQuietFight();
     struct Case {
         float dodge, antiInjury;
-        int playerLoss, monsterLoss;
-    } cases[] = {{0, 0, 4, 0}, {1, 0, 0, 0}, {0, 1, 0, 5}, {1, 1, 0, 0}};
+        int playerLoss, monsterLoss, dodged, absorbed;   // the blow's, and what the fight counts of it
+    } cases[] = {{0, 0, 4, 0, 0, 0}, {1, 0, 0, 0, 1, 0}, {0, 1, 0, 5, 0, 1}, {1, 1, 0, 0, 1, 0}};
     for (const Case& c : cases) {
         profile()->getLocalInfo()->mDodgeRate = c.dodge;
         profile()->getLocalInfo()->mAntiInjuryRate = c.antiInjury;
         player()->setCurrentHP(100);
+        const VqFightStats before = scene()->getStats();
         VqMonster* monster = placeAt(record(30, 120, 30), {400, 100});
         tick(61);
         EXPECT_EQ(player()->getCurrentHP(), 100 - c.playerLoss) << c.dodge << "/" << c.antiInjury;
         EXPECT_EQ(monster->getHp(), 30 - c.monsterLoss) << c.dodge << "/" << c.antiInjury;
+        EXPECT_EQ(scene()->getStats().blowsDodged - before.blowsDodged, c.dodged) << c.dodge << "/" << c.antiInjury;
+        EXPECT_EQ(scene()->getStats().blowsAbsorbed - before.blowsAbsorbed, c.absorbed) << c.dodge << "/" << c.antiInjury;
         monster->destroy();
     }
 }
@@ -574,4 +578,46 @@ TEST_F(BattleMonsterTest, AHitLightsTheBodyUpForAFewFramesInItsOwnPicture)
     }
     EXPECT_GE(lit, 12);
     EXPECT_LE(lit, 24);
+}
+
+TEST_F(BattleMonsterTest, EveryHitStartsTheFlashesAgainUnderOneSparkAtATime)
+{
+    startQuietFight();
+    VqMonster* monster = placeAt(record(0, 0, 100000), {400, 300});
+    // Its children in drawing order: the body, the health bar's node (slot, then bar), the buff
+    // holder, and its hit sparks.
+    auto* body = static_cast<engine::Sprite*>(monster->getChildren()[0]);
+    engine::Node* bar = monster->getChildren()[1]->getChildren()[1];
+    auto sparks = [&] {
+        std::vector<engine::Node*> shown;
+        for (engine::Node* child : monster->getChildren())
+            if (dynamic_cast<VqEffect*>(child)) shown.push_back(child);
+        return shown;
+    };
+    const auto hit = [&] {
+        stillBullet({400, 300}, 1);
+        tick();
+    };
+
+    // Hit on every frame for a second: one spark at a time, a new one once the last has played.
+    for (int frame = 0; frame < 60; ++frame) {
+        hit();
+        ASSERT_EQ(sparks().size(), 1u) << "frame " << frame << ", the spark plays 0.2 s";
+    }
+    EXPECT_EQ(monster->getHp(), 100000 - 60);
+
+    // The body's red and the bar last from the last hit, not the first of a run.
+    tick(5);
+    EXPECT_EQ(body->getColor(), engine::Color3B(255, 0, 0)) << "red for 0.1 s after the last hit";
+    tick(3);
+    EXPECT_EQ(body->getColor(), engine::Color3B::white());
+    tickSeconds(1.0f);
+    hit();
+    tickSeconds(0.5f);
+    EXPECT_EQ(bar->getOpacity(), 255) << "shown for 0.6 s after the last hit";
+    hit();
+    tickSeconds(0.5f);
+    EXPECT_EQ(bar->getOpacity(), 255);
+    tickSeconds(1.2f);
+    EXPECT_EQ(bar->getOpacity(), 0) << "then fading out over a second";
 }

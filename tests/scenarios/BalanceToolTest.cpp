@@ -90,6 +90,32 @@ TEST_F(BalanceToolTest, ASmallCampaignGivesTheSameReportPlotsAndRecordingsTwiceA
     EXPECT_LT(unfinished, 8) << "and long enough for others to end";
 }
 
+TEST_F(BalanceToolTest, TheEarnedPlayerStartsEachGateWithTheGradesAndTheGoldItsOwnFightsBeforeWon)
+{
+    const fs::path out = scratch / "earned";
+    const host_process::Result run = balance(out, {"--gates", "19201-19203", "--seeds", "1", "--profiles", "earned", "--jobs", "2"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto startOf = [&](const char* gate) {
+        const host_process::Result save =
+            host_process::runTool({"save", "dump", (out / "runs" / (std::string(gate) + "-earned-s1") / "start.sys").string()}, scratch);
+        return nlohmann::json::parse(save.out, nullptr, false);
+    };
+    const nlohmann::json first = startOf("19201"), second = startOf("19202");
+    const nlohmann::json fight = fightOf(host_process::readFile(out / "runs" / "19201-earned-s1" / "game.out"));
+    ASSERT_TRUE(fight.is_object() && first.is_object() && second.is_object());
+    ASSERT_EQ(fight["result"], "win");
+    EXPECT_EQ(second["mGateScores"]["19201"], fight["grade"]) << "the grade it won, not a B";
+    auto spent = [](const nlohmann::json& profile) {
+        int gold = profile["mGold"].get<int>();
+        for (int level : profile["mUpLevels"])
+            for (int l = 1; l < level; ++l) gold += l * l * 300 + 800;
+        return gold;
+    };
+    const int tookHome = fight["killGold"].get<int>() + fight["bonusGold"].get<int>() + fight["gold"].get<int>() - fight["shotGold"].get<int>();
+    EXPECT_EQ(spent(second), spent(first) + tookHome) << "what 19201 paid, spent or kept";
+    EXPECT_EQ(second["mEquipWeapons"][0], 10002) << "the rifle stays carried";
+}
+
 TEST_F(BalanceToolTest, AShortCampaignSumsUpItsPathsTheSameTwice)
 {
     const std::vector<std::string> campaign = {"--campaign",       "--gates", "19201-19203", "--seeds", "2", "--policies",

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -103,6 +104,26 @@ private:
     bool m_terminal;
 };
 
+// One run in its folder under runs/: the profile it starts with, the game, and what its exit line says.
+balance::Outcome playRun(const balance::Run& run, const std::vector<uint8_t>& start, unsigned long cap, const Options& options)
+{
+    const fs::path dir = fs::absolute(options.out / "runs" / run.name());
+    std::error_code made;
+    fs::create_directories(dir / "save", made);
+    const std::string save = (dir / "save" / VqSaveFile::kProfileName).string();
+    if (made || !VqSaveStorage::replaceAtomically((dir / "start.sys").string(), start) || !VqSaveStorage::replaceAtomically(save, start)) {
+        balance::Outcome failed;
+        failed.failure = "cannot write its profile under " + dir.string();
+        return failed;
+    }
+    const int code = runGame(options.game,
+                             {"--headless", "--frames", std::to_string(cap), "--mute", "--seed", std::to_string(run.seed), "--date",
+                              balance::kRunDate, "--resources", options.resources.string(), "--save-dir", (dir / "save").string(), "--gate",
+                              std::to_string(run.gate), "--autoplay", "--record", (dir / "input.txt").string()},
+                             dir / "game");
+    return balance::parseOutcome(readText(dir / "game.out"), code);
+}
+
 }   // namespace
 
 int runBalance(const ToolArgs& args)
@@ -143,53 +164,59 @@ int runBalance(const ToolArgs& args)
     results.profiles = options.profiles;
     for (unsigned seed = 1; seed <= options.seeds; ++seed) results.seeds.push_back(seed);
 
+    // The new and the maxed player fight each gate on their own; the earned player of a seed goes
+    // gate after gate, its profile made from what it won at the gates before.
     std::vector<balance::Run> runs;
-    std::vector<std::vector<uint8_t>> starts;
-    std::vector<unsigned long> caps;
+    std::vector<std::size_t> gateOfRun;   // into results.gates
+    std::vector<std::vector<std::size_t>> chains;
+    std::map<unsigned, std::size_t> earnedChainOfSeed;
     for (std::size_t g = 0; g < results.gates.size(); ++g)
-        for (balance::Profile profile : results.profiles) {
-            const std::vector<uint8_t> bytes = VqSaveFile::encode(balance::makeProfile(profile, campaign, indices[g]));
+        for (balance::Profile profile : results.profiles)
             for (unsigned seed : results.seeds) {
+                if (profile != balance::Profile::Earned) {
+                    chains.push_back({runs.size()});
+                } else {
+                    const auto chain = earnedChainOfSeed.emplace(seed, chains.size());
+                    if (chain.second) chains.emplace_back();
+                    chains[chain.first->second].push_back(runs.size());
+                }
                 runs.push_back({results.gates[g].id, profile, seed});
-                starts.push_back(bytes);
-                caps.push_back(frameCapOf(results.gates[g], options));
+                gateOfRun.push_back(g);
             }
-        }
-    VqDBManager::reset();
 
     std::error_code error;
     fs::remove_all(options.out / "runs", error);
     fs::create_directories(options.out / "runs", error);
     if (error) {
         std::fprintf(stderr, "outpost-tool: balance: cannot create %s: %s\n", (options.out / "runs").c_str(), error.message().c_str());
+        VqDBManager::reset();
         return 1;
     }
 
+    std::mutex registryLock;   // the profiles are made from the registry, one at a time
     Progress progress(runs.size());
     std::vector<balance::Outcome> outcomes(runs.size());
     runSideBySide(
-        runs.size(),
-        [&](std::size_t i) {
-            const balance::Run& run = runs[i];
-            const fs::path dir = fs::absolute(options.out / "runs" / run.name());
-            std::error_code made;
-            fs::create_directories(dir / "save", made);
-            const std::string save = (dir / "save" / VqSaveFile::kProfileName).string();
-            if (made || !VqSaveStorage::replaceAtomically((dir / "start.sys").string(), starts[i]) ||
-                !VqSaveStorage::replaceAtomically(save, starts[i])) {
-                outcomes[i].failure = "cannot write its profile under " + dir.string();
-            } else {
-                const int code =
-                    runGame(options.game,
-                            {"--headless", "--frames", std::to_string(caps[i]), "--mute", "--seed", std::to_string(run.seed), "--date",
-                             balance::kRunDate, "--resources", options.resources.string(), "--save-dir", (dir / "save").string(), "--gate",
-                             std::to_string(run.gate), "--autoplay", "--record", (dir / "input.txt").string()},
-                            dir / "game");
-                outcomes[i] = balance::parseOutcome(readText(dir / "game.out"), code);
+        chains.size(),
+        [&](std::size_t c) {
+            std::vector<balance::GateResult> won = balance::middlingResults(campaign, campaign.size());
+            for (std::size_t i : chains[c]) {
+                const balance::Run& run = runs[i];
+                const std::size_t index = indices[gateOfRun[i]];
+                std::vector<uint8_t> start;
+                {
+                    std::lock_guard<std::mutex> guard(registryLock);
+                    start = VqSaveFile::encode(run.profile == balance::Profile::Earned
+                                                   ? balance::earnedProfile(campaign, index, won)
+                                                   : balance::makeProfile(run.profile, campaign, index));
+                }
+                outcomes[i] = playRun(run, start, frameCapOf(results.gates[gateOfRun[i]], options), options);
+                won[index] = balance::resultOf(outcomes[i]);
+                progress.finished(outcomes[i]);
             }
-            progress.finished(outcomes[i]);
         },
         options.jobs);
+    VqDBManager::reset();
     for (std::size_t i = 0; i < runs.size(); ++i) results.outcomes[{runs[i].gate, runs[i].profile}].push_back(outcomes[i]);
 
     balance::ReportSettings settings;

@@ -13,6 +13,7 @@ namespace balance {
 namespace {
 
 constexpr unsigned kMaxSlots = 10;
+constexpr int32_t kRifleId = 10002;
 constexpr int kMaxLevel = 10;
 enum WaveMode { kAlongRoads = 0, kFromAreas = 1 };
 
@@ -40,19 +41,24 @@ int areaOf(unsigned gateId)
     return area ? VqPlayerInfo::areaRank(unsigned(area->getLocalInfo()->mId)) : 0;
 }
 
-// Owns `weapons`, carries the strongest five (in table order) and holds the strongest of those in
-// hand, or the strongest that costs no gold a pull unless `payingInHand`.
+// Owns `weapons`, carries the rifle and the strongest others up to five (in table order) and holds
+// the strongest of those in hand, or the strongest that costs no gold a pull unless `payingInHand`.
 void carryStrongest(PLAYER_LOCAL_INFO& info, const std::vector<const WEAPON_LOCAL_INFO*>& weapons, bool payingInHand)
 {
     info.mBuyWeapons.clear();
     for (const WEAPON_LOCAL_INFO* weapon : weapons) info.mBuyWeapons.push_back(uint32_t(weapon->mId));
     std::vector<const WEAPON_LOCAL_INFO*> strongest = weapons;
     std::stable_sort(strongest.begin(), strongest.end(), [](const WEAPON_LOCAL_INFO* a, const WEAPON_LOCAL_INFO* b) {
+        if ((a->mId == kRifleId) != (b->mId == kRifleId)) return a->mId == kRifleId;   // the rifle is always carried
         return damageOnOneMonster(*a) > damageOnOneMonster(*b);
     });
     if (strongest.size() > VqPlayerInfo::kMaxEquipped) strongest.resize(VqPlayerInfo::kMaxEquipped);
+    std::vector<const WEAPON_LOCAL_INFO*> byStrength = strongest;
+    std::stable_sort(byStrength.begin(), byStrength.end(), [](const WEAPON_LOCAL_INFO* a, const WEAPON_LOCAL_INFO* b) {
+        return damageOnOneMonster(*a) > damageOnOneMonster(*b);
+    });
     const WEAPON_LOCAL_INFO* inHand = nullptr;
-    for (const WEAPON_LOCAL_INFO* weapon : strongest)
+    for (const WEAPON_LOCAL_INFO* weapon : byStrength)
         if (!inHand && (payingInHand || weapon->mGoldCost <= 0)) inHand = weapon;
     info.mEquipWeapons.clear();
     info.mCurWeaponIdx = 0;
@@ -63,10 +69,12 @@ void carryStrongest(PLAYER_LOCAL_INFO& info, const std::vector<const WEAPON_LOCA
     }
 }
 
-void reach(PLAYER_LOCAL_INFO& info, const std::vector<Gate>& gates, std::size_t index, GATE_SCORE grade)
+// Every gate before `index` won with the grade `gradeOf` gives it.
+template <typename Grade>
+void reach(PLAYER_LOCAL_INFO& info, const std::vector<Gate>& gates, std::size_t index, Grade gradeOf)
 {
     info.mGateScores.clear();
-    for (std::size_t i = 0; i < index && i < gates.size(); ++i) info.mGateScores[gates[i].id] = grade;
+    for (std::size_t i = 0; i < index && i < gates.size(); ++i) info.mGateScores[gates[i].id] = gradeOf(i);
     if (index >= gates.size()) return;
     VqDBManager* db = VqDBManager::sharedDBManager();
     info.mNextGateId = gates[index].id;
@@ -136,19 +144,26 @@ int earnedBefore(const std::vector<Gate>& gates, std::size_t index)
     return gold;
 }
 
+std::vector<GateResult> middlingResults(const std::vector<Gate>& gates, std::size_t index)
+{
+    std::vector<GateResult> results;
+    for (std::size_t i = 0; i < index && i < gates.size(); ++i) results.push_back({GATE_SCORE_B, gates[i].killGold + kMiddlingPrize});
+    return results;
+}
+
 int buyUpgrades(int gold, int32_t (&levels)[9])
 {
     for (;;) {
         int cheapest = -1, price = 0;
-        for (int item : kFightingItems) {
-            const int level = levels[item - 1];
+        for (int item : kUsefulItems) {
+            const int level = std::max(1, levels[item - 1]);
             if (level >= kMaxLevel) continue;
             const int next = VqUplevelUi::getUpLevelPrice(level);
             if (cheapest < 0 || next < price) cheapest = item, price = next;
         }
         if (cheapest < 0 || price > gold) return gold;
         gold -= price;
-        ++levels[cheapest - 1];
+        levels[cheapest - 1] = std::max(1, levels[cheapest - 1]) + 1;
     }
 }
 
@@ -171,21 +186,30 @@ std::optional<Profile> profileByName(const std::string& name)
 
 PLAYER_LOCAL_INFO makeProfile(Profile profile, const std::vector<Gate>& gates, std::size_t index)
 {
+    if (profile == Profile::Earned) return earnedProfile(gates, index, middlingResults(gates, index));
     engine::Ptr<VqPlayerInfo> player = VqPlayerInfo::create();
     PLAYER_LOCAL_INFO& info = *player->getLocalInfo();
-    const int area = index < gates.size() ? gates[index].area : 0;
-    if (profile == Profile::Earned) {
-        reach(info, gates, index, GATE_SCORE_B);
-        info.mGold = buyUpgrades(info.mGold + earnedBefore(gates, index), info.mUpLevels);
-        carryStrongest(info, weaponsUpTo(area), false);
-    } else if (profile == Profile::Maxed) {
-        reach(info, gates, index, GATE_SCORE_S);
+    if (profile == Profile::Maxed) {
+        reach(info, gates, index, [](std::size_t) { return GATE_SCORE_S; });
         for (int32_t& level : info.mUpLevels) level = kMaxLevel;
         info.mGold = kMaxedGold;
         info.mNBombNum = kMaxedBombs;
         carryStrongest(info, weaponsUpTo(std::numeric_limits<int>::max()), true);
+        player->updateInfo();   // the new player is exactly what `save new` writes
     }
-    if (profile != Profile::New) player->updateInfo();   // the new player is exactly what `save new` writes
+    return info;
+}
+
+PLAYER_LOCAL_INFO earnedProfile(const std::vector<Gate>& gates, std::size_t index, const std::vector<GateResult>& before)
+{
+    engine::Ptr<VqPlayerInfo> player = VqPlayerInfo::create();
+    PLAYER_LOCAL_INFO& info = *player->getLocalInfo();
+    reach(info, gates, index, [&](std::size_t i) { return i < before.size() ? before[i].grade : GATE_SCORE_B; });
+    int gold = info.mGold;
+    for (std::size_t i = 0; i < index && i < before.size(); ++i) gold += before[i].gold;
+    info.mGold = buyUpgrades(gold, info.mUpLevels);
+    carryStrongest(info, weaponsUpTo(index < gates.size() ? gates[index].area : 0), false);
+    player->updateInfo();
     return info;
 }
 

@@ -46,10 +46,23 @@ constexpr int kMiddlingPrize = 200;
 // the new player's purse.
 int earnedBefore(const std::vector<Gate>& gates, std::size_t index);
 
-// The upgrade items the earned profile buys: hit points, fire rate, the air strike, the line and the
-// bomb's power (item numbers 1 to 9 as the upgrade screen counts them). The four chance items stay.
-constexpr int kFightingItems[] = {4, 8, 1, 2, 3};
-// Spends `gold` on upgrade levels: always the cheapest next level of the fighting items, ties in the
+// A gate as a player left it: the grade it won there and the gold it took home (kills, their
+// bonus and the grade's prize, less what its shots cost).
+struct GateResult {
+    GATE_SCORE grade = GATE_SCORE_B;
+    int gold = 0;
+};
+// Every gate before `index` won with B at the pace the tables are made for (earnedBefore).
+std::vector<GateResult> middlingResults(const std::vector<Gate>& gates, std::size_t index);
+
+// The upgrade items worth a fighter's gold, as the campaign report measures them (item numbers 1
+// to 9 as the upgrade screen counts them): the post's hit points, the line, the air strike and
+// the critical hit. Left at level 1: dodge and absorb, which act only on the blows at the post
+// that the built-in players rarely let happen; the bomb, whose first level already fells every
+// ordinary monster in its blast; the fire rate, whose ten levels fire at most a tenth more shots
+// and moved no figure; and the extra gold, which wins no fight.
+constexpr int kUsefulItems[] = {4, 2, 1, 7};
+// Spends `gold` on upgrade levels: always the cheapest next level of the useful items, ties in the
 // order above, until the cheapest costs more than is left. Returns what is left.
 int buyUpgrades(int gold, int32_t (&levels)[9]);
 
@@ -63,13 +76,17 @@ constexpr int kMaxedBombs = 10;
 
 // The profile that fights the gate at `index`:
 // - new: the game's new player (2 000 gold, the two starting weapons, every item at level 1);
-// - earned: the new player plus earnedBefore(index) spent by buyUpgrades, every gate before won
-//   with B, the weapons of every area reached owned, the five with the most damage a second on one
-//   monster (volleys × damage ÷ interval: one bullet of a spread strikes it) carried, the strongest
-//   of them that costs no gold a pull in hand; bombs are bought with diamonds, so none;
+// - earned: earnedProfile with every gate before won with B (middlingResults);
 // - maxed: every item at level 10, every weapon owned, the five strongest carried and the strongest
 //   in hand, kMaxedGold gold and kMaxedBombs bombs, every gate before won with S.
 // The registry must hold the tables.
 PLAYER_LOCAL_INFO makeProfile(Profile profile, const std::vector<Gate>& gates, std::size_t index);
+
+// The player who won the gates before `index` as `before` says (one result a gate, in play order)
+// and spent all it took home by buyUpgrades: the weapons of every area reached owned, the rifle
+// 10002 and the four others with the most damage a second on one monster (volleys × damage ÷
+// interval: one bullet of a spread strikes it) carried, the strongest of them that costs no gold
+// a pull in hand; bombs are bought with diamonds, so none. The registry must hold the tables.
+PLAYER_LOCAL_INFO earnedProfile(const std::vector<Gate>& gates, std::size_t index, const std::vector<GateResult>& before);
 
 }   // namespace balance

@@ -67,8 +67,8 @@ std::string parseOptions(const ToolArgs& args, Options& options)
     return "";
 }
 
-// The upgrade items, one at level 10 at a time, at the item gates; outcomes[item][run].
-std::vector<std::vector<balance::Outcome>> measureItems(const std::vector<balance::Gate>& gates, const Options& options)
+// The upgrade items, one at level 10 at a time, each at its gates, and every item at level 1 there.
+balance::ItemRuns measureItems(const std::vector<balance::Gate>& gates, const Options& options)
 {
     struct ItemRun {
         int item;
@@ -77,12 +77,10 @@ std::vector<std::vector<balance::Outcome>> measureItems(const std::vector<balanc
         std::vector<uint8_t> start;
     };
     std::vector<ItemRun> runs;
-    const std::vector<std::size_t> chosen = balance::itemGates(gates);
-    for (int item = 0; item <= 9; ++item)
-        for (std::size_t gate : chosen) {
-            const std::vector<uint8_t> start = VqSaveFile::encode(balance::itemProfile(gates, gate, item));
-            for (unsigned seed = 1; seed <= options.itemSeeds; ++seed) runs.push_back({item, gate, seed, start});
-        }
+    for (const auto& [item, gate] : balance::itemRunsNeeded(gates)) {
+        const std::vector<uint8_t> start = VqSaveFile::encode(balance::itemProfile(gates, gate, item));
+        for (unsigned seed = 1; seed <= options.itemSeeds; ++seed) runs.push_back({item, gate, seed, start});
+    }
     std::vector<balance::Outcome> outcomes(runs.size());
     runSideBySide(
         runs.size(),
@@ -107,8 +105,8 @@ std::vector<std::vector<balance::Outcome>> measureItems(const std::vector<balanc
             outcomes[i] = balance::parseOutcome(std::string(std::istreambuf_iterator<char>(in), {}), code);
         },
         options.jobs);
-    std::vector<std::vector<balance::Outcome>> byItem(10);
-    for (std::size_t i = 0; i < runs.size(); ++i) byItem[std::size_t(runs[i].item)].push_back(outcomes[i]);
+    balance::ItemRuns byItem;
+    for (std::size_t i = 0; i < runs.size(); ++i) byItem[{runs[i].item, runs[i].gate}].push_back(outcomes[i]);
     return byItem;
 }
 
@@ -161,7 +159,7 @@ int runBalanceCampaign(const ToolArgs& args)
                          results.campaigns[i].fights.size());
         },
         options.jobs);
-    if (options.itemSeeds > 0) results.items = balance::itemEffects(measureItems(results.gates, options));
+    if (options.itemSeeds > 0) results.items = balance::itemEffects(results.gates, measureItems(results.gates, options));
     VqDBManager::reset();
 
     const std::vector<std::string> plots = balance::writeCampaignPlots(results, options.out);

@@ -41,12 +41,12 @@ void textFrom(art::Canvas& canvas, const std::string& text, double left, double 
     canvas.text(text, left + width / 2.0, cy, size, colour, 0);
 }
 
-// The gold that takes the fighting items from level 1 to `level` each.
+// The gold that takes the useful items from level 1 to `level` each.
 double priceOfFightingItemsAt(int level)
 {
     double price = 0;
     for (int l = 1; l < level; ++l) price += VqUplevelUi::getUpLevelPrice(l);
-    return price * double(std::size(kFightingItems));
+    return price * double(std::size(kUsefulItems));
 }
 
 Chart campaignChart(const Results& results, const std::string& title)

@@ -53,13 +53,27 @@ Outcome parseOutcome(const std::string& out, int exitCode)
     outcome.gradeGold = number(fight, "gold");
     outcome.shotGold = number(fight, "shotGold");
     outcome.shots = number(fight, "shots");
+    outcome.firingFrames = number(fight, "firingFrames");
     outcome.hits = number(fight, "hits");
     const nlohmann::json skills = fight.value("skills", nlohmann::json::object());
     outcome.strikes = number(skills, "strike");
     outcome.lines = number(skills, "line");
     outcome.bombs = number(skills, "bomb");
     outcome.rageUses = number(fight, "rageUses");
+    outcome.criticalShots = number(fight, "criticalShots");
+    const nlohmann::json blows = fight.value("blows", nlohmann::json::object());
+    outcome.blowsDodged = number(blows, "dodged");
+    outcome.blowsAbsorbed = number(blows, "absorbed");
+    const nlohmann::json skillDamage = fight.value("skillDamage", nlohmann::json::object());
+    outcome.strikeDamage = number(skillDamage, "strike");
+    outcome.bombDamage = number(skillDamage, "bomb");
     return outcome;
+}
+
+GateResult resultOf(const Outcome& o)
+{
+    const bool won = o.result == Outcome::Result::Win && o.grade >= int(GATE_SCORE_S) && o.grade <= int(GATE_SCORE_F);
+    return {won ? GATE_SCORE(o.grade) : GATE_SCORE_F, o.killGold + o.bonusGold + o.gradeGold - o.shotGold};
 }
 
 }   // namespace balance

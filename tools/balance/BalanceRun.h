@@ -24,11 +24,19 @@ struct Outcome {
     int kills = 0, spawned = 0;
     int killGold = 0, bonusGold = 0, gradeGold = 0, shotGold = 0;
     int shots = 0, hits = 0;
+    int firingFrames = 0;
     int strikes = 0, lines = 0, bombs = 0;
     int rageUses = 0;
+    int criticalShots = 0;
+    int blowsDodged = 0, blowsAbsorbed = 0;
+    int strikeDamage = 0, bombDamage = 0;
 };
 
 // The outcome from the game's standard output (its exit line is the last line) and exit code.
 Outcome parseOutcome(const std::string& out, int exitCode);
+
+// The gate as the fight left it: the grade won, F (the narrowest win) for a fight that was not won,
+// and the gold taken home.
+GateResult resultOf(const Outcome& outcome);
 
 }   // namespace balance

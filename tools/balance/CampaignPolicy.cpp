@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "data/VqDBManager.h"
-#include "pregame/VqUplevelUi.h"
 
 namespace balance {
 namespace {
-
-constexpr int kMaxLevel = 10;
 
 bool costsNothingAPull(const WEAPON_LOCAL_INFO* weapon)
 {
@@ -34,22 +31,6 @@ std::vector<const WEAPON_LOCAL_INFO*> strongestFirst(std::vector<const WEAPON_LO
         return damageOnOneMonster(*a) > damageOnOneMonster(*b);
     });
     return weapons;
-}
-
-void buyUsefulLevels(PLAYER_LOCAL_INFO& info)
-{
-    for (;;) {
-        int cheapest = -1, price = 0;
-        for (int item : kUsefulItems) {
-            const int level = std::max(1, info.mUpLevels[item - 1]);
-            if (level >= kMaxLevel) continue;
-            const int next = VqUplevelUi::getUpLevelPrice(level);
-            if (cheapest < 0 || next < price) cheapest = item, price = next;
-        }
-        if (cheapest < 0 || price > info.mGold) return;
-        info.mGold -= price;
-        info.mUpLevels[cheapest - 1] = std::max(1, info.mUpLevels[cheapest - 1]) + 1;
-    }
 }
 
 // The free weapons in the order a player who remembers its fights in `area` trusts them: those
@@ -111,7 +92,7 @@ void prepareForFight(Policy policy, PLAYER_LOCAL_INFO& info, const std::vector<G
         setOut(info, open, carried, carried.empty() ? kRifle : carried.front());
         return;
     }
-    buyUsefulLevels(info);
+    info.mGold = buyUpgrades(info.mGold, info.mUpLevels);
     std::vector<unsigned> order = bestRemembered(free, records, gate.area);
     // A weapon new in the area and not yet held goes into the hand at an ordinary gate, to be
     // tried; a boss gate gets the best tried.

@@ -14,11 +14,6 @@ inline constexpr Policy kPolicies[] = {Policy::Nothing, Policy::Sensible, Policy
 const char* policyName(Policy policy);   // "nothing", "sensible", "premium"
 std::optional<Policy> policyByName(const std::string& name);
 
-// The upgrade items that move a figure of the fight (item numbers as the upgrade screen counts
-// them: the post's hit points, the line, the strike, the bomb, the fire rate, the critical hit);
-// dodge, absorb and extra gold are left at level 1.
-constexpr int kUsefulItems[] = {4, 2, 1, 3, 8, 7};
-
 // How the fights of an area went with each weapon in hand at their start: a player keeps what did
 // best against the monsters of the area it is in.
 struct WeaponRecord {
@@ -32,7 +27,7 @@ double fightScore(bool won, double hpShareLeft, double killShare);
 // Sets `info` out for the fight at `gates[index]`:
 // - nothing: buys no upgrade and carries the free weapons (no gold a pull) that hit hardest, the
 //   strongest in hand;
-// - sensible: buys the cheapest next level of a useful item while the gold lasts, carries the
+// - sensible: buys upgrades as the earned player does (buyUpgrades), carries the
 //   free weapons that did best in this area, then the strongest not held here yet (a weapon new in
 //   the area goes into the hand at an ordinary gate once, to be tried), the best in hand;
 // - premium: buys nothing and holds the premium gun, the rifle carried beside it for when the gold

@@ -235,7 +235,7 @@ std::string campaignMarkdown(const CampaignResults& results, const std::vector<s
           " fights at the won gate that paid the most gold a second, up to " + std::to_string(kFarmingRounds) +
           " rounds, before it stalls there; the others stall at once. Every fight believes " + results.date + ".\n\n";
     md += "- **nothing**: buys no upgrade; carries the free weapons that hit hardest, the strongest in hand.\n"
-          "- **sensible**: buys the cheapest next level of hit points, line, strike, bomb, fire rate or critical hit while its "
+          "- **sensible**: buys the cheapest next level of hit points, line, strike or critical hit while its "
           "gold lasts; tries each free weapon new in an area once at an ordinary gate and then carries those that did best in the "
           "area, the best in hand.\n"
           "- **premium**: buys nothing and holds the premium gun 10016, the rifle beside it.\n\n";
@@ -286,8 +286,10 @@ std::string campaignMarkdown(const CampaignResults& results, const std::vector<s
     }
 
     if (!results.items.empty()) {
-        md += "\n## Upgrade items\n\nThe earned profile of the last ordinary gate of each area with every item at level 1, then one item "
-              "at level 10; the same gates and seeds.\n\n| Item | Figure | Level 1 | Level 10 | Moved |\n|---|---|---|---|---|\n";
+        md += "\n## Upgrade items\n\nThe earned profile with every item at level 1, then one item at level 10; the same gates and "
+              "seeds: the last ordinary gate of each area, the boss gates for the bomb (its first level already fells every ordinary "
+              "monster in its blast), the last five ordinary gates of each area for dodge and absorb (the blows at the post are "
+              "few).\n\n| Item | Figure | Level 1 | Level 10 | Moved |\n|---|---|---|---|---|\n";
         for (const ItemEffect& effect : results.items)
             md += "| " + std::to_string(effect.figure.item) + " | " + effect.figure.figure + " | " + printed("%.2f", effect.atOne) + " | " +
                   printed("%.2f", effect.atTen) + " | " + percent(effect.change()) +

@@ -49,6 +49,7 @@ constexpr float kAttackInterval = 1.0f;
 constexpr float kFramesPerSecond = 60.0f;
 constexpr float kGridHalfSide = 2.5f;
 constexpr int kBloodBarActionTag = 256;
+constexpr int kHitSparkTag = 257;
 constexpr int kAntiInjuryBackLash = 5;
 constexpr unsigned kFramesBetweenFigures = 8;
 constexpr float kBarShownSeconds = 0.6f;
@@ -77,12 +78,12 @@ bool VqMonster::init(VqBattleField* scene)
     m_gameScene = scene;
     m_bodySprite = engine::Sprite::create();
     addChild(m_bodySprite);
-    m_hitFlash = VqHitFlash::create();
-    addChild(m_hitFlash);
     m_bloodNode = engine::Node::create();
     addChild(m_bloodNode);
     m_buffNode = engine::Node::create();
     addChild(m_buffNode);
+    m_hitFlash = VqHitFlash::create();   // over the body; the bar and the buffs stand clear of it
+    addChild(m_hitFlash);
     setVisible(false);
     return true;
 }
@@ -227,8 +228,10 @@ void VqMonster::attackPlayer(float)
     VqPlayer* player = m_gameScene ? m_gameScene->getPlayer() : nullptr;
     if (!player || !m_isAlive || player->isShield() || isFrozen()) return;
     if (player->isDodge()) {
+        ++m_gameScene->getStats().blowsDodged;
         m_gameScene->showDodgeTip();
     } else if (player->isAntiInjury()) {
+        ++m_gameScene->getStats().blowsAbsorbed;
         m_gameScene->showAntiInjuryTip();
         m_hp -= kAntiInjuryBackLash;   // never kills by itself: the next hit does
     } else {
@@ -316,6 +319,7 @@ void VqMonster::collideLogic()
     if (!m_isAlive) return;
     m_gameScene->getSkillArray().walk([&](VqSkill* skill) {
         if (skill->isGone() || !skill->hurtsMonstersAt(at)) return true;
+        m_gameScene->getStats().noteSkillDamage(skill->getSkillId(), skill->getAttack(), m_hp);
         takeDamage(skill->getAttack());
         return m_isAlive;
     });
@@ -361,26 +365,34 @@ void VqMonster::bloodAnimate()
         const unsigned hp = unsigned(std::max(0, m_hp));
         rect.size.width = m_maxHp > 0 ? float(m_bloodBarWidth * hp) / float(m_maxHp) : 0;
         m_bloodBar->setTextureRect(rect);
-        for (engine::Sprite* part : {m_bloodBarBack.get(), m_bloodBar.get()}) {
-            if (!part) continue;
-            part->stopActionByTag(kBloodBarActionTag);
-            engine::Action* flash = engine::Sequence::create(engine::FadeIn::create(0.01f), engine::DelayTime::create(kBarShownSeconds),
-                                                             engine::FadeOut::create(1.0f));
-            flash->setTag(kBloodBarActionTag);
-            part->runAction(flash);
+        engine::Sprite* parts[] = {m_bloodBarBack.get(), m_bloodBar.get()};
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (!parts[i]) continue;
+            if (!m_barFlashes[i]) {
+                m_barFlashes[i] = engine::Sequence::create(engine::FadeIn::create(0.01f), engine::DelayTime::create(kBarShownSeconds),
+                                                           engine::FadeOut::create(1.0f));
+                m_barFlashes[i]->setTag(kBloodBarActionTag);
+            }
+            parts[i]->stopActionByTag(kBloodBarActionTag);
+            parts[i]->runAction(m_barFlashes[i]);
         }
     }
-    m_bodySprite->stopActionByTag(kVqTintActionTag);
     const engine::Color3B rest = restingColour();
-    engine::Action* tint = engine::Sequence::create(engine::TintTo::create(0, 255, 0, 0), engine::DelayTime::create(0.1f),
-                                                    engine::TintTo::create(0, rest.r, rest.g, rest.b));
-    tint->setTag(kVqTintActionTag);
-    m_bodySprite->runAction(tint);
+    if (!m_tintFlash || !(m_tintFlashRest == rest)) {
+        m_tintFlash = engine::Sequence::create(engine::TintTo::create(0, 255, 0, 0), engine::DelayTime::create(0.1f),
+                                               engine::TintTo::create(0, rest.r, rest.g, rest.b));
+        m_tintFlash->setTag(kVqTintActionTag);
+        m_tintFlashRest = rest;
+    }
+    m_bodySprite->stopActionByTag(kVqTintActionTag);
+    m_bodySprite->runAction(m_tintFlash);
 
-    VqEffect* spark = VqEffect::createEffect(m_gameScene, {30, 30}, VqEffectId::kHitSpark);
-    if (spark) {
+    // One spark at a time: a hit while it plays lets it play on. A monster hit on every frame (a
+    // crowd under a skill) would otherwise carry a dozen, each a node with its own animation.
+    if (getChildByTag(kHitSparkTag)) return;
+    if (VqEffect* spark = VqEffect::createEffect(m_gameScene, {30, 30}, VqEffectId::kHitSpark)) {
         spark->setRotation(45);
-        addChild(spark, VqBattleZ::kSkill);
+        addChild(spark, VqBattleZ::kSkill, kHitSparkTag);
     }
 }
 

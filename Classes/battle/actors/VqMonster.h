@@ -9,8 +9,9 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+class Action;
 class Sprite;
-}
+}   // namespace engine
 class VqBattleField;
 class VqHitFlash;
 class VqProp;
@@ -131,7 +132,7 @@ private:
 
     VqBattleField* m_gameScene = nullptr;
     engine::Ptr<engine::Sprite> m_bodySprite;
-    engine::Ptr<VqHitFlash> m_hitFlash;   // over the body
+    engine::Ptr<VqHitFlash> m_hitFlash;   // over the body, after the bar and buff holder
     engine::Vec2 m_targetPoint;
     std::vector<engine::Vec2> m_roadPoints;
     unsigned m_routeMode = 0;
@@ -150,6 +151,11 @@ private:
     int m_figureDamage = 0;   // shown by the next damage figure
     bool m_figureCritical = false;
     unsigned m_framesSinceFigure = ~0u / 2;   // the first hit shows at once
+    // A hit's flashes (the health bar's slot and bar, the body's tint), kept to be played again
+    // from their start by the next hit: a crowd under a skill is hit on every frame.
+    engine::Ptr<engine::Action> m_barFlashes[2];
+    engine::Ptr<engine::Action> m_tintFlash;
+    engine::Color3B m_tintFlashRest;   // the colour m_tintFlash comes back to
     engine::Ptr<engine::Node> m_buffNode;
     int m_hp = 0;
     int m_maxHp = 0;

@@ -11,6 +11,7 @@
 #include "app/VqSoundManager.h"
 #include "battle/VqBattleField.h"
 #include "battle/VqBattleLayers.h"
+#include "battle/VqFightStats.h"
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqSkill.h"
@@ -225,6 +226,7 @@ void VqMonster::collideLogicBoss()
     const engine::Vec2 at = getPosition();
     m_gameScene->getSkillArray().walk([&](VqSkill* skill) {
         if (skill->isGone() || !skill->hurtsMonstersAt(at)) return true;
+        m_gameScene->getStats().noteSkillDamage(skill->getSkillId(), skill->getAttack(), m_hp);
         bossTakeDamage(skill->getAttack());
         return m_isAlive;
     });

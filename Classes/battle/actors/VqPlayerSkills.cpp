@@ -8,14 +8,12 @@
 #include "battle/actors/VqPlayer.h"
 #include "battle/actors/VqSkill.h"
 #include "data/VqDBManager.h"
+#include "data/VqSkillIds.h"
 #include "data/VqSoundIds.h"
 #include "profile/VqPlayerInfo.h"
 
 namespace {
 
-constexpr int kStrikeSkillId = 13001;
-constexpr int kLineSkillId = 13002;
-constexpr int kBombSkillId = 13003;
 constexpr int kBombCooldownWithBombs = 2;
 constexpr float kSkillPriorityTime = 3.6f;
 constexpr float kBombArmTime = 1.0f;
@@ -40,11 +38,11 @@ bool VqPlayer::analysisSkillCondition(int button) const
 void VqPlayer::resetSkillCD(int button)
 {
     switch (button) {
-    case 0: m_skillCD[0] = skillCooldown(kStrikeSkillId); break;
-    case 1: m_skillCD[1] = skillCooldown(kLineSkillId); break;
+    case 0: m_skillCD[0] = skillCooldown(VqSkillId::kStrike); break;
+    case 1: m_skillCD[1] = skillCooldown(VqSkillId::kLine); break;
     case 2:
         // With bombs in stock the bomb button comes back quickly; without, after the bomb's cooldown.
-        m_skillCD[2] = (m_info && m_info->getLocalInfo()->mNBombNum != 0) ? kBombCooldownWithBombs : skillCooldown(kBombSkillId);
+        m_skillCD[2] = (m_info && m_info->getLocalInfo()->mNBombNum != 0) ? kBombCooldownWithBombs : skillCooldown(VqSkillId::kBomb);
         break;
     default: return;
     }
@@ -89,7 +87,7 @@ bool VqPlayer::strikeSkillLogic(int button, engine::Vec2 point)
         m_gameScene->getGameNode()->addChild(skill, VqBattleZ::kSkill);
     };
     if (button == 0) {
-        VqSkill* strike = VqSkill::createSkill(m_gameScene, kStrikeSkillId);
+        VqSkill* strike = VqSkill::createSkill(m_gameScene, VqSkillId::kStrike);
         strike->setPosition(point);
         // Upgrade item 1 lengthens the strike to its derived value in seconds.
         if (info && info->mUpValue0 > 0) strike->setLifetime(info->mUpValue0);
@@ -97,7 +95,7 @@ bool VqPlayer::strikeSkillLogic(int button, engine::Vec2 point)
         sound->playEffById(VqSound::kStrike);
         switchPriorityOnFor(kSkillPriorityTime);
     } else if (button == 2) {
-        VqSkill* bomb = VqSkill::createSkill(m_gameScene, kBombSkillId);
+        VqSkill* bomb = VqSkill::createSkill(m_gameScene, VqSkillId::kBomb);
         bomb->setPosition(point.x, kTopEdge);
         bomb->setArmTime(kBombArmTime);
         // Upgrade item 3 adds its derived value to the blast's damage per frame.

@@ -61,6 +61,11 @@ void VqSkill::setLifetime(float seconds)
     runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(this, &VqSkill::destroy)));
 }
 
+int VqSkill::getSkillId() const
+{
+    return m_localInfo && m_localInfo->getLocalInfo() ? m_localInfo->getLocalInfo()->mId : 0;
+}
+
 bool VqSkill::collide(engine::Vec2 point) const
 {
     const SKILL_LOCAL_INFO* record = m_localInfo ? m_localInfo->getLocalInfo() : nullptr;

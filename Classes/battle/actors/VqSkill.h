@@ -30,6 +30,7 @@ public:
     static bool analysisSkillCondition(float elapsed, unsigned threshold);
 
     VqLocalSkillInfo* getLocalInfo() const { return m_localInfo; }
+    int getSkillId() const;   // its record's id, 0 without one
     engine::Sprite* getSkillSprite() const { return m_skillSprite; }   // the effect's, or what a monster throws
     void setArmTime(float seconds) { m_armTime = seconds; }
     int getAttack() const { return m_attack; }   // damage per frame: the record's, unless the caster raised it

@@ -576,8 +576,8 @@ TEST_F(BattleMonsterTest, AHitLightsTheBodyUpForAFewFramesInItsOwnPicture)
         tick();
         lit += flash->isVisible() ? 1 : 0;
     }
-    EXPECT_GE(lit, 12);
-    EXPECT_LE(lit, 24);
+    EXPECT_GE(lit, 6) << "three frames of every twelve";
+    EXPECT_LE(lit, 12);
 }
 
 TEST_F(BattleMonsterTest, EveryHitStartsTheFlashesAgainUnderOneSparkAtATime)

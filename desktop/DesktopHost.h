@@ -103,6 +103,7 @@ private:
     DesktopSettings m_savedSettings;   // as the file holds them
     SoundSwitches m_switches;          // the game's, as last seen
     std::string m_language;            // the game's, as last seen
+    bool m_pretendsFullscreen = false;   // headless with --window: the switch of a window not shown
     bool m_inBackground = false;
     bool m_needsRedraw = false;
     bool m_quit = false;

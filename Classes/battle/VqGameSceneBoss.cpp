@@ -1,4 +1,4 @@
-// The battle scene's side of the bosses: the wave that brings them, the end check of a boss gate
+// The battle scene's side of the bosses: the wave that brings them (with its warning), the end check of a boss gate
 // (won the moment a boss falls, lost the moment the post's last hit point goes), the victory
 // screen three seconds after the fall, and the death of the other monsters with the boss.
 #include "battle/VqGameScene.h"
@@ -9,6 +9,7 @@
 #include "battle/VqBattleLayers.h"
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
+#include "battle/fx/VqBossWarning.h"
 #include "battle/fx/VqPostAlarm.h"
 #include "data/VqDBManager.h"
 #include "engine/actions/Actions.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr unsigned kMaxSlots = 10;
 constexpr float kVictoryScreenDelay = 3;   // seconds from the fall to the victory screen
+constexpr int kBossWarningZ = 1019;        // over the HUD, under the post's alarm
 
 }   // namespace
 
@@ -25,6 +27,7 @@ void VqGameScene::spawnBossWave(const WAVE_LOCAL_INFO& wave)
 {
     if (!pGameNode) return;
     const unsigned slots = std::min(wave.mMonsterNum, kMaxSlots);
+    bool announced = false;   // one warning for the wave's bosses
     for (unsigned slot = 0; slot < slots; ++slot) {
         VqLocalMonsterInfo* record = VqDBManager::sharedDBManager()->getLocalMonsterInfoById(wave.mMonsterIds[slot]);
         if (!record) continue;
@@ -39,6 +42,9 @@ void VqGameScene::spawnBossWave(const WAVE_LOCAL_INFO& wave)
         ++m_stats.spawned;
         pGameNode->addChild(boss, VqBattleZ::kBoss);   // over the monsters; the depth sort leaves it there
         boss->activate();
+        if (!announced && pUINode)
+            if (VqBossWarning* warning = VqBossWarning::create(boss, m_postAlarm.get())) pUINode->addChild(warning, kBossWarningZ);
+        announced = true;
     }
 }
 

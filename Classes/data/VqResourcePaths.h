@@ -67,6 +67,14 @@ inline std::string monsterFrame(int model, int state, int view, int frame)
     return format(state == 0 ? kMonsterWalkFramePattern : kMonsterAttackFramePattern, model, view, frame);
 }
 constexpr int kMonsterFrames = 5;
+// Every ordinary monster's death, seen from the side, on one sheet: falling, then lying still.
+constexpr const char* kMonsterDeathSheet = "res/monster/deaths.plist";
+constexpr const char* kMonsterDeathFramePattern = "%d_die_%02d.png";   // model, frame
+constexpr int kMonsterDeathFrames = 2;
+inline std::string monsterDeathFrame(int model, int frame)
+{
+    return format(kMonsterDeathFramePattern, model, frame);
+}
 constexpr const char* kBossSheetPattern = "res/boss/%d_alive.plist";
 constexpr const char* kBossFramePattern = "%d_alive_%02d.png";
 constexpr const char* kBossDeadPattern = "res/boss/%d_dead_00.png";
@@ -313,6 +321,7 @@ constexpr const char* kMonsterHealthBar = "res/qita/blood01.png";
 constexpr const char* kMonsterHealthBack = "res/qita/blood01_slot.png";   // the dark slot behind it
 constexpr const char* kBulletTracer = "res/bullet/tracer.png";            // the streak behind a bullet
 constexpr const char* kHurtEdge = "res/qita/hurt_edge.png";               // the red edge when the post is hit
+constexpr const char* kBossWarning = "res/qita/boss_warning.png";         // the band across the field as a boss comes
 constexpr const char* kBossHealthBar = "res/qita/bossblood01.png";
 constexpr const char* kBossHealthFrame = "res/qita/bossblood02.png";
 constexpr const char* kHurtStainLeft = "res/qita/xuek_01.png";
@@ -422,6 +431,7 @@ inline constexpr const char* kFixedPictures[] = {
     kMonsterHealthBack,
     kBulletTracer,
     kHurtEdge,
+    kBossWarning,
     kBossHealthBar,
     kBossHealthFrame,
     kHurtStainLeft,
@@ -465,7 +475,7 @@ inline constexpr const char* kFixedPictures[] = {
 constexpr const char* kBulletSheet = "res/bullet/bullet.plist";
 constexpr int kThrownShellBullet = 10117;   // the bullet frame a monster's thrown skill shows: a glowing shell
 constexpr const char* kBloodSheet = "res/effect/xue.plist";
-inline constexpr const char* kFixedSheets[] = {kBulletSheet, kBloodSheet};
+inline constexpr const char* kFixedSheets[] = {kBulletSheet, kBloodSheet, kMonsterDeathSheet};
 
 // Fonts: two bitmap fonts for numbers (every language), and the TTF of each language's labels,
 // cut to the characters its texts use.

@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr float kBodyFrameDelay = 0.2f;   // monsters, bosses, the player and the ally
+constexpr float kBodyFrameDelay = 0.2f;    // monsters, bosses, the player and the ally
+constexpr float kDeathFrameDelay = 0.1f;   // a fall is quick
 constexpr unsigned kWalking = 0, kAttacking = 1;
 constexpr unsigned kTowardsThePlayer = 1;   // the front view; every other direction shows the side
 constexpr unsigned kLastPlayerDirection = 4;
@@ -136,6 +137,14 @@ engine::ActionInterval* VqAnimateFactory::getAnimateByIDStateDirection(unsigned 
     return endless(sheetFrames(VqResourcePaths::monsterSheet(model, motion, view), VqResourcePaths::kMonsterFrames,
                                [&](int i) { return VqResourcePaths::monsterFrame(model, motion, view, i); }),
                    kMonsterTag);
+}
+
+engine::ActionInterval* VqAnimateFactory::getMonsterDeath(unsigned modelId)
+{
+    const int model = static_cast<int>(modelId);
+    const std::vector<engine::SpriteFrame*> frames = sheetFrames(VqResourcePaths::kMonsterDeathSheet, VqResourcePaths::kMonsterDeathFrames,
+                                                                 [&](int i) { return VqResourcePaths::monsterDeathFrame(model, i); });
+    return frames.empty() ? nullptr : tagged(engine::Animation::create(frames, kDeathFrameDelay), kMonsterTag);
 }
 
 engine::ActionInterval* VqAnimateFactory::getAnimateByBossId(unsigned modelId)

@@ -35,6 +35,7 @@ public:
     engine::ActionInterval* getAnimateByIDStateDirection(unsigned modelId, unsigned state,
                                                          unsigned direction);   // endless; null for an unknown state
     engine::ActionInterval* getAnimateByBossId(unsigned modelId);               // endless
+    engine::ActionInterval* getMonsterDeath(unsigned modelId);                  // once, the body left lying
     engine::ActionInterval* getAnimateByDirection(unsigned direction);          // endless; null above 4
     engine::ActionInterval* getAnimateByDirectionEx(int girlId, int pose);      // endless
     // Effects play once, mTime spread over mFrameNum; frames the sheet lacks are skipped. Null (and

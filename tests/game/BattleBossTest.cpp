@@ -15,6 +15,8 @@
 #include "battle/actors/VqBullet.h"
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
+#include "battle/fx/VqBossWarning.h"
+#include "battle/VqMap.h"
 #include "battle/screens/VqLoseUi.h"
 #include "battle/screens/VqWinUi.h"
 #include "data/VqDBManager.h"
@@ -143,6 +145,45 @@ TEST_F(BattleBossTest, TheBossComesDownOverTheMonstersWithItsBarAndKeepsItsPlace
     EXPECT_NEAR(flyBoss->getPositionX(), 400, 0.5f);
     EXPECT_NEAR(flyBoss->getPositionY(), 300, 2) << "three seconds down to its place";
     EXPECT_EQ(flyBoss->getZOrder(), 1001) << "the depth sort leaves the boss where it was put";
+}
+
+TEST_F(BattleBossTest, AWarningAnnouncesTheBossAndTheFieldShakesWhenItFirstReachesItsPlace)
+{
+    ASSERT_NE(startFight(kTwoBossGate), nullptr);
+    ASSERT_EQ(bosses().size(), 2u);
+    auto warnings = [&] { return screens<VqBossWarning>(); };
+    EXPECT_EQ(warnings(), 1) << "one warning for the wave's bosses";
+    auto brightest = [&] {
+        int most = 0;
+        for (engine::Node* child : scene()->getUINode()->getChildren())
+            if (dynamic_cast<VqBossWarning*>(child))
+                for (engine::Node* picture : child->getChildren()) most = std::max(most, int(picture->getOpacity()));
+        return most;
+    };
+    int blinks = 0;
+    bool bright = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        tick();
+        const int now = brightest();
+        if (!bright && now > 220) ++blinks;   // faint to bright
+        if (now > 220 || now < 160) bright = now > 220;
+    }
+    EXPECT_GE(blinks, 2) << "the band and the red edge blink";
+    tickSeconds(0.7f);
+    EXPECT_EQ(brightest(), 0) << "and are gone long before the boss stops";
+    EXPECT_EQ(warnings(), 1);
+
+    const engine::Vec2 rest = scene()->getMap()->getPosition();
+    bool shaken = false;
+    for (int frame = 0; frame < 120 && !shaken; ++frame) {
+        tick();
+        shaken = scene()->getMap()->getPosition() != rest;
+    }
+    ASSERT_TRUE(shaken);
+    EXPECT_NEAR(boss()->getPositionY(), VqMonster::kBossHoverPoint.y, 1) << "it shakes as the boss stops";
+    EXPECT_EQ(warnings(), 0) << "the show is over";
+    tickSeconds(1);
+    EXPECT_EQ(scene()->getMap()->getPosition(), rest) << "the field settles where it was";
 }
 
 TEST_F(BattleBossTest, EachVisitFiresOneBarrageFourSecondsInAndTheNextElevenSecondsLater)

@@ -13,6 +13,9 @@
 #include "battle/actors/VqMonster.h"
 #include "battle/actors/VqPlayer.h"
 #include "battle/fx/VqEffect.h"
+#include "battle/fx/VqHitFlash.h"
+#include "data/VqResourcePaths.h"
+#include "engine/content/SpriteFrameCache.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
 #include "profile/VqPlayerInfo.h"
@@ -505,10 +508,10 @@ TEST_F(BattleMonsterTest, EveryHitStartsTheFlashesAgainUnderOneSparkAtATime)
 {
     startQuietFight();
     VqMonster* monster = placeAt(record(0, 0, 100000), {400, 300});
-    // Its children in drawing order: the body, the health bar's node (slot, then bar), the buff
-    // holder, and its hit sparks.
+    // Its children in drawing order: the body, its hit flash, the health bar's node (slot, then
+    // bar), the buff holder, and its hit sparks.
     auto* body = static_cast<engine::Sprite*>(monster->getChildren()[0]);
-    engine::Node* bar = monster->getChildren()[1]->getChildren()[1];
+    engine::Node* bar = monster->getChildren()[2]->getChildren()[1];
     auto sparks = [&] {
         std::vector<engine::Node*> shown;
         for (engine::Node* child : monster->getChildren())
@@ -541,4 +544,80 @@ TEST_F(BattleMonsterTest, EveryHitStartsTheFlashesAgainUnderOneSparkAtATime)
     EXPECT_EQ(bar->getOpacity(), 255);
     tickSeconds(1.2f);
     EXPECT_EQ(bar->getOpacity(), 0) << "then fading out over a second";
+}
+
+// A body left on the battlefield by a kill: a sprite straight on the game node, outside the lists.
+static std::vector<engine::Sprite*> corpsesOn(engine::Node* gameNode)
+{
+    std::vector<engine::Sprite*> corpses;
+    for (engine::Node* child : gameNode->getChildren())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && child->getZOrder() == 1) corpses.push_back(sprite);
+    return corpses;
+}
+
+TEST_F(BattleMonsterTest, AKilledMonsterReelsFallsOnItsBackAwayFromItsWayAndLiesStillBeforeItGoes)
+{
+    startQuietFight();
+    placeAt(record(0, 0, 30), {100, 400});   // the fight goes on after the kills
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::shared();
+    for (const bool facingLeft : {false, true}) {
+        SCOPED_TRACE(facingLeft ? "facing left" : "facing right");
+        VqMonster* monster = placeAt(record(0, 0, 1), {400, 300});
+        monster->setDirectionByVector({facingLeft ? -1.0f : 1.0f, 0});
+        stillBullet({400, 300}, 5);
+        tick();
+        ASSERT_EQ(corpsesOn(scene()->getGameNode()).size(), 1u);
+        const engine::Ptr<engine::Sprite> corpse(corpsesOn(scene()->getGameNode())[0]);
+        EXPECT_EQ(corpse->getPosition(), (engine::Vec2{400, 300}));
+        tick(2);
+        EXPECT_NE(corpse->getRotation(), 0) << "stricken, it reels back";
+        tick(4);
+        EXPECT_EQ(corpse->displayFrame(), frames.spriteFrameByName(VqResourcePaths::monsterDeathFrame(12001, 0))) << "falling";
+        EXPECT_EQ(corpse->getRotation(), 0);
+        EXPECT_EQ(corpse->isFlipX(), facingLeft) << "the drawn fall faces right: its head lands away from the way it went";
+        tick(12);
+        EXPECT_EQ(corpse->displayFrame(), frames.spriteFrameByName(VqResourcePaths::monsterDeathFrame(12001, 1))) << "lying still";
+        EXPECT_LT(corpse->getColor().r, 255) << "the dead sit back behind the living";
+        tick(20);
+        EXPECT_EQ(corpse->getOpacity(), 255) << "it lies a moment before it fades";
+        tick(70);
+        EXPECT_EQ(corpse->getParent(), nullptr) << "and then it goes";
+    }
+}
+
+TEST_F(BattleMonsterTest, AHitLightsTheBodyUpForAFewFramesInItsOwnPicture)
+{
+    startQuietFight();
+    VqMonster* monster = placeAt(record(0, 0, 10000), {400, 300});
+    monster->setDirectionByVector({-1, 0});
+    VqHitFlash* flash = nullptr;
+    for (engine::Node* child : monster->getChildren())
+        if (auto* found = dynamic_cast<VqHitFlash*>(child)) flash = found;
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FALSE(flash->isVisible()) << "unhit, the body shows as it is";
+    auto* body = dynamic_cast<engine::Sprite*>(monster->getChildren().front());
+    ASSERT_NE(body, nullptr);
+
+    playerBullet({400, 296});
+    tick();
+    ASSERT_TRUE(flash->isVisible());
+    ASSERT_EQ(flash->getChildren().size(), 2u);
+    for (engine::Node* layer : flash->getChildren()) {
+        auto* picture = dynamic_cast<engine::Sprite*>(layer);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->displayFrame(), body->displayFrame());
+        EXPECT_TRUE(picture->isFlipX()) << "mirrored as the body is";
+    }
+    tick(4);
+    EXPECT_FALSE(flash->isVisible()) << "a flash, not a glow";
+
+    // Under a hit on every frame it flashes now and then, and shows its colours between.
+    int lit = 0;
+    for (int frame = 0; frame < 36; ++frame) {
+        playerBullet({400, 296});
+        tick();
+        lit += flash->isVisible() ? 1 : 0;
+    }
+    EXPECT_GE(lit, 12);
+    EXPECT_LE(lit, 24);
 }

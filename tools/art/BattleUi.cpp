@@ -234,6 +234,39 @@ Canvas hurtEdge()
     return c;
 }
 
+// A boss on its way: a dark band across the top of the field between two hazard stripes, a warning
+// sign in the middle and chevrons pointing down from where it comes. No words: it reads in every
+// language.
+Canvas bossWarning()
+{
+    constexpr double width = 800, height = 56, stripe = 9;
+    Canvas c{int(width), int(height)};
+    c.roundedRect(0, stripe, width, height - 2 * stripe, 0);
+    c.fill(palette::panel.withAlpha(0.82));
+    for (double y : {0.0, height - stripe}) {
+        c.roundedRect(0, y, width, stripe, 0);
+        c.fill(palette::outline);
+        for (double x = -stripe; x < width; x += 2 * stripe) {
+            c.polygon({{x, y + stripe}, {x + stripe, y}, {x + 2 * stripe, y}, {x + stripe, y + stripe}});
+            c.fill(palette::fireYellow);
+        }
+    }
+    const double mid = height / 2;
+    c.polygon({{400, mid - 17}, {420, mid + 15}, {380, mid + 15}});
+    c.fillOutlined(palette::fireYellow, 2.5);
+    c.roundedRect(398, mid - 7, 4, 13, 1.5);
+    c.fill(palette::outline);
+    c.ellipse(400, mid + 10, 2.3, 2.3);
+    c.fill(palette::outline);
+    for (int side : {-1, 1})
+        for (int i = 0; i < 5; ++i) {
+            const double x = 400 + side * (60 + i * 64);
+            c.polygon({{x - 14, mid - 8}, {x, mid + 4}, {x + 14, mid - 8}, {x + 14, mid - 2}, {x, mid + 10}, {x - 14, mid - 2}});
+            c.fillOutlined(palette::fireRed.mix(palette::fireOrange, 0.3), 2);
+        }
+    return c;
+}
+
 Canvas countdownDigit(int n)
 {
     Canvas c(160, 180);
@@ -284,6 +317,8 @@ bool drawBattleUi(ArtJob& job)
     ok = job.png(healthSlot(52, 10), paths::kMonsterHealthBack) && ok;
     ok = job.png(tracer(), paths::kBulletTracer) && ok;
     ok = job.png(hurtEdge(), paths::kHurtEdge) && ok;
+    ok = job.png(bossWarning(), paths::kBossWarning) && ok;
+    job.sample("battle", paths::kBossWarning);
     ok = job.png(bar(296, 10, palette::fireRed), paths::kBossHealthBar) && ok;
     ok = job.png(barFrame(300, 14), paths::kBossHealthFrame) && ok;
     ok = job.png(bar(114, 12, palette::monsterGreen.shade(1.2)), paths::kPlayerHealthBar) && ok;

@@ -1,6 +1,8 @@
 // Ordinary monsters: four body kinds (walker, dog, brute, flyer), each drawn from the front (walking
 // down the screen towards the post) and from the side (facing right; the game mirrors it for left),
-// five walking frames (legs and bob) and five attacking frames (a lunge that peaks in the middle).
+// five walking frames (legs and bob) and five attacking frames (a lunge that peaks in the middle);
+// and a death of two frames from the side (all monsters' deaths on one sheet: the game mirrors
+// them and plays them wherever the monster faced).
 #include <algorithm>
 #include <cmath>
 
@@ -52,7 +54,13 @@ struct Pose {
     double phase = 0;   // walking cycle, radians
     double lunge = 0;   // attack strength 0..1
     bool attacking = false;
+    double fall = 0;    // dying: 0 standing .. 1 lying on the ground
 };
+
+bool deadEyes(const Pose& pose)
+{
+    return pose.fall >= 0.6;
+}
 
 void limb(Canvas& c, double x0, double y0, double x1, double y1, double width, const Colour& colour, double outline)
 {
@@ -63,8 +71,16 @@ void limb(Canvas& c, double x0, double y0, double x1, double y1, double width, c
     c.stroke(colour, width);
 }
 
-void eye(Canvas& c, double x, double y, double r, double outline)
+void eye(Canvas& c, double x, double y, double r, double outline, bool dead = false)
 {
+    if (dead) {   // crossed out
+        for (int s : {-1, 1}) {
+            cairo_move_to(c.cr(), x - r, y - s * r);
+            cairo_line_to(c.cr(), x + r, y + s * r);
+        }
+        c.stroke(palette::outline, std::max(1.6, r * 0.55), true);
+        return;
+    }
     c.ellipse(x, y, r, r);
     c.fillOutlined(palette::monsterEye, outline * 0.6);
     c.ellipse(x + r * 0.2, y + r * 0.1, r * 0.45, r * 0.45);
@@ -202,8 +218,8 @@ void drawHumanoid(Canvas& c, const Look& look, View view, const Pose& pose)
         c.fillOutlined(skin, o);
         c.ellipse(headX - headR * 0.2, headY - headR * 0.5, headR * 0.45, headR * 0.25);
         c.fill(skin.shade(1.25));
-        eye(c, headX + headR * 0.45, headY - 2, headR * 0.25, o);
-        mouth(c, headX + headR * 0.45, headY + headR * 0.5, headR * 0.7, pose.attacking ? 2 + 5 * pose.lunge : 1, o);
+        eye(c, headX + headR * 0.45, headY - 2, headR * 0.25, o, deadEyes(pose));
+        mouth(c, headX + headR * 0.45, headY + headR * 0.5, headR * 0.7, pose.attacking ? 2 + 5 * pose.lunge : 1 + 3 * pose.fall, o);
         accessory(c, look, headX, headY, headR, true);
         limb(c, 6, -14, reach, -12 + armDrop, armW, skin, o);
         c.ellipse(reach, -12 + armDrop, armW * 0.75, armW * 0.75);
@@ -222,13 +238,14 @@ void drawDog(Canvas& c, const Look& look, View view, const Pose& pose)
     cairo_save(cr);
     cairo_translate(cr, 0, -bob);
     if (view == View::Side) {
-        cairo_translate(cr, 10 * pose.lunge, -6 * pose.lunge);
-        cairo_rotate(cr, -0.12 * pose.lunge);
-        // legs: far pair darker, near pair in front; diagonal pairs move together
+        cairo_translate(cr, 10 * pose.lunge, -6 * pose.lunge + 26 * pose.fall);   // dying, it sinks to the ground
+        cairo_rotate(cr, -0.12 * pose.lunge + 0.1 * pose.fall);
+        // legs: far pair darker, near pair in front; diagonal pairs move together; dying, they splay
         for (int pass = 0; pass < 2; ++pass)
             for (int leg = 0; leg < 2; ++leg) {
                 const double hipX = leg == 0 ? 24 : -26;
-                const double a = (pass == 0 ? -1 : 1) * (leg == 0 ? 1 : -1) * 0.5 * swing;
+                const double splay = (leg == 0 ? -1 : 1) * (1.1 + 0.3 * pass) * pose.fall;
+                const double a = (pass == 0 ? -1 : 1) * (leg == 0 ? 1 : -1) * 0.5 * swing + splay;
                 const Colour colour = pass == 0 ? shadowTone(skin, 0.4) : skin.shade(0.85);
                 limb(c, hipX, 10, hipX + std::sin(a) * 30, 10 + std::cos(a) * 32, 8, colour, o);
             }
@@ -253,7 +270,7 @@ void drawDog(Canvas& c, const Look& look, View view, const Pose& pose)
                 c.fillOutlined(palette::text.shade(0.8), o * 0.8);
             }
         // head with an open jaw on the lunge
-        const double jaw = pose.attacking ? 0.15 + 0.55 * pose.lunge : 0.1;
+        const double jaw = pose.attacking ? 0.15 + 0.55 * pose.lunge : 0.1 + 0.35 * pose.fall;
         cairo_save(cr);
         cairo_translate(cr, 40, -12);
         c.polygon({{-4, -12}, {6, -20}, {9, -8}});
@@ -273,7 +290,7 @@ void drawDog(Canvas& c, const Look& look, View view, const Pose& pose)
             c.polygon({{tx, 3}, {tx + 2, 7}, {tx + 4, 3}});
             c.fill(palette::text);
         }
-        eye(c, 6, -5, 3.4, o);
+        eye(c, 6, -5, 3.4, o, deadEyes(pose));
         cairo_restore(cr);
     } else {
         const double grow = 1 + 0.1 * pose.lunge;
@@ -340,7 +357,7 @@ void drawFlyer(Canvas& c, const Look& look, View view, const Pose& pose)
         cairo_line_to(cr, s * 40, tipY + 4);
         c.stroke(colour.shade(0.7), 1.5);
     };
-    const double tipY = -26 * flap - 4;
+    const double tipY = (-26 * flap - 4) * (1 - pose.fall) + 2 * pose.fall;   // dying, the wings spread flat
     if (view == View::Front) {
         const double grow = 1 + 0.1 * pose.lunge;
         cairo_translate(cr, 0, 8 * pose.lunge);
@@ -361,17 +378,17 @@ void drawFlyer(Canvas& c, const Look& look, View view, const Pose& pose)
                 c.fillOutlined(palette::text.shade(0.8), o * 0.8);
             }
     } else {
-        cairo_translate(cr, 10 * pose.lunge, 6 * pose.lunge);
-        cairo_rotate(cr, 0.15 + 0.35 * pose.lunge);
+        cairo_translate(cr, 10 * pose.lunge, 6 * pose.lunge + 30 * pose.fall);   // dying, it drops to the ground
+        cairo_rotate(cr, 0.15 + 0.35 * pose.lunge + 0.2 * pose.fall);
         wingShape(-1, tipY + 6, shadowTone(skin, 0.2));
-        limb(c, 2, 14, 10 + 10 * pose.lunge, 30, 4, shadowTone(skin, 0.22), o);
+        limb(c, 2, 14, 10 + 10 * pose.lunge, 30 - 34 * pose.fall, 4, shadowTone(skin, 0.22), o);   // dead, the legs stick up
         c.ellipse(0, 2, 18, 14);
         c.fillOutlined(skin, o);
         c.ellipse(16, -4, 10, 9);
         c.fillOutlined(skin, o);
         c.polygon({{24, -2}, {34, 2}, {24, 4}});
         c.fillOutlined(palette::text.shade(0.8), o * 0.8);
-        eye(c, 19, -6, 4, o);
+        eye(c, 19, -6, 4, o, deadEyes(pose));
         wingShape(1, tipY, wing);
     }
     cairo_restore(cr);
@@ -386,11 +403,22 @@ double widthRatio(const std::string& kind, View view)
     return view == View::Side ? 0.95 : 0.75;
 }
 
+// A dying walker or brute falls on its back about its feet, head away from the way it faced, and
+// comes to lie across the middle of its frame.
+void fallBackwards(Canvas& c, const Pose& pose)
+{
+    constexpr double feetY = 47;
+    cairo_translate(c.cr(), 42 * pose.fall, feetY);
+    cairo_rotate(c.cr(), -M_PI / 2 * pose.fall);
+    cairo_translate(c.cr(), 0, -feetY);
+}
+
 void drawBody(Canvas& c, const MonsterModel& model, View view, const Pose& pose, double scale)
 {
     Look look{skinColour(model.skin), clothColour(model.resId), model.kind, model.accessory, 2.0 / scale};
     cairo_translate(c.cr(), c.width() / 2.0, c.height() / 2.0 - 3);
     cairo_scale(c.cr(), scale, scale);
+    if (pose.fall > 0 && model.kind != "dog" && model.kind != "flyer") fallBackwards(c, pose);
     if (model.kind == "dog")
         drawDog(c, look, view, pose);
     else if (model.kind == "flyer")
@@ -400,29 +428,45 @@ void drawBody(Canvas& c, const MonsterModel& model, View view, const Pose& pose,
 }
 
 // The ground shadow under the feet (a flyer's lies smaller, far below it), then a thin pale rim
-// around the dark outline so the body reads on dark and light ground alike, then the body.
+// around the dark outline so the body reads on dark and light ground alike, then the body. The
+// dead have no rim: they sit back behind the living (and their sheet stays a third smaller).
 Canvas drawFrame(const MonsterModel& model, View view, const Pose& pose)
 {
     const int height = std::clamp(model.height, 64, 96);
-    const int width = static_cast<int>(std::lround(height * widthRatio(model.kind, view)));
+    // A body lying on the ground needs more room across than one standing.
+    const double ratio = pose.fall > 0 ? std::max(widthRatio(model.kind, view), 1.3) : widthRatio(model.kind, view);
+    const int width = static_cast<int>(std::lround(height * ratio));
     const double scale = height / 112.0;   // room below the feet for the shadow
     Canvas body(width, height);
     drawBody(body, model, view, pose, scale);
 
     Canvas c(width, height);
     const bool flyer = model.kind == "flyer";
-    const double shadowWidth = width * (flyer ? 0.22 : 0.36) * (1 - 0.15 * std::fabs(std::sin(pose.phase)));
+    const double shadowWidth = width * (flyer ? 0.22 + 0.2 * pose.fall : 0.36 + 0.08 * pose.fall) * (1 - 0.15 * std::fabs(std::sin(pose.phase)));
     c.ellipse(width / 2.0, height - 4.0, shadowWidth, flyer ? 2.5 : 3.5);
     c.fill(palette::coolShadow.withAlpha(0.55));
     cairo_t* cr = c.cr();
     const double rim = 1.5;
-    for (int i = 0; i < 8; ++i) {
+    const int rimPasses = pose.fall > 0 ? 0 : 8;
+    for (int i = 0; i < rimPasses; ++i) {
         const double a = i * M_PI / 4;
         cairo_set_source_rgba(cr, palette::text.r, palette::text.g, palette::text.b, 0.35);
         cairo_mask_surface(cr, body.surface(), rim * std::cos(a), rim * std::sin(a));
     }
     c.blit(body, 0, 0);
     return c;
+}
+
+// The death's frames of one model: falling, then lying still (the game shows the stricken monster
+// in its own last frame before them).
+void addDeath(SpriteSheet& deaths, const MonsterModel& model)
+{
+    static const double fallCurve[paths::kMonsterDeathFrames] = {0.6, 1.0};
+    for (int f = 0; f < paths::kMonsterDeathFrames; ++f) {
+        Pose pose;
+        pose.fall = fallCurve[f];
+        deaths.add(paths::monsterDeathFrame(model.resId, f), drawFrame(model, View::Side, pose));
+    }
 }
 
 bool drawModel(ArtJob& job, const MonsterModel& model)
@@ -450,7 +494,13 @@ bool drawModel(ArtJob& job, const MonsterModel& model)
 bool drawMonsters(ArtJob& job)
 {
     bool ok = true;
-    for (const MonsterModel& model : job.catalog().monsters) ok = drawModel(job, model) && ok;
+    SpriteSheet deaths;
+    for (const MonsterModel& model : job.catalog().monsters) {
+        ok = drawModel(job, model) && ok;
+        addDeath(deaths, model);
+    }
+    ok = job.sheet(deaths, paths::kMonsterDeathSheet) && ok;
+    job.sample("monsters", paths::sheetTexture(paths::kMonsterDeathSheet));
     for (const MonsterModel& model : job.catalog().monsters)
         job.sample("monsters", paths::sheetTexture(paths::monsterSheet(model.resId, 0, 1)));
     if (!job.catalog().monsters.empty()) {

@@ -141,6 +141,8 @@ void checkPictures(ValidationReport& report)
                 if (!check.sheet(sheet, who)) continue;
                 for (int f = 0; f < paths::kMonsterFrames; ++f) check.frame(sheet, paths::monsterFrame(model, state, view, f), who);
             }
+        if (check.sheet(paths::kMonsterDeathSheet, who))
+            for (int f = 0; f < paths::kMonsterDeathFrames; ++f) check.frame(paths::kMonsterDeathSheet, paths::monsterDeathFrame(model, f), who);
     }
     for (int direction = 0; direction < 5; ++direction) {
         const std::string sheet = paths::playerSheet(direction);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "app/VqGameManager.h"
 #include "app/VqSoundManager.h"
@@ -16,6 +17,7 @@
 #include "battle/fx/VqDamageFigure.h"
 #include "battle/fx/VqEffect.h"
 #include "battle/fx/VqGoldFigure.h"
+#include "battle/fx/VqHitFlash.h"
 #include "battle/fx/VqMsgTip.h"
 #include "battle/rules/VqReach.h"
 #include "battle/rules/VqUpgradeRules.h"
@@ -50,8 +52,11 @@ constexpr int kHitSparkTag = 257;
 constexpr int kAntiInjuryBackLash = 5;
 constexpr unsigned kFramesBetweenFigures = 8;
 constexpr float kBarShownSeconds = 0.6f;
-constexpr float kCorpseFallSeconds = 0.3f;
+constexpr float kStrickenSeconds = 0.08f;
+constexpr float kStrickenTilt = 14;   // degrees it reels back in its last living frame
+constexpr float kCorpseRestSeconds = 0.45f;
 constexpr float kCorpseFadeSeconds = 0.6f;
+constexpr engine::Color3B kCorpseColour{170, 170, 170};   // the dead sit back behind the living
 constexpr int kCorpseZOrder = 1;   // under the living, over the map
 
 engine::Vec2 normalised(engine::Vec2 v)
@@ -72,6 +77,8 @@ bool VqMonster::init(VqBattleField* scene)
     m_gameScene = scene;
     m_bodySprite = engine::Sprite::create();
     addChild(m_bodySprite);
+    m_hitFlash = VqHitFlash::create();
+    addChild(m_hitFlash);
     m_bloodNode = engine::Node::create();
     addChild(m_bloodNode);
     m_buffNode = engine::Node::create();
@@ -350,6 +357,7 @@ void VqMonster::takeDamage(int damage, bool critical)
 
 void VqMonster::bloodAnimate()
 {
+    m_hitFlash->show(*m_bodySprite);
     m_bodySprite->setColor({255, 0, 0});
     if (m_bloodBar) {
         engine::Rect rect = m_bloodBar->getTextureRect();
@@ -457,18 +465,27 @@ void VqMonster::leaveCorpse()
     engine::SpriteFrame* frame = m_bodySprite->displayFrame();
     engine::Sprite* corpse = frame ? engine::Sprite::createWithSpriteFrame(frame) : nullptr;
     if (!corpse) return;
-    // It topples away from the way it faced (either way, a cosmetic draw, when it walked down).
-    const bool mirrored = m_bodySprite->isFlipX();
-    const bool toRight = m_direction == MONSTER_DIRECTION_DOWN ? engine::Random::cosmetic().below(2) == 0 : mirrored;
-    corpse->setFlipX(mirrored);
+    // Stricken in its last living frame it reels back, then falls on its back away from the way it
+    // faced (either way, a cosmetic draw, when it walked down) and lies still a moment.
+    const bool facedLeft = m_direction == MONSTER_DIRECTION_DOWN ? engine::Random::cosmetic().below(2) == 0 : m_bodySprite->isFlipX();
+    corpse->setFlipX(m_bodySprite->isFlipX());
     corpse->setPosition(getPosition());
-    corpse->setColor({150, 150, 150});
     m_gameScene->getGameNode()->addChild(corpse, kCorpseZOrder);
-    const float drop = float(m_height) * 0.3f;
-    corpse->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::RotateBy::create(kCorpseFallSeconds, toRight ? 80.0f : -80.0f),
-                              engine::MoveBy::create(kCorpseFallSeconds, {toRight ? drop : -drop, -drop})),
-        engine::FadeOut::create(kCorpseFadeSeconds), engine::CallFuncN::create([](engine::Node* node) { node->removeFromParent(); })));
+    std::vector<engine::FiniteTimeAction*> steps;
+    steps.push_back(engine::RotateBy::create(kStrickenSeconds, facedLeft ? kStrickenTilt : -kStrickenTilt));
+    if (engine::ActionInterval* fall = VqAnimateFactory::sharedAnimateFactory()->getMonsterDeath(unsigned(m_localInfo->getLocalInfo()->mResId))) {
+        steps.push_back(engine::CallFuncN::create([facedLeft](engine::Node* node) {
+            auto* body = static_cast<engine::Sprite*>(node);
+            body->setRotation(0);
+            body->setFlipX(facedLeft);   // the drawn fall faces right
+        }));
+        steps.push_back(fall);
+    }
+    steps.push_back(engine::TintTo::create(0, kCorpseColour.r, kCorpseColour.g, kCorpseColour.b));
+    steps.push_back(engine::DelayTime::create(kCorpseRestSeconds));
+    steps.push_back(engine::FadeOut::create(kCorpseFadeSeconds));
+    steps.push_back(engine::CallFuncN::create([](engine::Node* node) { node->removeFromParent(); }));
+    corpse->runAction(engine::Sequence::create(steps));
 }
 
 void VqMonster::payGold(const MONSTER_LOCAL_INFO& record, engine::Vec2 at)

@@ -13,6 +13,7 @@ class Action;
 class Sprite;
 }   // namespace engine
 class VqBattleField;
+class VqHitFlash;
 class VqProp;
 struct VqBossBarrage;
 
@@ -28,13 +29,15 @@ enum MONSTER_DIRECTION : unsigned {
 // One enemy: walks its route down a road to the post, strikes the player once a second in range,
 // throws its skill, takes damage from bullets, skills, released buffs and exploding props, may
 // carry a buff that it drops when it dies, and bears the buff conditions on it (VqMonsterBuffs.cpp);
-// dies with its rewards. Owns its body, health bar and buff holder (children) and its buff effects;
+// dies with its rewards. Owns its body, hit flash, health bar and buff holder (children) and its buff effects;
 // points at the battle scene, whose monster list holds it and from which it removes itself when it
 // dies. A record of mType 1 makes it a boss instead (VqMonsterBoss.cpp): it hovers in from above
 // the field on a fixed cycle, fires barrages down at the post, and falls in a chain of explosions,
 // its wreck staying on the field.
 class VqMonster : public engine::Node {
 public:
+    static constexpr engine::Vec2 kBossHoverPoint{400, 300};   // where a boss stops on each visit to fire
+
     static VqMonster* getInstance(VqBattleField* scene);
     virtual bool init(VqBattleField* scene);
 
@@ -129,6 +132,7 @@ private:
 
     VqBattleField* m_gameScene = nullptr;
     engine::Ptr<engine::Sprite> m_bodySprite;
+    engine::Ptr<VqHitFlash> m_hitFlash;   // over the body
     engine::Vec2 m_targetPoint;
     std::vector<engine::Vec2> m_roadPoints;
     unsigned m_routeMode = 0;

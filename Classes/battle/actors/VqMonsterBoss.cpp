@@ -17,6 +17,7 @@
 #include "battle/actors/VqSkill.h"
 #include "battle/actors/VqWeapon.h"
 #include "battle/fx/VqEffect.h"
+#include "battle/fx/VqHitFlash.h"
 #include "battle/rules/VqBossBarrage.h"
 #include "data/VqEffectIds.h"
 #include "data/VqResourcePaths.h"
@@ -36,7 +37,6 @@ constexpr int kVisitTag = 10;
 constexpr int kExplosionTag = 1026;
 constexpr int kFlashZOrder = 1;
 constexpr engine::Vec2 kAboveTheField{400, 700};
-constexpr engine::Vec2 kHoverPoint{400, 300};
 constexpr float kBarOffsetY = 0;     // just above its head: across its body it would hide the boss
 constexpr float kBarHighest = 426;   // its centre's highest point on the screen: under the time line
 constexpr float kBarHalfWidth = 150;
@@ -109,7 +109,7 @@ void VqMonster::doBossActivity()
 void VqMonster::bossMove()
 {
     engine::Action* visit = engine::RepeatForever::create(
-        engine::Sequence::create(engine::MoveTo::create(kDescent, kHoverPoint), engine::DelayTime::create(kWaitBeforeFiring),
+        engine::Sequence::create(engine::MoveTo::create(kDescent, kBossHoverPoint), engine::DelayTime::create(kWaitBeforeFiring),
                                  engine::CallFunc::create(this, &VqMonster::bossAttackPlayer), engine::DelayTime::create(kWaitWhileFiring),
                                  engine::MoveTo::create(kDescent, kAboveTheField)));
     visit->setTag(kVisitTag);
@@ -233,6 +233,7 @@ void VqMonster::collideLogicBoss()
     if (!m_isAlive) return;
     // The drawn line burns the boss with the weapon in hand, every frame the finger stays on it.
     if (m_gameScene->isDrawingLine() && collide(m_gameScene->getTouchPoint())) {
+        m_gameScene->getStats().noteSkillDamage(VqSkillId::kLine, weaponAttack(m_gameScene), m_hp);
         bossTakeDamage(weaponAttack(m_gameScene));
         if (m_isAlive) VqSoundManager::shareSoundManager()->playEffById(VqSound::kWalkerDies);
     }
@@ -250,6 +251,7 @@ void VqMonster::bossTakeDamage(int damage, bool critical)
 
 void VqMonster::bossBeAttackedAnimate()
 {
+    m_hitFlash->show(*m_bodySprite);
     m_bodySprite->stopActionByTag(kVqTintActionTag);
     engine::Action* tint = engine::Sequence::create(engine::TintTo::create(0, 255, 0, 0), engine::DelayTime::create(0.1f),
                                                     engine::TintTo::create(0, 255, 255, 255));

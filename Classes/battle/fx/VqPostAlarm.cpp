@@ -1,5 +1,7 @@
 #include "battle/fx/VqPostAlarm.h"
 
+#include <vector>
+
 #include "data/VqResourcePaths.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
@@ -48,14 +50,19 @@ void VqPostAlarm::showHit()
         engine::Action* fade = m_flash->runAction(engine::FadeTo::create(kFlashSeconds, 0));
         fade->setTag(kFlashTag);
     }
-    if (m_shaken) {
-        m_shaken->stopActionByTag(kShakeTag);
-        m_shaken->setPosition(m_shakenRest);
-        engine::Action* shake = m_shaken->runAction(
-            engine::Sequence::create(engine::MoveBy::create(kShakeStep, kShake[0]), engine::MoveBy::create(kShakeStep, kShake[1]),
-                                     engine::MoveBy::create(kShakeStep, kShake[2]), engine::MoveBy::create(kShakeStep, kShake[3])));
-        shake->setTag(kShakeTag);
-    }
+    shake(1);
+}
+
+void VqPostAlarm::shake(int rounds)
+{
+    if (!m_shaken || rounds <= 0) return;
+    m_shaken->stopActionByTag(kShakeTag);
+    m_shaken->setPosition(m_shakenRest);
+    std::vector<engine::FiniteTimeAction*> steps;
+    for (int round = 0; round < rounds; ++round)
+        for (engine::Vec2 step : kShake) steps.push_back(engine::MoveBy::create(kShakeStep, step));
+    engine::Action* shake = m_shaken->runAction(engine::Sequence::create(steps));
+    shake->setTag(kShakeTag);
 }
 
 void VqPostAlarm::setHealthShare(float share)

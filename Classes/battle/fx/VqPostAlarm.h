@@ -16,6 +16,7 @@ public:
     bool init(engine::Node* shaken);
 
     void showHit();
+    void shake(int rounds);             // the battlefield's picture shakes, and comes back where it was
     void setHealthShare(float share);   // 0..1 of the hit points; low shares pulse
 
 private:

@@ -12,9 +12,10 @@
 //   FirstAppearance        the frames on which a monster kind or an effect is first seen in a fight
 //
 // The frames are kept as cases with their numbers: `outpost-bench --scan [GATE...]` plays every
-// gate (or those named) with the new and the maxed player and prints, for each fight, its busiest
-// frame and the frames on which pictures were loaded after the countdown. The fights are pinned by
-// the golden fights, so the frames stay where they were found.
+// gate (or those named) with the new and the maxed player as a window does (without drawing) and
+// prints, for each fight, its busiest frame and the frames on which pictures were loaded after the
+// countdown. The fights are pinned by the golden fights, so the frames stay where they were found
+// until the tables change.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -36,12 +37,12 @@ using bench::Player;
 constexpr unsigned kBossGates[] = {19218, 19236, 19254, 19272};
 constexpr int kCountdownFrames = 180;   // the 3-2-1 before the fight runs
 
-// The slowest fights of the campaign by ticks a second, found by the scan.
+// The slowest fights of the campaign by ticks a second, found by the scan run headless.
 struct GateCase {
     unsigned gate;
     Player player;
 };
-constexpr GateCase kSlowestFights[] = {{19221, Player::New}, {19221, Player::Maxed}};
+constexpr GateCase kSlowestFights[] = {{19201, Player::New}, {19201, Player::Maxed}};
 
 // The busiest frames of the campaign, found by the scan.
 struct FrameCase {
@@ -49,10 +50,11 @@ struct FrameCase {
     Player player;
     unsigned long frame;
 };
-constexpr FrameCase kBusiestFrames[] = {{19263, Player::Maxed, 11604}, {19265, Player::New, 1844}};
-// First appearances: frames on which the scan saw the most pictures loaded mid-fight.
+constexpr FrameCase kBusiestFrames[] = {{19236, Player::New, 9437}, {19233, Player::Maxed, 10259}};
+// First appearances: frames on which a window's fight once loaded pictures: a prop's drop, the
+// ally's landing and a boss's first barrages.
 constexpr FrameCase kFirstAppearances[] = {
-    {19263, Player::Maxed, 3780}, {19270, Player::New, 4705}, {19201, Player::New, 1803}, {19263, Player::Maxed, 2703}};
+    {19201, Player::New, 1803}, {19201, Player::New, 2091}, {19218, Player::New, 9435}, {19236, Player::Maxed, 11776}};
 
 void BM_HeadlessFight(benchmark::State& state)
 {
@@ -200,10 +202,11 @@ namespace bench {
 // `--scan`: the busiest frame and the mid-fight loads of every fight asked for.
 int scanCampaign(const std::vector<unsigned>& asked)
 {
+    useBenchContent();   // the gate table is read before any fight sets it up
     const std::vector<unsigned> gates = asked.empty() ? desktop::campaignGates() : asked;
     for (unsigned gate : gates) {
         for (Player player : {Player::New, Player::Maxed}) {
-            FightRun run(gate, player, bench::Host::Headless);
+            FightRun run(gate, player, bench::Host::Window);
             int busiest = -1;
             unsigned long busiestFrame = 0;
             std::string loads;

@@ -63,6 +63,11 @@ int countDrawn(engine::Node* node)
 
 }   // namespace
 
+void useBenchContent()
+{
+    engine::FileUtils::shared().setSearchPaths({OUTPOST_RESOURCES});
+}
+
 const char* playerName(Player player)
 {
     return player == Player::New ? "new" : "maxed";
@@ -76,7 +81,7 @@ FightRun::FightRun(unsigned gate, Player player, Host host)
     const auto save = std::filesystem::temp_directory_path() / ("outpost-fight-bench-" + std::to_string(getpid()));
     std::filesystem::remove_all(save);
     std::filesystem::create_directories(save);
-    engine::FileUtils::shared().setSearchPaths({OUTPOST_RESOURCES});
+    useBenchContent();
     engine::FileUtils::shared().setWritablePath(save.string());
     forgetTheLastFight();
     if (player == Player::Maxed) writeMaxedProfile(gate, save / VqSaveFile::kProfileName);

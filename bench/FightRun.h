@@ -47,6 +47,8 @@ private:
     unsigned long m_frame = 0;
 };
 
+// The content this build made, where the game reads it.
+void useBenchContent();
 // The battle of the running scene, if one runs.
 VqGameScene* runningBattle();
 // Nodes of the running scene that are drawn (visible, with every ancestor visible).

@@ -66,6 +66,8 @@ void VqFightPreloader::plan(VqEffectPool& sparks)
     // Skills, buffs, props and the ally play effects of their own: all of them, a few dozen sheets.
     for (const engine::Ptr<VqLocalEffInfo>& effect : VqDBManager::sharedDBManager()->getLocalArray<VqLocalEffInfo>())
         planEffect(effect->getLocalInfo()->mId);
+    // The ally who may land halfway.
+    m_loads.push_back([] { VqAnimateFactory::sharedAnimateFactory()->getAnimateByDirectionEx(VqResourcePaths::kGirlSheet, 0); });
     // Dropped props and the buffs monsters carry are drawn at random from their tables: all of them.
     for (const engine::Ptr<VqLocalProInfo>& prop : VqDBManager::sharedDBManager()->getLocalArray<VqLocalProInfo>())
         planPicture(VqResourcePaths::propPicture(prop->getLocalInfo()->mResId));
@@ -103,6 +105,7 @@ void VqFightPreloader::planMonster(int monsterId)
     VqAnimateFactory* factory = VqAnimateFactory::sharedAnimateFactory();
     if (record.mType == kBossType) {
         m_loads.push_back([factory, model] { factory->getAnimateByBossId(model); });
+        planPicture(VqResourcePaths::bossMuzzleFlash(int(model)));
     } else {
         for (unsigned state : {MONSTER_STATE_WALK, MONSTER_STATE_ATTACK})
             for (unsigned direction : {MONSTER_DIRECTION_DOWN, MONSTER_DIRECTION_RIGHT})

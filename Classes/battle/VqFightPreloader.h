@@ -4,10 +4,11 @@
 #include <vector>
 
 // What the fight of the current gate will show, loaded during its countdown, one picture or sheet
-// a frame, so that no frame of the fight decodes a picture: its monsters' animations, every effect
-// of the effect table, every prop's and buff's picture, the fixed pictures, sheets and bitmap
-// fonts, the impact spark's layout, and the pictures of the victory and defeat screens. Loads only
-// into the caches the game reads anyway; changes nothing of the fight. Owns its list of loads.
+// a frame, so that no frame of the fight decodes a picture: its monsters' animations (a boss's
+// muzzle flash too), every effect of the effect table, the ally's sheet, every prop's and buff's
+// picture, the fixed pictures, sheets and bitmap fonts, the impact spark's layout, and the
+// pictures of the victory and defeat screens. Loads only into the caches the game reads anyway;
+// changes nothing of the fight. Owns its list of loads.
 class VqEffectPool;
 
 class VqFightPreloader {

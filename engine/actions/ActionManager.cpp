@@ -119,6 +119,20 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
     action->startWithTarget(target);
 }
 
+void ActionManager::restartAction(Action* action, Node* target, bool paused)
+{
+    if (!action || !target) return;
+    if (Target* entry = m_state->find(target))
+        for (const Ptr<Action>& slot : entry->actions)
+            if (slot.get() == action) {
+                action->stop();
+                action->startWithTarget(target);
+                if (m_state->updating) m_state->freshActions.insert(action);
+                return;
+            }
+    addAction(action, target, paused);
+}
+
 void ActionManager::removeAction(Action* action)
 {
     if (!action) return;

@@ -14,6 +14,9 @@ public:
     ~ActionManager();
 
     void addAction(Action* action, Node* target, bool paused);
+    // Plays an action that runs on `target` again from its start, in its place among the target's
+    // actions (first stepped on the next tick, as an added one); one that does not run is added.
+    void restartAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsFromTarget(Node* target);

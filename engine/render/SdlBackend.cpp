@@ -40,6 +40,19 @@ private:
     std::weak_ptr<RendererLife> m_life;
 };
 
+// A quad as the render context lists an unturned, unmirrored picture of one colour, corners from
+// the bottom-left counter-clockwise (canvas y down), texture corners to match: most of what is drawn.
+bool isPlainPicture(const std::vector<SDL_Vertex>& vertices, const int corners[4])
+{
+    const SDL_Vertex &bl = vertices[corners[0]], &br = vertices[corners[1]], &tr = vertices[corners[2]], &tl = vertices[corners[3]];
+    const auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    return bl.position.x == tl.position.x && br.position.x == tr.position.x && bl.position.y == br.position.y &&
+           tl.position.y == tr.position.y && bl.position.x < br.position.x && tl.position.y < bl.position.y &&
+           bl.tex_coord.x == tl.tex_coord.x && br.tex_coord.x == tr.tex_coord.x && bl.tex_coord.y == br.tex_coord.y &&
+           tl.tex_coord.y == tr.tex_coord.y && tl.tex_coord.x < tr.tex_coord.x && tl.tex_coord.y < bl.tex_coord.y &&
+           tl.tex_coord.x >= 0 && tr.tex_coord.x <= 1 && same(bl.color, br.color) && same(bl.color, tr.color) && same(bl.color, tl.color);
+}
+
 // SDL's software renderer copies two triangles that form an axis-aligned rectangle, listed from
 // the top-left corner clockwise, as one exact rectangle copy; other triangles go through its
 // rasteriser, which reads one texel short of the right and bottom edges. Unturned axis-aligned
@@ -55,6 +68,13 @@ void prepareSoftwareQuads(std::vector<SDL_Vertex>& vertices, const int* indices,
     for (int i = 0; i + 5 < indexCount; i += 6) {
         if (out[i + 3] != out[i] || out[i + 4] != out[i + 2]) continue;
         const int corners[4] = {out[i], out[i + 1], out[i + 2], out[i + 5]};
+        if (isPlainPicture(vertices, corners)) {
+            // The render context's own corner order, unturned: bottom-left, bottom-right, top-right, top-left.
+            const int ordered[6] = {corners[3], corners[2], corners[1], corners[3], corners[1], corners[0]};
+            std::copy(ordered, ordered + 6, out.begin() + i);
+            copies[std::size_t(i / 6)] = true;
+            continue;
+        }
         float minX = vertices[corners[0]].position.x, maxX = minX;
         float minY = vertices[corners[0]].position.y, maxY = minY;
         for (int corner : corners) {

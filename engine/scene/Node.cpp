@@ -231,6 +231,13 @@ Action* Node::runAction(Action* action)
     return action;
 }
 
+Action* Node::restartAction(Action* action)
+{
+    if (!action) return nullptr;
+    actionManager().restartAction(action, this, !m_running || scheduler().isTargetPaused(this));
+    return action;
+}
+
 void Node::stopAllActions()
 {
     actionManager().removeAllActionsFromTarget(this);

@@ -92,6 +92,7 @@ public:
 
     // Actions (through the action manager)
     Action* runAction(Action* action);
+    Action* restartAction(Action* action);   // from its start where it runs, else as runAction
     void stopAllActions();
     void stopAction(Action* action);
     void stopActionByTag(int tag);

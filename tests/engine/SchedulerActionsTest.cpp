@@ -100,6 +100,8 @@ TEST_F(SchedulerActions, ActionsRunInOrderAndMayStopEachOtherMidStep)
         {"stop itself", [](ProbeNode& n, ProbeAction& self, ProbeAction&) { n.stopAction(&self); }, 1, 1},
         {"stop everything", [](ProbeNode& n, ProbeAction&, ProbeAction&) { n.stopAllActions(); }, 0, 0},
         {"run a new one", [](ProbeNode& n, ProbeAction&, ProbeAction&) { n.runAction(ProbeAction::make(5)); }, 1, 3},
+        {"restart a later action", [](ProbeNode& n, ProbeAction&, ProbeAction& later) { n.restartAction(&later); }, 0, 2},
+        {"restart itself", [](ProbeNode& n, ProbeAction& self, ProbeAction&) { n.restartAction(&self); }, 1, 2},
         {"remove the node with clean-up", [](ProbeNode& n, ProbeAction&, ProbeAction&) { n.removeFromParent(); }, 0, 0},
     };
     for (const Case& c : cases) {
@@ -120,6 +122,34 @@ TEST_F(SchedulerActions, ActionsRunInOrderAndMayStopEachOtherMidStep)
         first->stepHook = nullptr;
         node->stopAllActions();
     }
+}
+
+TEST_F(SchedulerActions, ARestartedActionPlaysFromItsStartInItsPlace)
+{
+    std::vector<float> progress;
+    Ptr<ProbeAction> first = ProbeAction::make(0.5f, &progress);
+    Ptr<ProbeAction> second = ProbeAction::make(0.5f);
+    first->setTag(7);
+    second->setTag(7);
+    node->runAction(first);
+    node->runAction(second);
+    tick(20);
+    node->restartAction(first);
+    EXPECT_EQ(node->numberOfRunningActions(), 2u) << "played again, not added twice";
+    EXPECT_EQ(node->getActionByTag(7), first.get()) << "still before the second";
+    progress.clear();
+    tick(10);
+    EXPECT_EQ(node->numberOfRunningActions(), 1u) << "the second ended 0.5 s after it began, the first goes on";
+    tick(20);
+    EXPECT_EQ(node->numberOfRunningActions(), 0u) << "0.5 s after its restart";
+    ASSERT_EQ(progress.size(), 30u);
+    EXPECT_NEAR(progress.front(), 1.0f / 30, 1e-4) << "from its start";
+    EXPECT_EQ(progress.back(), 1.0f);
+
+    Ptr<ProbeAction> stopped = ProbeAction::make(0.5f);
+    node->restartAction(stopped);   // not running: it starts
+    tick();
+    EXPECT_EQ(stopped->steps, 1);
 }
 
 TEST_F(SchedulerActions, ActionsStepBeforeEveryUpdateAndTimerOfTheTick)

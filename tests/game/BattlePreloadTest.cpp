@@ -48,6 +48,7 @@ TEST_F(BattlePreloadTest, ByTheEndOfTheCountdownWhatTheFightShowsIsLoaded)
     }
     const int spark = VqDBManager::sharedDBManager()->getLocalEffInfoById(int(VqEffectId::kHitSpark))->getLocalInfo()->mResId;
     EXPECT_TRUE(loaded(VqResourcePaths::effectFrame(spark, 0))) << "the hit spark, before any hit";
+    EXPECT_TRUE(loaded(VqResourcePaths::girlFrame(VqResourcePaths::kGirlSheet, 0, 0))) << "the ally, before she lands";
     for (const char* picture : {VqResourcePaths::kWinTitle, VqResourcePaths::kLoseTitle, VqResourcePaths::kGradeS})
         EXPECT_NE(engine::TextureCache::shared().textureForKey(picture), nullptr) << picture;
     // Props drop and buffs fall from monsters at random: every one of them is ready.

@@ -48,7 +48,6 @@ constexpr engine::Vec2 kGoldCounter{768, 32};
 constexpr float kAttackInterval = 1.0f;
 constexpr float kFramesPerSecond = 60.0f;
 constexpr float kGridHalfSide = 2.5f;
-constexpr int kBloodBarActionTag = 256;
 constexpr int kHitSparkTag = 257;
 constexpr int kAntiInjuryBackLash = 5;
 constexpr unsigned kFramesBetweenFigures = 8;
@@ -368,24 +367,21 @@ void VqMonster::bloodAnimate()
         engine::Sprite* parts[] = {m_bloodBarBack.get(), m_bloodBar.get()};
         for (std::size_t i = 0; i < 2; ++i) {
             if (!parts[i]) continue;
-            if (!m_barFlashes[i]) {
+            if (!m_barFlashes[i])
                 m_barFlashes[i] = engine::Sequence::create(engine::FadeIn::create(0.01f), engine::DelayTime::create(kBarShownSeconds),
                                                            engine::FadeOut::create(1.0f));
-                m_barFlashes[i]->setTag(kBloodBarActionTag);
-            }
-            parts[i]->stopActionByTag(kBloodBarActionTag);
-            parts[i]->runAction(m_barFlashes[i]);
+            parts[i]->restartAction(m_barFlashes[i]);
         }
     }
     const engine::Color3B rest = restingColour();
     if (!m_tintFlash || !(m_tintFlashRest == rest)) {
+        m_bodySprite->stopActionByTag(kVqTintActionTag);
         m_tintFlash = engine::Sequence::create(engine::TintTo::create(0, 255, 0, 0), engine::DelayTime::create(0.1f),
                                                engine::TintTo::create(0, rest.r, rest.g, rest.b));
         m_tintFlash->setTag(kVqTintActionTag);
         m_tintFlashRest = rest;
     }
-    m_bodySprite->stopActionByTag(kVqTintActionTag);
-    m_bodySprite->runAction(m_tintFlash);
+    m_bodySprite->restartAction(m_tintFlash);
 
     // One spark at a time: a hit while it plays lets it play on. A monster hit on every frame (a
     // crowd under a skill) would otherwise carry a dozen, each a node with its own animation.

@@ -42,6 +42,13 @@ namespace {
 constexpr double kTick = 1.0 / 60;
 constexpr int kMaxCatchUpTicks = 5;
 constexpr int kTouchId = 0;
+// A page may go full screen only at a player's gesture (a start in full screen would wait for the
+// first click and take it): the browser's window opens as it is, whatever the settings remember.
+#ifdef __EMSCRIPTEN__
+constexpr bool kOpensInFullScreenAsLeft = false;
+#else
+constexpr bool kOpensInFullScreenAsLeft = true;
+#endif
 
 // A sound's id is the name of its file ("sound/80003.wav" -> 80003); other names stay text.
 nlohmann::json soundId(const std::string& path)
@@ -109,7 +116,7 @@ nlohmann::ordered_json fightJson(const std::optional<VqFightView>& fight)
     summary["rageUses"] = stats.rageUses;
     summary["criticalShots"] = stats.criticalShots;
     summary["blows"] = {{"dodged", stats.blowsDodged}, {"absorbed", stats.blowsAbsorbed}};
-    summary["skillDamage"] = {{"strike", stats.strikeDamage}, {"bomb", stats.bombDamage}};
+    summary["skillDamage"] = {{"strike", stats.strikeDamage}, {"bomb", stats.bombDamage}, {"line", stats.lineDamage}};
     return summary;
 }
 
@@ -436,7 +443,7 @@ bool DesktopHost::openWindow()
     // Pads plugged in now arrive as events too, with those plugged in later.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) engine::log("game controllers are not available: %s", SDL_GetError());
     Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (m_options.fullscreen || m_settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (m_options.fullscreen || (kOpensInFullScreenAsLeft && m_settings.fullscreen)) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const int width = std::max(kMinimumWindowWidth, m_options.windowSizeGiven ? m_options.windowWidth : m_settings.windowWidth);
     const int height = std::max(kMinimumWindowHeight, m_options.windowSizeGiven ? m_options.windowHeight : m_settings.windowHeight);
     const bool placed = m_settings.windowX && m_settings.windowY;
@@ -564,12 +571,32 @@ void DesktopHost::handleWindowEvent(const SDL_Event& event)
         break;
     case SDL_WINDOWEVENT_EXPOSED: m_needsRedraw = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        m_windowAway = true;
+        followBackground();
+        break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED: enterForeground(); break;
+    case SDL_WINDOWEVENT_RESTORED:
+        m_windowAway = false;
+        followBackground();
+        break;
     case SDL_WINDOWEVENT_CLOSE: m_quit = true; break;
     default: break;
     }
+}
+
+void DesktopHost::setTurnedAway(bool turned)
+{
+    m_turnedAway = turned;
+    followBackground();
+}
+
+void DesktopHost::followBackground()
+{
+    if (m_windowAway || m_turnedAway)
+        enterBackground();
+    else
+        enterForeground();
 }
 
 void DesktopHost::enterBackground()

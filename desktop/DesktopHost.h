@@ -59,6 +59,10 @@ public:
     // wait before the next turn (0: go on at once).
     int stepWindow();
     unsigned long ticksRun() const { return m_frame; }
+    // A page that asks to be turned (a portrait browser window) hides the game: it waits as behind
+    // a window that lost its focus, until the page is turned back.
+    void setTurnedAway(bool turned);
+    bool isInBackground() const { return m_inBackground; }
 
     const PadControls& pads() const { return m_pads; }
 
@@ -78,6 +82,7 @@ private:
     bool isScreenshotDue() const;
     void handleWindowEvent(const SDL_Event& event);
     bool botHasTheFinger() const { return m_options.autoplay && !m_bot.isFinished(); }
+    void followBackground();   // into the background or out of it, as the window and the page stand
     void enterBackground();
     void enterForeground();
     void toggleFullscreen();
@@ -105,6 +110,8 @@ private:
     std::string m_language;            // the game's, as last seen
     bool m_pretendsFullscreen = false;   // headless with --window: the switch of a window not shown
     bool m_inBackground = false;
+    bool m_windowAway = false;   // the window lost its focus or was minimised
+    bool m_turnedAway = false;
     bool m_needsRedraw = false;
     bool m_quit = false;
     bool m_fileFailed = false;

@@ -10,6 +10,7 @@
 
 #include "UserFolders.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/SafeFile.h"
 
 namespace desktop {
@@ -128,7 +129,9 @@ bool SettingsFile::save(const DesktopSettings& settings) const
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), error);
     const std::string text = format(settings);
-    return engine::SafeFile::replace(m_path, std::vector<uint8_t>(text.begin(), text.end()));
+    if (!engine::SafeFile::replace(m_path, std::vector<uint8_t>(text.begin(), text.end()))) return false;
+    engine::FileUtils::shared().persistWritableFiles();   // a page keeps it with the profile
+    return true;
 }
 
 }   // namespace desktop

@@ -10,7 +10,7 @@
 // came. Actors leave it when they are done; a walk that may remove actors goes over snapshot() and
 // skips those no longer in the list (contains, answered without a walk of its own, so a walk stays
 // linear however crowded the field), so nothing is freed or visited twice while the walk runs.
-// walk() does the same for the many walkers of one frame (every monster over the bullets): they
+// walk() does the same for the many walkers of one frame (every monster over the skills): they
 // share one copy of the list until it changes, and ask contains only once it has.
 template <class Actor>
 class VqActorList {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "battle/VqActorList.h"
+#include "battle/VqBulletList.h"
 #include "battle/VqFightPhase.h"
 #include "engine/base/Geometry.h"
 
@@ -31,7 +32,7 @@ public:
     virtual VqMap* getMap() const = 0;
     virtual VqPlayer* getPlayer() const = 0;
     virtual VqActorList<VqMonster>& getMonsterArray() = 0;
-    virtual VqActorList<VqBullet>& getBulletArray() = 0;
+    virtual VqBulletList& getBulletArray() = 0;
     virtual VqActorList<VqSkill>& getSkillArray() = 0;
     virtual VqActorList<VqBuff>& getBuffArray() = 0;
     virtual VqActorList<VqProp>& getPropArray() = 0;

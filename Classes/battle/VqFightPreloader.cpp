@@ -10,6 +10,7 @@
 #include "data/VqResourcePaths.h"
 #include "engine/content/LayoutReader.h"
 #include "engine/content/SpriteFrameCache.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/LabelBMFont.h"
 #include "ui/VqAnimateFactory.h"
@@ -65,6 +66,11 @@ void VqFightPreloader::plan(VqEffectPool& sparks)
     // Skills, buffs, props and the ally play effects of their own: all of them, a few dozen sheets.
     for (const engine::Ptr<VqLocalEffInfo>& effect : VqDBManager::sharedDBManager()->getLocalArray<VqLocalEffInfo>())
         planEffect(effect->getLocalInfo()->mId);
+    // Dropped props and the buffs monsters carry are drawn at random from their tables: all of them.
+    for (const engine::Ptr<VqLocalProInfo>& prop : VqDBManager::sharedDBManager()->getLocalArray<VqLocalProInfo>())
+        planPicture(VqResourcePaths::propPicture(prop->getLocalInfo()->mResId));
+    for (const engine::Ptr<VqLocalBuffInfo>& buff : VqDBManager::sharedDBManager()->getLocalArray<VqLocalBuffInfo>())
+        planPicture(VqResourcePaths::effectPicture(buff->getLocalInfo()->mResId));
     for (const char* picture : VqResourcePaths::kFixedPictures)
         m_loads.push_back([picture] { engine::TextureCache::shared().addImage(picture); });
     for (const char* sheet : VqResourcePaths::kFixedSheets)
@@ -111,4 +117,11 @@ void VqFightPreloader::planEffect(int effectId)
     m_planned.push_back(effectId);
     if (!recordOf<VqLocalEffInfo>(effectId)) return;
     m_loads.push_back([effectId] { VqAnimateFactory::sharedAnimateFactory()->getEffectById(unsigned(effectId)); });
+}
+
+void VqFightPreloader::planPicture(const std::string& path)
+{
+    // Only what is there: the fight itself logs a missing picture, once it asks for it.
+    if (!engine::FileUtils::shared().isFileExist(path)) return;
+    m_loads.push_back([path] { engine::TextureCache::shared().addImage(path); });
 }

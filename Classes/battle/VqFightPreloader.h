@@ -1,12 +1,13 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 // What the fight of the current gate will show, loaded during its countdown, one picture or sheet
 // a frame, so that no frame of the fight decodes a picture: its monsters' animations, every effect
-// of the effect table, the fixed pictures, sheets and bitmap fonts, the impact spark's layout, and
-// the pictures of the victory and defeat screens. Loads only into the caches the game reads
-// anyway; changes nothing of the fight. Owns its list of loads.
+// of the effect table, every prop's and buff's picture, the fixed pictures, sheets and bitmap
+// fonts, the impact spark's layout, and the pictures of the victory and defeat screens. Loads only
+// into the caches the game reads anyway; changes nothing of the fight. Owns its list of loads.
 class VqEffectPool;
 
 class VqFightPreloader {
@@ -23,6 +24,7 @@ public:
 private:
     void planMonster(int monsterId);
     void planEffect(int effectId);
+    void planPicture(const std::string& path);
 
     std::vector<std::function<void()>> m_loads;
     std::vector<int> m_planned;   // monster and effect ids already in the list

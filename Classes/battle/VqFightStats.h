@@ -25,6 +25,7 @@ struct VqFightStats {
     int blowsAbsorbed = 0;   // and those the absorb upgrade turned back
     int64_t strikeDamage = 0;   // hit points the air strikes took from monsters and bosses
     int64_t bombDamage = 0;     // and the nuclear bombs
+    int64_t lineDamage = 0;     // and the line's burns (on a boss: the weapon's attack every frame the finger stays)
 
     void start(int hp)
     {
@@ -41,6 +42,7 @@ struct VqFightStats {
         const int64_t taken = damage < hpLeft ? damage : (hpLeft > 0 ? hpLeft : 0);
         if (skillId == VqSkillId::kStrike) strikeDamage += taken;
         if (skillId == VqSkillId::kBomb) bombDamage += taken;
+        if (skillId == VqSkillId::kLineBurn || skillId == VqSkillId::kLine) lineDamage += taken;
     }
     void addKillGold(int recordGold, int paid)
     {

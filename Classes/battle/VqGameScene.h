@@ -75,7 +75,7 @@ public:
     engine::Node* getUINode() const override { return pUINode; }
     VqPlayer* getPlayer() const override { return m_player; }
     VqActorList<VqMonster>& getMonsterArray() override { return m_monsters; }
-    VqActorList<VqBullet>& getBulletArray() override { return m_bullets; }
+    VqBulletList& getBulletArray() override { return m_bullets; }
     VqActorList<VqSkill>& getSkillArray() override { return m_skills; }
     VqActorList<VqBuff>& getBuffArray() override { return m_buffs; }
     VqActorList<VqProp>& getPropArray() override { return m_props; }
@@ -236,7 +236,7 @@ private:
     engine::Ptr<VqPostAlarm> m_postAlarm;   // the post's hits and low hit points, on the HUD
     engine::Ptr<VqPlayer> m_player;
     VqActorList<VqMonster> m_monsters;
-    VqActorList<VqBullet> m_bullets;
+    VqBulletList m_bullets;
     VqActorList<VqSkill> m_skills;
     VqActorList<VqBuff> m_buffs;
     VqActorList<VqProp> m_props;

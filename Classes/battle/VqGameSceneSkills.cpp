@@ -13,6 +13,7 @@
 #include "battle/rules/VqLineTrail.h"
 #include "data/VqDBManager.h"
 #include "data/VqResourcePaths.h"
+#include "data/VqSkillIds.h"
 #include "data/VqSoundIds.h"
 #include "engine/actions/ActionComposites.h"
 #include "engine/actions/ActionIntervals.h"
@@ -25,8 +26,7 @@
 namespace {
 
 enum SkillButton { kStrikeButton = 0, kLineButton = 1, kBombButton = 2 };
-constexpr int kSkillIds[3] = {13001, 13002, 13003};
-constexpr int kLineBurnSkillId = 13017;
+constexpr int kSkillIds[3] = {VqSkillId::kStrike, VqSkillId::kLine, VqSkillId::kBomb};
 constexpr float kCastFloor = 80;   // a skill let go over the bottom strip is cancelled
 const engine::Color3B kCoolingTint{80, 80, 80};
 
@@ -244,7 +244,7 @@ void VqGameScene::burnMonstersOnLine()
         for (const engine::Ptr<VqMonster>& monster : m_monsters.snapshot()) {
             if (!m_monsters.contains(monster) || !monster->getIsAlive() || !monster->isActive() || monster->isBoss()) continue;
             if (!monster->collide(m_touchPoint)) continue;
-            VqSkill* burn = VqSkill::createSkill(this, kLineBurnSkillId);
+            VqSkill* burn = VqSkill::createSkill(this, VqSkillId::kLineBurn);
             if (!burn) continue;
             burn->setPosition(m_touchPoint);
             m_skills.add(burn);

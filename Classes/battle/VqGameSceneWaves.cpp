@@ -265,15 +265,17 @@ void VqGameScene::showWinScreen()
 {
     m_outcome.enter(VqFightPhase::Result);
     // The grade and gold decided with the victory: what was saved is what the screen shows.
-    if (VqWinUi* win = VqWinUi::getInstance()) {
+    VqWinUi* win = VqWinUi::getInstance();
+    if (win) {
         win->setGateScore(m_outcome.grade());
         win->setGameResult(static_cast<unsigned>(std::max(0, VqGameManager::sharedGameManager()->m_killNum)),
                            static_cast<unsigned>(m_outcome.gold()));
         win->setFightSummary(m_stats);
-        if (pUINode) pUINode->addChild(win, VqBattleZ::kOverFight);
     }
-    // A boss's fall came seconds before: the gold of the monsters that fell with it is kept too.
+    // A boss's fall came seconds before: the gold of the monsters that fell with it is kept too,
+    // handed over before the screen enters, which shows once it is on the disk.
     if (m_isBossGate) VqSaveFile::shareSaveFile()->writePlayerInfoSoon(VqSaveFile::kProfileName);
+    if (win && pUINode) pUINode->addChild(win, VqBattleZ::kOverFight);
     showGold();
 }
 

@@ -6,5 +6,6 @@ namespace VqSkillId {
 constexpr int kStrike = 13001;   // the air strike button's
 constexpr int kLine = 13002;     // the line button's
 constexpr int kBomb = 13003;     // the nuclear bomb's
+constexpr int kLineBurn = 13017; // the line's burn on a monster under the finger
 
 }   // namespace VqSkillId

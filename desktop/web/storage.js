@@ -1,21 +1,22 @@
-// The profile's folder is kept in the browser's IndexedDB. It is read in before the game starts; each
-// time the game has replaced a file whole, the folder is written back in one transaction, so the
-// stored profile is always a whole one. One write at a time: a save during a write is queued.
+// The profile's folder, with the settings file, is kept in the browser's IndexedDB. It is read in
+// before the game starts; each time the game has replaced a file whole, the folder is written back
+// in one transaction, so the stored profile is always a whole one. One write at a time: a save
+// during a write is queued.
 //
 // Storage faults are the player's to know, and never cost a stored profile:
 //   no IndexedDB (some private windows)  the game plays on from memory; a notice says progress is not kept
 //   a write refused (storage full, blocked)  the same notice at the first failed save; later saves try again
 //   a stored profile that cannot be read  the game plays from memory and never writes, so the profile
-//                                         stays as it was for a later visit; the notice says so
-// The notices speak the page's language, which the page has set before the game's script runs.
-Module.storageTexts = document.documentElement.lang === 'zh' ? {
-  none: '此浏览器不能保存进度：关闭页面后，本次的进度将会丢失。',
-  failed: '进度没能保存（浏览器的存储已满或被阻止）：关闭页面后，本次的进度将会丢失。',
-  unreadable: '读不出此前保存的进度：它原样保留，不会被覆盖；本次的进度不会保存。',
-} : {
-  none: 'This browser cannot keep your progress: it will be lost when the page is closed.',
-  failed: 'Your progress could not be saved (the browser\'s storage is full or blocked): it will be lost when the page is closed.',
-  unreadable: 'The progress saved before cannot be read: it is kept as it is, never written over, and this visit\'s progress is not saved.',
+//                                         and the settings stay as they were for a later visit; the
+//                                         notice says so
+// The notices speak the page's language (the page shows each in the language it speaks).
+Module.storageTexts = {
+  none: { zh: '此浏览器不能保存进度：关闭页面后，本次的进度将会丢失。',
+          en: 'This browser cannot keep your progress: it will be lost when the page is closed.' },
+  failed: { zh: '进度没能保存（浏览器的存储已满或被阻止）：关闭页面后，本次的进度将会丢失。',
+            en: 'Your progress could not be saved (the browser\'s storage is full or blocked): it will be lost when the page is closed.' },
+  unreadable: { zh: '读不出此前保存的进度：它原样保留，不会被覆盖；本次的进度不会保存。',
+                en: 'The progress saved before cannot be read: it is kept as it is, never written over, and this visit\'s progress is not saved.' },
 };
 Module.storage = { state: 'ok', writing: false, again: false, written: 0, failed: 0 };
 

@@ -36,9 +36,9 @@ public:
     std::string getWritablePath() const;
     void setWritablePath(const std::string& directory);
 
-    // A file of the writable directory was replaced whole. Where those files only live as long as
-    // the process (a browser page's memory), the host's hook hands them to lasting storage; on a
-    // disk there is no hook and nothing more to do.
+    // A file of the writable directory (or the host's settings file) was replaced whole. Where those
+    // files only live as long as the process (a browser page's memory), the host's hook hands them to
+    // lasting storage; on a disk there is no hook and nothing more to do.
     void setPersistHook(std::function<void()> hook) { m_persistHook = std::move(hook); }
     void persistWritableFiles() const;
 

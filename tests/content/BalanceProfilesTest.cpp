@@ -97,11 +97,12 @@ TEST_F(BalanceProfilesTest, EachProfileHoldsWhatItsRuleGivesIt)
         {Profile::New, 19240, {10002, 10003}, 10002},
         // Three volleys of 6 beat one shot of 10 a quarter second and three pellets of 8.
         {Profile::Earned, 19201, {10002, 10003, 10004}, 10004},
-        {Profile::Earned, 19219, {10002, 10004, 10005, 10006, 10007}, 10007},   // the scatter guns 10003, 10008 stay home
+        // The fan gun's middle bullet (14 a 0.4 s) outdoes the twin rifle's (9 a 0.3 s); the close-defence gun stays home.
+        {Profile::Earned, 19219, {10002, 10003, 10004, 10006, 10007}, 10007},
         // The strongest of the third area costs gold a pull: the strongest free one is in hand.
         {Profile::Earned, 19237, {10002, 10004, 10007, 10010, 10012}, 10007},
         // The premium gun is a first area's convenience, not among the strongest.
-        {Profile::Maxed, 19201, {10002, 10004, 10007, 10010, 10012}, 10012},
+        {Profile::Maxed, 19201, {10002, 10004, 10007, 10012, 10013}, 10012},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(balance::profileName(c.profile)) + " " + std::to_string(c.gate));

@@ -175,7 +175,7 @@ TEST(BalanceRun, TheExitLineGivesTheFightAndAnythingElseIsAFailureOrStillRunning
         R"({"gate":19205,"result":"win","grade":2,"kills":30,"hp":90,"hpTotal":112,"gold":500,"bonusGold":16,"rageFills":2,)"
         R"("lowestHp":70,"fightFrames":5400,"spawned":31,"killGold":240,"shotGold":12,"shots":300,"firingFrames":4000,"hits":120,)"
         R"("skills":{"strike":3,"line":2,"bomb":1},"rageUses":2,"criticalShots":7,"blows":{"dodged":4,"absorbed":5},)"
-        R"("skillDamage":{"strike":610,"bomb":420}})";
+        R"("skillDamage":{"strike":610,"bomb":420,"line":230}})";
     const std::string line = R"({"frames":9000,"scene":"VqGameScene","screen":null,"music":[],"effects":[],"fight":)" + fight + "}\n";
 
     const Outcome o = balance::parseOutcome("a line the game printed first\n" + line, 0);
@@ -203,6 +203,7 @@ TEST(BalanceRun, TheExitLineGivesTheFightAndAnythingElseIsAFailureOrStillRunning
     EXPECT_EQ(o.blowsAbsorbed, 5);
     EXPECT_EQ(o.strikeDamage, 610);
     EXPECT_EQ(o.bombDamage, 420);
+    EXPECT_EQ(o.lineDamage, 230);
 
     struct Case {
         std::string out;

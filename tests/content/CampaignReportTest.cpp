@@ -123,3 +123,55 @@ TEST(CampaignReport, AJsonLineAPath)
 }
 
 }   // namespace
+
+namespace {
+
+balance::WeaponAtGate weaponAt(unsigned weapon, std::size_t gate, double winRate, double lowest, double seconds)
+{
+    balance::WeaponAtGate row;
+    row.weapon = weapon, row.gate = gate, row.fights = 5, row.winRate = winRate, row.lowest = lowest, row.seconds = seconds;
+    return row;
+}
+
+TEST(CampaignWeapons, AGatesBestWinsMostThenKeepsThePostHighestThenEndsSoonest)
+{
+    struct Case {
+        balance::WeaponAtGate a, b;
+        bool aBetter;
+    } cases[] = {
+        {weaponAt(1, 0, 0.8, 0.9, 100), weaponAt(2, 0, 1.0, 0.1, 200), false},   // wins first, however low the post
+        {weaponAt(1, 0, 1.0, 0.50, 200), weaponAt(2, 0, 1.0, 0.40, 100), true},   // then the post
+        {weaponAt(1, 0, 1.0, 0.995, 110), weaponAt(2, 0, 1.0, 1.0, 100), false}, // within a point: the sooner end
+        {weaponAt(1, 0, 1.0, 1.0, 99), weaponAt(2, 0, 1.0, 1.0, 100), true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(balance::betterAtGate(c.a, c.b), c.aBetter) << c.a.lowest << " " << c.a.seconds;
+
+    const std::vector<balance::WeaponAtGate> rows = {weaponAt(10002, 3, 1.0, 0.8, 100), weaponAt(10003, 3, 1.0, 0.6, 90),
+                                                     weaponAt(10002, 7, 0.2, 0.1, 100), weaponAt(10003, 7, 0.6, 0.2, 90),
+                                                     weaponAt(10004, 7, 0.4, 0.5, 80)};
+    const auto best = balance::bestAtGates(rows);
+    EXPECT_EQ(best.at(10002), std::vector<std::size_t>{3});
+    EXPECT_EQ(best.at(10003), std::vector<std::size_t>{7});
+    EXPECT_TRUE(best.at(10004).empty()) << "compared, best nowhere";
+
+    balance::CampaignResults results;
+    results.gates = twoAreas();
+    results.weapons = rows;
+    const std::vector<balance::Goal> goals = balance::campaignGoals(results);
+    const balance::Goal& goal = goalAbout(goals, "Every weapon");
+    EXPECT_FALSE(goal.met);
+    EXPECT_EQ(goal.measured, "best nowhere: 10004");
+    const std::string md = balance::campaignMarkdown(results, {});
+    EXPECT_NE(md.find("| 10004 | nowhere |"), std::string::npos);
+    EXPECT_NE(md.find("| 19208 boss | 10003 60% 20% 90 s; 10004 40% 50% 80 s; 10002 20% 10% 100 s |"), std::string::npos) << md;
+}
+
+TEST(CampaignWeapons, TheComparisonGatesAreEachChaptersLastWithTheBossGates)
+{
+    std::vector<balance::Gate> gates;
+    for (unsigned i = 0; i < 36; ++i) gates.push_back({19201 + i, int(i / 18), i % 18 == 17, 10, 100, 60});
+    const std::vector<std::size_t> chosen = balance::comparisonGates(gates);
+    EXPECT_EQ(chosen, (std::vector<std::size_t>{2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 35}));
+}
+
+}   // namespace

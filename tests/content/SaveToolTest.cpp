@@ -80,7 +80,7 @@ TEST_F(SaveToolTest, TheBalanceRunsStandardProfilesAreWrittenByName)
     const auto earned = profile({"--profile", "earned", "--gate", "19219"});
     EXPECT_EQ(earned["mNextGateId"], 19219);
     EXPECT_EQ(earned["mGateScores"].size(), 18u);
-    EXPECT_EQ(earned["mEquipWeapons"], nlohmann::json({10002, 10004, 10005, 10006, 10007}));
+    EXPECT_EQ(earned["mEquipWeapons"], nlohmann::json({10002, 10003, 10004, 10006, 10007}));
     EXPECT_GT(earned["mUpLevels"][3], 1) << "hit points bought";
     const auto maxed = profile({"--profile", "maxed"});
     EXPECT_EQ(maxed["mUpLevels"], nlohmann::json(std::vector<int>(9, 10)));

@@ -152,7 +152,7 @@ TEST_F(BattleFightStatsTest, EveryShotTheUpgradeMakesCriticalIsCounted)
     EXPECT_EQ(stats().criticalShots, critical) << "a certain critical hit makes every shot critical";
 }
 
-TEST_F(BattleFightStatsTest, TheStrikeAndTheBombCountTheHitPointsTheyTookAndNoMore)
+TEST_F(BattleFightStatsTest, TheStrikeTheBombAndTheLineCountTheHitPointsTheyTookAndNoMore)
 {
     startEmptyField();
     profile()->getLocalInfo()->mNBombNum = 1;
@@ -178,6 +178,16 @@ TEST_F(BattleFightStatsTest, TheStrikeAndTheBombCountTheHitPointsTheyTookAndNoMo
     cast(kBomb);
     EXPECT_GT(stats().bombDamage, 0);
     EXPECT_EQ(stats().bombDamage, beforeBomb - tough->getHp());
+
+    const int beforeLine = tough->getHp();
+    touchDown(button(kLine).x, button(kLine).y);
+    touchMove(420, 300);
+    tickSeconds(1);
+    touchUp(420, 300);
+    tickSeconds(1);
+    EXPECT_GT(stats().lineDamage, 0);
+    EXPECT_EQ(stats().lineDamage, beforeLine - tough->getHp()) << "the burns the finger left on it";
+    EXPECT_EQ(stats().strikeDamage, 50 + toughLoss);
 }
 
 TEST_F(BattleFightStatsTest, TheClockAndTheLowestHitPointsRunUntilTheFightIsDecided)

@@ -1,6 +1,7 @@
 // The countdown loads what the fight will show: by its end the gate's monsters can strike, the
 // effects play and the result screens show without reading a picture, and nothing was logged.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,14 @@ TEST_F(BattlePreloadTest, ByTheEndOfTheCountdownWhatTheFightShowsIsLoaded)
     EXPECT_TRUE(loaded(VqResourcePaths::effectFrame(spark, 0))) << "the hit spark, before any hit";
     for (const char* picture : {VqResourcePaths::kWinTitle, VqResourcePaths::kLoseTitle, VqResourcePaths::kGradeS})
         EXPECT_NE(engine::TextureCache::shared().textureForKey(picture), nullptr) << picture;
+    // Props drop and buffs fall from monsters at random: every one of them is ready.
+    std::vector<std::string> pictures;
+    for (const auto& prop : VqDBManager::sharedDBManager()->getLocalArray<VqLocalProInfo>())
+        pictures.push_back(VqResourcePaths::propPicture(prop->getLocalInfo()->mResId));
+    for (const auto& buff : VqDBManager::sharedDBManager()->getLocalArray<VqLocalBuffInfo>())
+        pictures.push_back(VqResourcePaths::effectPicture(buff->getLocalInfo()->mResId));
+    ASSERT_GE(pictures.size(), 2u);
+    for (const std::string& picture : pictures) EXPECT_NE(engine::TextureCache::shared().textureForKey(picture), nullptr) << picture;
     EXPECT_FALSE(logged("not found")) << "the loads look up nothing the fight would not";
 }
 

@@ -326,7 +326,7 @@ TEST_F(DBManagerTest, AnAreaListsItsChaptersFromFirstToLast)
         EXPECT_EQ(chapters, c.chapters);
         EXPECT_EQ(assertionMessages(), c.messages);
         EXPECT_EQ(logged("area " + std::to_string(c.area) + " lists chapters"), c.refused);
-        if (c.refused) EXPECT_EQ(logLines.size(), 1u);
+        if (c.refused) { EXPECT_EQ(logLines.size(), 1u); }
     }
 }
 

@@ -2,6 +2,7 @@
 // writes them all before it ends; the game's later saves and reads wait for it; the victory
 // screen is drawn only once its save is on the disk.
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <mutex>
@@ -10,11 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/VqGameManager.h"
 #include "battle/screens/VqWinUi.h"
 #include "data/VqDBManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/MenuItem.h"
 #include "profile/VqPlayerInfo.h"
 #include "profile/VqSaveFile.h"
 #include "profile/VqSaveWriter.h"
@@ -23,13 +26,15 @@
 
 namespace {
 
-// A storage that holds every write back until the test lets it go, and remembers the order.
+// A storage that holds every write back until the test lets it go, and remembers the order. A
+// write is let go after ten seconds anyway, so that a game that wrongly waits for it fails its
+// test instead of hanging it.
 class HeldStorage {
 public:
     VqSaveWriter::Write write()
     {
         return [this](const std::string& path, const std::vector<uint8_t>& bytes) {
-            m_gate.wait();
+            m_gate.wait_for(std::chrono::seconds(10));
             std::lock_guard<std::mutex> lock(m_mutex);
             m_written.push_back(path + ":" + std::to_string(bytes.size()));
             return true;
@@ -109,30 +114,44 @@ TEST_F(SaveInBackgroundTest, AWriteThatFailsOnTheWriterIsThePlayersToKnowOnce)
     VqSaveFile::setFailureNotice({});
 }
 
-TEST_F(SaveInBackgroundTest, TheVictoryScreenIsDrawnOnceItsSaveIsOnTheDisk)
+TEST_F(SaveInBackgroundTest, TheVictoryScreenIsShownAndTakesTouchesOnceItsSaveIsOnTheDisk)
 {
     HeldStorage storage;
     VqSaveFile::shareSaveFile()->setWritesInBackground(true, storage.write());
+    VqGameManager::sharedGameManager()->setGateId(19205);
     engine::Scene* scene = engine::Scene::create();
     runScene(scene);
     VqWinUi* win = VqWinUi::getInstance();
     ASSERT_NE(win, nullptr);
     std::vector<std::string> journal;
-    win->addChild(ProbeNode::make("screen", &journal));
-    scene->addChild(win);
-    VqSaveFile::shareSaveFile()->writePlayerInfoSoon(VqSaveFile::kProfileName);   // the victory's save, as the battle hands it over
+    engine::Node* probe = ProbeNode::make("screen", &journal);
+    win->addChild(probe);
     win->setGameResult(3, 200);
+    VqSaveFile::shareSaveFile()->writePlayerInfoSoon(VqSaveFile::kProfileName);   // the victory's save, as the battle hands it over
+    scene->addChild(win);
     EXPECT_TRUE(VqSaveFile::shareSaveFile()->isWriting());
     tick();
     engine::Director::shared()->drawScene();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "screen draw"), 0) << "not shown while the save is on its way";
+    engine::MenuItem* goOn = findButton(win, "onGoOnEvent");
+    ASSERT_NE(goOn, nullptr);
+    const engine::Rect button = goOn->worldBoundingBox();
+    tap(button.midX(), button.midY());
+    tick();
+    EXPECT_EQ(VqGameManager::sharedGameManager()->getGateId(), 19205u) << "an unseen button takes no touch";
+    EXPECT_EQ(engine::Director::shared()->getRunningScene(), scene);
+
     storage.release();
     VqSaveFile::shareSaveFile()->waitForWrites();
+    tick();
     journal.clear();
     engine::Director::shared()->drawScene();
     EXPECT_EQ(journal, (std::vector<std::string>{"screen draw"}));
     EXPECT_EQ(storage.written().size(), 1u);
-    win->removeFromParent();   // its probe writes into this test's journal, gone after the test
+    probe->removeFromParent();   // it writes into this test's journal, gone after the test
+    tap(button.midX(), button.midY());
+    tick();
+    EXPECT_EQ(VqGameManager::sharedGameManager()->getGateId(), 19206u) << "shown, it goes on";
 }
 
 }   // namespace

@@ -286,8 +286,8 @@ TEST_F(WeaponScreenTest, TouchingARowSelectsItAndShowsItsPictureAndBars)
         float power, shotRate, consume;
     } rows[] = {
         {10002, 0.5f, 0.5f, 0.0f},     // attack 10, every 0.25 s, free
-        {10003, 0.42f, 0.0f, 0.0f},    // attack 8, every 0.5 s
-        {10012, 0.5f, 0.4f, 0.14f},    // gold cost 2
+        {10003, 0.66f, 0.2f, 0.0f},    // attack 14, every 0.4 s
+        {10012, 0.58f, 0.4f, 0.14f},   // attack 12, gold cost 2
         {10016, 0.38f, 0.4f, 0.26f},   // attack 7, gold cost 8
     };
     for (const auto& row : rows) {

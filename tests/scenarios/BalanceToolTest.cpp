@@ -119,7 +119,7 @@ TEST_F(BalanceToolTest, TheEarnedPlayerStartsEachGateWithTheGradesAndTheGoldItsO
 TEST_F(BalanceToolTest, AShortCampaignSumsUpItsPathsTheSameTwice)
 {
     const std::vector<std::string> campaign = {"--campaign",       "--gates", "19201-19203", "--seeds", "2", "--policies",
-                                               "nothing,sensible", "--items", "0",           "--jobs",  "4"};
+                                               "nothing,sensible", "--items", "1",           "--jobs",  "4"};
     const fs::path first = scratch / "first", second = scratch / "second";
     const host_process::Result run = balance(first, campaign);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -130,6 +130,13 @@ TEST_F(BalanceToolTest, AShortCampaignSumsUpItsPathsTheSameTwice)
         EXPECT_EQ(host_process::readFile(first / plot), host_process::readFile(second / plot)) << plot;
         EXPECT_NE(report.find(std::string("](") + plot + ")"), std::string::npos) << plot;
     }
+
+    // The weapons compared at the chapter's last gate: the first area's three and the premium gun.
+    const std::size_t weapons = report.find("## Weapons");
+    ASSERT_NE(weapons, std::string::npos);
+    for (const char* weapon : {"| 10002 |", "| 10003 |", "| 10004 |", "| 10016 |"})
+        EXPECT_NE(report.find(weapon, weapons), std::string::npos) << weapon;
+    EXPECT_NE(report.find("| 19203 | 100", weapons), std::string::npos);
 
     // One line a path, on standard output and in campaign.jsonl; each path's fights add up in the
     // report's tables.
@@ -153,7 +160,7 @@ TEST_F(BalanceToolTest, AShortCampaignSumsUpItsPathsTheSameTwice)
     }
     // The gates table: first tries won of those that reached it, then the mean fights there.
     std::map<std::string, double> triesOf;
-    for (const std::string& row : host_process::lines(report)) {
+    for (const std::string& row : host_process::lines(report.substr(0, report.find("## Upgrade items")))) {
         if (row.rfind("| 1920", 0) != 0) continue;
         std::size_t at = row.find('|', 1);
         for (const char* policy : {"nothing", "sensible"}) {

@@ -253,6 +253,32 @@ TEST_F(DesktopControls, LosingTheFocusInAFightOpensItsPauseScreenElsewhereTheGam
     EXPECT_EQ(engine::Director::shared()->getRunningScene(), fight);
 }
 
+// A page turned to portrait hides the fight: it pauses as for a lost focus, and stays in the
+// background while the page is turned away, whatever the window's focus does meanwhile.
+TEST_F(DesktopControls, APageTurnedAwayPausesTheFightUntilItIsTurnedBack)
+{
+    desktop::DesktopHost host(options(), desktop::InputScript());
+    ASSERT_EQ(host.start(), 0);
+    ControlsDriver driver(host);
+    ASSERT_TRUE(driver.runUntil([&] { return driver.fightTakesInput(); }, 600)) << "the fight starts";
+    driver.runFrames(60);
+
+    host.setTurnedAway(true);
+    driver.runFrames(2);
+    EXPECT_TRUE(driver.fight()->overlayShown) << "the fight pauses";
+    EXPECT_TRUE(host.isInBackground());
+    driver.window(SDL_WINDOWEVENT_FOCUS_LOST);
+    driver.window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_TRUE(host.isInBackground()) << "the focus back does not show a page that is still turned away";
+    driver.window(SDL_WINDOWEVENT_FOCUS_LOST);
+    host.setTurnedAway(false);
+    EXPECT_TRUE(host.isInBackground()) << "turned back, but the window is still away";
+    driver.window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_FALSE(host.isInBackground());
+    driver.runFrames(2);
+    EXPECT_TRUE(driver.fight()->overlayShown) << "the player comes back to the pause screen, paused once";
+}
+
 TEST_F(DesktopControls, KeysAndAPadPlayAFightWhoseRecordingReplaysWithoutThem)
 {
     const int padIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);

@@ -30,6 +30,7 @@
 #include "data/VqDBManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/DiskCalls.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "profile/VqSaveFile.h"
@@ -361,6 +362,22 @@ TEST_F(DesktopSettingsTest, ASaveFollowsNoPlantedLinkAndSyncsBeforeTheRename)
     EXPECT_EQ(host_process::readFile(scratch / "victim"), "someone else's");
     EXPECT_EQ(desktop::SettingsFile(path.string()).load(), settings);
     EXPECT_EQ(calls, (std::vector<std::string>{"fsync", "rename to settings.json", "fsync"}));
+}
+
+// Where files live only as long as the process (a browser page), each saved settings file is handed
+// to lasting storage with the profile; a save that did not reach the file hands nothing on.
+TEST_F(DesktopSettingsTest, ASavedFileIsHandedToLastingStorage)
+{
+    int handedOn = 0;
+    engine::FileUtils::shared().setPersistHook([&] { ++handedOn; });
+    desktop::DesktopSettings settings;
+    settings.language = "en";
+    EXPECT_TRUE(desktop::SettingsFile((scratch / "settings.json").string()).save(settings));
+    EXPECT_EQ(handedOn, 1);
+    std::ofstream(scratch / "a file");
+    EXPECT_FALSE(desktop::SettingsFile((scratch / "a file" / "settings.json").string()).save(settings));
+    EXPECT_EQ(handedOn, 1);
+    engine::FileUtils::shared().setPersistHook({});
 }
 
 // The game itself, in a window: a garbage file, a folder or a pipe in the file's place costs one

@@ -25,7 +25,7 @@ public:
     VqMap* getMap() const override { return nullptr; }
     VqPlayer* getPlayer() const override { return nullptr; }
     VqActorList<VqMonster>& getMonsterArray() override { return monsters; }
-    VqActorList<VqBullet>& getBulletArray() override { return bullets; }
+    VqBulletList& getBulletArray() override { return bullets; }
     VqActorList<VqSkill>& getSkillArray() override { return skills; }
     VqActorList<VqBuff>& getBuffArray() override { return buffs; }
     VqActorList<VqProp>& getPropArray() override { return props; }
@@ -57,7 +57,7 @@ public:
 
     VqFightPhase phase = VqFightPhase::Running;
     VqActorList<VqMonster> monsters;
-    VqActorList<VqBullet> bullets;
+    VqBulletList bullets;
     VqActorList<VqSkill> skills;
     VqActorList<VqBuff> buffs;
     VqEffectPool effects;

@@ -1,5 +1,6 @@
 // The page in a real browser: headless Chromium opens build-web/index.html on a localhost server of
-// its own, plays the menus with the mouse, reloads and finds the profile kept, draws the same
+// its own, plays the menus with the mouse, reloads and finds the profile and the settings kept,
+// keeps the picture's shape in a wide window and asks to be turned in a portrait one, draws the same
 // picture as the desktop build for the same frame of the same run, tells the player of each storage
 // fault without losing a stored profile, and plays offline once it has been visited.
 //   node tests/web/page.test.mjs BUILD_WEB DESKTOP_GAME SAVE_TOOL
@@ -86,16 +87,52 @@ async function storedProfile(page) {
 // Whether the notice over the game shows the storage fault `state`, visibly.
 const noticeSays = (page, state) => page.evaluate((s) => {
   const notice = document.getElementById('notice');
-  return Module.storage.state === s && !notice.hidden && notice.textContent.includes(Module.storageTexts[s]) &&
-    notice.getBoundingClientRect().height > 0;
+  return Module.storage.state === s && !notice.hidden &&
+    notice.textContent.includes(Module.storageTexts[s][document.documentElement.lang]) && notice.getBoundingClientRect().height > 0;
 }, state);
-// A click in design space (800 x 480, origin bottom-left, y up) on the 800 x 480 page.
-async function tap(page, x, y) {
-  await page.mouse.move(x, 480 - y);
+// Where the 800 x 480 design space (origin bottom-left, y up) shows in a window: at `scale`, from
+// `left` and `top` (the bars' widths).
+const kPlainView = { left: 0, top: 0, scale: 1 };
+const inWindow = (view, x, y) => [view.left + x * view.scale, view.top + (480 - y) * view.scale];
+// A click at a point of design space.
+async function tap(page, x, y, view = kPlainView) {
+  await page.mouse.move(...inWindow(view, x, y));
   await page.mouse.down();
   await waitForTicks(page, 3);
   await page.mouse.up();
   await waitForTicks(page, 30);
+}
+// The dark bars of a screenshot: how many whole columns at the left and the right edge, and whole
+// rows at the top and the bottom, are black (decoded by the browser itself).
+async function barsOf(page, file) {
+  return page.evaluate(async (url) => {
+    const image = new Image();
+    image.src = url;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const { data, width, height } = context.getImageData(0, 0, image.width, image.height);
+    const dark = (x, y) => Math.max(data[(y * width + x) * 4], data[(y * width + x) * 4 + 1], data[(y * width + x) * 4 + 2]) < 16;
+    const column = (x) => { for (let y = 0; y < height; y++) if (!dark(x, y)) return false; return true; };
+    const row = (y) => { for (let x = 0; x < width; x++) if (!dark(x, y)) return false; return true; };
+    const run = (count, whole) => { let n = 0; while (n < count && whole(n)) n++; return n; };
+    return { width, height, left: run(width, column), right: run(width, (i) => column(width - 1 - i)),
+      top: run(height, row), bottom: run(height, (i) => row(height - 1 - i)) };
+  }, 'data:image/png;base64,' + fs.readFileSync(file).toString('base64'));
+}
+// What the page shows instead of the game in a portrait window, and whether the game is paused.
+const turnPanel = (page) => page.evaluate(() => ({
+  shown: getComputedStyle(document.getElementById('turn')).display !== 'none',
+  text: document.getElementById('turn').innerText,
+  canvas: getComputedStyle(Module.canvas).visibility,
+  paused: Module.calledRun && Module.ccall('outpost_paused', 'number') === 1,
+}));
+// Whether the game's ticks stand still over a second.
+async function ticksStandStill(page) {
+  const before = await ticks(page);
+  await page.waitForTimeout(1000);
+  return (await ticks(page)) === before;
 }
 
 // The browser's own timing: animation frames, game ticks and the time a frame's step takes, over
@@ -159,10 +196,12 @@ try {
       icon: (await fetch(document.querySelector('link[rel=icon]').href)).headers.get('content-type'),
       manifest: await (await fetch(document.querySelector('link[rel=manifest]').href)).json(),
       loading: document.getElementById('loading').hidden,
+      title: document.querySelector('#loading h1').textContent,
       notice: document.getElementById('notice').hidden,
       text: document.body.innerText,
     }));
-    check(looks.lang === kRun[kRun.indexOf('--lang') + 1], `the page says the language it plays in (${looks.lang})`);
+    check(looks.lang === kRun[kRun.indexOf('--lang') + 1] && looks.title === 'Outpost',
+      `the page says the language it plays in (${looks.lang}), its loading panel too ("${looks.title}")`);
     check(looks.icon === 'image/png', `the page has its icon (${looks.icon})`);
     check(looks.manifest.name && looks.manifest.icons.length >= 2 && looks.manifest.start_url,
       `the manifest names the game, its icons and where it starts (${looks.manifest.name})`);
@@ -224,20 +263,112 @@ try {
     }
   }
 
-  // ---- Another window shape, on a touch screen: the canvas fills it, stretched, and a finger
-  // still finds its button ----
+  // ---- A 21:9 window, with a touch screen: the picture keeps its shape between dark bars, and a
+  // click or a touch lands where the picture shows, not where a stretched picture would ----
   {
-    const context = await browser.newContext({ viewport: { width: 1000, height: 720 }, hasTouch: true });
+    const context = await browser.newContext({ viewport: { width: 1680, height: 720 }, hasTouch: true });
     const page = await openPage(context, pageUrl(kRun));
     await waitForScreen(page, 'VqHomeUi');
     const box = await page.locator('#canvas').boundingBox();
     const pixels = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-    check(box.width === 1000 && box.height === 720 && pixels[0] === 1000 && pixels[1] === 720,
-      `the canvas fills a 1000 x 720 window (${box.width} x ${box.height}, ${pixels[0]} x ${pixels[1]} pixels)`);
-    await page.touchscreen.tap((400 * 1000) / 800, ((480 - 230) * 720) / 480);   // start
-    await waitForScreen(page, 'VqMapUi');
-    check(true, 'start, touched in the stretched picture, leads to the world map');
-    await page.screenshot({ path: path.join(out, 'map-1000x720.png') });
+    check(box.width === 1680 && box.height === 720 && pixels[0] === 1680 && pixels[1] === 720,
+      `the canvas fills a 1680 x 720 window (${box.width} x ${box.height}, ${pixels[0]} x ${pixels[1]} pixels)`);
+    const shot = path.join(out, 'home-1680x720.png');
+    await page.screenshot({ path: shot });
+    const bars = await barsOf(page, shot);
+    const pictureWidth = bars.width - bars.left - bars.right;
+    check(Math.abs(bars.left - 240) <= 1 && Math.abs(bars.right - 240) <= 1 && bars.top === 0 && bars.bottom === 0,
+      `dark bars at the sides (${bars.left} and ${bars.right} columns), none above or below (${bars.top}, ${bars.bottom} rows)`);
+    check(Math.abs(pictureWidth / bars.height - 5 / 3) < 0.01, `the picture between them keeps its 5:3 shape (${pictureWidth} x ${bars.height})`);
+
+    // A stretched picture would put the sign-in button under the left bar's x = 80 (design 38)
+    // and show nothing of it where the barred picture does (x = 405, design 193).
+    const view = { left: 240, top: 0, scale: 1.5 };
+    // The launch saves the day check first.
+    await page.waitForFunction(() => Module.storage.written > 0 && !Module.storage.writing, null, { timeout: kTimeout }).catch(() => {});
+    const launchSaves = await page.evaluate(() => Module.storage.written);
+    await page.mouse.click(80, inWindow(view, 110, 300)[1]);   // in the bar
+    await waitForTicks(page, 30);
+    await tap(page, 400, 115, view);   // where today's prize would be
+    await waitForTicks(page, 30);
+    const afterBar = await page.evaluate(() => Module.storage.written);
+    await page.touchscreen.tap(...inWindow(view, 110, 300));   // the sign-in, touched through the bars
+    await waitForTicks(page, 30);
+    await tap(page, 400, 115, view);   // take today's prize: a save
+    await page.waitForFunction((n) => Module.storage.written > n, afterBar, { timeout: kTimeout }).catch(() => {});
+    const afterButton = await page.evaluate(() => Module.storage.written);
+    check(afterBar === launchSaves && afterButton > afterBar,
+      `a click in the bar does nothing (${afterBar - launchSaves} saves), the sign-in touched in the barred picture opens (${afterButton - afterBar} saves)`);
+    await tap(page, 722, 392, view);   // close the sign-in
+    await tap(page, 400, 230, view);   // start
+    const reached = await waitForScreen(page, 'VqMapUi').then(() => 'VqMapUi', () => screen(page));
+    check(reached === 'VqMapUi', `start, clicked in the barred picture, leads to the world map (${reached})`);
+    await context.close();
+  }
+
+  // ---- A window taller than wide: the page asks to be turned instead of showing a squashed game;
+  // the game waits meanwhile (a fight behind its pause screen) and goes on once turned back ----
+  {
+    const context = await browser.newContext({ viewport: { width: 800, height: 480 }, hasTouch: true });
+    const page = await openPage(context, pageUrl([...kRun, '--gate', '19201']));
+    await waitForScreen(page, 'VqGameScene');
+    await waitForTicks(page, 300);   // past the countdown
+    const playing = await turnPanel(page);
+    await page.setViewportSize({ width: 480, height: 800 });
+    await page.waitForTimeout(200);
+    const turned = await turnPanel(page);
+    const frozen = await ticksStandStill(page);
+    await page.screenshot({ path: path.join(out, 'fight-portrait-480x800.png') });
+    check(!playing.shown && playing.canvas === 'visible' && !playing.paused, 'a landscape window shows the fight, running');
+    check(turned.shown && turned.canvas === 'hidden' && turned.text.includes('Turn your device sideways') && frozen,
+      `a portrait window shows "${turned.text.replace(/\s+/g, ' ').trim()}" and no game (canvas ${turned.canvas}), whose ticks stand still (${frozen})`);
+
+    await page.setViewportSize({ width: 800, height: 480 });
+    await waitForTicks(page, 30);
+    const back = await turnPanel(page);
+    await page.screenshot({ path: path.join(out, 'fight-turned-back.png') });
+    check(!back.shown && back.canvas === 'visible' && back.paused, 'turned back, the fight shows again behind its pause screen');
+    await page.keyboard.press('Escape');   // carry on
+    await waitForTicks(page, 10);
+    const resumed = await turnPanel(page);
+    check(!resumed.paused && (await screen(page)) === 'VqGameScene', 'the back key carries on with the fight');
+    await context.close();
+  }
+
+  // ---- The settings file is kept with the profile: the language and the music switched on the
+  // settings screen are there after a reload, over the browser's own language; the full-screen
+  // switch is remembered but a page never opens in full screen (a browser allows it only at a
+  // gesture: it would take the player's first click) ----
+  {
+    const context = await browser.newContext({ viewport: { width: 800, height: 480 }, locale: 'zh-CN' });
+    let page = await openPage(context, pageUrl(['--seed', '1', '--date', '2026-01-05']));
+    await waitForScreen(page, 'VqHomeUi');
+    const first = await page.evaluate(() => [document.documentElement.lang, document.querySelector('#loading h1').textContent]);
+    await tap(page, 110, 230);   // settings
+    await tap(page, 460, 280);   // music off
+    await tap(page, 578, 45);    // full screen (the window's strip under the settings)
+    await tap(page, 556, 358);   // English (the browser's full screen comes at this next gesture)
+    const fullScreen = await page.evaluate(() => document.fullscreenElement !== null);
+    await page.screenshot({ path: path.join(out, 'settings-switched.png') });
+    const switched = await page.evaluate(() => [document.documentElement.lang, document.querySelector('#loading h1').textContent]);
+    await page.waitForFunction(() => Module.storage.written > 0 && !Module.storage.writing, null, { timeout: kTimeout }).catch(() => {});
+    check(first[0] === 'zh' && first[1] === '前哨防线' && switched[0] === 'en' && switched[1] === 'Outpost',
+      `the page follows the game's language: ${first.join(', ')} from a Chinese browser, then ${switched.join(', ')} once switched`);
+    await page.close();
+    page = await openPage(context, pageUrl(['--seed', '1', '--date', '2026-01-05']));
+    await waitForScreen(page, 'VqHomeUi');
+    await tap(page, 400, 230);   // start: the first click goes to the game
+    const started = await waitForScreen(page, 'VqMapUi').then(() => 'VqMapUi', () => screen(page));
+    const kept = await page.evaluate(() => {
+      const file = '/persistent/Outpost/settings.json';
+      return { lang: document.documentElement.lang, fullScreen: document.fullscreenElement !== null,
+        settings: FS.analyzePath(file).exists ? JSON.parse(FS.readFile(file, { encoding: 'utf8' })) : null };
+    });
+    check(kept.settings && kept.settings.language === 'en' && kept.settings.music === false && kept.lang === 'en',
+      `after a reload the settings are kept (${JSON.stringify(kept.settings)}) and the page speaks ${kept.lang}`);
+    check(fullScreen && kept.settings && kept.settings.window.fullscreen && !kept.fullScreen && started === 'VqMapUi',
+      `full screen switched on (${fullScreen}) and remembered, the page opens as it is (${kept.fullScreen}) and the first click starts (${started})`);
+    await page.screenshot({ path: path.join(out, 'map-settings-kept.png') });
     await context.close();
   }
 

@@ -67,28 +67,23 @@ std::string parseOptions(const ToolArgs& args, Options& options)
     return "";
 }
 
-// The upgrade items, one at level 10 at a time, each at its gates, and every item at level 1 there.
-balance::ItemRuns measureItems(const std::vector<balance::Gate>& gates, const Options& options)
+// One fight from a made profile, in its folder under the output.
+struct ProfileRun {
+    std::string name;   // its folder under `under`
+    std::size_t gate;
+    unsigned seed;
+    std::vector<uint8_t> start;
+};
+
+std::vector<balance::Outcome> playProfiles(const std::vector<ProfileRun>& runs, const fs::path& under,
+                                           const std::vector<balance::Gate>& gates, const Options& options)
 {
-    struct ItemRun {
-        int item;
-        std::size_t gate;
-        unsigned seed;
-        std::vector<uint8_t> start;
-    };
-    std::vector<ItemRun> runs;
-    for (const auto& [item, gate] : balance::itemRunsNeeded(gates)) {
-        const std::vector<uint8_t> start = VqSaveFile::encode(balance::itemProfile(gates, gate, item));
-        for (unsigned seed = 1; seed <= options.itemSeeds; ++seed) runs.push_back({item, gate, seed, start});
-    }
     std::vector<balance::Outcome> outcomes(runs.size());
     runSideBySide(
         runs.size(),
         [&](std::size_t i) {
-            const ItemRun& run = runs[i];
-            const fs::path dir =
-                fs::absolute(options.out / "items" /
-                             (std::to_string(run.item) + "-" + std::to_string(gates[run.gate].id) + "-s" + std::to_string(run.seed)));
+            const ProfileRun& run = runs[i];
+            const fs::path dir = fs::absolute(under / run.name);
             std::error_code made;
             fs::create_directories(dir / "save", made);
             if (made || !VqSaveStorage::replaceAtomically((dir / "save" / VqSaveFile::kProfileName).string(), run.start)) {
@@ -105,9 +100,47 @@ balance::ItemRuns measureItems(const std::vector<balance::Gate>& gates, const Op
             outcomes[i] = balance::parseOutcome(std::string(std::istreambuf_iterator<char>(in), {}), code);
         },
         options.jobs);
+    return outcomes;
+}
+
+// The upgrade items, one at level 10 at a time, each at its gates, and every item at level 1 there.
+balance::ItemRuns measureItems(const std::vector<balance::Gate>& gates, const Options& options)
+{
+    std::vector<ProfileRun> runs;
+    std::vector<int> items;
+    for (const auto& [item, gate] : balance::itemRunsNeeded(gates)) {
+        const std::vector<uint8_t> start = VqSaveFile::encode(balance::itemProfile(gates, gate, item));
+        for (unsigned seed = 1; seed <= options.itemSeeds; ++seed) {
+            runs.push_back({std::to_string(item) + "-" + std::to_string(gates[gate].id) + "-s" + std::to_string(seed), gate, seed, start});
+            items.push_back(item);
+        }
+    }
+    const std::vector<balance::Outcome> outcomes = playProfiles(runs, options.out / "items", gates, options);
     balance::ItemRuns byItem;
-    for (std::size_t i = 0; i < runs.size(); ++i) byItem[{runs[i].item, runs[i].gate}].push_back(outcomes[i]);
+    for (std::size_t i = 0; i < runs.size(); ++i) byItem[{items[i], runs[i].gate}].push_back(outcomes[i]);
     return byItem;
+}
+
+// Each weapon alone in hand at the comparison gates.
+std::vector<balance::WeaponAtGate> compareWeapons(const std::vector<balance::Gate>& gates, const Options& options)
+{
+    std::vector<ProfileRun> runs;
+    std::vector<std::pair<unsigned, std::size_t>> keys;   // weapon and gate of each group of seeds
+    for (std::size_t gate : balance::comparisonGates(gates))
+        for (unsigned weapon : balance::weaponsAt(gates, gate)) {
+            const std::vector<uint8_t> start = VqSaveFile::encode(balance::weaponProfile(gates, gate, weapon));
+            keys.emplace_back(weapon, gate);
+            for (unsigned seed = 1; seed <= options.itemSeeds; ++seed)
+                runs.push_back(
+                    {std::to_string(weapon) + "-" + std::to_string(gates[gate].id) + "-s" + std::to_string(seed), gate, seed, start});
+        }
+    const std::vector<balance::Outcome> outcomes = playProfiles(runs, options.out / "weapons", gates, options);
+    std::vector<balance::WeaponAtGate> rows;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const auto first = outcomes.begin() + std::ptrdiff_t(k * options.itemSeeds);
+        rows.push_back(balance::summarizeWeapon(keys[k].first, keys[k].second, {first, first + std::ptrdiff_t(options.itemSeeds)}));
+    }
+    return rows;
 }
 
 }   // namespace
@@ -139,6 +172,7 @@ int runBalanceCampaign(const ToolArgs& args)
     std::error_code error;
     fs::remove_all(options.out / "campaign", error);
     fs::remove_all(options.out / "items", error);
+    fs::remove_all(options.out / "weapons", error);
     fs::create_directories(options.out, error);
     balance::CampaignSettings settings{options.game, options.resources, balance::kRunDate, options.player};
     struct Path {
@@ -159,7 +193,10 @@ int runBalanceCampaign(const ToolArgs& args)
                          results.campaigns[i].fights.size());
         },
         options.jobs);
-    if (options.itemSeeds > 0) results.items = balance::itemEffects(results.gates, measureItems(results.gates, options));
+    if (options.itemSeeds > 0) {
+        results.items = balance::itemEffects(results.gates, measureItems(results.gates, options));
+        results.weapons = compareWeapons(results.gates, options);
+    }
     VqDBManager::reset();
 
     const std::vector<std::string> plots = balance::writeCampaignPlots(results, options.out);

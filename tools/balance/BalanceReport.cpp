@@ -190,11 +190,13 @@ std::string reportMarkdown(const Results& results, const ReportSettings& setting
 
     md += "## Profiles\n\n";
     md += "- **new**: the game's new player: 2 000 gold, the two starting weapons, every upgrade at level 1, no bomb.\n";
-    md += "- **earned**: the new player plus the gold of every gate before won once with grade B (its kills and the prize of " +
+    md += "- **earned**: the new player who won the gates before as its own fights there did, seed by seed: it fights the gates "
+          "in play order and starts each holding the grade it won at every gate before (F for one it lost) and the gold those "
+          "fights took home (a gate this report did not play counts as won with B: its kills and the prize of " +
           std::to_string(kMiddlingPrize) +
-          "), spent level by level on the cheapest next level of hit points, fire rate, air strike, line and bomb power (ties "
-          "in that order); the weapons of every area reached, the five with the most damage a second on one monster "
-          "(volleys × damage ÷ interval) carried, the strongest of them that costs no gold a pull in hand; no bomb "
+          "), spent level by level on the cheapest next level of hit points, line, air strike and critical hit (ties in that "
+          "order); the weapons of every area reached, the rifle and the four others with the most damage a second on one "
+          "monster (volleys × damage ÷ interval) carried, the strongest of them that costs no gold a pull in hand; no bomb "
           "(bombs cost diamonds).\n";
     md += "- **maxed**: every upgrade at level 10, every weapon, the five strongest carried and the strongest in hand, " +
           std::to_string(kMaxedGold) + " gold, " + std::to_string(kMaxedBombs) + " bombs.\n\n";

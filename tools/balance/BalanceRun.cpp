@@ -67,6 +67,7 @@ Outcome parseOutcome(const std::string& out, int exitCode)
     const nlohmann::json skillDamage = fight.value("skillDamage", nlohmann::json::object());
     outcome.strikeDamage = number(skillDamage, "strike");
     outcome.bombDamage = number(skillDamage, "bomb");
+    outcome.lineDamage = number(skillDamage, "line");
     return outcome;
 }
 

@@ -29,7 +29,7 @@ struct Outcome {
     int rageUses = 0;
     int criticalShots = 0;
     int blowsDodged = 0, blowsAbsorbed = 0;
-    int strikeDamage = 0, bombDamage = 0;
+    int strikeDamage = 0, bombDamage = 0, lineDamage = 0;
 };
 
 // The outcome from the game's standard output (its exit line is the last line) and exit code.

@@ -164,12 +164,22 @@ std::vector<Goal> campaignGoals(const CampaignResults& results)
         std::vector<std::string> short_;
         for (const ItemEffect& effect : results.items)
             if (effect.change() < kLeastItemChange)
-                short_.push_back("item " + std::to_string(effect.figure.item) + " " + percent(effect.change()));
+                short_.push_back("item " + std::to_string(effect.figure.item) + " " + percent(effect.change()) +
+                                 (effect.figure.limit.empty() ? "" : " (its formula's limit: see Upgrade items)"));
         goal.met = goal.met && short_.empty();
         goal.measured = results.items.empty() ? "not measured"
                         : short_.empty()      ? "all " + std::to_string(results.items.size()) + " do"
                                               : std::to_string(short_.size()) + " of " + std::to_string(results.items.size()) +
                                                " fall short: " + joined(short_);
+        goals.push_back(goal);
+    }
+    if (!results.weapons.empty()) {
+        Goal goal{"Every weapon the best choice somewhere (alone in hand at the last gate of a chapter)", "", true};
+        std::vector<std::string> nowhere;
+        for (const auto& [weapon, won] : bestAtGates(results.weapons))
+            if (won.empty()) nowhere.push_back(std::to_string(weapon));
+        goal.met = nowhere.empty();
+        goal.measured = nowhere.empty() ? "each is best at a gate at least" : "best nowhere: " + joined(nowhere);
         goals.push_back(goal);
     }
     const std::vector<GateRecord> sensible = gateRecords(results, Policy::Sensible);
@@ -294,7 +304,11 @@ std::string campaignMarkdown(const CampaignResults& results, const std::vector<s
             md += "| " + std::to_string(effect.figure.item) + " | " + effect.figure.figure + " | " + printed("%.2f", effect.atOne) + " | " +
                   printed("%.2f", effect.atTen) + " | " + percent(effect.change()) +
                   (effect.change() < kLeastItemChange ? " (short)" : "") + " |\n";
+        for (const ItemEffect& effect : results.items)
+            if (effect.change() < kLeastItemChange && !effect.figure.limit.empty())
+                md += "\nItem " + std::to_string(effect.figure.item) + " falls short by its formula: " + effect.figure.limit + ".\n";
     }
+    if (!results.weapons.empty()) md += weaponMarkdown(results.gates, results.weapons);
     md += "\n## JSON lines\n\n```\n";
     for (const Campaign& campaign : results.campaigns) md += campaignJsonLine(campaign, results.gates) + "\n";
     md += "```\n";

@@ -5,6 +5,7 @@
 
 #include "balance/CampaignPlay.h"
 #include "balance/ItemEffects.h"
+#include "balance/WeaponComparison.h"
 
 // The campaign report: the players' paths summed up, the goals the tables are tuned to and which
 // of them the paths miss, one JSON line a path, and the report's Markdown and plots. Plain values
@@ -15,6 +16,7 @@ struct CampaignResults {
     std::vector<Gate> gates;           // in play order
     std::vector<Campaign> campaigns;   // policy by policy, seed by seed
     std::vector<ItemEffect> items;     // empty when not measured
+    std::vector<WeaponAtGate> weapons; // each weapon alone at the comparison gates; empty when not measured
     std::string player;                // the built-in player's style
     std::string date;
 };

@@ -9,9 +9,9 @@
 
 // What each upgrade item does at level 10 against level 1: the earned profile of a few gates with
 // every item at level 1, then one item at level 10; the same seeds, the figure of the item's own:
-// what the strike and the bomb took from the monsters, the blows at the post dodged or absorbed,
-// the critical shots, shots a second for the fire rate, the extra gold, and the post's hit points
-// left for the hit points and the line.
+// what the strike, the bomb and the line took from the monsters, the blows at the post dodged or absorbed,
+// and the line took, the critical shots, shots a second of fire for the fire rate, the extra gold,
+// and the post's hit points left for the hit points.
 namespace balance {
 
 // Where an item is measured: the last ordinary gate of each area (the post is pressed, so what
@@ -24,6 +24,7 @@ struct ItemFigure {
     int item = 0;         // 1 to 9, as the upgrade screen counts them
     std::string figure;   // what is measured, in words
     ItemGates where = ItemGates::LastOrdinary;
+    std::string limit;   // why the item may move its figure by little, where its formula says so
     double figureOf(const Outcome& outcome) const;
 };
 // The nine items and their figures, in item order.

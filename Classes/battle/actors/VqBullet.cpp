@@ -141,6 +141,7 @@ void VqBullet::update(float dt)
     if (m_gone || !m_localInfo) return;
     const double step = double(m_localInfo->getLocalInfo()->mSpeed) * dt;
     setPosition(float(getPositionX() + step * m_cos), float(getPositionY() + step * m_sin));
+    if (m_gameScene) m_gameScene->getBulletArray().moved(this);
     if (isOffScreen(getPosition()) || isCollideWithObstacle()) {
         destroy();
         return;
@@ -172,6 +173,7 @@ void VqBullet::updateSanDan(float dt)
     }
     const double step = double(m_localInfo->getLocalInfo()->mSpeed) * dt;
     setPosition(float(getPositionX() + step * m_cos), float(getPositionY() + step * m_sin));
+    if (m_gameScene) m_gameScene->getBulletArray().moved(this);
     hitProps();   // a pellet wears props down and flies on
     const double dx = double(getPositionX()) - flashPoint.x, dy = double(getPositionY()) - flashPoint.y;
     if (std::sqrt(dx * dx + dy * dy) <= kPelletReach) return;
@@ -188,9 +190,13 @@ bool VqBullet::collide(const engine::Rect& rect) const
         engine::logAssertion("m_bulletRes = null", "collide", kSource, __LINE__);
         return false;
     }
-    const engine::Size size = m_bulletRes->getContentSize();
-    const engine::Rect own(getPositionX() - size.width / 2, getPositionY() - size.height / 2, size.width, size.height);
-    return own.intersectsRect(rect);
+    return getHitRect().intersectsRect(rect);
+}
+
+engine::Rect VqBullet::getHitRect() const
+{
+    const engine::Size size = m_bulletRes ? m_bulletRes->getContentSize() : engine::Size{};
+    return {getPositionX() - size.width / 2, getPositionY() - size.height / 2, size.width, size.height};
 }
 
 bool VqBullet::collide(engine::Vec2 point, unsigned width) const

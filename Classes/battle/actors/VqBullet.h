@@ -13,7 +13,7 @@ class VqBattleField;
 // screen edge or inside an obstacle. Kinds follow the record: ordinary, explosive (a blast on a hit
 // or an obstacle), beam (passes through everything; tested with the beam test) and scatter pellet
 // (shows 60 points out, vanishes 0.1 s later, never consumed by a hit). Owns its picture; points at
-// the scene, whose bullet list holds it until it removes itself.
+// the scene, whose bullet list holds it until it removes itself, and which it tells of its moves.
 class VqBullet : public engine::Node {
 public:
     static constexpr int kOwnerPlayer = 0;
@@ -26,7 +26,8 @@ public:
     float updatePtDir();                                      // turns the picture along the heading; the rotation
     void update(float dt) override;                           // ordinary, explosive, beam and monster bullets
     void updateSanDan(float dt);                              // scatter pellets
-    bool collide(const engine::Rect& rect) const;             // the picture's rectangle (rotation ignored) meets it
+    bool collide(const engine::Rect& rect) const;             // getHitRect() meets it
+    engine::Rect getHitRect() const;                          // the picture's rectangle, rotation ignored
     bool collide(engine::Vec2 point, unsigned width) const;   // the beam test
     bool isCollideWithObstacle();                             // inside an obstacle: shows the impact
     void addSpecilEff();                                      // explosive bullets: the blast

@@ -298,7 +298,7 @@ void VqMonster::collideLogic()
 {
     const engine::Vec2 at = getPosition();
     const engine::Rect hitBox = getHitBox();
-    m_gameScene->getBulletArray().walk([&](VqBullet* bullet) {
+    m_gameScene->getBulletArray().walkNear(hitBox, [&](VqBullet* bullet) {
         if (bullet->isGone() || bullet->getOwner() == VqBullet::kOwnerMonster) return true;
         if (bullet->isBeam()) {
             // The beam passes through: it hurts every monster on its line, every frame.

@@ -233,6 +233,7 @@ void VqMonster::collideLogicBoss()
     if (!m_isAlive) return;
     // The drawn line burns the boss with the weapon in hand, every frame the finger stays on it.
     if (m_gameScene->isDrawingLine() && collide(m_gameScene->getTouchPoint())) {
+        m_gameScene->getStats().noteSkillDamage(VqSkillId::kLine, weaponAttack(m_gameScene), m_hp);
         bossTakeDamage(weaponAttack(m_gameScene));
         if (m_isAlive) VqSoundManager::shareSoundManager()->playEffById(VqSound::kWalkerDies);
     }

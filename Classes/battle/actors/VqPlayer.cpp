@@ -205,7 +205,7 @@ void VqPlayer::takeWhatReachesThePost()
         if (!shielded) hurt(damage);
     }
     const engine::Rect box(at.x - 100, at.y - 50, 200, 100);
-    VqActorList<VqBullet>& bullets = m_gameScene->getBulletArray();
+    VqBulletList& bullets = m_gameScene->getBulletArray();
     for (const engine::Ptr<VqBullet>& bullet : bullets.snapshot()) {
         if (bullet->isGone() || !bullets.contains(bullet) || bullet->getOwner() != VqBullet::kOwnerMonster || !bullet->collide(box))
             continue;

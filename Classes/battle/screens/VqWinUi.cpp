@@ -99,10 +99,20 @@ void VqWinUi::setFightSummary(const VqFightStats& stats)
     }
 }
 
-void VqWinUi::visit(engine::RenderContext& context)
+void VqWinUi::onEnter()
+{
+    Layer::onEnter();
+    // Hidden, its buttons take no touch (its own layer still keeps them from the fight beneath).
+    if (!VqSaveFile::shareSaveFile()->isWriting()) return;
+    setVisible(false);
+    scheduleUpdate();
+}
+
+void VqWinUi::update(float)
 {
     if (VqSaveFile::shareSaveFile()->isWriting()) return;
-    Layer::visit(context);
+    setVisible(true);
+    unscheduleUpdate();
 }
 
 void VqWinUi::onRetryEvent(engine::Ref*)

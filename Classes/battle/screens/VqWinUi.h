@@ -14,8 +14,9 @@ class Sprite;
 }   // namespace engine
 
 // The victory screen laid over the battle: kills, the grade's gold (paid and saved by the battle) and
-// the grade picture; retry the gate or go on to the next. It is drawn once the victory is on the
-// disk, so that a game killed as soon as the screen shows has kept it. Owns its bound nodes.
+// the grade picture; retry the gate or go on to the next. It is shown, and its buttons answer,
+// once the victory is on the disk, so that a game killed as soon as the screen shows has kept it
+// and no press is taken on a screen not yet seen. Owns its bound nodes.
 class VqWinUi : public engine::Layer,
                 public VqDialogNode,
                 public engine::LayoutHandlerResolver,
@@ -38,7 +39,8 @@ public:
     engine::MenuHandler resolveMenuHandler(engine::Ref* target, const std::string& handlerName) override;
     bool bindLayoutMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     void onLayoutLoaded(engine::Node* node) override;
-    void visit(engine::RenderContext& context) override;
+    void onEnter() override;
+    void update(float dt) override;   // shows it once no save is on its way
 
 private:
     VqWinUi() = default;

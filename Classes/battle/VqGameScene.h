@@ -257,6 +257,7 @@ private:
     bool m_isBossGate = false;
     float m_headshotTimer = 0;
     VqTrigger m_trigger;
+    bool m_goldCostLeapsRight = false;   // the side the next shot's cost flies to
     int m_weaponIndex = -1;   // in the profile's fight list; -1 when it is empty
     bool m_fightSetUp = false;
     bool m_routeLogged = false;   // a route without a path was reported once

@@ -225,8 +225,12 @@ void VqGameScene::updateWeaponAnimate()
 
 void VqGameScene::showGoldCost(int cost)
 {
+    // One pull's cost leaps off the soldier to the left, the next to the right: under a quick
+    // trigger two costs in flight never share a path.
     const float height = 100.0f + static_cast<float>(engine::Random::cosmetic().next() % 48);
-    vqFlyGoldFigure(pUINode, m_player->getPosition(), -cost, engine::JumpBy::create(0.5f, {-120, -50}, height, 1));
+    const float side = m_goldCostLeapsRight ? 1.0f : -1.0f;
+    m_goldCostLeapsRight = !m_goldCostLeapsRight;
+    vqFlyGoldFigure(pUINode, m_player->getPosition(), -cost, engine::JumpBy::create(0.5f, {side * 120, -50}, height, 1));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
 #include "profile/VqPlayerInfo.h"
 #include "profile/VqSaveFile.h"
@@ -56,7 +57,7 @@ protected:
     }
 
     // A player's bullet that meets the boss's hit box in the next frame.
-    void shoot(VqMonster* target, int damage, engine::Vec2 offset = {})
+    VqBullet* shoot(VqMonster* target, int damage, engine::Vec2 offset = {})
     {
         VqBullet* bullet = VqBullet::createBullet(scene(), 10101);
         bullet->setAttackValue(damage);
@@ -64,6 +65,7 @@ protected:
         bullet->unscheduleUpdate();   // it stays where it was put
         scene()->getBulletArray().add(bullet);
         scene()->getGameNode()->addChild(bullet, 1028);
+        return bullet;
     }
 
     // The monsters' bullets now on the field, by record id.
@@ -290,6 +292,44 @@ TEST_F(BattleBossTest, ShotsInItsBoxHurtItAndManyInTheFallingFrameFellItOnce)
     EXPECT_EQ(flyBoss->getPosition(), fellAt) << "it falls where it was hit";
     EXPECT_TRUE(scene()->getMonsterArray().empty()) << "out of the list";
     EXPECT_EQ(flyBoss->getParent(), scene()->getGameNode()) << "its wreck stays on the field";
+}
+
+TEST_F(BattleBossTest, UnderSteadyFireTheBosssDamageFiguresRiseSideBySideAndACriticalOneAloneOverThem)
+{
+    ASSERT_NE(startSteadyFight(kFlyBossGate), nullptr);
+    tickSeconds(3);
+    VqMonster* flyBoss = boss();
+    // The figures in flight: the ordinary ones and the critical ones ("50!").
+    std::vector<engine::LabelBMFont*> ordinary, critical;
+    auto sortFigures = [&] {
+        ordinary.clear(), critical.clear();
+        for (engine::Node* child : scene()->getGameNode()->getChildren())
+            if (auto* label = dynamic_cast<engine::LabelBMFont*>(child)) (label->getString().back() == '!' ? critical : ordinary).push_back(label);
+    };
+    // A hit on every frame for two seconds, a critical one every half second among them.
+    std::set<std::string> criticalsSeen;
+    for (int frame = 0; frame < 120; ++frame) {
+        shoot(flyBoss, 15);   // summed into three-figure numbers, short of its 2200 hit points
+        if (frame % 30 == 0) shoot(flyBoss, 20 + frame)->showCritical();
+        tick();
+        const std::size_t criticalsBefore = critical.size();
+        sortFigures();
+        for (engine::LabelBMFont* label : critical) criticalsSeen.insert(label->getString());
+        if (critical.size() > criticalsBefore) {
+            for (engine::LabelBMFont* label : ordinary)
+                EXPECT_GT(critical.back()->getPositionY(), label->getPositionY()) << "frame " << frame << ": a critical figure starts over the others";
+        }
+        for (std::size_t a = 0; a < ordinary.size(); ++a)
+            for (std::size_t b = a + 1; b < ordinary.size(); ++b) {
+                // Their glyphs, less the font's empty line space.
+                engine::Rect boxA = ordinary[a]->worldBoundingBox(), boxB = ordinary[b]->worldBoundingBox();
+                for (engine::Rect* box : {&boxA, &boxB}) box->origin.y += box->size.height * 0.2f, box->size.height *= 0.6f;
+                ASSERT_FALSE(boxA.intersectsRect(boxB)) << "frame " << frame << ": two figures in one stack: " << ordinary[a]->getString() << " at "
+                                                        << boxA.origin.x << "," << boxA.origin.y << " " << boxA.size.width << "x" << boxA.size.height << ", "
+                                                        << ordinary[b]->getString() << " at " << boxB.origin.x << "," << boxB.origin.y;
+            }
+    }
+    EXPECT_EQ(criticalsSeen, (std::set<std::string>{"20!", "50!", "80!", "110!"})) << "each critical hit its own figure, unsummed";
 }
 
 TEST_F(BattleBossTest, AShotOfExactlyItsHitPointsFellsItAndOneShortLeavesItOne)

@@ -168,6 +168,41 @@ TEST_F(BattleSceneFiringTest, AGoldWeaponPaysForEveryPull)
     EXPECT_EQ(weaponInHand(), 10002) << "without gold and without a free weapon, the starting rifle";
 }
 
+TEST_F(BattleSceneFiringTest, TheCostsOfPullsLeapOffToEitherSideAndNeverOverlap)
+{
+    // A quick gun that costs gold, the fire rate upgraded to its best and sped up: its costs fly
+    // close behind each other.
+    profile()->getLocalInfo()->mUpLevels[7] = 10;
+    profile()->updateInfo();
+    startWith({10012}, 400);
+    player()->setSpeedUp(true);
+    auto costs = [&] {
+        std::vector<engine::Rect> boxes;   // of each cost figure in flight: its coin and its figure
+        for (engine::Node* child : scene()->getUINode()->getChildren()) {
+            if (child->getChildren().size() != 2) continue;
+            auto* label = dynamic_cast<engine::LabelBMFont*>(child->getChildren()[0]);
+            if (!label || label->getString().front() != '-') continue;
+            const engine::Rect figure = label->worldBoundingBox(), coin = child->getChildren()[1]->worldBoundingBox();
+            const float minX = std::min(figure.minX(), coin.minX()), maxX = std::max(figure.maxX(), coin.maxX());
+            engine::Rect box{minX, figure.minY(), maxX - minX, figure.size.height};
+            box.origin.y += box.size.height * 0.2f, box.size.height *= 0.6f;   // less the font's empty line space
+            boxes.push_back(box);
+        }
+        return boxes;
+    };
+    std::size_t most = 0;
+    touchDown(400, 300);
+    for (int frame = 0; frame < 180; ++frame) {
+        tick();
+        const std::vector<engine::Rect> boxes = costs();
+        most = std::max(most, boxes.size());
+        for (std::size_t a = 0; a < boxes.size(); ++a)
+            for (std::size_t b = a + 1; b < boxes.size(); ++b)
+                ASSERT_FALSE(boxes[a].intersectsRect(boxes[b])) << "frame " << frame << ": two costs overlap";
+    }
+    EXPECT_GE(most, 2u) << "two costs were in flight at once";
+}
+
 TEST_F(BattleSceneFiringTest, TheWeaponsLineShowsFiveSecondsAfterItIsTakenInHandForTwoSeconds)
 {
     PLAYER_LOCAL_INFO& info = *profile()->getLocalInfo();

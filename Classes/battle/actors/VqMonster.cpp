@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "app/VqGameManager.h"
@@ -51,6 +52,10 @@ constexpr float kGridHalfSide = 2.5f;
 constexpr int kHitSparkTag = 257;
 constexpr int kAntiInjuryBackLash = 5;
 constexpr unsigned kFramesBetweenFigures = 8;
+constexpr float kFigureSpacing = 14;       // points between the places of a monster's damage figures
+constexpr float kBossFigureSpacing = 48;   // a boss's: about a figure's width, across its broad head
+constexpr float kCriticalLift = 28;        // a critical figure starts this far over the others
+constexpr float kBossCriticalLift = 56;
 constexpr float kBarShownSeconds = 0.6f;
 // The body's tint of a hit comes with each white flash, so under steady fire it shows its colours
 // between; a big body or a boss only blushes, its art showing through.
@@ -454,19 +459,34 @@ void VqMonster::destroy()
 
 void VqMonster::noteDamageFigure(int damage, bool critical)
 {
-    m_figureDamage += std::max(0, damage);
-    m_figureCritical = m_figureCritical || critical;
+    if (critical)
+        flyDamageFigure(damage, true);   // a critical hit rises on its own, never summed into the others
+    else
+        m_figureDamage += std::max(0, damage);
 }
 
 void VqMonster::showDamageFigure(bool now)
 {
     ++m_framesSinceFigure;
     if (m_figureDamage <= 0 || (!now && m_framesSinceFigure < kFramesBetweenFigures)) return;
-    const float above = isBoss() ? 60.0f : float(m_height) / 2;
-    vqFlyDamageFigure(m_gameScene->getGameNode(), getPosition() + engine::Vec2{0, above}, m_figureDamage, m_figureCritical);
+    flyDamageFigure(m_figureDamage, false);
     m_figureDamage = 0;
-    m_figureCritical = false;
     m_framesSinceFigure = 0;
+}
+
+void VqMonster::flyDamageFigure(int damage, bool critical)
+{
+    // Each ordinary figure rises from the next place across the head, in an order that keeps the
+    // ones that follow each other apart: under steady fire they rise side by side, not in one
+    // stack. A critical one rises alone, higher, over their middle.
+    constexpr int kPlaces[] = {0, 2, -1, 1, -2};
+    const bool boss = isBoss();
+    engine::Vec2 at = getPosition() + engine::Vec2{0, boss ? 60.0f : float(m_height) / 2};
+    if (critical)
+        at.y += boss ? kBossCriticalLift : kCriticalLift;
+    else
+        at.x += (boss ? kBossFigureSpacing : kFigureSpacing) * float(kPlaces[m_figuresShown++ % std::size(kPlaces)]);
+    vqFlyDamageFigure(m_gameScene->getGameNode(), at, damage, critical);
 }
 
 void VqMonster::leaveCorpse()

@@ -115,6 +115,7 @@ private:
     // beam or a burning line reads as figures, not a smear. Cosmetic: nothing of the fight reads them.
     void noteDamageFigure(int damage, bool critical);
     void showDamageFigure(bool now);
+    void flyDamageFigure(int damage, bool critical);   // from the next of its places over the head
     void leaveCorpse();   // the body falls and fades where it died
     void startActivity(float dt);
     void payGold(const MONSTER_LOCAL_INFO& record, engine::Vec2 at);   // coin, figure and the profile's gold
@@ -150,7 +151,7 @@ private:
     engine::Ptr<engine::Sprite> m_bloodBarBack;   // the dark slot the bar shows in
     unsigned m_bloodBarWidth = 0;
     int m_figureDamage = 0;   // shown by the next damage figure
-    bool m_figureCritical = false;
+    unsigned m_figuresShown = 0;   // picks the next figure's place
     unsigned m_framesSinceFigure = ~0u / 2;   // the first hit shows at once
     // A hit's flashes of the health bar's slot and bar, kept to be played again from their start
     // by the next hit: a crowd under a skill is hit on every frame.

@@ -10,9 +10,9 @@
 namespace {
 constexpr float kScale = 0.75f;
 constexpr float kCriticalScale = 1.05f;
-constexpr float kRise = 34.0f;
+constexpr float kRise = 56.0f;
 constexpr float kSeconds = 0.7f;
-constexpr int kDrift = 24;   // points of sideways drift, either way
+constexpr int kDrift = 6;   // points of sideways drift, either way: the figures keep their places
 constexpr engine::Color3B kCriticalColour{255, 96, 48};
 }   // namespace
 

@@ -148,6 +148,7 @@ DesktopHost::~DesktopHost()
     m_application.reset();
     engine::AudioEngine::shared().setBackend(nullptr);
     closeWindow();
+    setHostWindowControls({});   // also a headless run's, which point at this host
 }
 
 int DesktopHost::run()
@@ -189,6 +190,9 @@ int DesktopHost::start()
     if (m_options.headless) {
         // Pixels are only needed for screenshots; without any, the null renderer keeps ticks cheap.
         director.setRenderBackend(m_options.screenshots.empty() ? engine::createNullBackend() : engine::createSdlOffscreenBackend());
+        // Told its window, a headless run shows the screens as a window has them (the gallery).
+        if (m_options.windowSizeGiven)
+            setHostWindowControls({[this] { return m_pretendsFullscreen; }, [this](bool on) { m_pretendsFullscreen = on; }});
         engine::AudioEngine::shared().setBackend(std::make_unique<engine::RecordingBackend>(engine::RecordingBackend::Keep::PlaysOnly));
     } else {
         if (!openWindow()) return 1;

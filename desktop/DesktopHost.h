@@ -108,6 +108,7 @@ private:
     DesktopSettings m_savedSettings;   // as the file holds them
     SoundSwitches m_switches;          // the game's, as last seen
     std::string m_language;            // the game's, as last seen
+    bool m_pretendsFullscreen = false;   // headless with --window: the switch of a window not shown
     bool m_inBackground = false;
     bool m_windowAway = false;   // the window lost its focus or was minimised
     bool m_turnedAway = false;

@@ -28,6 +28,11 @@ int runCommand(const ToolArgs& words)
     auto is = [&](std::size_t i, const char* word) { return words.size() > i && words[i] == word; };
     auto rest = [&](std::size_t from) { return ToolArgs(words.begin() + std::min(from, words.size()), words.end()); };
 
+    // Help asked anywhere wins over the command: `save new --help` must not write a file named "--help".
+    if (std::find_if(words.begin(), words.end(), [](const std::string& w) { return w == "--help" || w == "-h"; }) != words.end()) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (is(0, "content") && is(1, "build")) return runContentBuild(rest(2));
     if (is(0, "validate")) return runValidate(rest(1));
     if (is(0, "tables") && is(1, "dump")) return runTablesDump(rest(2));
@@ -42,10 +47,6 @@ int runCommand(const ToolArgs& words)
         return 0;
     }
     if (is(0, "locale") && is(1, "update")) return runLocaleUpdate(rest(2));
-    if (is(0, "--help") || is(0, "-h")) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
     std::fprintf(stderr, "outpost-tool: unknown command%s%s\n%s", words.empty() ? "" : ": ", words.empty() ? "" : words[0].c_str(), kUsage);
     return 2;
 }

@@ -16,6 +16,7 @@
 #include "menu/VqMapUi.h"
 #include "app/VqDialogNode.h"
 #include "app/VqHostBridge.h"
+#include "app/VqSceneFlow.h"
 #include "data/VqResourcePaths.h"
 #include "profile/VqSaveFile.h"
 #include "engine/actions/ActionComposites.h"
@@ -88,6 +89,12 @@ void VqMainUi::onLayoutLoaded(engine::Node*)
     if (!home) return;
     home->setContainer(this);
     runWithNode(home);
+}
+
+void VqMainUi::onEnter()
+{
+    Layer::onEnter();
+    VqSceneFlow::showChapterOfChosenGate(this);
 }
 
 void VqMainUi::keyBackClicked()

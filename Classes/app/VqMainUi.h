@@ -28,6 +28,7 @@ public:
     void onLayoutLoaded(engine::Node* node) override;
 
     void keyBackClicked() override;
+    void onEnter() override;   // back from a fight or its pre-game: the chapter of the gate chosen last
 
 protected:
     VqMainUi() : VqNodeStack(this) {}

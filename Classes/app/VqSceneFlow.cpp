@@ -102,6 +102,20 @@ void backToMenu()
     engine::Director::shared()->popScene();
 }
 
+void showChapterOfChosenGate(VqMainUi* root)
+{
+    auto* gates = root ? dynamic_cast<VqGateUi*>(root->getCurrentNode()) : nullptr;
+    if (!gates) return;
+    // Only the gate after the shown chapter's last one: "next" on that gate's victory chose it.
+    VqLocalCopyInfo* shown = VqDBManager::sharedDBManager()->getLocalCopyInfoById(static_cast<int>(gates->getCopyId()));
+    const unsigned gateId = VqGameManager::sharedGameManager()->getGateId();
+    if (!shown || gateId != unsigned(shown->getLocalInfo()->mLastGateId) + 1) return;
+    VqLocalCopyInfo* copy = VqDBManager::sharedDBManager()->getLocalCopyByGateId(gateId);
+    if (!copy) return;
+    while (root->getStackSize() > 0) root->popNode();   // down to the home screen
+    walkToGateScreen(root, gateId);
+}
+
 void startFightFromLaunch(unsigned gateId)
 {
     engine::Director& director = *engine::Director::shared();

@@ -124,6 +124,10 @@ void VqGameScene::pullTrigger()
 void VqGameScene::updateBullet(float)
 {
     if (!m_player || !allows(VqFightAct::Fire)) return;
+    // The last volley of the pull before falls due as this pull comes (one interval after it);
+    // where the interval is no whole number of ticks this pull may come first: it is fired, not
+    // dropped.
+    while (m_trigger.pullUnderWay()) updateNextBullet(0);
     const WEAPON_LOCAL_INFO* weapon = recordOf(m_player->getWeapon());
     VqPlayerInfo* player = profile();
     if (!weapon || !player) return;
@@ -139,6 +143,7 @@ void VqGameScene::updateBullet(float)
     VqSoundManager::shareSoundManager()->playEffById(VqSound::weaponShot(weapon->mSoundIdx));
     const unsigned bursts = std::max(1u, weapon->mBurstNum);
     unschedule(&VqGameScene::updateNextBullet);
+    m_trigger.startPull();
     schedule(&VqGameScene::updateNextBullet, m_player->getWeapon()->getFireInterval() / static_cast<float>(bursts));
 }
 
@@ -147,6 +152,7 @@ void VqGameScene::updateNextBullet(float)
     const WEAPON_LOCAL_INFO* weapon = m_player ? recordOf(m_player->getWeapon()) : nullptr;
     if (!weapon || !allows(VqFightAct::Fire)) {
         unschedule(&VqGameScene::updateNextBullet);
+        m_trigger.cancelPull();
         return;
     }
     const bool lastOfThePull = m_trigger.volleyEndsPull(weapon->mBurstNum);

@@ -24,15 +24,19 @@ void setShown(engine::Node* node, bool shown)
 // The window strip under the panel: its place, and where its pieces stand in it.
 const engine::Rect kStrip{180, 14, 440, 62};
 constexpr float kRowY = 45;
-constexpr float kSliderWidth = 96;
+constexpr float kSliderWidth = 84;
+constexpr float kLabelGap = 6;   // between a label and what it names
 constexpr float kSwitchScale = 0.55f;
 
+// A label ending just before `x`, where what it names begins: a longer word in another language
+// grows to the left, clear of its slider.
 engine::Label* stripLabel(const char* text, float x)
 {
     engine::Label* label = engine::Label::create(VqTexts::shared()->codeText(text), "Arial", 18);
     if (!label) return nullptr;
     label->setColor({244, 239, 226});
-    label->setPosition(x, kRowY);
+    label->setAnchorPoint({1, 0.5f});
+    label->setPosition(x - kLabelGap, kRowY);
     return label;
 }
 }   // namespace
@@ -105,16 +109,16 @@ void VqSetUpUi::addWindowStrip()
         const char* name;
         float x;
         float value;
-    } rows[] = {{m_musicSlider, VqCodeTexts::kMusicVolume, 205, audio.getBackgroundMusicVolume()},
-                {m_effectsSlider, VqCodeTexts::kEffectsVolume, 360, audio.getEffectsVolume()}};
+    } rows[] = {{m_musicSlider, VqCodeTexts::kMusicVolume, 245, audio.getBackgroundMusicVolume()},
+                {m_effectsSlider, VqCodeTexts::kEffectsVolume, 400, audio.getEffectsVolume()}};
     for (const auto& row : rows) {
         if (engine::Label* label = stripLabel(row.name, row.x)) addChild(label);
         if (!row.slider) continue;
         row.slider->setValue(row.value);
-        row.slider->setPosition(row.x + 28, kRowY);
+        row.slider->setPosition(row.x, kRowY);
         addChild(row.slider);
     }
-    if (engine::Label* label = stripLabel(VqCodeTexts::kFullScreen, 515)) addChild(label);
+    if (engine::Label* label = stripLabel(VqCodeTexts::kFullScreen, 537)) addChild(label);   // the switch's left edge
     m_fullScreenOn = engine::MenuItemImage::create(VqResourcePaths::kSwitchOnButton, VqResourcePaths::kSwitchOnButtonPressed, "", this,
                                                    &VqSetUpUi::onFullScreenEvent);
     m_fullScreenOff = engine::MenuItemImage::create(VqResourcePaths::kSwitchOffButton, VqResourcePaths::kSwitchOffButtonPressed, "", this,

@@ -28,6 +28,7 @@ TEST(GalleryPlanTest, TapsDragsAndKeysBecomeInputLines)
                                       "  shot 50 sign-in VqSignUi 每日签到\n"
                                       "  drag 60 400 100 400 400\n"
                                       "  key 100 back\n"
+                                      "  sweep 110 200 300 600 300 130\n"
                                       "run fight\n"
                                       "  shot 900 fight VqGameScene 战斗\n");
     ASSERT_EQ(plan.runs.size(), 2u);
@@ -35,14 +36,19 @@ TEST(GalleryPlanTest, TapsDragsAndKeysBecomeInputLines)
     EXPECT_EQ(menu.title, "the home screen and its dialogs");
     EXPECT_EQ(menu.profile, gallery::Profile::Veteran);
     EXPECT_EQ(menu.args, (std::vector<std::string>{"--gate", "19201"}));
-    ASSERT_EQ(menu.input.size(), 2u + 12u + 1u);
     EXPECT_EQ(menu.input[0], "20 down 110 300");
     EXPECT_EQ(menu.input[1], "22 up 110 300");
     EXPECT_EQ(menu.input[2], "60 down 400 100");
     EXPECT_EQ(menu.input[7], "70 move 400 250") << "a drag moves evenly";
     EXPECT_EQ(menu.input[13], "92 up 400 400") << "a drag rests before it lets go";
     EXPECT_EQ(menu.input[14], "100 key back");
-    EXPECT_EQ(menu.frames, 100) << "a run lasts until its last event or shot";
+    ASSERT_EQ(menu.input.size(), 15u + 1u + 12u + 1u);
+    EXPECT_EQ(menu.input[15], "110 down 200 300");
+    EXPECT_EQ(menu.input[20], "160 move 533 300") << "a sweep goes over in a second";
+    EXPECT_EQ(menu.input[21], "170 move 600 300");
+    EXPECT_EQ(menu.input[22], "180 move 533 300") << "and comes back";
+    EXPECT_EQ(menu.input[28], "240 up 200 300");
+    EXPECT_EQ(menu.frames, 240) << "a run lasts until its last event or shot";
     ASSERT_EQ(menu.shots.size(), 1u);
     EXPECT_EQ(menu.shots[0].frame, 50);
     EXPECT_EQ(menu.shots[0].screen, "VqSignUi");
@@ -64,6 +70,7 @@ TEST(GalleryPlanTest, AMalformedPlanNamesItsLine)
         {"run a\n  tap 30 1 1\n  tap 20 1 1\n", "plan:3: frames go back: 20 after 32"},
         {"run a\n  tap 0 1 1\n", "plan:2: frames count from 1"},
         {"run a\n  key 10 home\n", "plan:2: key FRAME back"},
+        {"run a\n  sweep 10 1 1 2 2 5\n", "plan:2: sweep FRAME X0 Y0 X1 Y1 FRAMES"},
         {"run a\n  profile old\n", "plan:2: the profile is new or veteran"},
         {"run a\n  shot 10 Home VqHomeUi\n", "plan:2: shot FRAME NAME SCREEN"},
         {"run a\n  shot 10 x VqHomeUi\nrun b\n  shot 10 x VqHomeUi\n", "plan:4: a second shot named \"x\""},

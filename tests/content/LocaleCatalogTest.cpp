@@ -85,6 +85,8 @@ TEST(PoFileTest, AFileThatIsNoCatalogueIsOneLineNamingItsLine)
         {"\"stray\"\n", "test.po:1: a string with no keyword before it"},
         {"msgid \"a\\q\"\nmsgstr \"\"\n", "test.po:1: an escape this catalogue does not use"},
         {"msgctxt \"k\"\nmsgid \"a\"\nmsgstr \"x\"\n\nmsgctxt \"k\"\nmsgid \"b\"\nmsgstr \"y\"\n", "test.po:7: the entry is there twice"},
+        {"msgctxt \"k\\n\"\n\"j\"\nmsgid \"a\"\nmsgstr \"x\"\nmsgctxt \"k\\nj\"\nmsgid \"b\"\nmsgstr \"y\"\n",
+         "test.po:7: the entry is there twice (msgctxt \"k\\nj\")"},
         {"msgid a\nmsgstr \"\"\n", "test.po:1: a quoted string is missing"},
         {"msgid \"a\" x\nmsgstr \"\"\n", "test.po:1: something follows the closing quote"},
         {"msgcontext \"k\"\n", "test.po:1: not a catalogue line"},

@@ -504,48 +504,6 @@ TEST_F(BattleMonsterTest, APostHitFlashesTheEdgeAndLowHitPointsKeepItPulsing)
     EXPECT_EQ(edgeOpacities()[0], 0) << "healed, it stops";
 }
 
-TEST_F(BattleMonsterTest, EveryHitStartsTheFlashesAgainUnderOneSparkAtATime)
-{
-    startQuietFight();
-    VqMonster* monster = placeAt(record(0, 0, 100000), {400, 300});
-    // Its children in drawing order: the body, its hit flash, the health bar's node (slot, then
-    // bar), the buff holder, and its hit sparks.
-    auto* body = static_cast<engine::Sprite*>(monster->getChildren()[0]);
-    engine::Node* bar = monster->getChildren()[2]->getChildren()[1];
-    auto sparks = [&] {
-        std::vector<engine::Node*> shown;
-        for (engine::Node* child : monster->getChildren())
-            if (dynamic_cast<VqEffect*>(child)) shown.push_back(child);
-        return shown;
-    };
-    const auto hit = [&] {
-        stillBullet({400, 300}, 1);
-        tick();
-    };
-
-    // Hit on every frame for a second: one spark at a time, a new one once the last has played.
-    for (int frame = 0; frame < 60; ++frame) {
-        hit();
-        ASSERT_EQ(sparks().size(), 1u) << "frame " << frame << ", the spark plays 0.2 s";
-    }
-    EXPECT_EQ(monster->getHp(), 100000 - 60);
-
-    // The body's red and the bar last from the last hit, not the first of a run.
-    tick(5);
-    EXPECT_EQ(body->getColor(), engine::Color3B(255, 0, 0)) << "red for 0.1 s after the last hit";
-    tick(3);
-    EXPECT_EQ(body->getColor(), engine::Color3B::white());
-    tickSeconds(1.0f);
-    hit();
-    tickSeconds(0.5f);
-    EXPECT_EQ(bar->getOpacity(), 255) << "shown for 0.6 s after the last hit";
-    hit();
-    tickSeconds(0.5f);
-    EXPECT_EQ(bar->getOpacity(), 255);
-    tickSeconds(1.2f);
-    EXPECT_EQ(bar->getOpacity(), 0) << "then fading out over a second";
-}
-
 // A body left on the battlefield by a kill: a sprite straight on the game node, outside the lists.
 static std::vector<engine::Sprite*> corpsesOn(engine::Node* gameNode)
 {
@@ -618,6 +576,48 @@ TEST_F(BattleMonsterTest, AHitLightsTheBodyUpForAFewFramesInItsOwnPicture)
         tick();
         lit += flash->isVisible() ? 1 : 0;
     }
-    EXPECT_GE(lit, 12);
-    EXPECT_LE(lit, 24);
+    EXPECT_GE(lit, 6) << "three frames of every twelve";
+    EXPECT_LE(lit, 12);
+}
+
+TEST_F(BattleMonsterTest, EveryHitStartsTheFlashesAgainUnderOneSparkAtATime)
+{
+    startQuietFight();
+    VqMonster* monster = placeAt(record(0, 0, 100000), {400, 300});
+    // Its children in drawing order: the body, the health bar's node (slot, then bar), the buff
+    // holder, and its hit sparks.
+    auto* body = static_cast<engine::Sprite*>(monster->getChildren()[0]);
+    engine::Node* bar = monster->getChildren()[1]->getChildren()[1];
+    auto sparks = [&] {
+        std::vector<engine::Node*> shown;
+        for (engine::Node* child : monster->getChildren())
+            if (dynamic_cast<VqEffect*>(child)) shown.push_back(child);
+        return shown;
+    };
+    const auto hit = [&] {
+        stillBullet({400, 300}, 1);
+        tick();
+    };
+
+    // Hit on every frame for a second: one spark at a time, a new one once the last has played.
+    for (int frame = 0; frame < 60; ++frame) {
+        hit();
+        ASSERT_EQ(sparks().size(), 1u) << "frame " << frame << ", the spark plays 0.2 s";
+    }
+    EXPECT_EQ(monster->getHp(), 100000 - 60);
+
+    // The body's red and the bar last from the last hit, not the first of a run.
+    tick(5);
+    EXPECT_EQ(body->getColor(), engine::Color3B(255, 0, 0)) << "red for 0.1 s after the last hit";
+    tick(3);
+    EXPECT_EQ(body->getColor(), engine::Color3B::white());
+    tickSeconds(1.0f);
+    hit();
+    tickSeconds(0.5f);
+    EXPECT_EQ(bar->getOpacity(), 255) << "shown for 0.6 s after the last hit";
+    hit();
+    tickSeconds(0.5f);
+    EXPECT_EQ(bar->getOpacity(), 255);
+    tickSeconds(1.2f);
+    EXPECT_EQ(bar->getOpacity(), 0) << "then fading out over a second";
 }

@@ -120,6 +120,32 @@ TEST_F(BattlePlayerTest, EveryFireRateLevelFiresItsShareMore)
     }
 }
 
+TEST_F(BattlePlayerTest, EveryPullFiresAllItsVolleysWhateverTheInterval)
+{
+    // A pull's volleys come one interval ÷ volleys apart, the last one interval after the pull,
+    // when the next pull comes: at intervals that are no whole number of ticks the next pull
+    // must not drop it.
+    constexpr int kSeconds = 10;
+    struct Case {
+        unsigned weaponId;
+        float fireRate;
+    } cases[] = {{10002, 0.0f}, {10002, 0.05f}, {10002, 0.09f}, {10004, 0.0f}, {10004, 0.07f}};
+    for (const Case& c : cases) {
+        startPlainFight();
+        ASSERT_TRUE(player()->getWeapon()->changeWeaponById(c.weaponId));
+        const WEAPON_LOCAL_INFO& weapon = *player()->getWeapon()->getLocalInfo()->getLocalInfo();
+        profile()->getLocalInfo()->mFireRate = c.fireRate;
+        const int before = scene()->getStats().shots;
+        player()->setFiring(true);
+        const int pulls = int(ticksOfShots(kSeconds * 60).size());
+        player()->setFiring(false);
+        tick(60);   // the last pull's volleys
+        const int bullets = scene()->getStats().shots - before;
+        EXPECT_NEAR(bullets, pulls * int(weapon.mBurstNum * weapon.mBulletNum), int(weapon.mBurstNum * weapon.mBulletNum))
+            << c.weaponId << " with " << c.fireRate << ": " << pulls << " pulls";
+    }
+}
+
 TEST_F(BattlePlayerTest, ReleasingAndHoldingAgainWaitsForTheRestOfTheInterval)
 {
     startPlainFight();

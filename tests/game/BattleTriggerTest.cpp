@@ -33,4 +33,19 @@ TEST(BattleTrigger, APullFiresItsVolleysAndAnotherPullStartsAfresh)
     EXPECT_FALSE(trigger.volleyEndsPull(3)) << "a cancelled pull's volleys are gone: the next pull has all three";
 }
 
+TEST(BattleTrigger, APullIsUnderWayUntilItsLastVolleyOrItsCancel)
+{
+    VqTrigger trigger;
+    EXPECT_FALSE(trigger.pullUnderWay());
+    trigger.startPull();
+    EXPECT_TRUE(trigger.pullUnderWay()) << "its first volley is still due";
+    trigger.volleyEndsPull(2);
+    EXPECT_TRUE(trigger.pullUnderWay());
+    trigger.volleyEndsPull(2);
+    EXPECT_FALSE(trigger.pullUnderWay()) << "its last volley fired";
+    trigger.startPull();
+    trigger.cancelPull();
+    EXPECT_FALSE(trigger.pullUnderWay());
+}
+
 }   // namespace

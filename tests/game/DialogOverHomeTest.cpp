@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -32,13 +33,18 @@ protected:
         std::tm today{};
         today.tm_year = 126, today.tm_mon = 2, today.tm_mday = 10, today.tm_hour = 12;
         engine::LocalClock::shared().setFixed(today);
+        showHome();
+    }
+    ~DialogOverHomeTest() override { engine::LocalClock::reset(); }
+
+    void showHome()
+    {
         engine::Scene* scene = VqMainUi::scene();
         EXPECT_NE(scene, nullptr);
         if (scene) runScene(scene);
         for (engine::Node* child : scene ? scene->getChildren() : std::vector<engine::Node*>{})
             if ((root = dynamic_cast<VqMainUi*>(child))) home = dynamic_cast<VqHomeUi*>(root->getCurrentNode());
     }
-    ~DialogOverHomeTest() override { engine::LocalClock::reset(); }
 
     engine::Node* homeButton(const std::string& member) { return findMember(home, member); }
     template <class Dialog>
@@ -120,6 +126,38 @@ TEST_F(DialogOverHomeTest, TheLanguageSwitchReadsTheHomeScreenAgainBeneathTheDia
     pressHandler(over, "onReturnEvent");
     EXPECT_EQ(openDialog<VqSetUpUi>(), nullptr);
     VqLanguageSetting::apply(VqLanguage::Chinese);
+}
+
+// The home screen's fire burns beneath an open dialog's dimming like everything else of the home.
+TEST_F(DialogOverHomeTest, TheFireBurnsBeneathTheDialogsDimming)
+{
+    engine::Director::shared()->setRenderBackend(engine::createSdlOffscreenBackend());
+    showHome();   // its pictures on the new backend
+    ASSERT_NE(home, nullptr);
+    // The barricade and its flames along the bottom, below every dialog's panel.
+    auto brightestAtTheBottom = [this] {
+        drawFrame();
+        engine::Image canvas;
+        EXPECT_TRUE(engine::Director::shared()->getRenderBackend().readCanvas(canvas));
+        int brightest = 0;
+        for (int row = canvas.height - 36; row < canvas.height; ++row)
+            for (int column = 0; column < canvas.width; ++column)
+                for (int channel = 0; channel < 3; ++channel)
+                    brightest = std::max(brightest, int(canvas.rgba[(std::size_t(row) * canvas.width + column) * 4 + channel]));
+        return brightest;
+    };
+    tick(60);
+    EXPECT_GT(brightestAtTheBottom(), 200) << "the fire burns";
+    pressHandler(home, "onSetEvent");
+    VqSetUpUi* settings = openDialog<VqSetUpUi>();
+    ASSERT_NE(settings, nullptr);
+    tick(30);
+    EXPECT_LE(brightestAtTheBottom(), 110) << "the settings: black at 150 of 255 over it";
+    pressHandler(settings, "onReturnEvent");
+    pressHandler(home, "onHelpEvent");
+    ASSERT_NE(openDialog<VqHelpUi>(), nullptr);
+    tick(30);
+    EXPECT_LE(brightestAtTheBottom(), 110) << "the help";
 }
 
 }   // namespace

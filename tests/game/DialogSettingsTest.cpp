@@ -174,11 +174,11 @@ TEST_F(DialogSettingsTest, InAWindowTheSlidersSetTheVolumesAndTheSwitchGoesFullS
     ASSERT_EQ(sliders.size(), 2u) << "music, then effects";
     EXPECT_FLOAT_EQ(sliders[0]->getValue(), 1);
 
-    // A drag along the music slider from its left end to a quarter of it.
+    // A drag along the music slider from its left end to a quarter of it (its track is 84 wide).
     const engine::Vec2 musicStart = sliders[0]->convertToWorldSpace({0, 0});
     touchDown(musicStart.x + 2, musicStart.y + 6);
-    touchMove(musicStart.x + 24, musicStart.y + 6);
-    touchUp(musicStart.x + 24, musicStart.y + 6);
+    touchMove(musicStart.x + 21, musicStart.y + 6);
+    touchUp(musicStart.x + 21, musicStart.y + 6);
     tick();
     EXPECT_NEAR(engine::AudioEngine::shared().getBackgroundMusicVolume(), 0.25f, 0.02f);
     EXPECT_FLOAT_EQ(engine::AudioEngine::shared().getEffectsVolume(), 1) << "the other slider stays";

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -175,6 +176,24 @@ TEST_F(HostRun, AScreenshotIsTheWholeCanvasWhateverTheWindowSize)
     }
     // Each screenshot shows its own frame: the scene moves between frame 1 and frame 60.
     EXPECT_NE(screenshot("early.png").rgba, screenshot("late.png").rgba);
+}
+
+TEST_F(HostRun, ToldItsWindowAHeadlessRunShowsTheSettingsAsAWindowHasThem)
+{
+    {
+        std::ofstream input(file("settings.txt"));
+        input << "40 down 110 230\n42 up 110 230\n";   // the home screen's settings button
+    }
+    auto sliders = [&](std::vector<std::string> more) {
+        more.insert(more.end(), {"--input", file("settings.txt"), "--dump-tree", file("tree.json") + "@60"});
+        const auto result = headless(60, more);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        const json tree = json::parse(readFile(scratch / "tree.json"));
+        EXPECT_EQ(nodesOfClass(tree, "VqSetUpUi").size(), 1u);
+        return nodesOfClass(tree, "VqVolumeSlider").size();
+    };
+    EXPECT_EQ(sliders({}), 0u) << "headless: no window, no window strip";
+    EXPECT_EQ(sliders({"--window", "1280x768"}), 2u) << "the strip's music and effects sliders";
 }
 
 TEST_F(HostRun, TheSeedMakesARunReproducible)

@@ -357,7 +357,7 @@ try {
     await page.close();
     page = await openPage(context, pageUrl(['--seed', '1', '--date', '2026-01-05']));
     await waitForScreen(page, 'VqHomeUi');
-    await tap(page, 400, 230);   // start: the first click goes to the game
+    await tap(page, 400, 230);   // start: the first click reaches the game, no full-screen request takes it
     const started = await waitForScreen(page, 'VqMapUi').then(() => 'VqMapUi', () => screen(page));
     const kept = await page.evaluate(() => {
       const file = '/persistent/Outpost/settings.json';

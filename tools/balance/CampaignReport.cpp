@@ -164,8 +164,7 @@ std::vector<Goal> campaignGoals(const CampaignResults& results)
         std::vector<std::string> short_;
         for (const ItemEffect& effect : results.items)
             if (effect.change() < kLeastItemChange)
-                short_.push_back("item " + std::to_string(effect.figure.item) + " " + percent(effect.change()) +
-                                 (effect.figure.limit.empty() ? "" : " (its formula's limit: see Upgrade items)"));
+                short_.push_back("item " + std::to_string(effect.figure.item) + " " + percent(effect.change()));
         goal.met = goal.met && short_.empty();
         goal.measured = results.items.empty() ? "not measured"
                         : short_.empty()      ? "all " + std::to_string(results.items.size()) + " do"
@@ -304,9 +303,6 @@ std::string campaignMarkdown(const CampaignResults& results, const std::vector<s
             md += "| " + std::to_string(effect.figure.item) + " | " + effect.figure.figure + " | " + printed("%.2f", effect.atOne) + " | " +
                   printed("%.2f", effect.atTen) + " | " + percent(effect.change()) +
                   (effect.change() < kLeastItemChange ? " (short)" : "") + " |\n";
-        for (const ItemEffect& effect : results.items)
-            if (effect.change() < kLeastItemChange && !effect.figure.limit.empty())
-                md += "\nItem " + std::to_string(effect.figure.item) + " falls short by its formula: " + effect.figure.limit + ".\n";
     }
     if (!results.weapons.empty()) md += weaponMarkdown(results.gates, results.weapons);
     md += "\n## JSON lines\n\n```\n";

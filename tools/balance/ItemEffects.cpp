@@ -32,19 +32,16 @@ double ItemFigure::figureOf(const Outcome& o) const
 
 const std::vector<ItemFigure>& itemFigures()
 {
-    using G = ItemGates;
     static const std::vector<ItemFigure> figures = {
-        {1, "strike damage a fight", G::LastOrdinary, ""},
-        {2, "line damage a fight", G::LastOrdinary, ""},
-        {3, "bomb damage at a boss gate", G::Bosses, ""},
-        {4, "hit points left", G::LastOrdinary, ""},
-        {5, "blows dodged a fight", G::LateOrdinary, ""},
-        {6, "blows absorbed a fight", G::LateOrdinary, ""},
-        {7, "critical shots a fight", G::LastOrdinary, ""},
-        {8, "shots a second of fire", G::LastOrdinary,
-         "its ten levels take at most 9 % off the fire interval (the game's formula), so a finger held down fires at most 9.9 % "
-         "more shots, and a finger that taps fires a pull a tap whatever the interval"},
-        {9, "bonus gold a fight", G::LastOrdinary, ""},
+        {1, "strike damage a fight"},
+        {2, "line damage a fight"},
+        {3, "bomb damage at a boss gate", ItemGates::Bosses},
+        {4, "hit points left"},
+        {5, "blows dodged a fight", ItemGates::LateOrdinary},
+        {6, "blows absorbed a fight", ItemGates::LateOrdinary},
+        {7, "critical shots a fight"},
+        {8, "shots a second of fire"},
+        {9, "bonus gold a fight"},
     };
     return figures;
 }

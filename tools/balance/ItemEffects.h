@@ -24,7 +24,6 @@ struct ItemFigure {
     int item = 0;         // 1 to 9, as the upgrade screen counts them
     std::string figure;   // what is measured, in words
     ItemGates where = ItemGates::LastOrdinary;
-    std::string limit;   // why the item may move its figure by little, where its formula says so
     double figureOf(const Outcome& outcome) const;
 };
 // The nine items and their figures, in item order.

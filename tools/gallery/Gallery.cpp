@@ -168,6 +168,8 @@ std::vector<std::string> playRun(const gallery::Run& run, const Options& options
         args.insert(args.end(), {"--screenshot", (options.out / (shot.name + ".png")).string() + at, "--dump-tree",
                                  (dir / (shot.name + ".json")).string() + at});
     }
+    if (run.windowWidth > 0)   // the screens offer what they offer in a window
+        args.insert(args.end(), {"--window", std::to_string(run.windowWidth) + "x" + std::to_string(run.windowHeight)});
     args.insert(args.end(), run.args.begin(), run.args.end());
 
     const int code = runGame(options.game, args, dir / "game");

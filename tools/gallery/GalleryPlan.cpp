@@ -10,6 +10,8 @@ namespace {
 constexpr int kTapHold = 2;      // frames between a tap's touch and its release
 constexpr int kDragSteps = 10;   // a drag moves in this many steps of kTapHold frames
 constexpr int kDragRest = 12;    // then rests before it lets go, so that a list does not glide on
+constexpr int kSweepStep = 10;   // a sweeping finger moves every this many frames,
+constexpr int kSweepPass = 60;   // from one end to the other in this many
 
 bool readInts(std::istringstream& words, std::vector<int*> targets)
 {
@@ -97,6 +99,18 @@ bool parsePlan(std::istream& in, const std::string& name, Plan& plan, std::strin
             for (int step = 1; inOrder && step <= kDragSteps; ++step)
                 inOrder = touch(frame + step * kTapHold, "move", x + (x1 - x) * step / kDragSteps, y + (y1 - y) * step / kDragSteps);
             if (!inOrder || !touch(frame + kDragSteps * kTapHold + kDragRest, "up", x1, y1)) return backwards(frame);
+        } else if (verb == "sweep") {
+            // A finger held on the field, going back and forth between the two points (firing).
+            int frames = 0;
+            if (!readInts(words, {&frame, &x, &y, &x1, &y1, &frames}) || frames < kSweepStep)
+                return fail("sweep FRAME X0 Y0 X1 Y1 FRAMES (at least " + std::to_string(kSweepStep) + " frames)");
+            bool inOrder = touch(frame, "down", x, y);
+            for (int at = kSweepStep; inOrder && at < frames; at += kSweepStep) {
+                const int into = at % (2 * kSweepPass);
+                const int share = into <= kSweepPass ? into : 2 * kSweepPass - into;   // of kSweepPass, there and back
+                inOrder = touch(frame + at, "move", x + (x1 - x) * share / kSweepPass, y + (y1 - y) * share / kSweepPass);
+            }
+            if (!inOrder || !touch(frame + frames, "up", x, y)) return backwards(frame);
         } else if (verb == "key") {
             std::string key;
             if (!(words >> frame >> key) || key != "back") return fail("key FRAME back");

@@ -102,7 +102,7 @@ std::optional<PoFile> PoFile::parse(const std::string& text, const std::string& 
         } else if (entry.source.empty()) {
             return reader.fail("an empty msgid");
         } else if (!keys.insert(entry.context ? *entry.context : '\x04' + entry.source).second) {
-            return reader.fail("the entry is there twice (msgctxt \"" + entry.context.value_or("") + "\")");
+            return reader.fail("the entry is there twice (msgctxt " + quoted(entry.context.value_or("")) + ")");
         } else {
             file.entries.push_back(entry);
         }

@@ -77,12 +77,12 @@ bool VqMonster::init(VqBattleField* scene)
     m_gameScene = scene;
     m_bodySprite = engine::Sprite::create();
     addChild(m_bodySprite);
-    m_hitFlash = VqHitFlash::create();
-    addChild(m_hitFlash);
     m_bloodNode = engine::Node::create();
     addChild(m_bloodNode);
     m_buffNode = engine::Node::create();
     addChild(m_buffNode);
+    m_hitFlash = VqHitFlash::create();   // over the body; the bar and the buffs stand clear of it
+    addChild(m_hitFlash);
     setVisible(false);
     return true;
 }

@@ -132,7 +132,7 @@ private:
 
     VqBattleField* m_gameScene = nullptr;
     engine::Ptr<engine::Sprite> m_bodySprite;
-    engine::Ptr<VqHitFlash> m_hitFlash;   // over the body
+    engine::Ptr<VqHitFlash> m_hitFlash;   // over the body, after the bar and buff holder
     engine::Vec2 m_targetPoint;
     std::vector<engine::Vec2> m_roadPoints;
     unsigned m_routeMode = 0;

@@ -7,7 +7,7 @@
 namespace {
 constexpr int kFlashTag = 0x4f1a;
 constexpr float kFlashSeconds = 0.05f;   // three frames
-constexpr float kRestSeconds = 0.05f;    // and as many before the next
+constexpr float kRestSeconds = 0.15f;    // before the next: under a hail of hits it strobes no faster
 }   // namespace
 
 VqHitFlash* VqHitFlash::create()

@@ -8,7 +8,7 @@ class Sprite;
 
 // The white flash of a body that is hit: for a few frames its picture of the moment is added over
 // it twice, so it lights up nearly white inside its dark outline; under a hail of hits it flashes
-// at most every tenth of a second, so the body keeps its colours between. Owns its two pictures; is
+// at most five times a second, so the body keeps its colours between. Owns its two pictures; is
 // a child of the actor beside the body it lights. Cosmetic only.
 class VqHitFlash : public engine::Node {
 public:

@@ -13,5 +13,7 @@ bool VqTrigger::releaseEnds(float dt, float fireInterval)
 bool VqTrigger::volleyEndsPull(unsigned volleysAPull)
 {
     if (m_volleysLeft == 0) m_volleysLeft = std::max(1u, volleysAPull);
-    return --m_volleysLeft == 0;
+    if (--m_volleysLeft != 0) return false;
+    m_pullUnderWay = false;
+    return true;
 }

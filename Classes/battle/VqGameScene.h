@@ -169,6 +169,8 @@ private:
     void onShowYouZha();      // the props banner
     void onShowTianJiang();   // the ally banner
     void showBanner(int tag, const char* picture, engine::Vec2 at);
+    void playBanner(engine::Node& banner);   // its slam, hold and fade from the start
+    void holdBannersForGuide();              // the banners playing wait, unseen, for the guide shown
     void setFieldZorder();   // props and allies in the depth sort
     void addFieldToView(VqFightView& view) const;
 

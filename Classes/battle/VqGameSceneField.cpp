@@ -104,15 +104,31 @@ void VqGameScene::showBanner(int tag, const char* picture, engine::Vec2 at)
     if (pUINode->getChildByTag(tag)) pUINode->removeChildByTag(tag);
     engine::Sprite* banner = engine::Sprite::create(picture);
     if (!banner) return;
-    // Slams in tilted and large, holds a moment, fades; it stays, unseen, until the next one.
     banner->setPosition(at);
     banner->setRotation(-6);
-    banner->setOpacity(0);
-    banner->setScale(3 * kBannerScale);
     pUINode->addChild(banner, 0, tag);
-    banner->runAction(
-        engine::Sequence::create(engine::Spawn::create(engine::FadeIn::create(0.25f), engine::ScaleTo::create(0.25f, kBannerScale)),
-                                 engine::DelayTime::create(kBannerHoldSeconds), engine::FadeOut::create(0.3f)));
+    playBanner(*banner);
+}
+
+void VqGameScene::playBanner(engine::Node& banner)
+{
+    // Slams in tilted and large, holds a moment, fades and goes.
+    banner.stopAllActions();
+    banner.setOpacity(0);
+    banner.setScale(3 * kBannerScale);
+    banner.runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::FadeIn::create(0.25f), engine::ScaleTo::create(0.25f, kBannerScale)),
+        engine::DelayTime::create(kBannerHoldSeconds), engine::FadeOut::create(0.3f),
+        engine::CallFuncN::create([](engine::Node* node) { node->removeFromParent(); })));
+}
+
+void VqGameScene::holdBannersForGuide()
+{
+    // A guide freezes the fight: a banner caught in its slam would hang faint behind it. It starts
+    // again, unseen until the guide is closed, then plays whole.
+    if (!pUINode) return;
+    for (const int tag : {kPropsBannerTag, kAlliesBannerTag})
+        if (engine::Node* banner = pUINode->getChildByTag(tag)) playBanner(*banner);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -73,5 +73,8 @@ void VqGameScene::finishFirstGateGuides()
 void VqGameScene::showGuide(const char* layout)
 {
     if (!pUINode) return;
-    if (VqGuideUi* guide = VqGuideUi::getInstance(layout)) pUINode->addChild(guide);
+    VqGuideUi* guide = VqGuideUi::getInstance(layout);
+    if (!guide) return;
+    pUINode->addChild(guide);
+    holdBannersForGuide();
 }

@@ -142,7 +142,7 @@ TEST_F(BattleFieldTest, TheThirdWaveDropsTheMapsPropsUnderTheirBannerAndTheyLand
         EXPECT_EQ(prop->getZOrder(), int(1000 - (prop->getPositionY() - 35))) << "sorted by where it stands";
     }
     EXPECT_EQ(lone->getPosition(), kLoneProp);
-    EXPECT_EQ(banner->getOpacity(), 0) << "the banner has faded";
+    EXPECT_EQ(scene()->getUINode()->getChildByTag(2049), nullptr) << "the banner has faded and gone";
 }
 
 TEST_F(BattleFieldTest, APropSwaysDownItsParachutePathAndLandsOnItsPointAfterItsWait)

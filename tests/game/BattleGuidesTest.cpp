@@ -104,6 +104,28 @@ TEST_F(BattleGuidesTest, TheFirstFightShowsItsGuidesInOrderAtTheirWavesEachSaved
     EXPECT_FALSE(tickUntilGuide(20)) << "the tutorial is over";
 }
 
+TEST_F(BattleGuidesTest, TheBannersOfTheThirdWaveWaitUnseenUnderItsGuidesThenPlayWhole)
+{
+    startShieldedFight(kFirstGate, 1);
+    ASSERT_TRUE(tickUntilGuide(60));
+    const int tags[] = {2049, 2048};   // the props' and the ally's
+    for (const int tag : tags) ASSERT_NE(scene()->getUINode()->getChildByTag(tag), nullptr) << "banner " << tag << " came with the wave";
+    // The three guides of the third wave, one after the other.
+    for (int shown = 0; shown < 3; ++shown) {
+        ASSERT_NE(guide(), nullptr) << "guide " << shown;
+        tickSeconds(1);
+        for (const int tag : tags)
+            EXPECT_EQ(scene()->getUINode()->getChildByTag(tag)->getOpacity(), 0) << "guide " << shown << ": no faint banner behind it";
+        tap(400, 240);
+        tickUntilGuide(0.1f);
+    }
+    ASSERT_EQ(guide(), nullptr);
+    tickSeconds(0.4f);
+    for (const int tag : tags) EXPECT_EQ(scene()->getUINode()->getChildByTag(tag)->getOpacity(), 255) << "then it slams in";
+    tickSeconds(2.5f);
+    for (const int tag : tags) EXPECT_EQ(scene()->getUINode()->getChildByTag(tag), nullptr) << "and goes once faded";
+}
+
 TEST_F(BattleGuidesTest, AFullRageBarShowsTheRageGuideInsteadOfTheWeaponSwitchGuide)
 {
     startShieldedFight(kFirstGate, 4);

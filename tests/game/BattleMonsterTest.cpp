@@ -586,7 +586,6 @@ TEST_F(BattleMonsterTest, EveryHitStartsTheFlashesAgainUnderOneSparkAtATime)
     VqMonster* monster = placeAt(record(0, 0, 100000), {400, 300});
     // Its children in drawing order: the body, the health bar's node (slot, then bar), the buff
     // holder, and its hit sparks.
-    auto* body = static_cast<engine::Sprite*>(monster->getChildren()[0]);
     engine::Node* bar = monster->getChildren()[1]->getChildren()[1];
     auto sparks = [&] {
         std::vector<engine::Node*> shown;
@@ -606,11 +605,7 @@ TEST_F(BattleMonsterTest, EveryHitStartsTheFlashesAgainUnderOneSparkAtATime)
     }
     EXPECT_EQ(monster->getHp(), 100000 - 60);
 
-    // The body's red and the bar last from the last hit, not the first of a run.
-    tick(5);
-    EXPECT_EQ(body->getColor(), engine::Color3B(255, 0, 0)) << "red for 0.1 s after the last hit";
-    tick(3);
-    EXPECT_EQ(body->getColor(), engine::Color3B::white());
+    // The bar lasts from the last hit, not the first of a run.
     tickSeconds(1.0f);
     hit();
     tickSeconds(0.5f);
@@ -620,4 +615,40 @@ TEST_F(BattleMonsterTest, EveryHitStartsTheFlashesAgainUnderOneSparkAtATime)
     EXPECT_EQ(bar->getOpacity(), 255);
     tickSeconds(1.2f);
     EXPECT_EQ(bar->getOpacity(), 0) << "then fading out over a second";
+}
+
+TEST_F(BattleMonsterTest, UnderSteadyFireTheBodyShowsItsColoursBetweenHitTintsAndABigOneOnlyBlushes)
+{
+    startQuietFight();
+    const struct {
+        int height;
+        bool big;
+    } cases[] = {{72, false}, {96, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("height " + std::to_string(c.height));
+        MONSTER_LOCAL_INFO& r = record(0, 0, 100000);
+        r.mHeight = c.height;
+        VqMonster* monster = placeAt(r, {400, 300});
+        auto* body = static_cast<engine::Sprite*>(monster->getChildren()[0]);
+        int own = 0, tinted = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            stillBullet({400, 300}, 1);
+            tick();
+            const engine::Color3B colour = body->getColor();
+            if (colour == engine::Color3B::white()) {
+                ++own;
+                continue;
+            }
+            ++tinted;
+            EXPECT_EQ(colour.r, 255);
+            if (c.big)
+                EXPECT_GT(colour.g, 150) << "frame " << frame << ": a blush, the art showing through";
+            else
+                EXPECT_EQ(colour.g, 0) << "frame " << frame << ": a small one goes red";
+        }
+        EXPECT_GE(tinted, 15) << "each flash tints it: the hits read";
+        EXPECT_GE(own, 20) << "a hit on every frame for a second: its own colours between";
+        scene()->getMonsterArray().remove(monster);
+        monster->removeFromParent();
+    }
 }

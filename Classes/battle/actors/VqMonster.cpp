@@ -52,6 +52,12 @@ constexpr int kHitSparkTag = 257;
 constexpr int kAntiInjuryBackLash = 5;
 constexpr unsigned kFramesBetweenFigures = 8;
 constexpr float kBarShownSeconds = 0.6f;
+// The body's tint of a hit comes with each white flash, so under steady fire it shows its colours
+// between; a big body or a boss only blushes, its art showing through.
+constexpr engine::Color3B kHitTint{255, 0, 0};
+constexpr engine::Color3B kBigBodyHitTint{255, 170, 170};
+constexpr float kHitTintSeconds = 0.1f;
+constexpr unsigned kBigBodyHeight = 90;   // the brutes and the bosses
 constexpr float kStrickenSeconds = 0.08f;
 constexpr float kStrickenTilt = 14;   // degrees it reels back in its last living frame
 constexpr float kCorpseRestSeconds = 0.45f;
@@ -357,8 +363,7 @@ void VqMonster::takeDamage(int damage, bool critical)
 
 void VqMonster::bloodAnimate()
 {
-    m_hitFlash->show(*m_bodySprite);
-    m_bodySprite->setColor({255, 0, 0});
+    tintForHit();
     if (m_bloodBar) {
         engine::Rect rect = m_bloodBar->getTextureRect();
         const unsigned hp = unsigned(std::max(0, m_hp));
@@ -373,15 +378,6 @@ void VqMonster::bloodAnimate()
             parts[i]->restartAction(m_barFlashes[i]);
         }
     }
-    const engine::Color3B rest = restingColour();
-    if (!m_tintFlash || !(m_tintFlashRest == rest)) {
-        m_bodySprite->stopActionByTag(kVqTintActionTag);
-        m_tintFlash = engine::Sequence::create(engine::TintTo::create(0, 255, 0, 0), engine::DelayTime::create(0.1f),
-                                               engine::TintTo::create(0, rest.r, rest.g, rest.b));
-        m_tintFlash->setTag(kVqTintActionTag);
-        m_tintFlashRest = rest;
-    }
-    m_bodySprite->restartAction(m_tintFlash);
 
     // One spark at a time: a hit while it plays lets it play on. A monster hit on every frame (a
     // crowd under a skill) would otherwise carry a dozen, each a node with its own animation.
@@ -390,6 +386,19 @@ void VqMonster::bloodAnimate()
         spark->setRotation(45);
         addChild(spark, VqBattleZ::kSkill, kHitSparkTag);
     }
+}
+
+void VqMonster::tintForHit()
+{
+    if (!m_hitFlash->show(*m_bodySprite)) return;
+    const bool big = isBoss() || m_height >= kBigBodyHeight;
+    const engine::Color3B hit = big ? kBigBodyHitTint : kHitTint;
+    const engine::Color3B rest = restingColour();
+    m_bodySprite->stopActionByTag(kVqTintActionTag);
+    m_bodySprite->setColor(hit);
+    engine::Action* tint = m_bodySprite->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kHitTintSeconds), engine::TintTo::create(0, rest.r, rest.g, rest.b)));
+    tint->setTag(kVqTintActionTag);
 }
 
 void VqMonster::destroy()

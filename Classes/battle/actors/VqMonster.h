@@ -110,6 +110,7 @@ private:
     void strikeSkillLogic(float dt);
     void takeDamage(int damage, bool critical = false);   // destroy at 0 or below, else the hit feedback
     void bloodAnimate();
+    void tintForHit();   // with the white flash, when it is not resting
     // The damage figures rising from it: hits are summed and shown at most every few frames, so a
     // beam or a burning line reads as figures, not a smear. Cosmetic: nothing of the fight reads them.
     void noteDamageFigure(int damage, bool critical);
@@ -151,11 +152,9 @@ private:
     int m_figureDamage = 0;   // shown by the next damage figure
     bool m_figureCritical = false;
     unsigned m_framesSinceFigure = ~0u / 2;   // the first hit shows at once
-    // A hit's flashes (the health bar's slot and bar, the body's tint), kept to be played again
-    // from their start by the next hit: a crowd under a skill is hit on every frame.
+    // A hit's flashes of the health bar's slot and bar, kept to be played again from their start
+    // by the next hit: a crowd under a skill is hit on every frame.
     engine::Ptr<engine::Action> m_barFlashes[2];
-    engine::Ptr<engine::Action> m_tintFlash;
-    engine::Color3B m_tintFlashRest;   // the colour m_tintFlash comes back to
     engine::Ptr<engine::Node> m_buffNode;
     int m_hp = 0;
     int m_maxHp = 0;

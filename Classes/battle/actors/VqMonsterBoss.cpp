@@ -251,12 +251,7 @@ void VqMonster::bossTakeDamage(int damage, bool critical)
 
 void VqMonster::bossBeAttackedAnimate()
 {
-    m_hitFlash->show(*m_bodySprite);
-    m_bodySprite->stopActionByTag(kVqTintActionTag);
-    engine::Action* tint = engine::Sequence::create(engine::TintTo::create(0, 255, 0, 0), engine::DelayTime::create(0.1f),
-                                                    engine::TintTo::create(0, 255, 255, 255));
-    tint->setTag(kVqTintActionTag);
-    m_bodySprite->runAction(tint);
+    tintForHit();
     if (m_bloodBar && m_maxHp > 0) {
         engine::Rect rect = m_bloodBar->getTextureRect();
         rect.size.width = float(m_bloodBarWidth) * (float(m_hp) / float(m_maxHp));

@@ -26,10 +26,10 @@ bool VqHitFlash::init()
     return true;
 }
 
-void VqHitFlash::show(const engine::Sprite& body)
+bool VqHitFlash::show(const engine::Sprite& body)
 {
     engine::SpriteFrame* frame = body.displayFrame();
-    if (!frame || m_resting) return;
+    if (!frame || m_resting) return false;
     m_resting = true;
     for (const engine::Ptr<engine::Sprite>& layer : m_layers) {
         layer->setDisplayFrame(frame);
@@ -41,4 +41,5 @@ void VqHitFlash::show(const engine::Sprite& body)
                                                               engine::DelayTime::create(kRestSeconds),
                                                               engine::CallFunc::create([this] { m_resting = false; })));
     hide->setTag(kFlashTag);
+    return true;
 }

@@ -15,7 +15,7 @@ public:
     static VqHitFlash* create();
     bool init();
 
-    void show(const engine::Sprite& body);   // lights up the body's frame as it shows now, unless resting
+    bool show(const engine::Sprite& body);   // lights up the body's frame as it shows now, unless resting; whether it did
 
 private:
     VqHitFlash() = default;

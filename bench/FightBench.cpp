@@ -50,11 +50,11 @@ struct FrameCase {
     Player player;
     unsigned long frame;
 };
-constexpr FrameCase kBusiestFrames[] = {{19236, Player::New, 9437}, {19233, Player::Maxed, 10259}};
+constexpr FrameCase kBusiestFrames[] = {{19236, Player::New, 9433}, {19234, Player::Maxed, 10082}};
 // First appearances: frames on which a window's fight once loaded pictures: a prop's drop, the
 // ally's landing and a boss's first barrages.
 constexpr FrameCase kFirstAppearances[] = {
-    {19201, Player::New, 1803}, {19201, Player::New, 2091}, {19218, Player::New, 9435}, {19236, Player::Maxed, 11776}};
+    {19201, Player::New, 1803}, {19201, Player::New, 2091}, {19218, Player::New, 9435}, {19236, Player::New, 11956}};
 
 void BM_HeadlessFight(benchmark::State& state)
 {

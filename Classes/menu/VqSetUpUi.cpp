@@ -1,5 +1,7 @@
 #include "menu/VqSetUpUi.h"
 
+#include <algorithm>
+
 #include "ui/VqCreate.h"
 #include "app/VqHostBridge.h"
 #include "app/VqLanguageSetting.h"
@@ -24,19 +26,17 @@ void setShown(engine::Node* node, bool shown)
 // The window strip under the panel: its place, and where its pieces stand in it.
 const engine::Rect kStrip{180, 14, 440, 62};
 constexpr float kRowY = 45;
-constexpr float kSliderWidth = 84;
+constexpr float kMinSliderWidth = 48, kMaxSliderWidth = 110;
+constexpr float kMinGroupGap = 10;
 constexpr float kLabelGap = 6;   // between a label and what it names
 constexpr float kSwitchScale = 0.55f;
 
-// A label ending just before `x`, where what it names begins: a longer word in another language
-// grows to the left, clear of its slider.
-engine::Label* stripLabel(const char* text, float x)
+engine::Label* stripLabel(const char* text)
 {
     engine::Label* label = engine::Label::create(VqTexts::shared()->codeText(text), "Arial", 18);
     if (!label) return nullptr;
     label->setColor({244, 239, 226});
-    label->setAnchorPoint({1, 0.5f});
-    label->setPosition(x - kLabelGap, kRowY);
+    label->setAnchorPoint({0, 0.5f});
     return label;
 }
 }   // namespace
@@ -101,33 +101,53 @@ void VqSetUpUi::addWindowStrip()
         strip->setPosition(kStrip.origin);
         addChild(strip, -1);
     }
-    engine::AudioEngine& audio = engine::AudioEngine::shared();
-    m_musicSlider = VqVolumeSlider::create(kSliderWidth, [](float v) { engine::AudioEngine::shared().setBackgroundMusicVolume(v); });
-    m_effectsSlider = VqVolumeSlider::create(kSliderWidth, [](float v) { engine::AudioEngine::shared().setEffectsVolume(v); });
-    const struct {
-        VqVolumeSlider* slider;
-        const char* name;
-        float x;
-        float value;
-    } rows[] = {{m_musicSlider, VqCodeTexts::kMusicVolume, 245, audio.getBackgroundMusicVolume()},
-                {m_effectsSlider, VqCodeTexts::kEffectsVolume, 400, audio.getEffectsVolume()}};
-    for (const auto& row : rows) {
-        if (engine::Label* label = stripLabel(row.name, row.x)) addChild(label);
-        if (!row.slider) continue;
-        row.slider->setValue(row.value);
-        row.slider->setPosition(row.x, kRowY);
-        addChild(row.slider);
-    }
-    if (engine::Label* label = stripLabel(VqCodeTexts::kFullScreen, 537)) addChild(label);   // the switch's left edge
     m_fullScreenOn = engine::MenuItemImage::create(VqResourcePaths::kSwitchOnButton, VqResourcePaths::kSwitchOnButtonPressed, "", this,
                                                    &VqSetUpUi::onFullScreenEvent);
     m_fullScreenOff = engine::MenuItemImage::create(VqResourcePaths::kSwitchOffButton, VqResourcePaths::kSwitchOffButtonPressed, "", this,
                                                     &VqSetUpUi::onFullScreenEvent);
+
+    // Three groups, a label before what it names, left to right with even gaps between them and
+    // the strip's ends; the sliders take the room the words leave (a slider's knob stands half
+    // out at each end of its track), so a longer word in another language never runs into them.
+    engine::Label* labels[] = {stripLabel(VqCodeTexts::kMusicVolume), stripLabel(VqCodeTexts::kEffectsVolume),
+                               stripLabel(VqCodeTexts::kFullScreen)};
+    const float switchWidth = m_fullScreenOn ? m_fullScreenOn->getContentSize().width * kSwitchScale : 0;
+    float words = switchWidth;
+    for (const engine::Label* label : labels) words += (label ? label->getContentSize().width : 0) + kLabelGap;
+    const float knob = VqVolumeSlider::kKnobWidth;
+    const float room = kStrip.size.width - words - 2 * knob - 4 * kMinGroupGap;
+    const float sliderWidth = std::clamp(room / 2, kMinSliderWidth, kMaxSliderWidth);
+    const float gap = std::max(0.0f, (kStrip.size.width - words - 2 * (sliderWidth + knob)) / 4);
+    const float namedWidths[] = {sliderWidth + knob, sliderWidth + knob, switchWidth};
+    float x = kStrip.minX() + gap;
+    float namedStart[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (labels[i]) {
+            labels[i]->setPosition(x, kRowY);
+            addChild(labels[i]);
+            x += labels[i]->getContentSize().width;
+        }
+        x += kLabelGap;
+        namedStart[i] = x;
+        x += namedWidths[i] + gap;
+    }
+
+    engine::AudioEngine& audio = engine::AudioEngine::shared();
+    m_musicSlider = VqVolumeSlider::create(sliderWidth, [](float v) { engine::AudioEngine::shared().setBackgroundMusicVolume(v); });
+    m_effectsSlider = VqVolumeSlider::create(sliderWidth, [](float v) { engine::AudioEngine::shared().setEffectsVolume(v); });
+    if (m_musicSlider) m_musicSlider->setValue(audio.getBackgroundMusicVolume());
+    if (m_effectsSlider) m_effectsSlider->setValue(audio.getEffectsVolume());
+    VqVolumeSlider* sliders[] = {m_musicSlider.get(), m_effectsSlider.get()};
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!sliders[i]) continue;
+        sliders[i]->setPosition(namedStart[i] + knob / 2, kRowY);
+        addChild(sliders[i]);
+    }
     for (engine::MenuItemSprite* item : {m_fullScreenOn.get(), m_fullScreenOff.get()}) {
         if (!item || !pMenu) continue;
         item->setSelectorName("onFullScreenEvent");
         item->setScale(kSwitchScale);
-        item->setPosition(pMenu->convertToNodeSpace({578, kRowY}));
+        item->setPosition(pMenu->convertToNodeSpace({namedStart[2] + switchWidth / 2, kRowY}));
         pMenu->addItem(item);
     }
     showFullScreen();

@@ -55,6 +55,7 @@ Node::~Node()
     // The action manager retains the nodes it runs actions on, so only timers can remain here.
     scheduler().unscheduleAll(this);
     for (Node* child : m_children) {
+        if (!child) continue;
         child->m_parent = nullptr;
         child->release();
     }
@@ -87,6 +88,7 @@ void Node::addChild(Node* child, int zOrder, int tag)
     child->m_zOrder = zOrder;
     child->m_tag = tag;
     child->m_orderOfArrival = nextOrderOfArrival();
+    child->m_place = m_children.size();
     m_children.push_back(child);
     m_childrenSorted = false;
     if (m_running) {
@@ -97,16 +99,15 @@ void Node::addChild(Node* child, int zOrder, int tag)
 
 void Node::removeChild(Node* child, bool cleanup)
 {
-    auto it = std::find(m_children.begin(), m_children.end(), child);
-    if (it == m_children.end()) return;
+    if (!child || child->m_parent != this) return;
     // Keep the child alive through its exit notifications even if they drop other references.
     Ptr<Node> keep(child);
     if (child->m_running) child->onExit();
     if (cleanup) child->cleanup();
-    // onExit may have removed other children; find the child again.
-    it = std::find(m_children.begin(), m_children.end(), child);
-    if (it == m_children.end()) return;
-    m_children.erase(it);
+    // onExit may have removed it already (or other children, which moves no one's place).
+    if (child->m_parent != this) return;
+    m_children[child->m_place] = nullptr;
+    ++m_removedChildren;
     child->m_parent = nullptr;
     child->release();
 }
@@ -121,6 +122,7 @@ void Node::removeChildByTag(int tag, bool cleanup)
 
 void Node::removeAllChildren(bool cleanup)
 {
+    closeGaps();
     std::vector<Ptr<Node>> children = snapshot(m_children);
     for (Node* child : children) {
         if (child->m_running) child->onExit();
@@ -128,12 +130,13 @@ void Node::removeAllChildren(bool cleanup)
     }
     // Exit notifications may have added or removed children: detach the ones still ours.
     for (Node* child : children) {
-        auto it = std::find(m_children.begin(), m_children.end(), child);
-        if (it == m_children.end()) continue;
-        m_children.erase(it);
+        if (child->m_parent != this) continue;
+        m_children[child->m_place] = nullptr;
+        ++m_removedChildren;
         child->m_parent = nullptr;
         child->release();
     }
+    closeGaps();
 }
 
 void Node::removeFromParent()
@@ -165,7 +168,7 @@ void Node::setZOrder(int zOrder)
 Node* Node::getChildByTag(int tag) const
 {
     for (Node* child : m_children)
-        if (child->m_tag == tag) return child;
+        if (child && child->m_tag == tag) return child;
     return nullptr;
 }
 
@@ -177,12 +180,27 @@ const std::vector<Node*>& Node::getChildren()
 
 void Node::sortChildrenIfNeeded()
 {
+    closeGaps();
     if (m_childrenSorted) return;
     std::sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
         if (a->m_zOrder != b->m_zOrder) return a->m_zOrder < b->m_zOrder;
         return a->m_orderOfArrival < b->m_orderOfArrival;
     });
+    for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->m_place = i;
     m_childrenSorted = true;
+}
+
+void Node::closeGaps()
+{
+    if (m_removedChildren == 0) return;
+    std::size_t kept = 0;
+    for (Node* child : m_children) {
+        if (!child) continue;
+        child->m_place = kept;
+        m_children[kept++] = child;
+    }
+    m_children.resize(kept);
+    m_removedChildren = 0;
 }
 
 // ---- Running tree ----
@@ -198,6 +216,7 @@ void Node::onEnter()
 
 void Node::onEnterTransitionDidFinish()
 {
+    closeGaps();
     for (Node* child : snapshot(m_children))
         if (child->m_parent == this) child->onEnterTransitionDidFinish();
 }
@@ -206,6 +225,7 @@ void Node::onExit()
 {
     pauseSchedulerAndActions();
     m_running = false;
+    closeGaps();
     for (Node* child : snapshot(m_children))
         if (child->m_parent == this && child->m_running) child->onExit();
 }
@@ -214,6 +234,7 @@ void Node::cleanup()
 {
     stopAllActions();
     unscheduleAllSelectors();
+    closeGaps();
     for (Node* child : snapshot(m_children))
         if (child->m_parent == this) child->cleanup();
 }
@@ -362,11 +383,14 @@ void Node::visit(RenderContext& context)
     const RenderContext::State saved = context.save();
     context.enterNode(nodeToParentTransform(), opacityForChildren(), colorForChildren());
     sortChildrenIfNeeded();
-    // Indexes, not iterators: a draw that changes the children must not invalidate the walk.
+    // Indexes, not iterators: a draw that changes the children must not invalidate the walk (a
+    // child removed meanwhile leaves its place empty).
     std::size_t i = 0;
-    for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) m_children[i]->visit(context);
+    for (; i < m_children.size() && (!m_children[i] || m_children[i]->m_zOrder < 0); ++i)
+        if (m_children[i]) m_children[i]->visit(context);
     draw(context);
-    for (; i < m_children.size(); ++i) m_children[i]->visit(context);
+    for (; i < m_children.size(); ++i)
+        if (m_children[i]) m_children[i]->visit(context);
     context.restore(saved);
 }
 

@@ -43,7 +43,7 @@ public:
     void reorderChild(Node* child, int zOrder);   // the child counts as newly arrived
     Node* getChildByTag(int tag) const;
     const std::vector<Node*>& getChildren();   // sorted by z then arrival
-    std::size_t getChildrenCount() const { return m_children.size(); }
+    std::size_t getChildrenCount() const { return m_children.size() - m_removedChildren; }
     Node* getParent() const { return m_parent; }
 
     // Properties
@@ -170,8 +170,14 @@ protected:
     Color3B m_color;
 
 private:
+    void closeGaps();   // drops the empty places removed children left
+
     Node* m_parent = nullptr;
-    std::vector<Node*> m_children;   // one reference each
+    // One reference each. A removed child leaves its place empty until the children are next
+    // read or drawn, so that each removal costs its own child, however many siblings it has.
+    std::vector<Node*> m_children;
+    std::size_t m_removedChildren = 0;   // empty places
+    std::size_t m_place = 0;             // this node's index among its parent's children
     bool m_childrenSorted = true;
     bool m_running = false;
     std::string m_memberName;

@@ -40,7 +40,7 @@ protected:
 };
 
 struct OrderStep {
-    enum Kind { Add, Reorder, SetZ } kind;
+    enum Kind { Add, Reorder, SetZ, Remove, AddAgain, Read } kind;   // Read: the children are read (sorted) then
     char name;
     int z;
 };
@@ -71,6 +71,18 @@ TEST_F(NodeTree, ChildrenAreOrderedByZThenByArrival)
           {OrderStep::Add, 'c', 1000 - 200},
           {OrderStep::SetZ, 'b', 1000 - 400}},
          "bac"},
+        {"removals keep the order of the rest",
+         {{OrderStep::Add, 'a', 0}, {OrderStep::Add, 'b', 0}, {OrderStep::Add, 'c', 1}, {OrderStep::Add, 'd', -1}, {OrderStep::Add, 'e', 0},
+          {OrderStep::Read, 0, 0}, {OrderStep::Remove, 'b', 0}, {OrderStep::Read, 0, 0}, {OrderStep::Remove, 'd', 0}},
+         "aec"},
+        {"a child removed after a reorder",
+         {{OrderStep::Add, 'a', 2}, {OrderStep::Add, 'b', 0}, {OrderStep::Add, 'c', 1}, {OrderStep::Read, 0, 0}, {OrderStep::Reorder, 'c', 3},
+          {OrderStep::Read, 0, 0}, {OrderStep::Remove, 'b', 0}},
+         "ac"},
+        {"a child added again arrives anew",
+         {{OrderStep::Add, 'a', 0}, {OrderStep::Add, 'b', 0}, {OrderStep::Add, 'c', 0}, {OrderStep::Remove, 'a', 0}, {OrderStep::Remove, 'c', 0},
+          {OrderStep::Read, 0, 0}, {OrderStep::AddAgain, 'a', 0}, {OrderStep::Add, 'd', 0}, {OrderStep::Read, 0, 0}, {OrderStep::Remove, 'b', 0}},
+         "ad"},
     };
     for (const OrderCase& c : cases) {
         Ptr<Node> parent = Node::create();
@@ -83,9 +95,15 @@ TEST_F(NodeTree, ChildrenAreOrderedByZThenByArrival)
                 break;
             case OrderStep::Reorder: parent->reorderChild(nodes[step.name], step.z); break;
             case OrderStep::SetZ: nodes[step.name]->setZOrder(step.z); break;
+            case OrderStep::Remove: parent->removeChild(nodes[step.name]); break;
+            case OrderStep::AddAgain: parent->addChild(nodes[step.name], step.z); break;
+            case OrderStep::Read: parent->getChildren(); break;
             }
         }
+        EXPECT_EQ(parent->getChildrenCount(), std::string(c.expected).size()) << c.what;
         EXPECT_EQ(names(parent), c.expected) << c.what;
+        for (const auto& [name, node] : nodes)
+            EXPECT_EQ(node->getParent() == parent, std::string(c.expected).find(name) != std::string::npos) << c.what << ": " << name;
     }
 }
 

@@ -13,6 +13,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
+#include "engine/scene/Label.h"
+#include "app/VqLanguageSetting.h"
+#include <algorithm>
 #include "support/GameFixture.h"
 
 namespace {
@@ -174,11 +177,12 @@ TEST_F(DialogSettingsTest, InAWindowTheSlidersSetTheVolumesAndTheSwitchGoesFullS
     ASSERT_EQ(sliders.size(), 2u) << "music, then effects";
     EXPECT_FLOAT_EQ(sliders[0]->getValue(), 1);
 
-    // A drag along the music slider from its left end to a quarter of it (its track is 84 wide).
+    // A drag along the music slider from its left end to a quarter of it.
     const engine::Vec2 musicStart = sliders[0]->convertToWorldSpace({0, 0});
+    const float quarter = sliders[0]->getTrackWidth() / 4;
     touchDown(musicStart.x + 2, musicStart.y + 6);
-    touchMove(musicStart.x + 21, musicStart.y + 6);
-    touchUp(musicStart.x + 21, musicStart.y + 6);
+    touchMove(musicStart.x + quarter, musicStart.y + 6);
+    touchUp(musicStart.x + quarter, musicStart.y + 6);
     tick();
     EXPECT_NEAR(engine::AudioEngine::shared().getBackgroundMusicVolume(), 0.25f, 0.02f);
     EXPECT_FLOAT_EQ(engine::AudioEngine::shared().getEffectsVolume(), 1) << "the other slider stays";
@@ -199,4 +203,37 @@ TEST_F(DialogSettingsTest, InAWindowTheSlidersSetTheVolumesAndTheSwitchGoesFullS
     EXPECT_TRUE(window.fullscreen);
     EXPECT_EQ(window.switched, 1);
     EXPECT_FALSE(off->isVisible()) << "the switch shows the window's state";
+}
+
+TEST_F(DialogSettingsTest, TheWindowStripsPiecesStandInsideItAndApartInEitherLanguage)
+{
+    FakeWindow window;
+    for (const VqLanguage language : {VqLanguage::Chinese, VqLanguage::English}) {
+        SCOPED_TRACE(language == VqLanguage::English ? "English" : "Chinese");
+        VqLanguageSetting::apply(language);
+        engine::AudioEngine::shared().setBackgroundMusicVolume(1);   // knobs at the right ends, nearest what follows
+        engine::AudioEngine::shared().setEffectsVolume(1);
+        open();
+        // The strip's labels, sliders (knobs included) and the switch, left to right.
+        std::vector<engine::Rect> pieces;
+        findNode(dialog, [&](engine::Node* n) {
+            auto* item = dynamic_cast<engine::MenuItemSprite*>(n);
+            if (auto* slider = dynamic_cast<VqVolumeSlider*>(n)) {
+                const float knob = VqVolumeSlider::kKnobWidth;
+                const engine::Vec2 left = slider->convertToWorldSpace({-knob / 2, 0}), right = slider->convertToWorldSpace({slider->getTrackWidth() + knob / 2, 0});
+                pieces.push_back({left.x, left.y, right.x - left.x, 1});
+            } else if ((item && item->getSelectorName() == "onFullScreenEvent" && n->isVisible()) ||
+                       (dynamic_cast<engine::Label*>(n) && n->getParent() == dialog.get() && n->getPosition().y < 80)) {
+                pieces.push_back(n->worldBoundingBox());
+            }
+            return false;
+        });
+        ASSERT_EQ(pieces.size(), 6u) << "three labels, two sliders and the switch";
+        std::sort(pieces.begin(), pieces.end(), [](const engine::Rect& a, const engine::Rect& b) { return a.minX() < b.minX(); });
+        for (std::size_t i = 1; i < pieces.size(); ++i)
+            EXPECT_LE(pieces[i - 1].maxX() + 3, pieces[i].minX()) << "piece " << i - 1 << " runs into piece " << i;
+        EXPECT_GE(pieces.front().minX(), 180);
+        EXPECT_LE(pieces.back().maxX(), 620);
+        dialog->removeFromParent();
+    }
 }

@@ -42,7 +42,7 @@ void textFrom(art::Canvas& canvas, const std::string& text, double left, double 
 }
 
 // The gold that takes the useful items from level 1 to `level` each.
-double priceOfFightingItemsAt(int level)
+double priceOfUsefulItemsAt(int level)
 {
     double price = 0;
     for (int l = 1; l < level; ++l) price += VqUplevelUi::getUpLevelPrice(l);
@@ -99,8 +99,8 @@ Chart goldChart(const Results& results)
     }
     chart.series.push_back(pace);
     for (int level = 2; level <= kMaxLevel; ++level) {
-        const double price = priceOfFightingItemsAt(level);
-        chart.guides.push_back({price, "5 items L" + std::to_string(level)});
+        const double price = priceOfUsefulItemsAt(level);
+        chart.guides.push_back({price, std::to_string(std::size(kUsefulItems)) + " items L" + std::to_string(level)});
         if (price >= top) break;
     }
     chart.yMax = std::max(top, chart.guides.empty() ? 1.0 : chart.guides.back().value) * 1.05;

@@ -4,6 +4,7 @@
 
 #include "battle/actors/VqMonster.h"
 #include "battle/fx/VqPostAlarm.h"
+#include "battle/fx/VqScreenEdge.h"
 #include "data/VqResourcePaths.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
@@ -28,8 +29,7 @@ bool VqBossWarning::init(engine::Node* boss, VqPostAlarm* alarm)
 {
     m_boss = boss;
     m_alarm = alarm;
-    if (engine::Sprite* edge = engine::Sprite::create(VqResourcePaths::kHurtEdge)) {
-        edge->setPosition(400, 240);
+    if (VqScreenEdge* edge = VqScreenEdge::create()) {
         addChild(edge);
         blink(edge, kEdgeBlinks, 150);
     }
@@ -45,7 +45,7 @@ bool VqBossWarning::init(engine::Node* boss, VqPostAlarm* alarm)
 }
 
 // Blinks `times` between a faint and the brightest look, then fades out.
-void VqBossWarning::blink(engine::Sprite* picture, int times, unsigned char brightest)
+void VqBossWarning::blink(engine::Node* picture, int times, unsigned char brightest)
 {
     std::vector<engine::FiniteTimeAction*> steps;
     for (int i = 0; i < times; ++i) {

@@ -21,7 +21,7 @@ public:
 
 private:
     VqBossWarning() = default;
-    void blink(engine::Sprite* picture, int times, unsigned char brightest);
+    void blink(engine::Node* picture, int times, unsigned char brightest);
 
     engine::Ptr<engine::Node> m_boss;
     engine::Ptr<VqPostAlarm> m_alarm;

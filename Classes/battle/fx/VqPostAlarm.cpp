@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/VqResourcePaths.h"
+#include "battle/fx/VqScreenEdge.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "ui/VqCreate.h"
@@ -17,13 +17,10 @@ constexpr float kPulseSeconds = 0.5f;
 // Offsets of one shake, summing to nothing so the picture comes back where it was.
 constexpr engine::Vec2 kShake[] = {{5, -2}, {-8, 3}, {6, -2}, {-3, 1}};
 
-engine::Sprite* edgePicture(engine::Node* parent)
+VqScreenEdge* edgePicture(engine::Node* parent)
 {
-    engine::Sprite* edge = engine::Sprite::create(VqResourcePaths::kHurtEdge);
-    if (!edge) return nullptr;
-    edge->setPosition(400, 240);
-    edge->setOpacity(0);
-    parent->addChild(edge);
+    VqScreenEdge* edge = VqScreenEdge::create();
+    if (edge) parent->addChild(edge);
     return edge;
 }
 }   // namespace

@@ -1,14 +1,11 @@
 #pragma once
+#include "battle/fx/VqScreenEdge.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Node.h"
 
-namespace engine {
-class Sprite;
-}
-
 // What the post's hits look like: the screen's edge flashes red and the battlefield's picture
-// shakes a little on each hit, and while the hit points are low the edge pulses. Owns its two edge
-// pictures; points at the node it shakes (the map, which holds no game state in its position).
+// shakes a little on each hit, and while the hit points are low the edge pulses. Owns its two
+// edges; points at the node it shakes (the map, which holds no game state in its position).
 // Cosmetic only: it changes nothing the fight reads.
 class VqPostAlarm : public engine::Node {
 public:
@@ -22,8 +19,8 @@ public:
 private:
     VqPostAlarm() = default;
 
-    engine::Ptr<engine::Sprite> m_flash;
-    engine::Ptr<engine::Sprite> m_pulse;
+    engine::Ptr<VqScreenEdge> m_flash;
+    engine::Ptr<VqScreenEdge> m_pulse;
     engine::Node* m_shaken = nullptr;
     engine::Vec2 m_shakenRest;
     bool m_pulsing = false;

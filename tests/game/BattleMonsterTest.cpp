@@ -350,6 +350,35 @@ TEST_F(BattleMonsterTest, TwoBulletsInOneFrameKillItOnceWithItsRewards)
     EXPECT_EQ(profile()->getGoldNum(), gold + 8);
 }
 
+TEST_F(BattleMonsterTest, AKillsGoldFigureRisesFromTheBodyButNeverOverTheTimeLine)
+{
+    startQuietFight();
+    placeAt(record(0, 0, 30), {100, 200});   // the fight goes on after the kills
+    auto goldLabel = [&]() -> engine::Node* {
+        for (engine::Node* figure : scene()->getUINode()->getChildren())
+            for (engine::Node* child : figure->getChildren())
+                if (auto* label = dynamic_cast<engine::LabelBMFont*>(child); label && label->getString() == "+8$") return label;
+        return nullptr;
+    };
+    constexpr float kTimeLineBottom = 450;
+    for (const float y : {300.0f, 420.0f, 470.0f}) {
+        SCOPED_TRACE(y);
+        placeAt(record(30, 0, 1), {400, y});
+        playerBullet({400, y - 4});
+        tick();
+        engine::Node* label = goldLabel();
+        ASSERT_NE(label, nullptr);
+        const float start = label->worldBoundingBox().midY();
+        tickSeconds(0.75f);
+        ASSERT_EQ(goldLabel(), label);
+        EXPECT_LE(label->worldBoundingBox().maxY(), kTimeLineBottom);
+        EXPECT_GE(label->worldBoundingBox().midY() - start, 20) << "it still rises";
+        if (y == 300.0f) { EXPECT_NEAR(start, 300, 1) << "from the body"; }
+        tickSeconds(0.2f);
+        EXPECT_EQ(goldLabel(), nullptr);
+    }
+}
+
 TEST_F(BattleMonsterTest, AHitThatLeavesExactlyNoHitPointsKillsAndOneShortLeavesOne)
 {
     startQuietFight();

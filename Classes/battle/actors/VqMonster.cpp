@@ -69,6 +69,9 @@ constexpr float kCorpseRestSeconds = 0.45f;
 constexpr float kCorpseFadeSeconds = 0.6f;
 constexpr engine::Color3B kCorpseColour{170, 170, 170};   // the dead sit back behind the living
 constexpr int kCorpseZOrder = 1;   // under the living, over the map
+constexpr float kGoldFigureRise = 64;
+constexpr float kGoldFigureLeastRise = 24;
+constexpr float kGoldFigureHighest = 434;   // a kill's gold figure's centre at its highest: under the time line
 
 engine::Vec2 normalised(engine::Vec2 v)
 {
@@ -529,7 +532,9 @@ void VqMonster::payGold(const MONSTER_LOCAL_INFO& record, engine::Vec2 at)
     VqPlayerInfo* profile = VqDBManager::sharedDBManager()->getPlayerInfo();
     const int gold = vqKillGold(record.mGold, engine::Random::shared().next(), profile->getLocalInfo()->mUpValue8);
     m_gameScene->getStats().addKillGold(record.mGold, gold);
-    vqFlyGoldFigure(uiNode, at, gold, engine::MoveBy::create(0.8f, {0, 64}));
+    // It rises from the body, but never over the time line: one killed near the top rises less.
+    const engine::Vec2 from{at.x, std::min(at.y, kGoldFigureHighest - kGoldFigureLeastRise)};
+    vqFlyGoldFigure(uiNode, from, gold, engine::MoveBy::create(0.8f, {0, std::min(kGoldFigureRise, kGoldFigureHighest - from.y)}));
     profile->addGold(gold);
 }
 

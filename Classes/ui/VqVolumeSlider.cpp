@@ -6,7 +6,7 @@
 
 namespace {
 constexpr float kTrackHeight = 8;
-constexpr float kKnobWidth = VqVolumeSlider::kKnobWidth, kKnobHeight = 26;
+constexpr float kKnobHeight = 26;   // its width is the class's kKnobWidth
 constexpr float kReach = 16;   // a finger this far from the track still takes the knob
 const engine::Color4B kTrack{27, 36, 48, 255};
 const engine::Color4B kFill{217, 169, 63, 255};

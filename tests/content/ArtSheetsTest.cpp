@@ -14,7 +14,7 @@
 #include "engine/content/SpriteFrameCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
-#include "support/HeadlessFixture.h"
+#include "support/BuiltContentFixture.h"
 
 namespace {
 
@@ -23,12 +23,6 @@ std::string format(const char* pattern, int a, int b = 0, int c = 0)
     char text[160];
     std::snprintf(text, sizeof text, pattern, a, b, c);
     return text;
-}
-
-bool loadImage(const std::string& path, engine::Image& image)
-{
-    auto bytes = engine::FileUtils::shared().getFileData(path);
-    return bytes && engine::Image::decode(*bytes, path, image);
 }
 
 // Share of pixels inside (x, y, w, h) whose alpha is not zero.
@@ -47,21 +41,8 @@ struct SheetPromise {
     std::vector<std::string> frames;
 };
 
-class ArtSheetsTest : public HeadlessFixture {
+class ArtSheetsTest : public BuiltContentFixture {
 protected:
-    ArtSheetsTest() : HeadlessFixture(OUTPOST_RESOURCES) {}
-    void SetUp() override
-    {
-        engine::SpriteFrameCache::reset();
-        VqDBManager::reset();
-        db = VqDBManager::sharedDBManager();
-    }
-    void TearDown() override
-    {
-        VqDBManager::reset();
-        engine::SpriteFrameCache::reset();
-        HeadlessFixture::TearDown();
-    }
 
     // Every sheet the animation factory and the bullets name, from the ids in the tables.
     std::vector<SheetPromise> promises() const
@@ -110,7 +91,6 @@ protected:
         return out;
     }
 
-    VqDBManager* db = nullptr;
 };
 
 TEST_F(ArtSheetsTest, EveryFrameTheGameNamesIsInItsSheetAndDrawn)

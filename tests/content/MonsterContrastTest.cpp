@@ -15,7 +15,7 @@
 #include "engine/content/TileMapInfo.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
-#include "support/HeadlessFixture.h"
+#include "support/BuiltContentFixture.h"
 
 namespace {
 
@@ -32,12 +32,6 @@ constexpr double kAlike = 40;
 constexpr double kMostAlikeShare = 0.17;
 // The tiles that together cover this much of a map are its ground.
 constexpr double kGroundShare = 0.85;
-
-bool loadImage(const std::string& path, engine::Image& image)
-{
-    auto bytes = engine::FileUtils::shared().getFileData(path);
-    return bytes && engine::Image::decode(*bytes, path, image);
-}
 
 Rgb pixelAt(const engine::Image& image, int x, int y)
 {
@@ -60,21 +54,8 @@ Rgb groundColourOf(const engine::Image& image, int x0, int y0, int w, int h)
     return {double(commonest >> 16), double((commonest >> 8) & 0xff), double(commonest & 0xff)};
 }
 
-class MonsterContrastTest : public HeadlessFixture {
+class MonsterContrastTest : public BuiltContentFixture {
 protected:
-    MonsterContrastTest() : HeadlessFixture(OUTPOST_RESOURCES) {}
-    void SetUp() override
-    {
-        engine::SpriteFrameCache::reset();
-        VqDBManager::reset();
-        db = VqDBManager::sharedDBManager();
-    }
-    void TearDown() override
-    {
-        VqDBManager::reset();
-        engine::SpriteFrameCache::reset();
-        HeadlessFixture::TearDown();
-    }
 
     // The ground colours of the tiles that cover most of map `mapId`.
     std::vector<Rgb> groundOf(int mapId)
@@ -140,7 +121,6 @@ protected:
         return solid ? double(alike) / double(solid) : 1;
     }
 
-    VqDBManager* db = nullptr;
 };
 
 TEST_F(MonsterContrastTest, EveryMonsterStandsApartFromTheGroundOfEveryMapItWalks)

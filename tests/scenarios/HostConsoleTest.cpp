@@ -82,7 +82,7 @@ TEST_F(HostConsoleTest, VerboseAlsoPrintsTheTraceLines)
     const auto result = host_process::run(args, scratch);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::vector<std::string> lines = host_process::lines(result.err);
-    for (const std::string& trace : {"LsTouchEvent()", "LsTouch()", "mSignDayIdx:0", "gold is less"}) {
+    for (const char* trace : {"LsTouchEvent()", "LsTouch()", "mSignDayIdx:0", "gold is less"}) {
         const bool found = std::find(lines.begin(), lines.end(), trace) != lines.end();
         EXPECT_EQ(found, std::string(trace) != "gold is less") << trace << " in:\n" << result.err;
     }
@@ -96,7 +96,7 @@ TEST_F(HostConsoleTest, ASoundSystemThatCannotStartIsOneLineAtMost)
         ASSERT_EQ(result.exitCode, 0) << driver << ": " << result.err;
         const std::vector<std::string> lines = host_process::lines(result.err);
         ASSERT_LE(lines.size(), 1u) << driver << ":\n" << result.err;
-        if (!lines.empty()) EXPECT_EQ(lines[0].rfind("audio: ", 0), 0u) << driver << ": " << lines[0];
+        if (!lines.empty()) { EXPECT_EQ(lines[0].rfind("audio: ", 0), 0u) << driver << ": " << lines[0]; }
     }
 }
 

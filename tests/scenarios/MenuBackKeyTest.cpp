@@ -101,7 +101,7 @@ TEST_F(MenuBackKeyTest, OnEveryScreenAndDialogTheBackKeyLandsWhereItsReturnButto
         ASSERT_EQ(run.process.exitCode, 0) << run.process.err;
         EXPECT_TRUE(shows(run.file("before.json"), c.shownBefore)) << "the way in reached it";
         EXPECT_FALSE(shows(run.file("after.json"), c.shownBefore)) << "the back key closed it";
-        if (*c.screenAfter) EXPECT_EQ(menuScreen(run.file("after.json")), c.screenAfter);
+        if (*c.screenAfter) { EXPECT_EQ(menuScreen(run.file("after.json")), c.screenAfter); }
         EXPECT_EQ(run.line["scene"], c.sceneAfter);
         EXPECT_EQ(run.line["frames"], c.back + 20) << "the game goes on";
     }

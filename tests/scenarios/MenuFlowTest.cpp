@@ -22,16 +22,8 @@ protected:
     host_process::Result play(const std::string& input, int frames, const std::vector<int>& dumps)
     {
         std::ofstream(scratch / "input.txt") << input;
-        std::vector<std::string> args = {"--headless",
-                                         "--frames",
-                                         std::to_string(frames),
-                                         "--input",
-                                         (scratch / "input.txt").string(),
-                                         "--save-dir",
-                                         (scratch / "save").string(),
-                                         "--date",
-                                         "2026-03-01",
-                                         "--mute"};
+        std::vector<std::string> args = host_process::replayArgs(scratch, frames, scratch / "input.txt");
+        args.push_back("--mute");
         for (int frame : dumps) {
             args.push_back("--dump-tree");
             args.push_back(dumpPath(frame) + "@" + std::to_string(frame));

@@ -16,10 +16,7 @@ namespace {
 using json = nlohmann::json;
 
 // Taps (a press and, two frames later, a release) at design-space points.
-struct Tap {
-    int frame;
-    int x, y;
-};
+using host_process::Tap;
 
 class PreGameFlowTest : public ::testing::Test {
 protected:
@@ -27,19 +24,8 @@ protected:
 
     json play(const std::vector<Tap>& taps, int frames, const std::vector<int>& dumps)
     {
-        std::ofstream input(scratch / "input.txt");
-        for (const Tap& tap : taps)
-            input << tap.frame << " down " << tap.x << " " << tap.y << "\n" << tap.frame + 2 << " up " << tap.x << " " << tap.y << "\n";
-        input.close();
-        std::vector<std::string> args = {"--headless",
-                                         "--frames",
-                                         std::to_string(frames),
-                                         "--input",
-                                         (scratch / "input.txt").string(),
-                                         "--save-dir",
-                                         (scratch / "save").string(),
-                                         "--date",
-                                         "2026-03-01"};
+        host_process::writeTaps(scratch / "input.txt", taps);
+        std::vector<std::string> args = host_process::replayArgs(scratch, frames, scratch / "input.txt");
         for (int frame : dumps) args.insert(args.end(), {"--dump-tree", dump(frame) + "@" + std::to_string(frame)});
         const auto result = host_process::run(args, scratch);
         EXPECT_EQ(result.exitCode, 0) << result.err;

@@ -17,10 +17,7 @@ namespace {
 
 using json = nlohmann::json;
 
-struct Tap {
-    int frame;
-    int x, y;
-};
+using host_process::Tap;
 
 // Home -> world map -> the first area -> the middle chapter -> its first gate: the pre-game scene
 // on its weapon tab.
@@ -37,20 +34,9 @@ protected:
     // One run that taps these points and then simply ends, as a player who quits.
     void play(const std::vector<Tap>& taps, int frames, const std::vector<std::string>& more = {})
     {
-        std::ofstream input(scratch / "input.txt");
-        for (const Tap& tap : taps)
-            input << tap.frame << " down " << tap.x << " " << tap.y << "\n" << tap.frame + 2 << " up " << tap.x << " " << tap.y << "\n";
-        input.close();
-        std::vector<std::string> args = {"--headless",
-                                         "--frames",
-                                         std::to_string(frames),
-                                         "--input",
-                                         (scratch / "input.txt").string(),
-                                         "--save-dir",
-                                         (scratch / "save").string(),
-                                         "--date",
-                                         "2026-03-01",
-                                         "--mute"};
+        host_process::writeTaps(scratch / "input.txt", taps);
+        std::vector<std::string> args = host_process::replayArgs(scratch, frames, scratch / "input.txt");
+        args.push_back("--mute");
         args.insert(args.end(), more.begin(), more.end());
         const auto run = host_process::run(args, scratch);
         ASSERT_EQ(run.exitCode, 0) << run.err;

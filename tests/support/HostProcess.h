@@ -76,6 +76,28 @@ inline Result runProgram(const std::string& program, const std::vector<std::stri
     return result;
 }
 
+// A touch released two frames later, in design coordinates.
+struct Tap {
+    int frame;
+    int x, y;
+};
+
+// Writes `taps` as the game's input file.
+inline void writeTaps(const std::filesystem::path& file, const std::vector<Tap>& taps)
+{
+    std::ofstream input(file);
+    for (const Tap& tap : taps)
+        input << tap.frame << " down " << tap.x << " " << tap.y << "\n" << tap.frame + 2 << " up " << tap.x << " " << tap.y << "\n";
+}
+
+// The arguments of a headless replay of `input` for `frames` frames, the profile kept in
+// scratch/save, on the day the scenarios are played.
+inline std::vector<std::string> replayArgs(const std::filesystem::path& scratch, int frames, const std::filesystem::path& input)
+{
+    return {"--headless", "--frames", std::to_string(frames), "--input", input.string(), "--save-dir", (scratch / "save").string(),
+            "--date", "2026-03-01"};
+}
+
 // The game, headless by default. A window's remembered settings live in the scratch directory
 // (scratch/config/Outpost/settings.json), and so does a profile without --save-dir
 // (scratch/data/Outpost/user.sys), never in the real home.

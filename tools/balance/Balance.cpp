@@ -22,7 +22,6 @@
 #include "balance/BalanceReport.h"
 #include "balance/BalanceRun.h"
 #include "data/VqDBManager.h"
-#include "engine/platform/FileUtils.h"
 #include "profile/VqSaveFile.h"
 #include "profile/VqSaveStorage.h"
 
@@ -139,14 +138,8 @@ int runBalance(const ToolArgs& args)
         std::fprintf(stderr, "outpost-tool: balance: %s\n%s", refused.c_str(), kUsage);
         return 2;
     }
-    if (!fs::is_regular_file(options.game)) {
-        std::fprintf(stderr, "outpost-tool: balance: no game at %s\n", options.game.c_str());
-        return 1;
-    }
-
+    if (!balance::openGame(options, "balance")) return 1;
     // The campaign and the profiles, from the tables the game will fight with.
-    engine::FileUtils::shared().setSearchPaths({options.resources.string() + "/"});
-    VqDBManager::reset();
     const std::vector<balance::Gate> campaign = balance::readCampaign();
     balance::Results results;
     std::vector<std::size_t> indices;

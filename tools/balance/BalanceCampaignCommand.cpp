@@ -11,7 +11,6 @@
 #include "balance/BalanceOptions.h"
 #include "balance/CampaignReport.h"
 #include "data/VqDBManager.h"
-#include "engine/platform/FileUtils.h"
 #include "profile/VqSaveFile.h"
 #include "profile/VqSaveStorage.h"
 
@@ -152,12 +151,7 @@ int runBalanceCampaign(const ToolArgs& args)
         std::fprintf(stderr, "outpost-tool: balance --campaign: %s\n%s", refused.c_str(), kUsage);
         return 2;
     }
-    if (!fs::is_regular_file(options.game)) {
-        std::fprintf(stderr, "outpost-tool: balance --campaign: no game at %s\n", options.game.c_str());
-        return 1;
-    }
-    engine::FileUtils::shared().setSearchPaths({options.resources.string() + "/"});
-    VqDBManager::reset();
+    if (!balance::openGame(options, "balance --campaign")) return 1;
     balance::CampaignResults results;
     results.player = options.player;
     results.date = balance::kRunDate;

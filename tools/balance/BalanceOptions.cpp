@@ -1,8 +1,11 @@
 #include "balance/BalanceOptions.h"
 
+#include <cstdio>
 #include <sstream>
 
 #include "ToolDefaults.h"
+#include "data/VqDBManager.h"
+#include "engine/platform/FileUtils.h"
 
 namespace balance {
 
@@ -57,6 +60,17 @@ std::optional<std::string> parseRunOption(const std::string& name, const std::st
         return std::nullopt;
     }
     return "";
+}
+
+bool openGame(const RunOptions& options, const char* command)
+{
+    if (!std::filesystem::is_regular_file(options.game)) {
+        std::fprintf(stderr, "outpost-tool: %s: no game at %s\n", command, options.game.c_str());
+        return false;
+    }
+    engine::FileUtils::shared().setSearchPaths({options.resources.string() + "/"});
+    VqDBManager::reset();
+    return true;
 }
 
 }   // namespace balance

@@ -30,4 +30,8 @@ struct RunOptions {
 // words ("" when taken).
 std::optional<std::string> parseRunOption(const std::string& name, const std::string& value, RunOptions& options);
 
+// Points the tables at the options' content, once their game is found; false, with one line on
+// standard error naming `command`, when there is no game to play.
+bool openGame(const RunOptions& options, const char* command);
+
 }   // namespace balance
